@@ -1,0 +1,10 @@
+# The tests, in one program that gives each test a process of its own.
+
+find_package(GTest REQUIRED)
+
+add_program(clubtown-tests tests LINKS game engine GTest::gmock GTest::gtest)
+if(TARGET clubtown-tests)
+  target_include_directories(clubtown-tests PRIVATE tests tools)
+  target_compile_options(clubtown-tests PRIVATE -O0)
+  target_precompile_headers(clubtown-tests PRIVATE src/engine/precompiled.h <gmock/gmock.h>)
+endif()
