@@ -8,3 +8,11 @@ if(TARGET clubtown-tests)
   target_compile_options(clubtown-tests PRIVATE -O0)
   target_precompile_headers(clubtown-tests PRIVATE src/engine/precompiled.h <gmock/gmock.h>)
 endif()
+
+# The benchmarks are built only on request: scripts/bench.
+find_package(benchmark REQUIRED)
+
+add_program(clubtown-bench bench LINKS game engine benchmark::benchmark)
+if(TARGET clubtown-bench)
+  set_target_properties(clubtown-bench PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
