@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 include_directories(src)
 add_compile_options(
   -Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Werror
+  # The standard library of Debian 12 trips this warning inside its own stable_sort.
+  -Wno-deprecated-declarations
   -gline-tables-only -gz
   # Fused multiply-adds would make the same seed play differently on another processor.
   -ffp-contract=off
