@@ -1,0 +1,202 @@
+#include "engine/render/batch.h"
+
+#include "engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+// Drawing without blending is faster but ends the draw call, so it pays only for large pictures.
+constexpr float kLeastUnblendedPixels = 200 * 200;
+constexpr int kMostTilesAcross = 256;
+
+// A stretch of one axis of an area, and the stretch of the picture, in fractions of its size, that it shows.
+struct Strip {
+  float from, to, source_from, source_to;
+};
+
+// Cuts one axis of an area into its two borders and the middle, leaving out what the atlas does not hold.
+std::vector<Strip> CutAxis(const Picture& picture, int axis, const Rect& area, Fit fit, float scale) {
+  std::vector<Strip> strips;
+  const auto add = [&](float from, float to, float source_from, float source_to) {
+    const float low = std::max(source_from, picture.Trim().min[axis]);
+    const float high = std::min(source_to, picture.Trim().max[axis]);
+    if (from == to || low > high) return;
+    if (source_from == source_to) return strips.push_back({from, to, low, high});
+    strips.push_back({Lerp(from, to, Unlerp(source_from, source_to, low)),
+                      Lerp(from, to, Unlerp(source_from, source_to, high)), low, high});
+  };
+
+  const float start = area.min[axis], end = area.max[axis], length = std::abs(end - start);
+  const float size = picture.Size()[axis];
+  const Vec2 border(picture.Border()[axis], picture.Border()[axis + 2]);
+  const float both_borders = (border[0] + border[1]) * scale;
+  const Vec2 margin = border * scale * SignOf(end - start) * (both_borders > length ? length / both_borders : 1);
+  const float inner_start = start + margin[0], inner_end = end - margin[1];
+  const float source_start = border[0] / size, source_end = std::max(source_start, 1 - border[1] / size);
+
+  add(start, inner_start, 0, source_start);
+  const float tile = size * scale - both_borders;
+  const float tiles =
+      fit == Fit::Tiled && tile > 0 ? std::min<float>((length - both_borders) / tile, kMostTilesAcross) : 1;
+  for (float i = 0; i < tiles; ++i) {
+    add(Lerp(inner_start, inner_end, i / tiles), Lerp(inner_start, inner_end, (i + 1) / tiles), source_start,
+        Lerp(source_start, source_end, tiles - i));
+  }
+  add(inner_end, end, source_end, 1);
+  return strips;
+}
+
+}  // namespace
+
+void Batch::Begin(const Mat4& projection, Rect viewport) {
+  _list.projection = projection;
+  _list.viewport = viewport;
+  _list.vertices.Clear();
+  _list.indices.Clear();
+  _list.calls.clear();
+  _clips = {viewport};
+  _transform = Mat4();
+  _tint = kWhite;
+  _blend = Blend::Normal;
+  _mask_role = MaskRole::None;
+}
+
+Rect Batch::ToPixels(const Rect& area) const {
+  Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+    const Vec4 projected = _list.projection * Vec4(ToWorld(WithZ(corner)), 1);
+    if (projected.w <= 0) return _list.viewport;  // reaches behind the eye
+    box = box.Including(_list.viewport.Center() + Vec2(projected) / projected.w * _list.viewport.Size() / 2.f);
+  }
+  return box;
+}
+
+void Batch::PushClip(const Rect& area) {
+  const Rect box = ToPixels(area), outer = _clips.back();
+  _clips.push_back(
+      {glm::clamp(glm::round(box.min), outer.min, outer.max), glm::clamp(glm::round(box.max), outer.min, outer.max)});
+}
+
+bool Batch::Shows(const Rect& area) const { return ToPixels(area).Overlaps(_clips.back()); }
+
+float Batch::PixelsPerUnit(Vec3 point) const {
+  const Mat4& projection = _list.projection;
+  const float distance = std::max(1e-3f, (projection * Vec4(ToWorld(point), 1)).w);
+  const float zoom = glm::length(Vec3(projection[0].y, projection[1].y, projection[2].y)) / distance;
+  return zoom * _list.viewport.Height() / 2 * std::max(glm::length(_transform[0]), glm::length(_transform[1]));
+}
+
+void Batch::Add(const Picture& picture, Color color) {
+  const Rect& area = picture.TrimmedBounds();
+  PutRect(&picture.GetPage(), area, picture.Uv(), color, Covers(picture, area, color));
+}
+
+void Batch::Add(const Picture& picture, const Rect& area, Color color, Fit fit, float picture_scale) {
+  const bool covers = Covers(picture, area, color);
+  if (fit == Fit::Stretched) {
+    const Rect held{area.min + picture.Trim().min * area.Size(), area.min + picture.Trim().max * area.Size()};
+    return PutRect(&picture.GetPage(), held, picture.Uv(), color, covers);
+  }
+  const std::vector<Strip> columns = CutAxis(picture, 0, area, fit, picture_scale);
+  for (const Strip& row : CutAxis(picture, 1, area, fit, picture_scale)) {
+    for (const Strip& column : columns) {
+      const Rect uv{picture.UvAt({column.source_from, row.source_from}),
+                    picture.UvAt({column.source_to, row.source_to})};
+      // Each corner is transformed by itself, so that neighbours agree on it to the last bit and leave no crack.
+      PutQuad(&picture.GetPage(),
+              {ToWorld({column.from, row.from, 0}), ToWorld({column.to, row.from, 0}), ToWorld({column.to, row.to, 0}),
+               ToWorld({column.from, row.to, 0})},
+              uv, color, covers);
+    }
+  }
+}
+
+void Batch::Add(const Picture& picture, const std::array<Vec3, 4>& corners, Color color) {
+  AddQuad(&picture.GetPage(), corners, picture.Uv(), color);
+}
+
+void Batch::AddRect(const Page* page, const Rect& area, const Rect& uv, Color color) {
+  PutRect(page, area, uv, color, false);
+}
+
+void Batch::AddQuad(const Page* page, const std::array<Vec3, 4>& corners, const Rect& uv, Color color) {
+  PutQuad(page, {ToWorld(corners[0]), ToWorld(corners[1]), ToWorld(corners[2]), ToWorld(corners[3])}, uv, color, false);
+}
+
+void Batch::AddTriangles(const Page* page, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (indices.empty()) return;
+  if (std::ranges::any_of(indices, [&](int index) { return size_t(index) >= vertices.size(); })) {
+    throw std::out_of_range("a triangle names a vertex that is not there");
+  }
+  const uint32_t first = PutVertices(vertices);
+  const size_t count = indices.size() / 3 * 3;
+  std::ranges::transform(indices.first(count), PutIndices(page, count), [first](int index) { return first + index; });
+}
+
+void Batch::AddFan(const Page* page, std::span<const Vertex> vertices) {
+  if (vertices.size() < 3) return;
+  const uint32_t first = PutVertices(vertices);
+  uint32_t* index = PutIndices(page, 3 * (vertices.size() - 2));
+  for (uint32_t i = 1; i + 1 < vertices.size(); ++i) {
+    for (uint32_t corner : {0u, i, i + 1}) *index++ = first + corner;
+  }
+}
+
+void Batch::BeginMask() {
+  _mask_role = MaskRole::Shape;
+  _list.calls.push_back({.state = {.clip = _list.viewport, .mask_role = MaskRole::Shape},
+                         .first_index = _list.indices.Count(),
+                         .wipes_mask = true});
+}
+
+// Under premultiplied blending, a colour without opacity is added: glows need no draw call of their own.
+Pixel Batch::Ink(Color color) const {
+  const Color tinted = color * _tint;
+  const float alpha = Saturate(tinted.a);
+  return Pixel::From((tinted * alpha).WithAlpha(_blend == Blend::Additive ? 0 : alpha));
+}
+
+bool Batch::Covers(const Picture& picture, const Rect& area, Color color) const {
+  if (!picture.IsOpaque() || color.a * _tint.a < 1 || _blend != Blend::Normal || _mask_role != MaskRole::None) {
+    return false;
+  }
+  const Rect box = ToPixels(area);
+  return box.Width() * box.Height() >= kLeastUnblendedPixels;
+}
+
+void Batch::PutRect(const Page* page, const Rect& area, const Rect& uv, Color color, bool covers) {
+  const Vec4 left = _transform[0] * area.min.x, right = _transform[0] * area.max.x;
+  const Vec4 bottom = _transform[1] * area.min.y + _transform[3], top = _transform[1] * area.max.y + _transform[3];
+  PutQuad(page, {left + bottom, right + bottom, right + top, left + top}, uv, color, covers);
+}
+
+void Batch::PutQuad(const Page* page, const std::array<Vec3, 4>& world, const Rect& uv, Color color, bool covers) {
+  const Pixel ink = Ink(color);
+  if (ink == Pixel()) return;
+  const uint32_t first = _list.vertices.Count();
+  PackedVertex* vertex = _list.vertices.Extend(4);
+  vertex[0] = {world[0], uv.min, ink};
+  vertex[1] = {world[1], {uv.max.x, uv.min.y}, ink};
+  vertex[2] = {world[2], uv.max, ink};
+  vertex[3] = {world[3], {uv.min.x, uv.max.y}, ink};
+  uint32_t* index = PutIndices(page, 6, covers);
+  for (uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
+}
+
+uint32_t Batch::PutVertices(std::span<const Vertex> vertices) {
+  const uint32_t first = _list.vertices.Count();
+  std::ranges::transform(vertices, _list.vertices.Extend(vertices.size()), [this](const Vertex& vertex) {
+    return PackedVertex{ToWorld(vertex.position), vertex.uv, Ink(vertex.color)};
+  });
+  return first;
+}
+
+uint32_t* Batch::PutIndices(const Page* page, size_t count, bool covers) {
+  const Mixing mixing = covers ? Mixing::Replace : _blend == Blend::Multiply ? Mixing::Multiply : Mixing::Over;
+  const DrawState state{page, _clips.back(), mixing, _mask_role};
+  if (_list.calls.empty() || _list.calls.back().state != state) _list.calls.push_back({state, _list.indices.Count()});
+  _list.calls.back().index_count += count;
+  return _list.indices.Extend(count);
+}
+
+}  // namespace engine

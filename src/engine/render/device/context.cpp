@@ -1,0 +1,56 @@
+#include "engine/render/device/context.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+SDL_Window* shown_in = nullptr;
+bool is_open = false;
+
+[[noreturn]] void FailToOpen(std::string_view reason) {
+  throw std::runtime_error(fmt::format("The game needs OpenGL ES 3, which is not available here ({}).", reason));
+}
+
+void OpenWithoutDisplay() {
+  const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  const EGLint wishes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  const bool ready = eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API);
+  const EGLContext context = ready ? eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, wishes) : nullptr;
+  if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+    FailToOpen(fmt::format("EGL error {:#x}", eglGetError()));
+  }
+}
+
+}  // namespace
+
+void GraphicsContext::PrepareForWindow() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+void GraphicsContext::OpenOn(SDL_Window* window) {
+  if (!SDL_GL_CreateContext(window)) FailToOpen(SDL_GetError());
+  SDL_GL_SetSwapInterval(1);
+  shown_in = window;
+  is_open = true;
+}
+
+void GraphicsContext::EnsureOpen() {
+  if (!is_open) OpenWithoutDisplay();
+  is_open = true;
+}
+
+bool GraphicsContext::HasWindow() { return shown_in; }
+
+void GraphicsContext::Present() {
+  if (shown_in) SDL_GL_SwapWindow(shown_in);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The device turns draw lists into pixels with OpenGL ES 3. It comes to life when first asked for, so a run that
+// draws nothing never loads a driver.
+//
+// Masks are drawn into a one-channel picture of the target's size that masked calls then read. Unlike a stencil,
+// that keeps their edges smooth.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/device/draw_list.h"
+
+namespace engine {
+
+class Device {
+ public:
+  enum class Target { Screen, Memory };
+
+  static Device& Get();
+  static void Forget(const Page& page);
+  static size_t PageBytes();  // of all pages on the device
+
+  // The screen is the window if there is one. Only what was drawn to memory can be read back.
+  void Begin(Target target, IVec2 size);
+  void Clear(const Rect& area, Color color);
+  void Draw(const DrawList& list);
+  std::vector<Pixel> ReadBack();  // rows bottom up, premultiplied
+  void Present();
+
+ private:
+  struct Surface {
+    unsigned framebuffer = 0, texture = 0;
+    IVec2 size;
+  };
+  struct Program {
+    unsigned id = 0;
+    int projection = 0;
+  };
+
+  Device();
+  static void Fit(Surface& surface, IVec2 size, unsigned format);
+  static void Bind(const Page& page);
+  static void Upload(const Page& page);
+  const Program& ProgramFor(const DrawState& state);
+  void Apply(const DrawState& state, const Mat4& projection);
+
+  Surface _screen, _memory, _mask;
+  unsigned _framebuffer = 0;
+  IVec2 _size;
+  std::array<std::array<Program, 2>, 4> _programs;  // by mask role, then plain or textured
+};
+
+}  // namespace engine

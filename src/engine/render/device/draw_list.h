@@ -1,0 +1,61 @@
+// What the batch hands to the device: world-space triangles, and the calls that draw them in order.
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/render/page.h"
+
+namespace engine {
+
+enum class Mixing : uint8_t { Over, Replace, Multiply };
+enum class MaskRole : uint8_t { None, Inside, Outside, Shape };
+
+struct PackedVertex {
+  Vec3 position;
+  Vec2 uv;
+  Pixel color;  // premultiplied
+};
+
+struct DrawState {
+  const Page* page = nullptr;
+  Rect clip;
+  Mixing mixing = Mixing::Over;
+  MaskRole mask_role = MaskRole::None;
+
+  bool operator==(const DrawState&) const = default;
+};
+
+struct DrawCall {
+  DrawState state;
+  uint32_t first_index = 0, index_count = 0;
+  bool wipes_mask = false;
+};
+
+// A list that is refilled in every frame. It keeps its memory, and hands out room without clearing it.
+template <class T>
+class Scratch {
+ public:
+  T* Extend(size_t count) {
+    if (_used + count > _items.size()) _items.resize(2 * (_used + count));
+    return _items.data() + std::exchange(_used, _used + count);
+  }
+  void Clear() { _used = 0; }
+  uint32_t Count() const { return uint32_t(_used); }
+  std::span<const T> Items() const { return {_items.data(), _used}; }
+
+ private:
+  std::vector<T> _items;
+  size_t _used = 0;
+};
+
+struct DrawList {
+  Mat4 projection;
+  Rect viewport;
+  Scratch<PackedVertex> vertices;
+  Scratch<uint32_t> indices;
+  std::vector<DrawCall> calls;
+};
+
+}  // namespace engine

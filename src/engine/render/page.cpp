@@ -1,0 +1,28 @@
+#include "engine/render/page.h"
+
+#include "engine/render/device/device.h"
+
+namespace engine {
+
+Pixel Pixel::Premultiplied() const {
+  const auto scaled = [this](int channel) { return uint8_t((channel * a + 127) / 255); };
+  return {scaled(r), scaled(g), scaled(b), a};
+}
+
+Pixel Pixel::Unpremultiplied() const {
+  if (a == 0 || a == 255) return *this;
+  const auto scaled = [this](int channel) { return uint8_t(std::min(255, (channel * 255 + a / 2) / a)); };
+  return {scaled(r), scaled(g), scaled(b), a};
+}
+
+Page::~Page() {
+  if (_handle) Device::Forget(*this);
+}
+
+void Page::RowsChanged(int first, int count) {
+  const bool fresh = _stale_begin == _stale_end;
+  _stale_begin = fresh ? first : std::min(_stale_begin, first);
+  _stale_end = fresh ? first + count : std::max(_stale_end, first + count);
+}
+
+}  // namespace engine
