@@ -22,4 +22,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/catalog.h"
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/fields.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/text.h"
+#include "engine/scene/component.h"
+#include "engine/scene/data_asset.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"

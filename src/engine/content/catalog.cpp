@@ -105,6 +105,13 @@ const ContentEntry& Catalog::Resolve(std::string_view kind, const Data& name) {
   return *entry;
 }
 
+std::string Catalog::NameOf(const std::shared_ptr<const void>& asset) {
+  for (const ContentEntry& entry : All().entries) {
+    if (!entry._loaded.owner_before(asset) && !asset.owner_before(entry._loaded)) return entry._name;
+  }
+  return {};
+}
+
 void Catalog::ReleaseUnused() {
   // Freeing one asset can leave those that it held unused.
   for (bool freed = true; freed;) {

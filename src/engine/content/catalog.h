@@ -94,6 +94,9 @@ class Catalog {
     return assets;
   }
 
+  // The name it was loaded under; empty for something made at run time. Slow: for inspection.
+  static std::string NameOf(const std::shared_ptr<const void>& asset);
+
   // Forgets every loaded asset that nothing else holds. Always safe: it is loaded again when asked for.
   static void ReleaseUnused();
 };

@@ -22,7 +22,7 @@ Origin Origin::At(std::string_view file, int line) {
 
 DataError::DataError(Origin origin, std::string_view problem)
     : std::runtime_error(origin.file ? fmt::format("{}:{}: {}", *origin.file, origin.line, problem)
-                                     : std::string(problem)) {}
+                                     : std::string(problem)), _has_origin(origin.file) {}
 
 Data::Data(float value) {
   char digits[32];
@@ -128,6 +128,8 @@ Data& Data::Set(std::string_view key, Data value) {
   if (Data* member = Find(key)) return *member = std::move(value);
   return EditMembers().emplace_back(std::string(key), std::move(value)).second;
 }
+
+Data& Data::Append(Data item) { return EditItems().emplace_back(std::move(item)); }
 
 void Data::Erase(std::string_view key) {
   if (IsMap()) std::erase_if(EditMembers(), [key](const auto& member) { return member.first == key; });

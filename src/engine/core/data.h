@@ -26,6 +26,10 @@ struct Origin {
 class DataError : public std::runtime_error {
  public:
   DataError(Origin origin, std::string_view problem);
+  bool HasOrigin() const { return _has_origin; }
+
+ private:
+  bool _has_origin;
 };
 
 class Data {
@@ -88,6 +92,7 @@ class Data {
   const Data& operator[](std::string_view key) const;
   const Data& Require(std::string_view key) const;
   Data& Set(std::string_view key, Data value);
+  Data& Append(Data item);
   void Erase(std::string_view key);
   // Throws on a member that is not listed: most typing mistakes end here.
   void AllowOnly(std::initializer_list<std::string_view> keys) const;
