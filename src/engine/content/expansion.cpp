@@ -58,7 +58,8 @@ Data* FindChild(Data& node, std::string_view path) {
   if (!children) return nullptr;
   const size_t slash = path.find('/');
   for (Data& child : children->EditItems()) {
-    if (child["node"].AsText() == path.substr(0, slash)) return slash == path.npos ? &child : FindChild(child, path.substr(slash + 1));
+    if (child["node"].AsText() == path.substr(0, slash))
+      return slash == path.npos ? &child : FindChild(child, path.substr(slash + 1));
   }
   return nullptr;
 }
@@ -66,7 +67,8 @@ Data* FindChild(Data& node, std::string_view path) {
 void Remove(Data& node, const Data& name) {
   if (node.Find(name.Text())) return node.Erase(name.Text());
   const Data* child = FindChild(node, name.Text());
-  if (!child || ContainsText(name.Text(), "/")) name.Fail(fmt::format("there is no component or child '{}' to leave out", name.Text()));
+  if (!child || ContainsText(name.Text(), "/"))
+    name.Fail(fmt::format("there is no component or child '{}' to leave out", name.Text()));
   Data::List& children = node.Find("children")->EditItems();
   children.erase(children.begin() + (child - children.data()));
 }
@@ -81,7 +83,8 @@ void Overlay(Data& node, Data item, int depth) {
   Data::List added;
   if (!included.IsNull()) ExpandInto(added, Data::Map{{"include", included}}, depth + 1);
   for (Data& child : children.EditItems()) {
-    const bool may_change = child.Find("node") && !child.Find("template") && !child.Find("each") && !child.Find("repeat");
+    const bool may_change =
+        child.Find("node") && !child.Find("template") && !child.Find("each") && !child.Find("repeat");
     if (Data* changed = may_change ? FindChild(node, child["node"].AsText()) : nullptr) {
       child.Erase("node");
       Overlay(*changed, std::move(child), depth + 1);
@@ -102,7 +105,8 @@ Data Instantiate(const ContentEntry& entry, const Data& arguments, Origin used_a
   }
   for (const auto& [name, value] : parameters.Members()) {
     if (value.IsNull() && !arguments.Find(name)) {
-      throw DataError(used_at.file ? used_at : value.Where(), fmt::format("{} needs with: {{{}: ...}}", entry.Name(), name));
+      throw DataError(used_at.file ? used_at : value.Where(),
+                      fmt::format("{} needs with: {{{}: ...}}", entry.Name(), name));
     }
   }
   if (!parameters.IsNull()) Substitute(item, parameters);
@@ -187,7 +191,8 @@ void ExpandInto(Data::List& nodes, Data item, int depth) {
   if (base) g_used_as_bases.insert(base->Name());
   node.SetOrigin(item.Where());
   Overlay(node, std::move(item), depth);
-  if (ContainsText(node["node"].AsText(), "/")) node.Fail(fmt::format("there is no child '{}' to change", node["node"].AsText()));
+  if (ContainsText(node["node"].AsText(), "/"))
+    node.Fail(fmt::format("there is no child '{}' to change", node["node"].AsText()));
   nodes.push_back(std::move(node));
 }
 

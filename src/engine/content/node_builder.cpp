@@ -73,7 +73,8 @@ Node& NodeBuilder::MakeNode(const Data& description, Node& parent) {
 void NodeBuilder::ReadKey(Node& node, const std::string& key, const Data& value) {
   if (key == "node" || key == "children") return;
   if (key == "at") return node.SetLocalPosition(ReadAuthored<Vec3>(value));
-  if (key == "rotation") return node.SetLocalAngles(value.IsNumber() ? Vec3(0, 0, value.Float()) : ReadAuthored<Vec3>(value));
+  if (key == "rotation")
+    return node.SetLocalAngles(value.IsNumber() ? Vec3(0, 0, value.Float()) : ReadAuthored<Vec3>(value));
   if (key == "scale") return node.SetLocalScale(ReadAuthored(value, Vec3(1)));
   if (key == "active") return void(node._self_active = value.Bool());
   if (key == "tag") return node.SetTag(value.Text());
@@ -81,7 +82,8 @@ void NodeBuilder::ReadKey(Node& node, const std::string& key, const Data& value)
 
   // "BoxCollider#2" is a second component of one class.
   const ClassInfo& info = ClassInfo::Resolve(std::string_view(key).substr(0, key.find('#')), value.Where());
-  if (!info.IsA(Component::StaticClass()) || !info.create) value.Fail(fmt::format("{} is no component that can be made", info.name));
+  if (!info.IsA(Component::StaticClass()) || !info.create)
+    value.Fail(fmt::format("{} is no component that can be made", info.name));
   const bool enabled = !value.Find("enabled") || value["enabled"].Bool();
   auto* component = static_cast<Component*>(info.create());
   component->_is_enabled = enabled;

@@ -47,7 +47,8 @@ void CollectBelow(const Node& node, bool deep, const std::function<bool(Node&)>&
 
 Node* NodeBuilder::Nearest(std::string_view name, const std::function<bool(Node&)>& fits) const {
   std::vector<Node*> candidates;
-  if (name.empty()) std::ranges::copy_if(_made, std::back_inserter(candidates), [&](Node* node) { return fits(*node); });
+  if (name.empty())
+    std::ranges::copy_if(_made, std::back_inserter(candidates), [&](Node* node) { return fits(*node); });
   for (auto [it, end] = _by_name.equal_range(name); it != end; ++it) candidates.push_back(it->second);
   for (Node* scope = _current; scope; scope = scope->_parent) {
     for (Node* candidate : candidates) {
@@ -82,14 +83,17 @@ std::vector<Node*> NodeBuilder::Follow(const Data& at, std::string_view path, co
     } else if (step != "." && !step.empty()) {
       node = node->FindChild(step).Get();
     }
-    if (!node) at.Fail(fmt::format("'{}' leads nowhere from '{}': nothing found for '{}'", path, _current->Path(), step));
+    if (!node)
+      at.Fail(fmt::format("'{}' leads nowhere from '{}': nothing found for '{}'", path, _current->Path(), step));
   }
   return {node};
 }
 
 std::vector<Object*> NodeBuilder::Resolve(const Data& path, const RefKind& kind) {
   const Target target(path.Text());
-  const auto pick = [&](Node& node) { return target.PickFrom(node, [&](Authored& object) { return kind.accepts(&object); }); };
+  const auto pick = [&](Node& node) {
+    return target.PickFrom(node, [&](Authored& object) { return kind.accepts(&object); });
+  };
   std::vector<Object*> found;
   for (Node* node : Follow(path, target.path, pick)) {
     if (!found.emplace_back(pick(*node))) {
@@ -104,7 +108,9 @@ std::pair<Object*, const Method*> NodeBuilder::ResolveMethod(const Data& call) {
   const size_t dot = text.rfind('.');
   const std::string_view name = text.substr(dot + 1);
   const Target target(dot == text.npos ? "." : text.substr(0, dot));
-  const auto pick = [&](Node& node) { return target.PickFrom(node, [&](Authored& object) { return object.Class().FindMethod(name); }); };
+  const auto pick = [&](Node& node) {
+    return target.PickFrom(node, [&](Authored& object) { return object.Class().FindMethod(name); });
+  };
   const std::vector<Node*> nodes = Follow(call, target.path, pick);
   if (nodes.size() != 1) call.Fail("a call goes to one node");
   Authored* object = pick(*nodes.front());

@@ -23,7 +23,8 @@ void CheckEach(std::string_view kind, std::string_view folder, Check check) {
 }
 
 bool NeedsArguments(const Data& description) {
-  return std::ranges::any_of(description["params"].Members(), [](const auto& parameter) { return parameter.second.IsNull(); });
+  return std::ranges::any_of(description["params"].Members(),
+                             [](const auto& parameter) { return parameter.second.IsNull(); });
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ void ValidateContent(std::string_view folder) {
   });
   const std::set<std::string> bases = TemplatesUsedAsBases();
   CheckEach(kTemplateKind, folder, [&](const ContentEntry& entry, const Data& description) {
-    if (!bases.contains(entry.Name()) && !NeedsArguments(description)) NodeBuilder().Check(Data::List{ExpandTemplate(entry)});
+    if (!bases.contains(entry.Name()) && !NeedsArguments(description))
+      NodeBuilder().Check(Data::List{ExpandTemplate(entry)});
   });
 }
 

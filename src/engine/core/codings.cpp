@@ -46,7 +46,8 @@ int detail::ReadEnum(const EnumNames& names, const Data& data, const FieldReader
 Object* detail::ResolveOne(const Data& path, FieldReader& reader, const RefKind& kind) {
   if (path.IsNull()) return nullptr;
   const std::vector<Object*> found = reader.Resolve(path, kind);
-  if (found.size() != 1) path.Fail(fmt::format("'{}' means {} things, and this field holds one", path.AsText(), found.size()));
+  if (found.size() != 1)
+    path.Fail(fmt::format("'{}' means {} things, and this field holds one", path.AsText(), found.size()));
   return found.front();
 }
 
@@ -68,7 +69,9 @@ void Coding<Data>::Read(Data& value, const Data& data, FieldReader&) { value = d
 Data Coding<Data>::Write(const Data& value, const FieldWriter&) { return value; }
 
 void Coding<Vec2>::Read(Vec2& value, const Data& data, FieldReader&) { ReadVector(value, 2, data); }
-Data Coding<Vec2>::Write(const Vec2& v, const FieldWriter& writer) { return WriteParts(std::array{v.x, v.y}, "xy", writer); }
+Data Coding<Vec2>::Write(const Vec2& v, const FieldWriter& writer) {
+  return WriteParts(std::array{v.x, v.y}, "xy", writer);
+}
 
 void Coding<Vec3>::Read(Vec3& value, const Data& data, FieldReader&) { ReadVector(value, 2, data); }
 Data Coding<Vec3>::Write(const Vec3& v, const FieldWriter& writer) {

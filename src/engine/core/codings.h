@@ -5,11 +5,11 @@
 
 namespace engine {
 
-#define ENGINE_DECLARE_CODING(Type)                       \
-  template <>                                             \
-  struct Coding<Type> {                                   \
-    static void Read(Type&, const Data&, FieldReader&);   \
-    static Data Write(const Type&, const FieldWriter&);   \
+#define ENGINE_DECLARE_CODING(Type)                     \
+  template <>                                           \
+  struct Coding<Type> {                                 \
+    static void Read(Type&, const Data&, FieldReader&); \
+    static Data Write(const Type&, const FieldWriter&); \
   }
 
 ENGINE_DECLARE_CODING(bool);
@@ -96,7 +96,9 @@ struct Coding<Ref<T>> {
   static Data Write(const Ref<T>& value, const FieldWriter& writer) {
     return value && writer.reference ? writer.reference(detail::ObjectOf(value)) : Data();
   }
-  static void Remap(Ref<T>& value, const CopyMap& copies) { value = dynamic_cast<T*>(copies.CopyOf(detail::ObjectOf(value))); }
+  static void Remap(Ref<T>& value, const CopyMap& copies) {
+    value = dynamic_cast<T*>(copies.CopyOf(detail::ObjectOf(value)));
+  }
 };
 
 // A name in the catalog. A type may find its own: static Asset<T> FromAuthored(const Data&).
@@ -115,9 +117,7 @@ struct Coding<Asset<T>> {
     }
     if (!value) data.Fail(data.AsText() + " is no " + TypeName(typeid(T)));
   }
-  static Data Write(const Asset<T>& value, const FieldWriter&) {
-    return value ? Data(Catalog::NameOf(value)) : Data();
-  }
+  static Data Write(const Asset<T>& value, const FieldWriter&) { return value ? Data(Catalog::NameOf(value)) : Data(); }
 };
 
 // A record that several hold. Copying a node gives the copy a record of its own.
@@ -217,7 +217,8 @@ struct Coding<std::map<Key, T, Less>> {
   static Data Write(const std::map<Key, T, Less>& values, const FieldWriter& writer) {
     Data members;
     members.EditMembers();
-    for (const auto& [key, value] : values) members.Set(Coding<Key>::Write(key, {}).AsText(), Coding<T>::Write(value, writer));
+    for (const auto& [key, value] : values)
+      members.Set(Coding<Key>::Write(key, {}).AsText(), Coding<T>::Write(value, writer));
     return members;
   }
   static void Remap(std::map<Key, T, Less>& values, const CopyMap& copies) {

@@ -22,7 +22,8 @@ Origin Origin::At(std::string_view file, int line) {
 
 DataError::DataError(Origin origin, std::string_view problem)
     : std::runtime_error(origin.file ? fmt::format("{}:{}: {}", *origin.file, origin.line, problem)
-                                     : std::string(problem)), _has_origin(origin.file) {}
+                                     : std::string(problem)),
+      _has_origin(origin.file) {}
 
 Data::Data(float value) {
   char digits[32];

@@ -86,8 +86,8 @@ void EventBase::Clear() {
 }
 
 bool EventBase::Contains(Owner owner, const detail::MethodKey& method) const {
-  return _listeners &&
-         std::ranges::any_of(_listeners->handlers, [&](const auto& h) { return h->owner == owner && h->method == method; });
+  return _listeners && std::ranges::any_of(_listeners->handlers,
+                                           [&](const auto& h) { return h->owner == owner && h->method == method; });
 }
 
 bool EventBase::HasHandlers() const {

@@ -18,14 +18,19 @@ std::string_view LastName(std::string_view name) { return name.substr(name.rfind
 // With none in common, an engine class goes before a stranger's.
 int Nearness(const ClassInfo& info, std::string_view content_file) {
   const std::vector<std::string_view> source = Split(info.source_file, '/'), content = Split(content_file, '/');
-  const auto shared = std::mismatch(source.begin() + 1, source.end(), content.begin(), content.end()).second - content.begin();
+  const auto shared =
+      std::mismatch(source.begin() + 1, source.end(), content.begin(), content.end()).second - content.begin();
   return 2 * static_cast<int>(shared) + info.source_file.starts_with("src/engine/");
 }
 
 }  // namespace
 
-std::vector<Object*> FieldReader::Resolve(const Data& path, const RefKind&) { path.Fail("a reference cannot stand here"); }
-std::pair<Object*, const Method*> FieldReader::ResolveMethod(const Data& call) { call.Fail("a call cannot stand here"); }
+std::vector<Object*> FieldReader::Resolve(const Data& path, const RefKind&) {
+  path.Fail("a reference cannot stand here");
+}
+std::pair<Object*, const Method*> FieldReader::ResolveMethod(const Data& call) {
+  call.Fail("a call cannot stand here");
+}
 void FieldReader::Report(const DataError& error) { throw error; }
 
 void CopyMap::Add(const Object* original, Object* copy) { _copies[original] = copy; }
@@ -74,7 +79,8 @@ Data FieldList::Write(const FieldWriter& writer) const {
 }
 
 void FieldList::CopyFrom(const FieldList& original, const CopyMap& copies) const {
-  for (size_t i = 0; i < _fields.size(); ++i) _fields[i].codec->copy(_fields[i].value, original._fields[i].value, copies);
+  for (size_t i = 0; i < _fields.size(); ++i)
+    _fields[i].codec->copy(_fields[i].value, original._fields[i].value, copies);
 }
 
 bool detail::RegisterClass(const ClassInfo& (*info)()) {
@@ -86,7 +92,8 @@ bool ClassInfo::IsA(const ClassInfo& other) const { return this == &other || (ba
 
 bool ClassInfo::IsCalled(std::string_view short_or_full) const {
   if (short_or_full.starts_with("::")) return name == short_or_full.substr(2);
-  return name.ends_with(short_or_full) && (name.size() == short_or_full.size() || name[name.size() - short_or_full.size() - 1] == ':');
+  return name.ends_with(short_or_full) &&
+         (name.size() == short_or_full.size() || name[name.size() - short_or_full.size() - 1] == ':');
 }
 
 const Method* ClassInfo::FindMethod(std::string_view method_name) const {
@@ -115,13 +122,15 @@ const ClassInfo& ClassInfo::Resolve(std::string_view short_or_full, Origin from)
   for (auto [it, end] = kByLastName.equal_range(LastName(short_or_full)); it != end; ++it) {
     if (it->second->IsCalled(short_or_full)) candidates.push_back(it->second);
   }
-  if (candidates.empty()) throw DataError(from, fmt::format("unknown class '{}'; is it AUTHORED and registered?", short_or_full));
+  if (candidates.empty())
+    throw DataError(from, fmt::format("unknown class '{}'; is it AUTHORED and registered?", short_or_full));
   if (candidates.size() == 1) return *candidates[0];
 
   const auto nearness = [&](const ClassInfo* info) { return Nearness(*info, from.File()); };
   std::ranges::stable_sort(candidates, std::greater(), nearness);
   if (nearness(candidates[0]) == nearness(candidates[1])) {
-    throw DataError(from, fmt::format("'{}' could be ::{} or ::{}; say which", short_or_full, candidates[0]->name, candidates[1]->name));
+    throw DataError(from, fmt::format("'{}' could be ::{} or ::{}; say which", short_or_full, candidates[0]->name,
+                                      candidates[1]->name));
   }
   return *candidates[0];
 }

@@ -94,7 +94,9 @@ template <class T>
 inline constexpr Codec kCodecOf{
     typeid(T),
     [](void* value, const Data& data, FieldReader& reader) { Coding<T>::Read(*static_cast<T*>(value), data, reader); },
-    [](const void* value, const FieldWriter& writer) { return Coding<T>::Write(*static_cast<const T*>(value), writer); },
+    [](const void* value, const FieldWriter& writer) {
+      return Coding<T>::Write(*static_cast<const T*>(value), writer);
+    },
     [](void* to, const void* from, const CopyMap& copies) {
       if (to != from) *static_cast<T*>(to) = *static_cast<const T*>(from);
       RemapValue(*static_cast<T*>(to), copies);
@@ -189,9 +191,10 @@ template <class Self, auto kMethod, class Result, class Class, class... Paramete
 Method MethodFrom(const char* name, Result (Class::*)(Parameter...)) {
   static_assert(sizeof...(Parameter) <= 1, "a bindable method takes at most one argument");
   static_assert(!std::is_same_v<Result, Routine>, "bind a method that starts the routine");
-  Method method{name, [](Object& target, [[maybe_unused]] const void* argument) {
-                  (static_cast<Self&>(target).*kMethod)(*static_cast<const std::remove_cvref_t<Parameter>*>(argument)...);
-                }};
+  Method method{
+      name, [](Object& target, [[maybe_unused]] const void* argument) {
+        (static_cast<Self&>(target).*kMethod)(*static_cast<const std::remove_cvref_t<Parameter>*>(argument)...);
+      }};
   if constexpr (sizeof...(Parameter) == 1) {
     using Value = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Parameter...>>>;
     method.parameter = &kCodecOf<Value>;
@@ -220,33 +223,34 @@ ClassInfo DescribeClass(const char* source_file) {
 
 // The lists are templates so that they are compiled only where they are used, and headers can forward-declare.
 #define ENGINE_LIST_FIELD(field) list.Add(#field, this->field);
-#define ENGINE_LIST_METHOD(method) list.push_back(::engine::detail::MethodFrom<Self, &Self::method>(#method, &Self::method));
+#define ENGINE_LIST_METHOD(method) \
+  list.push_back(::engine::detail::MethodFrom<Self, &Self::method>(#method, &Self::method));
 
-#define RECORD(...)                                  \
-  template <class List>                              \
-  void ListRecord([[maybe_unused]] List& list) {     \
-    ENGINE_FOR_EACH(ENGINE_LIST_FIELD, __VA_ARGS__)  \
-  }                                                  \
+#define RECORD(...)                                 \
+  template <class List>                             \
+  void ListRecord([[maybe_unused]] List& list) {    \
+    ENGINE_FOR_EACH(ENGINE_LIST_FIELD, __VA_ARGS__) \
+  }                                                 \
   using IsRecord = void
 
 // A record whose base is a record; the base's fields come first.
-#define DERIVED_RECORD(Base, ...)                    \
-  template <class List>                              \
-  void ListRecord(List& list) {                      \
-    Base::ListRecord(list);                          \
-    ENGINE_FOR_EACH(ENGINE_LIST_FIELD, __VA_ARGS__)  \
-  }                                                  \
+#define DERIVED_RECORD(Base, ...)                   \
+  template <class List>                             \
+  void ListRecord(List& list) {                     \
+    Base::ListRecord(list);                         \
+    ENGINE_FOR_EACH(ENGINE_LIST_FIELD, __VA_ARGS__) \
+  }                                                 \
   using IsRecord = void
 
-#define AUTHORED(Self, Base, ...)                     \
-  static const ::engine::ClassInfo& StaticClass();    \
-  const ::engine::ClassInfo& Class() const override;  \
+#define AUTHORED(Self, Base, ...)                      \
+  static const ::engine::ClassInfo& StaticClass();     \
+  const ::engine::ClassInfo& Class() const override;   \
   void ListFields(::engine::FieldList& list) override; \
-  template <class List>                               \
-  void ListOwnFields([[maybe_unused]] List& list) {   \
-    ENGINE_FOR_EACH(ENGINE_LIST_FIELD, __VA_ARGS__)   \
-  }                                                   \
-  using AuthoredSelf = Self;                          \
+  template <class List>                                \
+  void ListOwnFields([[maybe_unused]] List& list) {    \
+    ENGINE_FOR_EACH(ENGINE_LIST_FIELD, __VA_ARGS__)    \
+  }                                                    \
+  using AuthoredSelf = Self;                           \
   using Super = Base
 
 // For a class template, which content cannot name: only its subclasses are AUTHORED and registered.
@@ -258,23 +262,23 @@ ClassInfo DescribeClass(const char* source_file) {
   static_assert(true)
 
 // After AUTHORED. The methods must not be overloaded.
-#define BINDABLE(...)                                             \
-  template <class Self>                                           \
-  static void ListMethods(std::vector<::engine::Method>& list) {  \
-    ENGINE_FOR_EACH(ENGINE_LIST_METHOD, __VA_ARGS__)              \
-  }                                                               \
+#define BINDABLE(...)                                            \
+  template <class Self>                                          \
+  static void ListMethods(std::vector<::engine::Method>& list) { \
+    ENGINE_FOR_EACH(ENGINE_LIST_METHOD, __VA_ARGS__)             \
+  }                                                              \
   using BindableSelf = AuthoredSelf
 
-#define REGISTER(Self)                                                                  \
-  auto Self::StaticClass() -> const ::engine::ClassInfo& {                              \
+#define REGISTER(Self)                                                                    \
+  auto Self::StaticClass() -> const ::engine::ClassInfo& {                                \
     static const auto& info = *new auto(::engine::detail::DescribeClass<Self>(__FILE__)); \
-    return info;                                                                        \
-  }                                                                                     \
-  auto Self::Class() const -> const ::engine::ClassInfo& { return StaticClass(); }      \
-  void Self::ListFields(::engine::FieldList& list) {                                    \
-    Super::ListFields(list);                                                            \
-    ListOwnFields(list);                                                                \
-  }                                                                                     \
+    return info;                                                                          \
+  }                                                                                       \
+  auto Self::Class() const -> const ::engine::ClassInfo& { return StaticClass(); }        \
+  void Self::ListFields(::engine::FieldList& list) {                                      \
+    Super::ListFields(list);                                                              \
+    ListOwnFields(list);                                                                  \
+  }                                                                                       \
   [[maybe_unused]] static const bool ENGINE_UNIQUE(kRegistered) = ::engine::detail::RegisterClass(&Self::StaticClass)
 
 #include "engine/core/codings.h"

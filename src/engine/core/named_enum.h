@@ -69,8 +69,8 @@ struct fmt::formatter<E> : fmt::formatter<std::string_view> {
   }
 };
 
-#define ENGINE_NAMED_ENUM(linkage, Name, ...)                                                    \
-  enum class Name : int { __VA_ARGS__ };                                                         \
+#define ENGINE_NAMED_ENUM(linkage, Name, ...)                                                        \
+  enum class Name : int { __VA_ARGS__ };                                                             \
   [[maybe_unused]] linkage constexpr std::string_view EnumDeclaration(Name) { return #__VA_ARGS__; } \
   static_assert(true)
 #define NAMED_ENUM(Name, ...) ENGINE_NAMED_ENUM(inline, Name, __VA_ARGS__)

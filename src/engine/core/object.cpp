@@ -1,12 +1,11 @@
 #include "engine/core/object.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 namespace engine {

@@ -44,7 +44,8 @@ class Random {
 
   template <class Items>
   static void Shuffle(Items& items) {
-    for (int left = static_cast<int>(std::size(items)); left > 1; --left) std::swap(items[left - 1], items[Int(0, left)]);
+    for (int left = static_cast<int>(std::size(items)); left > 1; --left)
+      std::swap(items[left - 1], items[Int(0, left)]);
   }
 
  private:
