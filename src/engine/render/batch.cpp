@@ -7,6 +7,7 @@ namespace {
 
 // Drawing without blending is faster but ends the draw call, so it pays only for large pictures.
 constexpr float kLeastUnblendedPixels = 200 * 200;
+constexpr float kMostTexelsPerPixel = 2;
 constexpr int kMostTilesAcross = 256;
 
 // A stretch of one axis of an area, and the stretch of the picture, in fractions of its size, that it shows.
@@ -54,6 +55,7 @@ void Batch::Begin(const Mat4& projection, Rect viewport) {
   _list.vertices.Clear();
   _list.indices.Clear();
   _list.calls.clear();
+  _zoom = glm::length(Vec3(projection[0].y, projection[1].y, projection[2].y)) * viewport.Height() / 2;
   _clips = {viewport};
   _transform = Mat4();
   _tint = kWhite;
@@ -79,11 +81,13 @@ void Batch::PushClip(const Rect& area) {
 
 bool Batch::Shows(const Rect& area) const { return ToPixels(area).Overlaps(_clips.back()); }
 
+float Batch::ZoomAt(Vec3 world) const {
+  const Mat4& m = _list.projection;
+  return _zoom / std::max(1e-3f, m[0].w * world.x + m[1].w * world.y + m[2].w * world.z + m[3].w);
+}
+
 float Batch::PixelsPerUnit(Vec3 point) const {
-  const Mat4& projection = _list.projection;
-  const float distance = std::max(1e-3f, (projection * Vec4(ToWorld(point), 1)).w);
-  const float zoom = glm::length(Vec3(projection[0].y, projection[1].y, projection[2].y)) / distance;
-  return zoom * _list.viewport.Height() / 2 * std::max(glm::length(_transform[0]), glm::length(_transform[1]));
+  return ZoomAt(ToWorld(point)) * std::max(glm::length(_transform[0]), glm::length(_transform[1]));
 }
 
 void Batch::Add(const Picture& picture, Color color) {
@@ -124,13 +128,14 @@ void Batch::AddQuad(const Page* page, const std::array<Vec3, 4>& corners, const 
 }
 
 void Batch::AddTriangles(const Page* page, std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (indices.empty()) return;
+  if (indices.size() < 3) return;
   if (std::ranges::any_of(indices, [&](int index) { return size_t(index) >= vertices.size(); })) {
     throw std::out_of_range("a triangle names a vertex that is not there");
   }
   const uint32_t first = PutVertices(vertices);
   const size_t count = indices.size() / 3 * 3;
   std::ranges::transform(indices.first(count), PutIndices(page, count), [first](int index) { return first + index; });
+  NoteShrinking(_list.vertices.Items()[first + indices[0]], _list.vertices.Items()[first + indices[1]]);
 }
 
 void Batch::AddFan(const Page* page, std::span<const Vertex> vertices) {
@@ -140,6 +145,7 @@ void Batch::AddFan(const Page* page, std::span<const Vertex> vertices) {
   for (uint32_t i = 1; i + 1 < vertices.size(); ++i) {
     for (uint32_t corner : {0u, i, i + 1}) *index++ = first + corner;
   }
+  NoteShrinking(_list.vertices.Items()[first], _list.vertices.Items()[first + 1]);
 }
 
 void Batch::BeginMask() {
@@ -181,6 +187,7 @@ void Batch::PutQuad(const Page* page, const std::array<Vec3, 4>& world, const Re
   vertex[3] = {world[3], {uv.min.x, uv.max.y}, ink};
   uint32_t* index = PutIndices(page, 6, covers);
   for (uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
+  NoteShrinking(vertex[0], vertex[2]);
 }
 
 uint32_t Batch::PutVertices(std::span<const Vertex> vertices) {
@@ -197,6 +204,14 @@ uint32_t* Batch::PutIndices(const Page* page, size_t count, bool covers) {
   if (_list.calls.empty() || _list.calls.back().state != state) _list.calls.push_back({state, _list.indices.Count()});
   _list.calls.back().index_count += count;
   return _list.indices.Extend(count);
+}
+
+void Batch::NoteShrinking(const PackedVertex& from, const PackedVertex& to) {
+  DrawCall& call = _list.calls.back();
+  if (call.shrinks || !call.state.page) return;
+  const Vec2 texels = (to.uv - from.uv) * Vec2(call.state.page->Size());
+  const Vec3 most_texels = (to.position - from.position) * (ZoomAt(from.position) * kMostTexelsPerPixel);
+  call.shrinks = glm::dot(texels, texels) > glm::dot(most_texels, most_texels);
 }
 
 }  // namespace engine

@@ -64,11 +64,13 @@ class Batch {
 
   // For the renderer. BeginMask wipes the mask and makes what follows its shape; SetMasking ends that.
   void BeginMask();
+  void ClearClips() { _clips.resize(1); }
   void SetMasking(MaskRole role) { _mask_role = role; }
 
  private:
   Vec3 ToWorld(Vec3 p) const { return _transform[0] * p.x + _transform[1] * p.y + _transform[2] * p.z + _transform[3]; }
   Rect ToPixels(const Rect& area) const;
+  float ZoomAt(Vec3 world) const;
   Pixel Ink(Color color) const;
   bool Covers(const Picture& picture, const Rect& area, Color color) const;
   void PutRect(const Page* page, const Rect& area, const Rect& uv, Color color, bool covers);
@@ -77,7 +79,11 @@ class Batch {
   // Room for indices in a call that draws from `page` with the present settings.
   uint32_t* PutIndices(const Page* page, size_t count, bool covers = false);
 
+  // Asks for the reduced copies of the present call's page if this edge needs them. They are slower to draw from.
+  void NoteShrinking(const PackedVertex& from, const PackedVertex& to);
+
   DrawList _list;
+  float _zoom = 0;  // pixels to a world unit, one unit from the eye
   Mat4 _transform;
   Color _tint;
   Blend _blend = Blend::Normal;

@@ -38,7 +38,6 @@ class Page {
 
   bool repeats = false;     // beyond 0..1, in place of stretching the edge
   bool smooth = true;       // blends neighbouring texels
-  bool shrinkable = false;  // keeps reduced copies, so that it does not shimmer when drawn at under half its size
 
  protected:
   explicit Page(IVec2 size) : _size(size), _stale_end(size.y) {}
@@ -49,6 +48,7 @@ class Page {
 
   IVec2 _size;
   mutable unsigned _handle = 0;
+  mutable bool _has_reduced_copies = false;
   mutable int _stale_begin = 0, _stale_end;  // the rows that the device has not seen
 };
 

@@ -12,7 +12,7 @@ namespace {
 // A sheet of an atlas. Its texels stay on disk, rows top down, until someone wants them.
 class CookedPage : public Page {
  public:
-  CookedPage(std::filesystem::path file, IVec2 size) : Page(size), _file(std::move(file)) { shrinkable = true; }
+  CookedPage(std::filesystem::path file, IVec2 size) : Page(size), _file(std::move(file)) {}
 
   static Asset<Page> Shared(const std::filesystem::path& file, IVec2 size) {
     static std::map<std::string, std::weak_ptr<Page>> pages;
@@ -91,7 +91,7 @@ Asset<Texture> Picture::CutFromPage() const {
   const IVec2 corner = glm::round(_trim.min * whole);
 
   Asset<Texture> texture = Texture::Make(glm::round(whole));
-  texture->repeats = texture->shrinkable = true;
+  texture->repeats = true;
   std::vector<Pixel> rows = _page->ReadRows(top_left.y, held.y);
   for (int y = 0; y < held.y; ++y) {
     const std::span row = std::span(rows).subspan(size_t(y) * _page->Width() + top_left.x, held.x);

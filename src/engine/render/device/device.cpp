@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/device/context.h"
+#include "engine/render/screen_effect.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,24 @@ void main() {
 #endif
 })";
 
+// One triangle that covers the viewport.
+constexpr char kEffectVertexShader[] = R"(
+out vec2 effect_uv;
+void main() {
+  effect_uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(effect_uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr char kEffectPreamble[] = R"(
+precision highp float;
+uniform sampler2D effect_source;
+in vec2 effect_uv;
+out vec4 effect_result;
+vec3 Source(vec2 uv) { return texture(effect_source, uv).rgb; }
+vec3 Shade(vec2 uv);
+void main() { effect_result = vec4(Shade(effect_uv), 1.0); }
+)";
+
 // Pages may die while the program shuts down, after the context has: their textures wait here for the next drawing.
 std::vector<GLuint>& DeadTextures() {
   static auto* textures = new std::vector<GLuint>;
@@ -55,6 +74,24 @@ size_t page_bytes = 0;
 
 size_t BytesOf(const Page& page) { return sizeof(Pixel) * page.Width() * page.Height(); }
 
+IVec2 HalfOf(IVec2 size) { return glm::max(size / 2, 1); }
+
+std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, IVec2 size) {
+  const IVec2 half = HalfOf(size);
+  const size_t right = size.x > 1, up = size.y > 1 ? size.x : 0;
+  std::vector<Pixel> halved(size_t(half.x) * half.y);
+  for (int y = 0; y < half.y; ++y) {
+    for (int x = 0; x < half.x; ++x) {
+      const Pixel* block = &pixels[2 * (size_t(y) * size.x + x)];
+      const auto mean = [&](uint8_t Pixel::* channel) {
+        return uint8_t((block[0].*channel + block[right].*channel + block[up].*channel + block[up + right].*channel + 2) / 4);
+      };
+      halved[size_t(y) * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return halved;
+}
+
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
@@ -64,10 +101,10 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
   glDeleteShader(shader);
 }
 
-GLuint LinkProgram(std::string_view definitions) {
+GLuint LinkProgram(std::string_view vertex_shader, std::string_view fragment_shader) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, fmt::format("#version 300 es\n{}", kVertexShader));
-  AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("#version 300 es\n{}{}", definitions, kFragmentShader));
+  AttachShader(program, GL_VERTEX_SHADER, fmt::format("#version 300 es\n{}", vertex_shader));
+  AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("#version 300 es\n{}", fragment_shader));
   glLinkProgram(program);
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -90,6 +127,8 @@ void Stream(GLenum buffer, std::span<const T> items) {
 }
 
 void Scissor(const Rect& area) { glScissor(int(area.min.x), int(area.min.y), int(area.Width()), int(area.Height())); }
+
+void SetViewport(const Rect& area) { glViewport(int(area.min.x), int(area.min.y), int(area.Width()), int(area.Height())); }
 
 void SetMixing(Mixing mixing) {
   if (mixing == Mixing::Replace) return glDisable(GL_BLEND);
@@ -164,13 +203,12 @@ void Device::Clear(const Rect& area, Color color) {
 
 void Device::Draw(const DrawList& list) {
   if (list.calls.empty()) return;
-  const Rect& viewport = list.viewport;
-  glViewport(int(viewport.min.x), int(viewport.min.y), int(viewport.Width()), int(viewport.Height()));
+  SetViewport(list.viewport);
   Stream(GL_ARRAY_BUFFER, list.vertices.Items());
   Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices.Items());
   for (const DrawCall& call : list.calls) {
     if (call.wipes_mask) Fit(_mask, _size, GL_R8);
-    Apply(call.state, list.projection);
+    Apply(call, list.projection);
     if (call.wipes_mask) Clear({{0, 0}, _size}, kClear);
     Scissor(call.state.clip);
     glDrawElements(GL_TRIANGLES, GLsizei(call.index_count), GL_UNSIGNED_INT,
@@ -179,13 +217,31 @@ void Device::Draw(const DrawList& list) {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
-void Device::Apply(const DrawState& state, const Mat4& projection) {
+void Device::Filter(const Rect& area, const ScreenEffect& effect) {
+  GLuint& program = _effects[effect.shader];
+  if (!program) program = LinkProgram(kEffectVertexShader, kEffectPreamble + effect.shader);
+  glUseProgram(program);
+  for (const auto& [name, number] : effect.numbers) glUniform1f(glGetUniformLocation(program, name.c_str()), number);
+  for (const auto& [name, v] : effect.vectors) glUniform4fv(glGetUniformLocation(program, name.c_str()), 1, &v.x);
+
+  Fit(_effect_source, area.Size(), GL_RGB8);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glBindTexture(GL_TEXTURE_2D, _effect_source.texture);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, int(area.min.x), int(area.min.y), int(area.Width()), int(area.Height()));
+  SetViewport(area);
+  Scissor(area);
+  SetMixing(Mixing::Replace);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Device::Apply(const DrawCall& call, const Mat4& projection) {
+  const DrawState& state = call.state;
   const bool shapes_mask = state.mask_role == MaskRole::Shape;
   glBindFramebuffer(GL_FRAMEBUFFER, shapes_mask ? _mask.framebuffer : _framebuffer);
   glActiveTexture(GL_TEXTURE0 + kMaskUnit);
   glBindTexture(GL_TEXTURE_2D, shapes_mask ? 0 : _mask.texture);
   glActiveTexture(GL_TEXTURE0);
-  if (state.page) Bind(*state.page);
+  if (state.page) Bind(*state.page, call.shrinks && state.page->smooth);
   const Program& program = ProgramFor(state);
   glUseProgram(program.id);
   glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
@@ -197,9 +253,9 @@ const Device::Program& Device::ProgramFor(const DrawState& state) {
   const bool textured = state.page;
   Program& program = _programs[size_t(role)][textured];
   if (!program.id) {
-    program.id = LinkProgram(
-        fmt::format("#define TEXTURED {:d}\n#define INSIDE {:d}\n#define OUTSIDE {:d}\n#define SHAPE {:d}", textured,
-                    role == MaskRole::Inside, role == MaskRole::Outside, role == MaskRole::Shape));
+    const std::string switches = fmt::format("#define TEXTURED {:d}\n#define INSIDE {:d}\n#define OUTSIDE {:d}\n#define SHAPE {:d}",
+      textured, role == MaskRole::Inside, role == MaskRole::Outside, role == MaskRole::Shape);
+    program.id = LinkProgram(kVertexShader, switches + kFragmentShader);
     program.projection = glGetUniformLocation(program.id, "projection");
     glUseProgram(program.id);
     glUniform1i(glGetUniformLocation(program.id, "mask"), kMaskUnit);
@@ -207,20 +263,21 @@ const Device::Program& Device::ProgramFor(const DrawState& state) {
   return program;
 }
 
-void Device::Bind(const Page& page) {
+void Device::Bind(const Page& page, bool shrinks) {
   const bool is_new = !page._handle;
   if (is_new) glGenTextures(1, &page._handle);
   glBindTexture(GL_TEXTURE_2D, page._handle);
   if (is_new) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.Width(), page.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, page.shrinkable ? kSmallestCopyLevel : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestCopyLevel);
     page_bytes += BytesOf(page);
   }
   if (page._stale_begin != page._stale_end) Upload(page);
+  if (shrinks && !page._has_reduced_copies) UploadReducedCopies(page);
 
   const GLint filter = page.smooth ? GL_LINEAR : GL_NEAREST, wrap = page.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, page.shrinkable ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -230,7 +287,19 @@ void Device::Upload(const Page& page) {
   page._stale_begin = page._stale_end = 0;
   const std::vector<Pixel> rows = page.ReadRows(first, count);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, page.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  if (page.shrinkable) glGenerateMipmap(GL_TEXTURE_2D);
+  page._has_reduced_copies = false;
+}
+
+// Made here, since a software driver takes ten times as long over it.
+void Device::UploadReducedCopies(const Page& page) {
+  page._has_reduced_copies = true;
+  std::vector<Pixel> pixels = page.ReadRows(0, page.Height());
+  IVec2 size = page.Size();
+  for (int level = 1; level <= kSmallestCopyLevel; ++level) {
+    pixels = Halved(pixels, size);
+    size = HalfOf(size);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
 }
 
 std::vector<Pixel> Device::ReadBack() {

@@ -6,11 +6,15 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/render/device/draw_list.h"
 
 namespace engine {
+
+class ScreenEffect;
 
 class Device {
  public:
@@ -24,6 +28,7 @@ class Device {
   void Begin(Target target, IVec2 size);
   void Clear(const Rect& area, Color color);
   void Draw(const DrawList& list);
+  void Filter(const Rect& area, const ScreenEffect& effect);
   std::vector<Pixel> ReadBack();  // rows bottom up, premultiplied
   void Present();
 
@@ -39,15 +44,17 @@ class Device {
 
   Device();
   static void Fit(Surface& surface, IVec2 size, unsigned format);
-  static void Bind(const Page& page);
+  static void Bind(const Page& page, bool shrinks);
   static void Upload(const Page& page);
+  static void UploadReducedCopies(const Page& page);
   const Program& ProgramFor(const DrawState& state);
-  void Apply(const DrawState& state, const Mat4& projection);
+  void Apply(const DrawCall& call, const Mat4& projection);
 
-  Surface _screen, _memory, _mask;
+  Surface _screen, _memory, _mask, _effect_source;
   unsigned _framebuffer = 0;
   IVec2 _size;
   std::array<std::array<Program, 2>, 4> _programs;  // by mask role, then plain or textured
+  std::map<std::string, unsigned> _effects;  // by shader
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ struct DrawCall {
   DrawState state;
   uint32_t first_index = 0, index_count = 0;
   bool wipes_mask = false;
+  bool shrinks = false;  // shows some of its page at under half size
 };
 
 // A list that is refilled in every frame. It keeps its memory, and hands out room without clearing it.

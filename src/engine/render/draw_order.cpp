@@ -1,0 +1,112 @@
+#include "engine/render/draw_order.h"
+
+#include "engine/core/log.h"
+#include "engine/render/mask.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr float kNotOnFloor = -INFINITY;
+
+// A position gone wrong must not upset the sort.
+float Sortable(float value) { return std::isnan(value) ? 0 : value; }
+
+}  // namespace
+
+bool DrawOrder::Place::operator<(const Place& other) const {
+  if (layer != other.layer) return layer < other.layer;
+  if (order != other.order) return order < other.order;
+  if (nearness != other.nearness) return nearness < other.nearness;
+  return lowness != other.lowness ? lowness < other.lowness : index < other.index;
+}
+
+void DrawOrder::Gather() {
+  _found.clear();
+  for (const Ref<Node>& root : World::Roots()) GatherFrom(*root);
+}
+
+void DrawOrder::GatherFrom(const Node& node) {
+  if (!node.IsActive()) return;
+  const size_t first = _found.size();
+  bool is_group = false;
+  for (const auto& component : node.Components()) {
+    if (!component->IsEnabled()) continue;
+    if (auto* drawable = As<Drawable>(&*component)) {
+      Mask* mask = As<Mask>(drawable);
+      _found.push_back({.drawable = mask ? nullptr : drawable, .mask = mask});
+    } else if (auto* group = As<SortGroup>(&*component); group && !std::exchange(is_group, true)) {
+      _found.insert(_found.begin() + first, {.group = group});
+    }
+  }
+  for (const auto& child : node.Children()) GatherFrom(*child);
+  if (is_group) _found[first].end = int(_found.size());
+}
+
+void DrawOrder::Submit(const View& view, Batch& batch) {
+  _view = &view;
+  _batch = &batch;
+  _places.clear();
+  _masks_in_force.clear();
+  SubmitRange(0, int(_found.size()), {});
+}
+
+void DrawOrder::SubmitRange(int begin, int end, const std::vector<Mask*>& outer_masks) {
+  const size_t first_place = _places.size();
+  std::vector<Mask*> own_masks;
+  for (int i = begin; i < end; i = _found[i].group ? _found[i].end : i + 1) {
+    const auto [drawable, mask, group, _] = _found[i];
+    if (group) {
+      const Vec3 position = group->GetNode()->Position();
+      _places.push_back({group->sorting_layer, group->order, Sortable(-_view->DepthOf(position)),
+                         group->by_height ? Sortable(-position.y) : kNotOnFloor, i});
+    } else if (mask) {
+      if (_view->Shows(*mask)) own_masks.push_back(mask);
+    } else if (_view->Shows(*drawable)) {
+      const Vec3 position = drawable->GetNode()->Position();
+      _places.push_back({drawable->sorting_layer, drawable->order, Sortable(-_view->DepthOf(position)), kNotOnFloor, i});
+    }
+  }
+  const size_t end_place = _places.size();
+  std::sort(_places.begin() + first_place, _places.end());
+
+  std::vector<Mask*> masks = outer_masks;
+  for (size_t i = first_place; i < end_place; ++i) {
+    const Place place = _places[i];
+    const Found& found = _found[place.index];
+    if (found.group || found.drawable->masking != Masking::None) {
+      masks.resize(outer_masks.size());
+      std::ranges::copy_if(own_masks, std::back_inserter(masks),
+                           [&](const Mask* mask) { return mask->Reaches(place.layer, place.order); });
+    }
+    found.group ? SubmitRange(place.index + 1, found.end, masks) : SubmitOne(*found.drawable, masks);
+  }
+  _places.resize(first_place);
+}
+
+void DrawOrder::SubmitOne(Drawable& drawable, const std::vector<Mask*>& masks) {
+  MaskRole role = MaskRole::None;
+  if (drawable.masking != Masking::None && !masks.empty()) {
+    if (masks != _masks_in_force) {
+      _masks_in_force = masks;
+      _batch->BeginMask();
+      for (Mask* mask : masks) Draw(*mask);
+    }
+    role = drawable.masking == Masking::Inside ? MaskRole::Inside : MaskRole::Outside;
+  } else if (drawable.masking == Masking::Inside) {
+    return;
+  }
+  _batch->SetMasking(role);
+  Draw(drawable);
+}
+
+void DrawOrder::Draw(Drawable& drawable) {
+  _batch->ClearClips();
+  _batch->SetTransform(drawable.DrawTransform());
+  _batch->SetTint(drawable.color * drawable.material.color);
+  _batch->SetBlend(drawable.material.blend);
+  Guarded(drawable, [&] { drawable.Draw(*_batch); });
+}
+
+}  // namespace engine

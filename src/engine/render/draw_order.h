@@ -1,0 +1,48 @@
+// Puts the world's drawables into a batch: those that a view shows, back to front, each under the masks that reach it.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Mask;
+
+class DrawOrder {
+ public:
+  // Lists the working drawables and groups. The list holds until game code next runs.
+  void Gather();
+  void Submit(const View& view, Batch& batch);
+
+ private:
+  // One of the three pointers is set. A group's members follow it, up to `end`.
+  struct Found {
+    Drawable* drawable = nullptr;
+    Mask* mask = nullptr;
+    const SortGroup* group = nullptr;
+    int end = 0;
+  };
+  struct Place {
+    SortingLayer layer;
+    int order;
+    float nearness, lowness;
+    int index;  // in _found, which is in tree order
+
+    bool operator<(const Place& other) const;
+  };
+
+  void GatherFrom(const Node& node);
+  void SubmitRange(int begin, int end, const std::vector<Mask*>& outer_masks);
+  void SubmitOne(Drawable& drawable, const std::vector<Mask*>& masks);
+  void Draw(Drawable& drawable);
+
+  std::vector<Found> _found;
+  std::vector<Place> _places;  // a stack: those of the group being submitted are last
+  std::vector<Mask*> _masks_in_force;
+  const View* _view = nullptr;
+  Batch* _batch = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// The base of every component that shows something: where it sorts, its tint, its material and how masks cut it.
+// A subclass says how far it reaches and submits its triangles; culling, sorting and masking are done for it.
+#pragma once
+
+#include "engine/render/batch.h"
+#include "engine/render/picture.h"
+#include "engine/render/sorting.h"
+
+namespace engine {
+
+class Camera;
+
+NAMED_ENUM(Masking, None, Inside, Outside);
+
+// The finish of one drawable. It is a plain value: changing it touches no other.
+struct Material {
+  RECORD(Material, color, blend, picture, tiling, offset);
+
+  Color color;  // multiplies the drawable's own
+  Blend blend = Blend::Normal;
+  // What lines, trails and meshes are covered with. It repeats.
+  Asset<Picture> picture;
+  Vec2 tiling{1, 1};
+  Vec2 offset;
+
+  const Page* GetPage() const;
+};
+
+class Drawable : public Component {
+ public:
+  AUTHORED(Drawable, Component, sorting_layer, order, color, material, masking);
+
+  // A box around all that Draw submits, in the node's space. One that cannot say is never culled.
+  virtual Rect LocalBounds() const { return kEverywhere; }
+  // The batch comes set to the node's transform, the colour and the material. Draw is not called in every frame, so
+  // it must change nothing that play depends on.
+  virtual void Draw(Batch& batch) = 0;
+
+  // An overlay is drawn once, after all cameras, with screen pixels for world units.
+  virtual bool IsOverlay() const { return false; }
+  // The only camera that shows it, if it belongs to one.
+  virtual Ref<Camera> OwnCamera() const { return {}; }
+  // Whether its points are given in the world, whatever the node's transform.
+  virtual bool IsInWorldSpace() const { return false; }
+
+  Mat4 DrawTransform() const;
+  Rect Bounds() const;  // the upright box in the world
+  // Whether a working camera has it in view at this moment, drawn or not.
+  bool IsSeen() const;
+
+  SortingLayer sorting_layer = SortingLayer::Default;
+  int order = 0;
+  Color color;
+  Material material;
+  Masking masking = Masking::None;
+
+ protected:
+  static constexpr Rect kEverywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+};
+
+// A base for components that want to know when the drawable on their node comes into view or leaves it.
+class SightWatcher : public Component {
+ public:
+  AUTHORED(SightWatcher, Component);
+
+ protected:
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+  void OnLateFrame() override;
+  void OnDisabled() override { See(false); }
+
+ private:
+  void See(bool seen);
+
+  bool _seen = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/renderer.h"
+
+#include <chrono>
+
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/device/device.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_effect.h"
+#include "engine/scene/node.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+bool draws_frames = false;
+bool has_frame_to_present = false;
+int draw_calls = 0;
+double driver_seconds = 0;
+
+// Where the views of one picture go: to the device or, in a rehearsal, nowhere.
+class Painter {
+ public:
+  Painter(std::optional<Device::Target> target, IVec2 size) : _uses_device(target), _size(size) {
+    OnDevice([&](Device& device) { device.Begin(*target, size); });
+  }
+
+  void PaintScreen() {
+    _order.Gather();
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    const bool is_covered = !cameras.empty() && cameras.front()->clears && cameras.front()->PixelArea() == Screen::Area();
+    if (!is_covered) Clear(Screen::Area(), kBlack);
+    for (const Ref<Camera>& camera : cameras) {
+      if (camera->clears) Clear(camera->PixelArea(), camera->background.WithAlpha(1));
+      Paint(camera->GetView());
+      Filter(*camera);
+    }
+    Paint(View::OfOverlays(_size));
+    draw_calls = _calls;
+  }
+
+  void PaintCamera(const Camera& camera) {
+    _order.Gather();
+    const Rect whole{{0, 0}, _size};
+    Clear(whole, camera.clears ? camera.background : kClear);
+    Paint(camera.ViewOnto(whole));
+  }
+
+  Asset<Texture> ReadBack() {
+    std::vector<Pixel> pixels;
+    OnDevice([&](Device& device) { pixels = device.ReadBack(); });
+    std::ranges::transform(pixels, pixels.begin(), &Pixel::Unpremultiplied);
+    return std::make_shared<Texture>(_size, std::move(pixels));
+  }
+
+ private:
+  void OnDevice(auto work) {
+    if (!_uses_device) return;
+    const auto start = std::chrono::steady_clock::now();
+    work(Device::Get());
+    driver_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  void Clear(const Rect& area, Color color) {
+    OnDevice([&](Device& device) { device.Clear(area, color); });
+  }
+
+  void Filter(const Camera& camera) {
+    const Ref<ScreenEffect> effect = camera.GetNode()->Get<ScreenEffect>();
+    if (!effect || !effect->IsEnabled() || effect->shader.empty()) return;
+    Guarded(*effect, [&] { OnDevice([&](Device& device) { device.Filter(camera.PixelArea(), *effect); }); });
+  }
+
+  void Paint(const View& view) {
+    if (view.viewport.Width() <= 0 || view.viewport.Height() <= 0) return;
+    _batch.Begin(view.projection, view.viewport);
+    _order.Submit(view, _batch);
+    _calls += int(_batch.List().calls.size());
+    OnDevice([](Device& device) { device.Draw(_batch.List()); });
+  }
+
+  // Shared, so that their memory serves frame after frame.
+  static inline DrawOrder _order;
+  static inline Batch _batch;
+
+  bool _uses_device;
+  IVec2 _size;
+  int _calls = 0;
+};
+
+void DrawFrame() {
+  if (!draws_frames) return;
+  Painter(Device::Target::Screen, Screen::Size()).PaintScreen();
+  has_frame_to_present = true;
+}
+
+}  // namespace
+
+REGISTER(ScreenEffect);
+FRAME_SYSTEM(Phase::Drawing, DrawFrame);
+
+void Renderer::SetDrawing(bool drawing) { draws_frames = drawing; }
+
+void Renderer::Present() {
+  if (std::exchange(has_frame_to_present, false)) Device::Get().Present();
+}
+
+Asset<Texture> Renderer::Capture() {
+  Painter painter(Device::Target::Memory, Screen::Size());
+  painter.PaintScreen();
+  return painter.ReadBack();
+}
+
+Asset<Texture> Renderer::Capture(const Camera& camera, IVec2 size) {
+  Painter painter(Device::Target::Memory, glm::max(size, 1));
+  painter.PaintCamera(camera);
+  return painter.ReadBack();
+}
+
+void Renderer::Rehearse() { Painter(std::nullopt, Screen::Size()).PaintScreen(); }
+int Renderer::DrawCalls() { return draw_calls; }
+double Renderer::DriverSeconds() { return driver_seconds; }
+size_t Renderer::TextureBytes() { return Device::PageBytes(); }
+
+}  // namespace engine

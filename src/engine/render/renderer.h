@@ -1,0 +1,33 @@
+// The renderer draws a frame: every working camera in order of depth, then the overlays. Until it is told to draw
+// or asked for a picture it does nothing at all, and play is the same either way.
+#pragma once
+
+#include "engine/content/catalog.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera;
+class Texture;
+
+class Renderer {
+ public:
+  // Whether each frame is drawn in its drawing phase.
+  static void SetDrawing(bool drawing);
+  // Finishes the frame that was drawn, if one was, and shows it in the window.
+  static void Present();
+
+  // The screen as it would be drawn now, and one camera's view.
+  static Asset<Texture> Capture();
+  static Asset<Texture> Capture(const Camera& camera, IVec2 size);
+
+  // Does all our own work for a frame and hands nothing to the graphics driver: for figures where nothing is drawn.
+  static void Rehearse();
+  // Of the last frame drawn, rehearsed or captured whole.
+  static int DrawCalls();
+  // Time spent inside the graphics driver during the run, which measurements of our own work leave out.
+  static double DriverSeconds();
+  static size_t TextureBytes();
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST(Texture, SurvivesBothFileFormatsUpright) {
+  Texture texture({16, 32}, kBlue);
+  texture.Write({0, 0}, {16, 16}, std::vector(16 * 16, Pixel::From(kRed)));
+
+  const Asset<Texture> jpeg = Texture::Decode(texture.ToJpeg());
+  ASSERT_TRUE(jpeg);
+  EXPECT_GT(jpeg->At({8, 4}).r, 0.9f);
+  EXPECT_GT(jpeg->At({8, 28}).b, 0.9f);
+
+  texture.Set({3, 30}, {0.2f, 0.4f, 0.6f, 0.1f});
+  const Asset<Texture> png = Texture::Decode(texture.ToPng());
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->Size(), texture.Size());
+  EXPECT_TRUE(std::ranges::equal(png->Pixels(), texture.Pixels()));
+}
+
+TEST(Texture, RefusesWhatIsNoPicture) {
+  EXPECT_FALSE(Texture::Decode(""));
+  EXPECT_FALSE(Texture::Decode("hello"));
+  EXPECT_FALSE(Texture::Decode(Texture({8, 8}).ToPng().substr(0, 40)));
+  EXPECT_THROW(Texture({0, 4}), std::invalid_argument);
+}
+
+TEST(Texture, KeepsWithinItsEdges) {
+  Texture texture({4, 4}, kBlue);
+  texture.Set({4, 0}, kRed);
+  texture.Write({-1, 3}, {2, 2}, std::vector(4, Pixel::From(kRed)));
+  EXPECT_EQ(std::ranges::count(texture.Pixels(), Pixel::From(kRed)), 1);
+  EXPECT_EQ(texture.At({-5, 9}), kRed);
+
+  const Asset<Texture> part = texture.Cropped({-1, 2}, {3, 3});
+  EXPECT_EQ(part->At({1, 1}), kRed);
+  EXPECT_EQ(part->At({2, 0}), kBlue);
+  EXPECT_EQ(part->At({0, 0}), kClear);
+}
+
+}  // namespace
+}  // namespace engine
