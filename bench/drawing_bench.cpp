@@ -4,7 +4,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -12,12 +11,12 @@ namespace {
 // Moving, culling, sorting and batching, without the graphics driver. The aim is one call and under 1 ms.
 void MovingSprites(benchmark::State& state) {
   constexpr int kSprites = 5000, kColumns = 100, kOrders = 7;
-  const Ref<Node> stage = Node::Make("Stage");
+  const Ref<Node> stage = Node::Create("Stage");
   stage->Add<Camera>();
   const Asset<Picture> picture = Picture::Of(Texture::Make({32, 32}, kWhite));
   std::vector<Ref<Node>> nodes;
   for (int i = 0; i < kSprites; ++i) {
-    const Ref<Sprite> sprite = nodes.emplace_back(Node::Make("Sprite", stage))->Add<Sprite>();
+    const Ref<Sprite> sprite = nodes.emplace_back(Node::Create("Sprite", stage))->Add<Sprite>();
     sprite->picture = picture;
     sprite->order = i % kOrders;
   }
@@ -31,7 +30,7 @@ void MovingSprites(benchmark::State& state) {
     Renderer::Rehearse();
   }
   state.counters["draw_calls"] = Renderer::DrawCalls();
-  stage->SetActive(false);
+  stage->Deactivate();
 }
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/named_enum.h"
 #include "engine/render/device/draw_list.h"
 
 namespace engine {
@@ -14,10 +15,10 @@ namespace engine {
 class Picture;
 
 // How a colour meets what is already there.
-enum class Blend { Normal, Additive, Multiply };
+NAMED_ENUM(Blend, Normal, Additive, Multiply);
 
 // How a picture covers an area of another size. Both Sliced and Tiled keep the size of the border.
-enum class Fit { Stretched, Sliced, Tiled };
+NAMED_ENUM(Fit, Stretched, Sliced, Tiled);
 
 struct Vertex {
   Vec3 position;

@@ -2,8 +2,6 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
-#include "engine/scene/node.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -12,7 +10,17 @@ constexpr std::string_view kMainTag = "MainCamera";
 constexpr float kNearLimit = 0.1f;
 constexpr float kTiny = 1e-6f;
 
-std::vector<Ref<Camera>> working_cameras;
+std::vector<Ref<Camera>> known_cameras;
+
+// One that is about to wake counts too: the rest of its scene may ask for it before its own hooks have run.
+bool IsWorking(const Ref<Camera>& camera) {
+  if (!camera || !camera->IsEnabled() || !camera->GetNode()) return false;
+  if (camera->IsLive()) return true;
+  for (Ref<Node> node = camera->GetNode(); node; node = node->Parent()) {
+    if (!node->IsSelfActive()) return false;
+  }
+  return !camera->RawNode().IsTemplate();
+}
 
 float NotZero(float value) { return std::abs(value) < kTiny ? kTiny : value; }
 float AspectOf(const Rect& area) { return NotZero(area.Width()) / NotZero(area.Height()); }
@@ -21,27 +29,24 @@ float AspectOf(const Rect& area) { return NotZero(area.Width()) / NotZero(area.H
 
 REGISTER(Camera);
 
-void Camera::OnEnabled() { working_cameras.emplace_back(this); }
-void Camera::OnDisabled() {
-  std::erase_if(working_cameras, [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
+Camera::Camera() {
+  std::erase_if(known_cameras, std::logical_not());
+  known_cameras.emplace_back(this);
 }
 
 std::vector<Ref<Camera>> Camera::All() {
-  std::vector<Ref<Camera>> cameras = working_cameras;
+  std::vector<Ref<Camera>> cameras;
+  std::ranges::copy_if(known_cameras, std::back_inserter(cameras), IsWorking);
   std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
   return cameras;
 }
 
 Ref<Camera> Camera::Main() {
-  // Searched in the tree when need be, since the rest of a scene may ask before the camera's own hooks have run.
-  const auto is_main = [](const Ref<Camera>& camera) { return camera->IsEnabled() && camera->GetNode()->Tag() == kMainTag; };
-  if (const auto found = std::ranges::find_if(working_cameras, is_main); found != working_cameras.end()) return *found;
-  Ref<Camera> first;
-  for (const Ref<Camera>& camera : World::FindAll<Camera>()) {
-    if (is_main(camera)) return camera;
-    if (camera->IsEnabled() && (!first || camera->depth < first->depth)) first = camera;
+  const std::vector<Ref<Camera>> cameras = All();
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera->RawNode().HasTag(kMainTag)) return camera;
   }
-  return first;
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 Rect Camera::PixelArea() const {
@@ -64,8 +69,8 @@ Vec2 Camera::HalfSizeAt(float distance, float aspect) const {
 
 // A camera ignores its node's scale.
 Mat4 Camera::WorldToEye() const {
-  Mat4 matrix = glm::mat4_cast(glm::inverse(GetNode()->Rotation()));
-  matrix[3] = matrix * Vec4(-GetNode()->Position(), 1);
+  Mat4 matrix = glm::mat4_cast(glm::inverse(RawNode().Rotation()));
+  matrix[3] = matrix * Vec4(-RawNode().Position(), 1);
   return matrix;
 }
 
@@ -76,7 +81,7 @@ Vec3 Camera::WorldToViewport(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
   const Vec3 eye((Vec2(point) * 2.f - 1.f) * HalfSizeAt(point.z, Aspect()), point.z);
-  return GetNode()->Position() + GetNode()->Rotation() * eye;
+  return RawNode().Position() + RawNode().Rotation() * eye;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {

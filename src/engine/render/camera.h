@@ -22,6 +22,8 @@ class Camera : public Component {
   AUTHORED(Camera, Component, half_height, perspective, field_of_view, far_limit, depth, layers, viewport, clears,
            background);
 
+  Camera();
+
   // The first working camera on a node tagged "MainCamera", else the one that draws first; none if there is none.
   static Ref<Camera> Main();
   // The working cameras, in the order in which they draw.
@@ -58,10 +60,6 @@ class Camera : public Component {
   // Only a camera that clears paints its background; switch it off for one that draws over another.
   bool clears = true;
   Color background = Color::Hex(0x7cc8ff);
-
- protected:
-  void OnEnabled() override;
-  void OnDisabled() override;
 
  private:
   Vec2 HalfSizeAt(float distance, float aspect) const;

@@ -2,13 +2,26 @@
 
 #include "engine/core/log.h"
 #include "engine/render/mask.h"
-#include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
 constexpr float kNotOnFloor = -INFINITY;
+
+enum class Role { None, Drawable, Mask, Group };
+
+// Remembered by class: failing casts for every component in every frame would cost more than the sorting.
+Role RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [known, is_new] = roles.try_emplace(&typeid(component));
+  if (is_new) {
+    if (dynamic_cast<const Drawable*>(&component)) known->second = Role::Drawable;
+    if (dynamic_cast<const Mask*>(&component)) known->second = Role::Mask;
+    if (dynamic_cast<const SortGroup*>(&component)) known->second = Role::Group;
+  }
+  return known->second;
+}
 
 // A position gone wrong must not upset the sort.
 float Sortable(float value) { return std::isnan(value) ? 0 : value; }
@@ -24,23 +37,23 @@ bool DrawOrder::Place::operator<(const Place& other) const {
 
 void DrawOrder::Gather() {
   _found.clear();
-  for (const Ref<Node>& root : World::Roots()) GatherFrom(*root);
+  for (const Ref<Node>& top : World::TopNodes()) GatherFrom(*top);
 }
 
 void DrawOrder::GatherFrom(const Node& node) {
   if (!node.IsActive()) return;
   const size_t first = _found.size();
   bool is_group = false;
-  for (const auto& component : node.Components()) {
-    if (!component->IsEnabled()) continue;
-    if (auto* drawable = As<Drawable>(&*component)) {
-      Mask* mask = As<Mask>(drawable);
-      _found.push_back({.drawable = mask ? nullptr : drawable, .mask = mask});
-    } else if (auto* group = As<SortGroup>(&*component); group && !std::exchange(is_group, true)) {
-      _found.insert(_found.begin() + first, {.group = group});
+  for (Component* component : node.RawComponents()) {
+    if (!component->IsLive()) continue;
+    const Role role = RoleOf(*component);
+    if (role == Role::Drawable) _found.push_back({.drawable = static_cast<Drawable*>(component)});
+    if (role == Role::Mask) _found.push_back({.mask = static_cast<Mask*>(component)});
+    if (role == Role::Group && !std::exchange(is_group, true)) {
+      _found.insert(_found.begin() + first, {.group = static_cast<SortGroup*>(component)});
     }
   }
-  for (const auto& child : node.Children()) GatherFrom(*child);
+  for (const Node* child : node.RawChildren()) GatherFrom(*child);
   if (is_group) _found[first].end = int(_found.size());
 }
 
@@ -58,14 +71,15 @@ void DrawOrder::SubmitRange(int begin, int end, const std::vector<Mask*>& outer_
   for (int i = begin; i < end; i = _found[i].group ? _found[i].end : i + 1) {
     const auto [drawable, mask, group, _] = _found[i];
     if (group) {
-      const Vec3 position = group->GetNode()->Position();
+      const Vec3 position = group->RawNode().Position();
       _places.push_back({group->sorting_layer, group->order, Sortable(-_view->DepthOf(position)),
                          group->by_height ? Sortable(-position.y) : kNotOnFloor, i});
     } else if (mask) {
       if (_view->Shows(*mask)) own_masks.push_back(mask);
     } else if (_view->Shows(*drawable)) {
-      const Vec3 position = drawable->GetNode()->Position();
-      _places.push_back({drawable->sorting_layer, drawable->order, Sortable(-_view->DepthOf(position)), kNotOnFloor, i});
+      const Vec3 position = drawable->RawNode().Position();
+      _places.push_back(
+          {drawable->sorting_layer, drawable->order, Sortable(-_view->DepthOf(position)), kNotOnFloor, i});
     }
   }
   const size_t end_place = _places.size();
@@ -106,7 +120,7 @@ void DrawOrder::Draw(Drawable& drawable) {
   _batch->SetTransform(drawable.DrawTransform());
   _batch->SetTint(drawable.color * drawable.material.color);
   _batch->SetBlend(drawable.material.blend);
-  Guarded(drawable, [&] { drawable.Draw(*_batch); });
+  Guarded(&drawable, "Draw", [&] { drawable.Draw(*_batch); });
 }
 
 }  // namespace engine

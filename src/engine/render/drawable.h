@@ -14,7 +14,7 @@ NAMED_ENUM(Masking, None, Inside, Outside);
 
 // The finish of one drawable. It is a plain value: changing it touches no other.
 struct Material {
-  RECORD(Material, color, blend, picture, tiling, offset);
+  RECORD(color, blend, picture, tiling, offset);
 
   Color color;  // multiplies the drawable's own
   Blend blend = Blend::Normal;
@@ -43,7 +43,7 @@ class Drawable : public Component {
   // Whether its points are given in the world, whatever the node's transform.
   virtual bool IsInWorldSpace() const { return false; }
 
-  Mat4 DrawTransform() const;
+  const Mat4& DrawTransform() const;
   Rect Bounds() const;  // the upright box in the world
   // Whether a working camera has it in view at this moment, drawn or not.
   bool IsSeen() const;
@@ -67,10 +67,10 @@ class SightWatcher : public Component {
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
 
-  void OnLateFrame() override;
   void OnDisabled() override { See(false); }
 
  private:
+  void OnLateFrame() override;
   void See(bool seen);
 
   bool _seen = false;

@@ -9,7 +9,9 @@ Rect Mask::LocalBounds() const {
   return size == Vec2() ? picture->Bounds() : Rect{-picture->Pivot() * size, (1.f - picture->Pivot()) * size};
 }
 
-void Mask::Draw(Batch& batch) { picture ? batch.Add(*picture, LocalBounds()) : batch.AddRect(nullptr, LocalBounds(), {}); }
+void Mask::Draw(Batch& batch) {
+  picture ? batch.Add(*picture, LocalBounds()) : batch.AddRect(nullptr, LocalBounds(), {});
+}
 
 bool Mask::Reaches(SortingLayer layer, int order_in_layer) const {
   const std::pair place(layer, order_in_layer);

@@ -3,6 +3,14 @@
 namespace engine {
 namespace {
 
+struct AuthoredGeometry {
+  std::vector<Vec3> points;
+  std::vector<int> triangles;
+  std::vector<Vec2> uvs;
+
+  RECORD(points, triangles, uvs);
+};
+
 // Smooths the outline with a strip that fades out over one pixel.
 void AddFringe(const Geometry& geometry, float pixel, std::vector<Vertex>& vertices, std::vector<int>& indices) {
   for (auto [from, to] : geometry.Rim()) {
@@ -17,6 +25,21 @@ void AddFringe(const Geometry& geometry, float pixel, std::vector<Vertex>& verti
 }  // namespace
 
 REGISTER(Mesh);
+
+void Coding<Asset<Geometry>>::Read(Asset<Geometry>& geometry, const Data& data, FieldReader& reader) {
+  AuthoredGeometry lists;
+  Coding<AuthoredGeometry>::Read(lists, data, reader);
+  try {
+    geometry = Geometry::Make(lists.points, lists.triangles, lists.uvs);
+  } catch (const std::invalid_argument& error) {
+    data.Fail(error.what());
+  }
+}
+
+Data Coding<Asset<Geometry>>::Write(const Asset<Geometry>& geometry, const FieldWriter& writer) {
+  if (!geometry) return {};
+  return Coding<AuthoredGeometry>::Write({geometry->Points(), geometry->Triangles(), geometry->Uvs()}, writer);
+}
 
 void Mesh::Draw(Batch& batch) {
   const float pixels_per_unit = batch.PixelsPerUnit();

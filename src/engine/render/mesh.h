@@ -9,8 +9,8 @@ namespace engine {
 
 template <>
 struct Coding<Asset<Geometry>> {
-  static void Read(Asset<Geometry>& geometry, const Data& data);
-  static Data Write(const Asset<Geometry>& geometry);
+  static void Read(Asset<Geometry>& geometry, const Data& data, FieldReader& reader);
+  static Data Write(const Asset<Geometry>& geometry, const FieldWriter& writer);
 };
 
 class Mesh : public Drawable {

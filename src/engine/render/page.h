@@ -36,8 +36,8 @@ class Page {
   // Rows `first` to `first + count`, premultiplied. Row 0 is where the texture coordinate v is 0.
   virtual std::vector<Pixel> ReadRows(int first, int count) const = 0;
 
-  bool repeats = false;     // beyond 0..1, in place of stretching the edge
-  bool smooth = true;       // blends neighbouring texels
+  bool repeats = false;  // beyond 0..1, in place of stretching the edge
+  bool smooth = true;    // blends neighbouring texels
 
  protected:
   explicit Page(IVec2 size) : _size(size), _stale_end(size.y) {}

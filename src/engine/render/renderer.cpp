@@ -9,7 +9,6 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_effect.h"
-#include "engine/scene/node.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -30,7 +29,8 @@ class Painter {
   void PaintScreen() {
     _order.Gather();
     const std::vector<Ref<Camera>> cameras = Camera::All();
-    const bool is_covered = !cameras.empty() && cameras.front()->clears && cameras.front()->PixelArea() == Screen::Area();
+    const bool is_covered =
+        !cameras.empty() && cameras.front()->clears && cameras.front()->PixelArea() == Screen::Area();
     if (!is_covered) Clear(Screen::Area(), kBlack);
     for (const Ref<Camera>& camera : cameras) {
       if (camera->clears) Clear(camera->PixelArea(), camera->background.WithAlpha(1));
@@ -68,9 +68,10 @@ class Painter {
   }
 
   void Filter(const Camera& camera) {
-    const Ref<ScreenEffect> effect = camera.GetNode()->Get<ScreenEffect>();
+    const Ref<ScreenEffect> effect = camera.RawNode().Get<ScreenEffect>();
     if (!effect || !effect->IsEnabled() || effect->shader.empty()) return;
-    Guarded(*effect, [&] { OnDevice([&](Device& device) { device.Filter(camera.PixelArea(), *effect); }); });
+    Guarded(effect, "its shader",
+            [&] { OnDevice([&](Device& device) { device.Filter(camera.PixelArea(), *effect); }); });
   }
 
   void Paint(const View& view) {

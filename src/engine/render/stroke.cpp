@@ -14,10 +14,12 @@ class Band {
 
   // Half a disc: the two sides open from the tip behind the first point, or close on the one beyond the last.
   void Start(const StrokePoint& point, float heading) {
-    for (float spread = _style.round_ends ? 180 : 90; spread >= 90; spread -= kDegreesPerFacet) Cut(point, heading, spread);
+    for (float spread = _style.round_ends ? 180 : 90; spread >= 90; spread -= kDegreesPerFacet)
+      Cut(point, heading, spread);
   }
   void End(const StrokePoint& point, float heading) {
-    for (float spread = 90; spread >= (_style.round_ends ? 0 : 90); spread -= kDegreesPerFacet) Cut(point, heading, spread);
+    for (float spread = 90; spread >= (_style.round_ends ? 0 : 90); spread -= kDegreesPerFacet)
+      Cut(point, heading, spread);
   }
 
   void Turn(const StrokePoint& point, float from, float to) {

@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -10,9 +9,10 @@ namespace {
 constexpr float kOverlayDepth = 1e6f;
 
 bool IsMeantFor(const Drawable& drawable, const Camera* camera) {
-  if (drawable.IsOverlay() || !camera) return drawable.IsOverlay() && !camera;
+  if (drawable.IsOverlay()) return !camera;
+  if (!camera) return false;
   if (const Ref<Camera> own = drawable.OwnCamera()) return own.Get() == camera;
-  return camera->layers.Has(drawable.GetNode()->GetLayer());
+  return camera->layers.Contains(drawable.RawNode().GetLayer());
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ View View::OfOverlays(IVec2 screen_size) {
 
 bool View::Shows(const Drawable& drawable) const {
   if (!IsMeantFor(drawable, camera)) return false;
-  const Mat4 transform = drawable.DrawTransform();
+  const Mat4& transform = drawable.DrawTransform();
   const Rect bounds = drawable.LocalBounds();
   const Vec2 middle = bounds.Center(), half = bounds.Size() / 2.f;
   const Vec4 center = projection * (transform[0] * middle.x + transform[1] * middle.y + transform[3]);

@@ -84,7 +84,8 @@ std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, IVec2 size) {
     for (int x = 0; x < half.x; ++x) {
       const Pixel* block = &pixels[2 * (size_t(y) * size.x + x)];
       const auto mean = [&](uint8_t Pixel::* channel) {
-        return uint8_t((block[0].*channel + block[right].*channel + block[up].*channel + block[up + right].*channel + 2) / 4);
+        return uint8_t(
+            (block[0].*channel + block[right].*channel + block[up].*channel + block[up + right].*channel + 2) / 4);
       };
       halved[size_t(y) * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
     }
@@ -128,7 +129,9 @@ void Stream(GLenum buffer, std::span<const T> items) {
 
 void Scissor(const Rect& area) { glScissor(int(area.min.x), int(area.min.y), int(area.Width()), int(area.Height())); }
 
-void SetViewport(const Rect& area) { glViewport(int(area.min.x), int(area.min.y), int(area.Width()), int(area.Height())); }
+void SetViewport(const Rect& area) {
+  glViewport(int(area.min.x), int(area.min.y), int(area.Width()), int(area.Height()));
+}
 
 void SetMixing(Mixing mixing) {
   if (mixing == Mixing::Replace) return glDisable(GL_BLEND);
@@ -253,8 +256,9 @@ const Device::Program& Device::ProgramFor(const DrawState& state) {
   const bool textured = state.page;
   Program& program = _programs[size_t(role)][textured];
   if (!program.id) {
-    const std::string switches = fmt::format("#define TEXTURED {:d}\n#define INSIDE {:d}\n#define OUTSIDE {:d}\n#define SHAPE {:d}",
-      textured, role == MaskRole::Inside, role == MaskRole::Outside, role == MaskRole::Shape);
+    const std::string switches =
+        fmt::format("#define TEXTURED {:d}\n#define INSIDE {:d}\n#define OUTSIDE {:d}\n#define SHAPE {:d}", textured,
+                    role == MaskRole::Inside, role == MaskRole::Outside, role == MaskRole::Shape);
     program.id = LinkProgram(kVertexShader, switches + kFragmentShader);
     program.projection = glGetUniformLocation(program.id, "projection");
     glUseProgram(program.id);

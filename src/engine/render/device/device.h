@@ -54,7 +54,7 @@ class Device {
   unsigned _framebuffer = 0;
   IVec2 _size;
   std::array<std::array<Program, 2>, 4> _programs;  // by mask role, then plain or textured
-  std::map<std::string, unsigned> _effects;  // by shader
+  std::map<std::string, unsigned> _effects;         // by shader
 };
 
 }  // namespace engine
