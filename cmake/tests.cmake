@@ -1,12 +1,15 @@
 # The tests, in one program that gives each test a process of its own.
 
 find_package(GTest REQUIRED)
+pkg_check_modules(WEB_SERVER REQUIRED cpp-httplib libssl)
 
 add_program(clubtown-tests tests LINKS game engine GTest::gmock GTest::gtest)
 if(TARGET clubtown-tests)
   target_include_directories(clubtown-tests PRIVATE tests tools)
   target_compile_options(clubtown-tests PRIVATE -O0)
   target_precompile_headers(clubtown-tests PRIVATE src/engine/precompiled.h <gmock/gmock.h>)
+  target_link_libraries(clubtown-tests PRIVATE ${WEB_SERVER_LIBRARIES})
+  set_source_files_properties(tests/support/web_server.cpp PROPERTIES COMPILE_OPTIONS "${WEB_SERVER_CFLAGS}")
 endif()
 
 # The benchmarks are built only on request: scripts/bench.

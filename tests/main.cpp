@@ -1,8 +1,9 @@
 #include "engine/content/catalog.h"
+#include "engine/platform/folders.h"
 #include "support/runner.h"
+#include "support/support.h"
 
 int main(int argc, char** argv) {
-  const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
-  if (std::filesystem::exists(content / "index.bin")) engine::Catalog::Mount(content);
-  return RunTestsApart(argc, argv, [](const std::filesystem::path&) {});
+  if (const auto content = ProgramFolder() / "content"; exists(content)) Catalog::Mount(content);
+  return RunTestsApart(argc, argv, PrepareTest);
 }

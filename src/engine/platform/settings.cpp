@@ -1,0 +1,184 @@
+#include "engine/platform/settings.h"
+
+#include <utility>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/settings_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Access = SettingsFile::Access;
+
+constexpr std::string_view kFileName = "settings.db";
+
+// Held for as long as the store is open. The system lets go of it however the process ends.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) : _folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (flock(_folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(_folder);
+    throw AlreadyRunningError(
+        fmt::format("The game is already running with the data in {}. Close the other copy first.", folder.string()));
+  }
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock() { close(_folder); }
+
+ private:
+  int _folder;
+};
+
+class Store {
+ public:
+  explicit Store(const fs::path& folder) : _lock(folder), _path(folder / kFileName) {}
+
+  Settings::Values Read() {
+    try {
+      return Recovering([this] { return File().ReadAll(); });
+    } catch (const SettingsFile::Error& error) {
+      Complain(error);
+      return ReadWithoutWriting();
+    }
+  }
+
+  bool Write(const SettingsFile::Keys& changed, const Settings::Values& values) {
+    try {
+      Recovering([&] { File().Write(_is_new ? KeysOf(values) : changed, values); });
+      _is_new = _has_complained = false;
+      return true;
+    } catch (const SettingsFile::Error& error) {
+      Complain(error);
+      return false;
+    }
+  }
+
+ private:
+  static SettingsFile::Keys KeysOf(const Settings::Values& values) {
+    SettingsFile::Keys keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    return keys;
+  }
+
+  SettingsFile& File() {
+    if (!_file) _file.emplace(_path, Access::ReadWrite);
+    return *_file;
+  }
+
+  // When the work runs into damage, it is done again on a new file.
+  template <class Work>
+  std::invoke_result_t<Work> Recovering(Work work) {
+    try {
+      return work();
+    } catch (const SettingsFile::Error& error) {
+      if (!error.is_damage) throw;
+      _file.reset();
+      const fs::path aside = SettingsFile::KeepAside(_path);
+      Log::Warning("The stored settings are damaged ({}); they are kept as {}", error.what(), aside.string());
+      _is_new = true;
+      return work();
+    }
+  }
+
+  Settings::Values ReadWithoutWriting() {
+    _file.reset();
+    try {
+      return SettingsFile(_path, Access::ReadOnly).ReadAll();
+    } catch (const SettingsFile::Error&) {
+      return {};
+    }
+  }
+
+  // Once for each spell of trouble, since the game flushes all the time.
+  void Complain(const SettingsFile::Error& error) {
+    if (std::exchange(_has_complained, true)) return;
+    Log::Error("The settings cannot be stored in {}: {}", _path.string(), error.what());
+  }
+
+  FolderLock _lock;
+  fs::path _path;
+  std::optional<SettingsFile> _file;
+  bool _is_new = false;  // the file replaced a damaged one, and lacks even what has not changed
+  bool _has_complained = false;
+};
+
+struct State {
+  Settings::Values values;
+  SettingsFile::Keys changed;
+  std::optional<Store> store;
+};
+
+State& Current() {
+  static auto& state = *new State;
+  return state;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+  const auto found = Current().values.find(key);
+  return found == Current().values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+}  // namespace
+
+void Settings::Open(const fs::path& folder) {
+  Close();
+  std::error_code shows_when_reading;
+  fs::create_directories(folder, shows_when_reading);
+  Current().values = Current().store.emplace(folder).Read();
+}
+
+void Settings::Close() {
+  Flush();
+  Current().store.reset();
+  Current().values.clear();
+  Current().changed.clear();
+}
+
+bool Settings::Has(std::string_view key) { return Current().values.contains(key); }
+
+int Settings::GetInt(std::string_view key, int fallback) {
+  const int* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+float Settings::GetFloat(std::string_view key, float fallback) {
+  const float* value = Find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string Settings::GetText(std::string_view key, std::string_view fallback) {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+const Settings::Values& Settings::All() { return Current().values; }
+
+void Settings::Set(std::string_view key, Value value) {
+  const auto [entry, is_new] = Current().values.try_emplace(std::string(key));
+  if (!is_new && entry->second == value) return;
+  Current().changed.emplace(key);
+  entry->second = std::move(value);
+}
+
+void Settings::Erase(std::string_view key) {
+  const auto found = Current().values.find(key);
+  if (found == Current().values.end()) return;
+  Current().changed.emplace(key);
+  Current().values.erase(found);
+}
+
+void Settings::EraseAll() {
+  for (const auto& [key, value] : Current().values) Current().changed.insert(key);
+  Current().values.clear();
+}
+
+void Settings::Flush() {
+  State& state = Current();
+  if (state.store && !state.changed.empty() && state.store->Write(state.changed, state.values)) state.changed.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/platform/settings.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/formats/files.h"
+#include "support/support.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoredSettings : public testing::Test {
+ protected:
+  StoredSettings() { Settings::Open(folder); }
+
+  void Reopen() { Settings::Open(folder); }
+
+  const fs::path folder = TestFolder() / "odd ?#% name";
+  const fs::path file = folder / "settings.db";
+};
+
+// To a process, a file that may not grow is a full disk.
+void LimitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, RLIM_INFINITY};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+TEST_F(StoredSettings, ValuesComeBackExactlyAndKeepTheirKinds) {
+  const Settings::Values values = {{"lowest", std::numeric_limits<int>::min()},
+                                   {"zero", 0},
+                                   {"whole float", 2.f},
+                                   {"tenth", 0.1f},
+                                   {"digits", "12"},
+                                   {"empty", ""},
+                                   {"'); DROP TABLE settings; --", std::string("Ма\0ша\xff", 10)},
+                                   {"picture", std::string(3'000'000, 'x')}};
+  for (const auto& [key, value] : values) Settings::Set(key, value);
+  Settings::SetInt("erased", 1);
+  Settings::Flush();
+  Settings::Erase("erased");
+  Reopen();
+
+  EXPECT_TRUE(Settings::All() == values);
+  EXPECT_TRUE(Settings::Has("zero"));
+  EXPECT_EQ(Settings::GetInt("digits", -1), -1);
+  EXPECT_EQ(Settings::GetText("empty", "fallback"), "");
+  EXPECT_EQ(Settings::GetText("erased", "fallback"), "fallback");
+
+  Settings::EraseAll();
+  Reopen();
+  EXPECT_TRUE(Settings::All().empty());
+}
+
+TEST_F(StoredSettings, AFlushWritesOnlyWhatChanged) {
+  const std::string picture(1'000'000, 'x');
+  Settings::SetText("picture", picture);
+  Reopen();
+  Settings::SetText("picture", picture);
+  Settings::SetInt("diamonds", 5);
+  Settings::Flush();
+  EXPECT_LT(fs::file_size(file.string() + "-wal"), picture.size() / 10);
+}
+
+// Flushes rounds of three values that belong together for ever, and reports each round once it is flushed.
+[[noreturn]] void WriteRounds(const fs::path& folder, int report) {
+  Settings::Open(folder);
+  for (int round = Settings::GetInt("before") + 1;; ++round) {
+    Settings::SetInt("before", round);
+    Settings::SetText("picture", std::string(300'000, 'a' + round % 26));
+    Settings::SetInt("rear", round);
+    Settings::Flush();
+    if (write(report, &round, sizeof round) < 0) std::_Exit(1);
+  }
+}
+
+TEST_F(StoredSettings, AKilledWriterLosesNoFlushedValueAndLeavesNoHalfFlush) {
+  for (const int rounds : {1, 3, 14, 15, 40}) {
+    Settings::Close();
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t writer = fork();
+    if (writer == 0) WriteRounds(folder, reports[1]);
+    close(reports[1]);
+
+    int flushed = 0;
+    for (int count = 1; read(reports[0], &flushed, sizeof flushed) > 0; ++count) {
+      if (count != rounds) continue;
+      EXPECT_THROW(Reopen(), AlreadyRunningError);
+      usleep(rounds * 50);
+      kill(writer, SIGKILL);
+    }
+    waitpid(writer, nullptr, 0);
+    close(reports[0]);
+
+    Reopen();
+    const int round = Settings::GetInt("before");
+    EXPECT_GE(flushed, rounds);
+    EXPECT_GE(round, flushed);
+    EXPECT_EQ(Settings::GetInt("rear"), round);
+    EXPECT_TRUE(Settings::GetText("picture") == std::string(300'000, 'a' + round % 26));
+  }
+}
+
+TEST_F(StoredSettings, ADamagedStoreIsKeptAsideAndANewOneBegun) {
+  Settings::SetText("picture", std::string(100'000, 'x'));
+  Settings::Close();
+  const std::string whole = ReadFile(file).value();
+  const std::string ruins[] = {std::string(5000, '?'), whole.substr(0, whole.size() / 2),
+                               whole.substr(0, 4096) + std::string(whole.size() - 4096, '?')};
+  int number = 0;
+  for (const std::string& ruin : ruins) {
+    Settings::Close();
+    WriteFile(file, ruin);
+    Reopen();
+    EXPECT_TRUE(Settings::All().empty());
+    EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), ++number)) == ruin) << number;
+    Settings::SetInt("diamonds", number);
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("diamonds"), number);
+  }
+}
+
+TEST_F(StoredSettings, DamageFoundOnlyByAWriteLosesNothing) {
+  Settings::SetInt("diamonds", 7);
+  Settings::Close();
+  // The third page is the index of the keys, which reading all rows does not touch.
+  std::fstream(file, std::ios::in | std::ios::out).seekp(2 * 4096) << std::string(4096, '?');
+  Reopen();
+  Settings::SetInt("snowflakes", 3);
+  Reopen();
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
+  EXPECT_EQ(Settings::All(), (Settings::Values{{"diamonds", 7}, {"snowflakes", 3}}));
+}
+
+TEST_F(StoredSettings, OnAFullDiskTheGameGoesOnAndCatchesUpLater) {
+  const std::string picture(2'000'000, 'x');
+  LimitFileSize(500'000);
+  ExpectError("settings cannot be stored");
+  Settings::SetText("picture", picture);
+  Settings::Flush();
+  Settings::Flush();
+  EXPECT_TRUE(Settings::GetText("picture") == picture);
+
+  LimitFileSize(RLIM_INFINITY);
+  Reopen();
+  EXPECT_TRUE(Settings::GetText("picture") == picture);
+}
+
+TEST_F(StoredSettings, OnAReadOnlyDiskProgressIsStillRead) {
+  constexpr uid_t kNobody = 65534;
+  Settings::SetInt("diamonds", 7);
+  Settings::Close();
+  for (const fs::path& above : {TestFolder(), TestFolder().parent_path()}) fs::permissions(above, fs::perms(0755));
+  fs::permissions(file, fs::perms(0444));
+  fs::permissions(folder, fs::perms(0555));
+  // Permissions do not bind the administrator.
+  const bool is_administrator = geteuid() == 0;
+  if (is_administrator) ASSERT_EQ(seteuid(kNobody), 0);
+
+  ExpectError("settings cannot be stored");
+  Reopen();
+  Settings::SetInt("diamonds", Settings::GetInt("diamonds") + 1);
+  Settings::Flush();
+  EXPECT_EQ(Settings::GetInt("diamonds"), 8);
+
+  if (is_administrator) ASSERT_EQ(seteuid(0), 0);
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "support/player.h"
+
+#include <utility>
+#include "engine/platform/folders.h"
+#include "support/child_process.h"
+#include "support/test_folder.h"
+
+using engine::Data;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr double kGlanceSeconds = 0.1;
+constexpr size_t kStepsRemembered = 12;
+
+Vec2 PointFrom(const Data& list) { return {list.Items().at(0).Float(), list.Items().at(1).Float()}; }
+
+SeenNode NodeFrom(const Data& data) {
+  SeenNode node{.id = data["id"].Integer(),
+                .path = data["path"].Text(),
+                .text = data["text"].IsNull() ? "" : data["text"].Text(),
+                .active = data["active"].Bool(),
+                .visible = data["visible"].Bool(),
+                .world = Vec3(PointFrom(data["world"]), data["world"].Items().at(2).Float()),
+                .screen = PointFrom(data["screen"]),
+                .fields = data["fields"]};
+  for (const Data& name : data["components"].Items()) node.components.push_back(name.Text());
+  return node;
+}
+
+std::string Line(const std::string& command, Data::Map arguments) {
+  arguments.emplace(arguments.begin(), "do", command);
+  return Data(std::move(arguments)).ToJson();
+}
+
+std::filesystem::path FailurePicture() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  return engine::ProgramFolder() / "failures" / fmt::format("{}.{}.png", test.test_suite_name(), test.name());
+}
+
+}  // namespace
+
+Player::Player(PlayOptions options) : _data_folder(TestFolder() / options.data_folder) { Start(options); }
+
+Player::~Player() {
+  if (std::uncaught_exceptions() > 0) return;
+  EXPECT_NO_THROW(Quit());
+  for (const auto& [part, has_come] : _expected_errors) EXPECT_TRUE(has_come) << "no error said: " << part;
+}
+
+void Player::Start(const PlayOptions& options) {
+  std::vector<std::string> arguments = {"--data-dir", _data_folder, "--seed", std::to_string(options.seed)};
+  if (!options.scene.empty()) arguments.insert(arguments.end(), {"--scene", options.scene});
+  for (const auto& [key, value] : options.settings) {
+    arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", key, value.AsText())});
+  }
+  arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  _game = std::make_unique<ChildProcess>("clubtown-drive", std::move(arguments));
+  _events.clear();
+  _time = 0;
+  if (!options.scene.empty()) Until(options.scene);
+  Note(Do("events")["events"]);
+}
+
+void Player::Wait(double seconds) { Act("wait", {{"seconds", seconds}}); }
+void Player::Until(const std::string& scene, double timeout) { Act("until", {{"scene", scene}, {"timeout", timeout}}); }
+
+void Player::WaitFor(std::string_view what, const std::function<bool()>& condition, double timeout) {
+  for (const double end = _time + timeout; !condition(); Wait(kGlanceSeconds)) {
+    if (_time >= end) GiveUp(fmt::format("gave up waiting for {} after {} s", what, timeout));
+  }
+}
+
+SeenNode Player::WaitToSee(const std::string& query, double timeout) {
+  WaitFor(query, [&] { return Sees(query); }, timeout);
+  const std::vector<SeenNode> nodes = FindAll(query);
+  return *std::ranges::find_if(nodes, &SeenNode::visible);
+}
+
+void Player::WaitUntilGone(const std::string& query, double timeout) {
+  WaitFor(query + " to go", [&] { return !Sees(query); }, timeout);
+}
+
+void Player::WaitForEvent(std::string_view kind, std::string_view name, double timeout) {
+  WaitFor(fmt::format("the {} '{}'", kind, name), [&] { return Happened(kind, name); }, timeout);
+}
+
+void Player::Tap(const Spot& spot) { Act("tap", {{"at", spot.where}}); }
+
+void Player::Drag(const Spot& from, const Spot& to, double seconds) {
+  Act("drag", {{"from", from.where}, {"to", to.where}, {"seconds", seconds}});
+}
+
+void Player::Press(const Spot& spot, int finger) { Touch("down", PointOf(spot), finger); }
+void Player::Lift(int finger) { Touch("up", _fingers.at(finger), finger); }
+
+void Player::MoveTo(const Spot& spot, double seconds, int finger) {
+  const Vec2 to = _fingers.at(finger) = PointOf(spot);
+  Act("touch", {{"phase", "move"}, {"at", Spot(to).where}, {"finger", finger}, {"seconds", seconds}});
+}
+
+void Player::Touch(const char* phase, Vec2 point, int finger) {
+  _fingers[finger] = point;
+  Act("touch", {{"phase", phase}, {"at", Spot(point).where}, {"finger", finger}});
+}
+
+void Player::Stroke(const std::vector<Spot>& points, double seconds_per_leg) {
+  Press(points.at(0));
+  for (const Spot& point : std::span(points).subspan(1)) MoveTo(point, seconds_per_leg);
+  Lift();
+}
+
+void Player::PressKey(const std::string& key) { Act("key", {{"key", key}}); }
+void Player::Type(const std::string& text) { Act("type", {{"text", text}}); }
+
+std::vector<SeenNode> Player::FindAll(const std::string& query, bool inactive_too) {
+  const Data answer = Do("find", {{"query", query}, {"inactive", inactive_too}});
+  std::vector<SeenNode> nodes;
+  for (const Data& node : answer["nodes"].Items()) nodes.push_back(NodeFrom(node));
+  return nodes;
+}
+
+SeenNode Player::Find(const std::string& query) {
+  const std::vector<SeenNode> nodes = FindAll(query);
+  if (nodes.empty()) GiveUp(fmt::format("no active node is '{}'", query));
+  return nodes.front();
+}
+
+bool Player::Sees(const std::string& query) { return std::ranges::any_of(FindAll(query), &SeenNode::visible); }
+
+Vec2 Player::PointOf(const Spot& spot) { return PointFrom(Do("point", {{"at", spot.where}})["point"]); }
+
+Vec2 Player::ScreenPoint(Vec3 world) {
+  return PointFrom(Do("point", {{"world", Data::List{world.x, world.y, world.z}}})["point"]);
+}
+
+Data Player::Setting(std::string_view key) { return Do("settings", {{"key", key}})["settings"][key]; }
+void Player::Shot(const std::filesystem::path& file) { Act("shot", {{"file", file.string()}}); }
+
+std::vector<std::string> Player::EventNames(std::string_view kind) const {
+  std::vector<std::string> names;
+  for (const SeenEvent& event : _events) {
+    if (event.kind == kind) names.push_back(event.name);
+  }
+  return names;
+}
+
+bool Player::Happened(std::string_view kind, std::string_view name) const {
+  return std::ranges::any_of(_events, [&](const SeenEvent& event) { return event.kind == kind && event.name == name; });
+}
+
+void Player::ExpectError(std::string part) { _expected_errors[std::move(part)] = false; }
+
+void Player::Pause() { Act("app", {{"event", "pause"}}); }
+void Player::Resume() { Act("app", {{"event", "resume"}}); }
+
+void Player::Quit() {
+  if (IsRunning()) Act("app", {{"event", "quit"}});
+}
+
+void Player::Kill() { _game.reset(); }
+
+void Player::Restart(PlayOptions options) {
+  Quit();
+  Start(options);
+}
+
+void Player::Act(const std::string& command, Data::Map arguments) {
+  const std::string step = Line(command, arguments);
+  if (_last_steps.empty() || _last_steps.back() != step) _last_steps.push_back(step);
+  if (_last_steps.size() > kStepsRemembered) _last_steps.pop_front();
+  Do(command, std::move(arguments));
+  if (IsRunning()) Note(Do("events")["events"]);
+}
+
+Data Player::Do(const std::string& command, Data::Map arguments) {
+  Data answer = Send(Line(command, std::move(arguments)));
+  if (!answer["ok"].Bool()) GiveUp(fmt::format("{}: {}", command, answer["error"].Text()));
+  return answer;
+}
+
+Data Player::Send(const std::string& line) {
+  if (!IsRunning()) GiveUp("the game is not running");
+  _game->WriteLine(line);
+  const std::optional<std::string> reply = _game->ReadLine();
+  if (!reply) GiveUp(fmt::format("the game ended with code {} at {}", std::exchange(_game, nullptr)->Finish(), line));
+  Data answer = Data::FromJson(*reply);
+  _time = answer["time"].Number();
+  _scene = answer["scene"].Text();
+  if (answer.Find("quit")) {
+    Note(answer["events"]);
+    EXPECT_EQ(std::exchange(_game, nullptr)->Finish(), 0) << "the game's exit code";
+  }
+  return answer;
+}
+
+void Player::Note(const Data& events) {
+  for (const Data& event : events.Items()) {
+    _events.push_back({event["time"].Number(), event["kind"].Text(), event["name"].Text(), event});
+    if (event["level"] == "error") CheckError(_events.back());
+  }
+}
+
+void Player::CheckError(const SeenEvent& error) {
+  bool is_expected = false;
+  for (auto& [part, has_come] : _expected_errors) {
+    if (error.name.find(part) != std::string::npos) is_expected = has_come = true;
+  }
+  if (is_expected) return;
+  // An error that comes on every frame is reported once.
+  _expected_errors[error.name] = true;
+  ADD_FAILURE() << fmt::format("the game logged an error at {:.2f} s: {}", error.time, error.name);
+}
+
+void Player::GiveUp(std::string_view why) {
+  std::string report = fmt::format("{}\n  at {:.2f} s in the scene {}, after\n    {}\n", why, _time, _scene,
+                                   fmt::join(_last_steps, "\n    "));
+  if (IsRunning()) {
+    const std::string picture = FailurePicture();
+    if (Send(Line("shot", {{"file", picture}}))["ok"].Bool()) report += fmt::format("  the screen: {}\n", picture);
+    Note(Send(Line("events", {}))["events"]);
+  }
+  throw std::runtime_error(report);
+}
