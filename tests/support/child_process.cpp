@@ -1,7 +1,7 @@
 #include "support/child_process.h"
 
-#include <utility>
 #include <csignal>
+#include <utility>
 
 #include <spawn.h>
 #include <sys/socket.h>

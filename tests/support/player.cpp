@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <utility>
+
 #include "engine/platform/folders.h"
 #include "support/child_process.h"
 #include "support/test_folder.h"

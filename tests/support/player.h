@@ -7,8 +7,8 @@
 //   player.WaitFor("the reward", [&] { return player.Setting("Diamonds") == 105; });
 //
 // Nodes are named by queries, which docs/driver.md describes. What cannot be done (no such node, a time-out) ends the
-// test with the last steps and a picture of the screen. An error that the game logs fails the test unless it was expected.
-// Points are pixels from the top left, times are seconds of play.
+// test with the last steps and a picture of the screen. An error that the game logs fails the test unless it was
+// expected. Points are pixels from the top left, times are seconds of play.
 #pragma once
 
 #include <deque>
@@ -27,7 +27,7 @@
 class ChildProcess;
 
 struct PlayOptions {
-  std::string scene;                              // opened in place of the first one, and waited for
+  std::string scene;                             // opened in place of the first one, and waited for
   std::map<std::string, engine::Data> settings;  // stored before the start
   int seed = 1;
   std::vector<std::string> arguments;  // any others: {"--language", "Russian"}
@@ -103,7 +103,8 @@ class Player {
   engine::Data Setting(std::string_view key);  // null when it is not stored
   void Shot(const std::filesystem::path& file);
 
-  // Since the start or the last ForgetEvents. Kinds: "scene", "sound", "animation", "analytics", "vibration", "link", "log".
+  // Since the start or the last ForgetEvents. Kinds: "scene", "sound", "animation", "analytics", "vibration", "link",
+  // "log".
   const std::vector<SeenEvent>& Events() const { return _events; }
   std::vector<std::string> EventNames(std::string_view kind) const;
   bool Happened(std::string_view kind, std::string_view name) const;

@@ -5,12 +5,12 @@
 
 namespace {
 
-struct Record {
+struct Happening {
   std::string kind, name;
 };
 
 std::filesystem::path test_folder;
-std::vector<Record> records;
+std::vector<Happening> records;
 std::map<std::string, bool> expected_errors;  // whether each has come
 
 void CheckError(std::string_view message) {
@@ -46,7 +46,7 @@ void ExpectError(std::string part) { expected_errors[std::move(part)] = false; }
 
 std::vector<std::string> Recorded(std::string_view kind) {
   std::vector<std::string> names;
-  for (const Record& record : records) {
+  for (const Happening& record : records) {
     if (record.kind == kind) names.push_back(record.name);
   }
   return names;

@@ -1,5 +1,5 @@
-// The options of a program. Declare them, then Parse: it answers --help and --version, and on a mistake prints the usage
-// and exits with code 2.
+// The options of a program. Declare them, then Parse: it answers --help and --version, and on a mistake prints the
+// usage and exits with code 2.
 #pragma once
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// What the game needs of the machine that it runs on. A port to another system is a new Device; game code asks Platform.
+// What the game needs of the machine that it runs on. A port to another system is a new Device; game code asks
+// Platform.
 #pragma once
 
 #include <memory>

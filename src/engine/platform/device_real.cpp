@@ -17,15 +17,15 @@ using namespace std::chrono_literals;
 constexpr auto kNetworkCheckInterval = 1s;
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"af", "Afrikaans"},     {"ar", "Arabic"},    {"be", "Belarusian"}, {"bg", "Bulgarian"},  {"ca", "Catalan"},
-    {"cs", "Czech"},         {"da", "Danish"},    {"de", "German"},     {"el", "Greek"},      {"en", "English"},
-    {"es", "Spanish"},       {"et", "Estonian"},  {"eu", "Basque"},     {"fi", "Finnish"},    {"fo", "Faroese"},
-    {"fr", "French"},        {"he", "Hebrew"},    {"hi", "Hindi"},      {"hr", "SerboCroatian"},
-    {"hu", "Hungarian"},     {"id", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},    {"ja", "Japanese"},
-    {"ko", "Korean"},        {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"nb", "Norwegian"},  {"nl", "Dutch"},
-    {"nn", "Norwegian"},     {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
-    {"sk", "Slovak"},        {"sl", "Slovenian"}, {"sr", "SerboCroatian"}, {"sv", "Swedish"}, {"th", "Thai"},
-    {"tr", "Turkish"},       {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
+    {"af", "Afrikaans"},  {"ar", "Arabic"},        {"be", "Belarusian"}, {"bg", "Bulgarian"},     {"ca", "Catalan"},
+    {"cs", "Czech"},      {"da", "Danish"},        {"de", "German"},     {"el", "Greek"},         {"en", "English"},
+    {"es", "Spanish"},    {"et", "Estonian"},      {"eu", "Basque"},     {"fi", "Finnish"},       {"fo", "Faroese"},
+    {"fr", "French"},     {"he", "Hebrew"},        {"hi", "Hindi"},      {"hr", "SerboCroatian"}, {"hu", "Hungarian"},
+    {"id", "Indonesian"}, {"is", "Icelandic"},     {"it", "Italian"},    {"ja", "Japanese"},      {"ko", "Korean"},
+    {"lt", "Lithuanian"}, {"lv", "Latvian"},       {"nb", "Norwegian"},  {"nl", "Dutch"},         {"nn", "Norwegian"},
+    {"pl", "Polish"},     {"pt", "Portuguese"},    {"ro", "Romanian"},   {"ru", "Russian"},       {"sk", "Slovak"},
+    {"sl", "Slovenian"},  {"sr", "SerboCroatian"}, {"sv", "Swedish"},    {"th", "Thai"},          {"tr", "Turkish"},
+    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},    {"zh", "Chinese"},
 };
 
 NetworkState StateOf(const ifaddrs& link) {

@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 
 #include <utility>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

@@ -106,7 +106,8 @@ fs::path SettingsFile::KeepAside(const fs::path& path) {
   }
   fs::rename(path, aside, error);
   if (error) throw Error(error.message(), false);
-  for (const char* companion : {"-wal", "-shm"}) fs::rename(path.string() + companion, aside.string() + companion, error);
+  for (const char* companion : {"-wal", "-shm"})
+    fs::rename(path.string() + companion, aside.string() + companion, error);
   return aside;
 }
 
