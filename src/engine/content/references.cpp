@@ -79,13 +79,14 @@ std::vector<Node*> NodeBuilder::Follow(const Data& at, std::string_view path, co
     if (step.starts_with('$')) {
       node = Nearest(step.substr(1), fits);
     } else if (step == "..") {
-      node = node->Parent().Get();
+      node = node->_parent;
     } else if (step != "." && !step.empty()) {
       node = node->FindChild(step).Get();
     }
     if (!node)
       at.Fail(fmt::format("'{}' leads nowhere from '{}': nothing found for '{}'", path, _current->Path(), step));
   }
+  if (!node->_parent) at.Fail(fmt::format("'{}' leads above the top of the scene", path));
   return {node};
 }
 

@@ -137,7 +137,7 @@ sleeper: {active: false, Probe: {}})");
 }
 
 TEST(Transforms, ZeroAndNegativeScalesSurviveInversesAndReparenting) {
-  for (const Vec3 scale : {Vec3(2, 2, 0), Vec3(-1, 1, 1), Vec3(-2, -2, 0), Vec3(0, 0, 0)}) {
+  for (const Vec3& scale : {Vec3(2, 2, 0), Vec3(-1, 1, 1), Vec3(-2, -2, 0), Vec3(0, 0, 0)}) {
     const Ref<Node> parent = Node::Create("Parent"), child = Node::Create("Child");
     parent->SetPosition(Vec2(3, 1));
     parent->SetAngle(30);
