@@ -18,8 +18,10 @@ REGISTER(Idler);
 std::string CookedScene(int nodes) {
   std::string yaml;
   for (int i = 0; i < nodes / 2; ++i) {
-    yaml += fmt::format("- {{node: N{0}, at: [{0}, 1], Idler: {{speed: 2, neighbour: ./C}}, children: [{{node: C, Idler: {{}}, "
-                        "Sprite: {{order: 1, color: pink}}}}]}}\n", i);
+    yaml += fmt::format(
+        "- {{node: N{0}, at: [{0}, 1], Idler: {{speed: 2, neighbour: ./C}}, children: [{{node: C, Idler: {{}}, "
+        "Sprite: {{order: 1, color: pink}}}}]}}\n",
+        i);
   }
   return Data::FromYaml(yaml).ToBinary();
 }

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"

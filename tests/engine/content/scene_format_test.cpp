@@ -90,7 +90,9 @@ struct Home {
 TEST(RecordJson, IsCompactOrderedAndExact) {
   const Home home{.ticks = 638999999999999999, .door = {1.5f, 2}, .pets = {{"\"Мурка\"\\"}}};
   const std::string json = ToJson(home);
-  EXPECT_EQ(json, R"({"ticks":638999999999999999,"_size":0.1,"door":{"x":1.5,"y":2.0},"pets":[{"name":"\"Мурка\"\\","mood":5}]})");
+  EXPECT_EQ(
+      json,
+      R"({"ticks":638999999999999999,"_size":0.1,"door":{"x":1.5,"y":2.0},"pets":[{"name":"\"Мурка\"\\","mood":5}]})");
   EXPECT_EQ(ToJson(FromJson<Home>(json)), json);
 }
 
@@ -98,7 +100,8 @@ TEST(RecordJson, KeepsDefaultsForMissingMembersAndRejectsJunk) {
   const Home home = FromJson<Home>(R"({"pets":[{"name":null}],"stranger":1})");
   EXPECT_EQ(home._size, 0.1f);
   EXPECT_EQ(home.pets.at(0).mood, Mood::Wild);
-  for (const std::string& junk : {std::string(R"({"pets":[)"), std::string(R"({"pets":3})"), std::string("7"), std::string(100000, '[')}) {
+  for (const std::string& junk :
+       {std::string(R"({"pets":[)"), std::string(R"({"pets":3})"), std::string("7"), std::string(100000, '[')}) {
     EXPECT_THROW(FromJson<Home>(junk), DataError);
   }
 }

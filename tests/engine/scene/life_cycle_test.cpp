@@ -12,7 +12,8 @@ TEST(LifeCycle, ASceneIsCreatedInFileOrderBeforeAnyFirstFrame) {
 - {node: B, Probe: {}})");
   EXPECT_THAT(TakeCalls(), ElementsAre("A.created", "A.enabled", "Off.created", "B.created", "B.enabled"));
   RunFrames(1, kPhysicsStep);
-  EXPECT_THAT(TakeCalls(), ElementsAre("A.first", "B.first", "A.step", "B.step", "A.frame", "B.frame", "A.late", "B.late"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("A.first", "B.first", "A.step", "B.step", "A.frame", "B.frame", "A.late", "B.late"));
 }
 
 TEST(LifeCycle, WhatIsMadeMidFrameHasItsFirstFrameBeforeAnyOtherHook) {
@@ -85,7 +86,8 @@ TEST(SceneLoading, HoldsAtReadyThenDestroysActivatesAndCreatesInThatOrder) {
   kept->GetNode()->Persist();
   kept->SetEnabled(false);
   second->on["destroyed"] = [second] { second->other->Ring(); };
-  World::active_scene_changed.Add(kept, [kept](const std::string& from, const std::string& to) { kept->Note(from + '>' + to); });
+  World::active_scene_changed.Add(
+      kept, [kept](const std::string& from, const std::string& to) { kept->Note(from + '>' + to); });
 
   EXPECT_FALSE(World::Load("Nowhere"));
   const auto load = World::Load("Next");
@@ -95,8 +97,9 @@ TEST(SceneLoading, HoldsAtReadyThenDestroysActivatesAndCreatesInThatOrder) {
   TakeCalls();
   load->held = false;
   RunFrames(1, 0.001);
-  EXPECT_THAT(TakeCalls(), ElementsAre("A.disabled", "B.disabled", "A.destroyed", "B.destroyed", "A.ring", "Kept.Test>Next",
-                                       "New.created", "New.enabled", "New.first", "New.frame", "New.late"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("A.disabled", "B.disabled", "A.destroyed", "B.destroyed", "A.ring", "Kept.Test>Next",
+                          "New.created", "New.enabled", "New.first", "New.frame", "New.late"));
   EXPECT_TRUE(load->IsDone() && kept);
 }
 
