@@ -1,0 +1,38 @@
+#include "media/audio/vibration.h"
+
+#include <optional>
+
+#include "engine/platform/settings.h"
+#include "media/audio/audio_support.h"
+
+namespace {
+
+constexpr std::string_view kEnabledKey = "vibroEnabled";
+
+std::optional<bool> enabled_now;  // none until the stored choice has been read
+
+bool MayVibrate() { return Vibration::IsAllowPlatform(Platform::Kind()) && Vibration::IsEnabled(); }
+
+}  // namespace
+
+void Vibration::Vibrate(int milliseconds) {
+  if (MayVibrate()) Platform::Vibrate(milliseconds);
+}
+
+void Vibration::VibratePattern(std::span<const int> pattern) {
+  if (MayVibrate()) Platform::VibratePattern(pattern);
+}
+
+bool Vibration::IsEnabled() {
+  if (!enabled_now) enabled_now = Settings::GetInt(kEnabledKey, 1) == 1;
+  return *enabled_now;
+}
+
+void Vibration::SetEnabled(bool enabled, bool save_settings) {
+  if (save_settings) {
+    Settings::SetInt(kEnabledKey, enabled);
+    audio_support::SaveSettingsSoon();
+  }
+  enabled_now = enabled;
+  OnVibroEnabled.Raise(enabled);
+}
