@@ -1,0 +1,328 @@
+#include <gmock/gmock.h>
+#include <zstd.h>
+
+#include <fstream>
+
+#include "engine/render/camera.h"
+#include "engine/render/line.h"
+#include "engine/render/mask.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_effect.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "support/support.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+MATCHER_P(Is, color, "") {
+  const Color off = arg - color;
+  *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b, arg.a);
+  return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03f;
+}
+
+Asset<Picture> Cooked(const std::vector<Pixel>& page, std::string_view description) {
+  std::string packed(4096, '\0');
+  packed.resize(ZSTD_compress(packed.data(), packed.size(), page.data(), page.size() * sizeof(Pixel), 1));
+  std::ofstream(TestFolder() / "page", std::ios::binary) << packed;
+  return Picture::Load(ContentEntry("picture", "cooked", Data::FromYaml(description).ToBinary(), TestFolder()));
+}
+
+// A black screen of 20 by 10 units around the origin, at 10 pixels to a unit.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    Screen::Resize({200, 100});
+    camera = Make<Camera>({0, 0, -10});
+    camera->background = kBlack;
+  }
+
+  template <class T>
+  static Ref<T> Make(Vec3 at = {}, Ref<Node> parent = {}) {
+    const Ref<Node> node = Node::Create("Thing", parent);
+    node->SetPosition(at);
+    return node->Add<T>();
+  }
+
+  Ref<Sprite> Square(Color color, Vec3 at = {}, Ref<Node> parent = {}, float side = 4) {
+    const Ref<Sprite> sprite = Make<Sprite>(at, parent);
+    sprite->picture = white;
+    sprite->size = {side, side};
+    sprite->color = color;
+    return sprite;
+  }
+
+  static Ref<Mask> SquareMask(Vec3 at, Ref<Node> parent = {}) {
+    const Ref<Mask> mask = Make<Mask>(at, parent);
+    mask->size = {2, 2};
+    return mask;
+  }
+
+  Color At(float x, float y) const { return Renderer::Capture()->At(camera->WorldToScreen(Vec2(x, y))); }
+
+  Ref<Camera> camera;
+  Asset<Picture> white = Picture::Of(Texture::Make({2, 2}, kWhite));
+};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenTree) {
+  const Ref<Sprite> red = Square(kRed), green = Square(kGreen);
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  red->GetNode()->SetPosition(Vec3{0, 0, -1});
+  EXPECT_THAT(At(0, 0), Is(kRed));
+  green->order = 1;
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  red->sorting_layer = SortingLayer::Pick;
+  EXPECT_THAT(At(0, 0), Is(kRed));
+  red->SetEnabled(false);
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+}
+
+TEST_F(Drawing, GroupsSortAsOneAndThoseOnAFloorByHeight) {
+  const Ref<SortGroup> low = Make<SortGroup>({0, -1, 0}), high = Make<SortGroup>({0, 1, 0});
+  const Ref<SortGroup> inner = Make<SortGroup>({}, low->GetNode());
+  inner->order = 100;
+  Square(kRed, {}, inner->GetNode())->order = -5;
+  Square(kBlue, {}, low->GetNode())->order = 50;
+  Square(kGreen, {}, high->GetNode());
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  low->by_height = high->by_height = true;
+  EXPECT_THAT(At(0, 0), Is(kRed));
+}
+
+TEST_F(Drawing, MasksAddUpAndKeepToTheirRangeAndGroup) {
+  const Ref<Sprite> sprite = Square(kRed, {}, {}, 10);
+  sprite->masking = Masking::Inside;
+  EXPECT_THAT(At(0, 0), Is(kBlack));
+
+  const Ref<Mask> left = SquareMask({-3, 0, 0});
+  SquareMask({3, 0, 0});
+  const Ref<Node> group = Make<SortGroup>()->GetNode();
+  SquareMask({0, 3, 0}, group);
+  EXPECT_THAT(At(-3, 0), Is(kRed));
+  EXPECT_THAT(At(3, 0), Is(kRed));
+  EXPECT_THAT(At(0, 3), Is(kBlack));
+
+  sprite->masking = Masking::Outside;
+  EXPECT_THAT(At(-3, 0), Is(kBlack));
+  EXPECT_THAT(At(0, 0), Is(kRed));
+
+  left->limited = true;
+  left->front_order = 1;
+  const Ref<Sprite> member = Square(kGreen, {}, group, 10);
+  member->masking = Masking::Inside;
+  EXPECT_THAT(At(-3, 0), Is(kRed)) << "the back of the range is left out";
+  EXPECT_THAT(At(0, 3), Is(kGreen));
+  EXPECT_THAT(At(3, 0), Is(kGreen)) << "a mask outside reaches into a group";
+  sprite->order = 1;
+  EXPECT_THAT(At(-3, 0), Is(kBlack));
+}
+
+TEST_F(Drawing, BlendsNormallyByAddingAndByMultiplying) {
+  Square({0.5f, 0.5f, 0, 1});
+  const Ref<Sprite> top = Square({0, 1, 1, 0.5f});
+  EXPECT_THAT(At(0, 0), Is(Color{0.25f, 0.75f, 0.5f, 1}));
+  top->material.blend = Blend::Additive;
+  EXPECT_THAT(At(0, 0), Is(Color{0.5f, 1, 0.5f, 1}));
+  top->material.blend = Blend::Multiply;
+  EXPECT_THAT(At(0, 0), Is(Color{0.25f, 0.5f, 0, 1}));
+}
+
+TEST_F(Drawing, ACookedPictureKeepsItsTrimPivotAndUpside) {
+  std::vector<Pixel> page(32 * 32, Pixel::From(kBlue));
+  std::fill_n(page.begin(), 32 * 16, Pixel::From(kRed));
+  const Ref<Sprite> sprite = Make<Sprite>();
+  sprite->picture = Cooked(page,
+      "{page: page, page_size: [32, 32], rect: [4, 8, 8, 16], size: [4, 4], trim: [0.5, 0, 1, 1], pivot: [0, 0.5]}");
+  EXPECT_EQ(Renderer::TextureBytes(), 0);
+
+  EXPECT_THAT(At(3, 1), Is(kRed));
+  EXPECT_THAT(At(3, -1), Is(kBlue));
+  EXPECT_THAT(At(1, 1), Is(kBlack));
+  sprite->flip_x = true;
+  EXPECT_THAT(At(-3, 1), Is(kRed));
+  EXPECT_EQ(sprite->Bounds(), (Rect{{-4, -2}, {0, 2}}));
+  sprite->GetNode()->SetRotation(RotationFromAngles({0, 180, 0}));
+  EXPECT_THAT(At(3, 1), Is(kRed));
+
+  const Texture& alone = *sprite->picture->AsTexture();
+  EXPECT_EQ(alone.Size(), IVec2(16, 16));
+  EXPECT_EQ(alone.At({12, 12}), kRed);
+  EXPECT_EQ(alone.At({12, 2}), kBlue);
+  EXPECT_EQ(alone.At({2, 2}), kClear);
+}
+
+TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
+  // Four stripes of one unit: red, green, blue, red.
+  std::vector<Pixel> page;
+  for (Color stripe : {kRed, kGreen, kBlue, kRed}) page.insert(page.end(), 10, Pixel::From(stripe));
+  const Ref<Sprite> sprite = Make<Sprite>();
+  sprite->picture = Cooked(page,
+      "{page: page, page_size: [40, 1], rect: [0, 0, 40, 1], size: [4, 1], trim: [0, 0, 1, 1], pivot: [0, 0.5],"
+      " border: [1, 0, 1, 0]}");
+  sprite->size = {7, 2};
+
+  const auto stripes = [&] {
+    std::string letters;
+    for (float x = 0.4f; x < 7; ++x) letters += At(x, 0).r > 0.5f ? 'r' : At(x, 0).g > 0.5f ? 'g' : 'b';
+    return letters;
+  };
+  sprite->fit = Fit::Sliced;
+  EXPECT_EQ(stripes(), "rgggbbr");
+  sprite->fit = Fit::Tiled;
+  EXPECT_EQ(stripes(), "rgbgbgr");
+}
+
+TEST_F(Drawing, AFinePatternDrawnSmallAveragesOutAndFollowsItsTexture) {
+  const Asset<Texture> texture = Texture::Make({160, 160}, kBlack);
+  for (int x = 0; x < 160; x += 4) texture->Write({x, 0}, {1, 160}, std::vector(160, Pixel::From(kWhite)));
+  Square(kWhite)->picture = Picture::Of(texture);
+  EXPECT_THAT(At(0, 0), Is(Color{0.25f, 0.25f, 0.25f, 1}));
+  texture->Fill(kGreen);
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+}
+
+TEST_F(Drawing, ACameraThatIsOffCapturesUprightWithOpacityIntact) {
+  const Ref<Camera> photo = Make<Camera>({100, 0, -10});
+  photo->background = kClear;
+  photo->SetEnabled(false);
+  Square(kRed.WithAlpha(0.5f), {100, 3, 0});
+
+  const Asset<Texture> picture = photo->Capture({50, 50});
+  EXPECT_THAT(picture->At({25, 40}), Is(kRed.WithAlpha(0.5f)));
+  EXPECT_THAT(picture->At({25, 10}), Is(kClear));
+  EXPECT_THAT(At(0, 3), Is(kBlack));
+}
+
+TEST_F(Drawing, CamerasDrawInOrderOfDepthEachItsOwnLayersAndArea) {
+  const Ref<Camera> inset = Make<Camera>({0, 0, -10});
+  inset->depth = 1;
+  inset->viewport = {{0.5f, 0}, {1, 1}};
+  inset->background = kBlue;
+  inset->layers = {};
+  Square(kRed, {}, {}, 30);
+  EXPECT_THAT(At(-5, 0), Is(kRed));
+  EXPECT_THAT(At(5, 0), Is(kBlue));
+  EXPECT_EQ(Camera::Main(), camera);
+  inset->depth = -1;
+  EXPECT_THAT(At(5, 0), Is(kRed));
+}
+
+TEST_F(Drawing, ConversionsAgreeWithWhatIsDrawn) {
+  Square(kRed, {3, 2, 0}, {}, 0.6f);
+  EXPECT_EQ(camera->WorldToScreen(Vec3(5, 2.5f, 0)), Vec3(150, 75, 10));
+  for (bool perspective : {false, true}) {
+    camera->perspective = perspective;
+    camera->GetNode()->SetRotation(RotationFromAngles({-8, 12, 20}));
+    EXPECT_THAT(At(3, 2), Is(kRed));
+    const Vec3 screen = camera->WorldToScreen(Vec3(3, 2, 0));
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), Vec3(3, 2, 0)), 1e-3f);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(Vec2(screen)), Vec2(3, 2)), 1e-3f);
+  }
+}
+
+class Lookout : public SightWatcher {
+ public:
+  AUTHORED(Lookout, SightWatcher);
+  std::string seen;
+
+ private:
+  void OnBecameVisible() override { seen += '+'; }
+  void OnBecameInvisible() override { seen += '-'; }
+};
+REGISTER(Lookout);
+
+TEST_F(Drawing, ComingIntoViewIsNoticedWithoutDrawing) {
+  const Ref<Node> node = Square(kRed, {12.1f, 0, 0})->GetNode();
+  const Ref<Lookout> lookout = node->Add<Lookout>();
+  RunFrames(2);
+  EXPECT_EQ(lookout->seen, "");
+  node->SetPosition(Vec3{11.9f, 0, 0});
+  RunFrames(2);
+  camera->GetNode()->SetPosition(Vec3{0, 8, -10});
+  RunFrames(2);
+  EXPECT_EQ(lookout->seen, "+-");
+  EXPECT_EQ(Renderer::DriverSeconds(), 0);
+}
+
+TEST_F(Drawing, SpritesOfOnePageShareACallAndThoseOutOfViewCostNone) {
+  for (float x = -8; x < 8; ++x) {
+    Square(kRed, {x, 0, 0});
+    Square(kRed, {x, 50, 0})->picture = Picture::Of(Texture::Make({1, 1}));
+  }
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+class ClippedOverlay : public Drawable {
+ public:
+  AUTHORED(ClippedOverlay, Drawable);
+  bool IsOverlay() const override { return true; }
+  void Draw(Batch& batch) override {
+    batch.PushClip({{0, 0}, {100, 100}});
+    batch.PushClip({{50, 0}, {200, 100}});
+    batch.AddRect(nullptr, Screen::Area(), {}, kGreen);
+  }
+};
+REGISTER(ClippedOverlay);
+
+TEST_F(Drawing, OverlaysComeLastInScreenPixelsAndNeedNoCamera) {
+  Make<ClippedOverlay>();
+  Square(kRed, {}, {}, 30)->sorting_layer = SortingLayer::OverCanvas;
+  EXPECT_THAT(At(-7, 0), Is(kRed));
+  EXPECT_THAT(At(-2, 0), Is(kGreen));
+  EXPECT_THAT(At(2, 0), Is(kRed));
+  camera->SetEnabled(false);
+  EXPECT_THAT(At(-2, 0), Is(kGreen));
+  EXPECT_THAT(At(2, 0), Is(kBlack));
+}
+
+TEST_F(Drawing, LinesHaveRoundCornersAndSoftEdges) {
+  const Ref<Line> line = Make<Line>();
+  line->points = {{-4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, -4, 0}};
+  line->width = 2.1f;
+  EXPECT_THAT(At(-2, 0.5f), Is(kWhite));
+  EXPECT_THAT(At(0.5f, 0.5f), Is(kWhite));
+  EXPECT_THAT(At(0.95f, 0.95f), Is(kBlack));
+  EXPECT_THAT(At(-4.8f, 0), Is(kWhite));
+  EXPECT_NEAR(At(-2, 1.05f).r, 0.5f, 0.1f);
+  line->round_ends = false;
+  EXPECT_THAT(At(-4.8f, 0), Is(kBlack));
+}
+
+TEST_F(Drawing, ATrailFollowsItsNodeAndFades) {
+  const Ref<Trail> trail = Make<Trail>();
+  trail->width = 1;
+  RunFrames(1);
+  trail->GetNode()->SetPosition(Vec3{6, 0, 0});
+  RunFrames(1);
+  EXPECT_THAT(At(3, 0), Is(kWhite));
+  RunSeconds(trail->seconds + 0.1f);
+  EXPECT_THAT(At(3, 0), Is(kBlack));
+}
+
+TEST_F(Drawing, AMeshShowsItsTrianglesWithItsMaterial) {
+  const Ref<Mesh> mesh = Make<Mesh>();
+  mesh->geometry = Geometry::Make({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {-4, 0, 0}}, {0, 1, 2, 0, 3, 2});
+  mesh->material.picture = Picture::Of(Texture::Make({1, 1}, {1, 1, 0, 1}));
+  mesh->material.color = {0, 1, 1, 1};
+  EXPECT_THAT(At(1, 1), Is(kGreen));
+  EXPECT_THAT(At(3, 3), Is(kBlack));
+  EXPECT_EQ(mesh->geometry->Rim().size(), 4);
+  EXPECT_THROW(Geometry::Make({{0, 0, 0}}, {0, 0, 1}), std::invalid_argument);
+}
+
+TEST_F(Drawing, AScreenEffectReworksItsCamerasPicture) {
+  Square(kRed, {5, 0, 0});
+  const Ref<ScreenEffect> effect = camera->GetNode()->Add<ScreenEffect>();
+  effect->shader = "uniform float shift; vec3 Shade(vec2 uv) { return Source(uv + vec2(shift, 0)).bgr; }";
+  effect->numbers["shift"] = 0.5f;
+  EXPECT_THAT(At(-5, 0), Is(kBlue));
+  EXPECT_THAT(At(5, 0), Is(kBlack));
+}
+
+}  // namespace
+}  // namespace engine
