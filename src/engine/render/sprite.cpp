@@ -16,8 +16,7 @@ void Sprite::Draw(Batch& batch) {
 
 // Flipping swaps the corners.
 Rect Sprite::Area() const {
-  Vec2 extent(size.x != 0 ? size.x : picture->Size().x, size.y != 0 ? size.y : picture->Size().y);
-  extent *= Vec2(flip_x ? -1 : 1, flip_y ? -1 : 1);
+  const Vec2 extent = (size == Vec2() ? picture->Size() : size) * Vec2(flip_x ? -1 : 1, flip_y ? -1 : 1);
   return {-picture->Pivot() * extent, (1.f - picture->Pivot()) * extent};
 }
 

@@ -15,7 +15,7 @@ class Sprite : public Drawable {
   Asset<Picture> picture;
   bool flip_x = false, flip_y = false;  // about the pivot
   Fit fit = Fit::Stretched;
-  Vec2 size;  // in units; an axis left at 0 keeps the picture's
+  Vec2 size;  // in units; left at 0 it is the picture's
 
  private:
   Rect Area() const;

@@ -293,6 +293,16 @@ TEST_F(Drawing, LinesHaveRoundCornersAndSoftEdges) {
   EXPECT_THAT(At(-4.8f, 0), Is(kBlack));
 }
 
+TEST_F(Drawing, ATranslucentLoopCoversNothingTwice) {
+  const Ref<Line> line = Make<Line>();
+  line->points = {{-8, -4, 0}, {0, 0, 0}, {8, -4, 0}, {0, 4, 0}};
+  line->loop = true;
+  line->width = 1;
+  line->color.a = 0.5f;
+  const Asset<Texture> shot = Renderer::Capture();
+  EXPECT_NEAR(std::ranges::max(shot->Pixels(), {}, &Pixel::r).r, 128, 2);
+}
+
 TEST_F(Drawing, ATrailFollowsItsNodeAndFades) {
   const Ref<Trail> trail = Make<Trail>();
   trail->width = 1;
