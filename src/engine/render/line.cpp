@@ -14,8 +14,7 @@ Rect Ribbon::LocalBounds() const {
   if (points.empty()) return {};
   Rect box{points.front(), points.front()};
   for (Vec2 point : points) box = box.Including(point);
-  float widest = 0;
-  for (const Curve::Key& key : width_curve.Keys()) widest = std::max(widest, key.value * width);
+  const float widest = taper.empty() ? width : width * std::ranges::max(taper);
   return {box.min - widest / 2, box.max + widest / 2};
 }
 
@@ -29,13 +28,19 @@ void Ribbon::Draw(Batch& batch) {
     stroke.push_back({.position = point, .u = length});
   }
   for (StrokePoint& point : stroke) {
-    const float along = Unlerp(0, length, point.u);
-    point.width = width * width_curve.At(along);
+    const float along = std::isfinite(length) ? Unlerp(0, length, point.u) : 0;
+    point.width = WidthAt(along);
     point.color = Lerp(start_color, end_color, along);
     if (!repeats_picture) point.u = along;
   }
   const bool closed = length > 0 && points.front() == points.back();
   AddStroke(batch, stroke, {material.GetPage(), material.tiling, material.offset, round_ends, closed});
+}
+
+float Ribbon::WidthAt(float along) const {
+  if (taper.empty()) return width;
+  const size_t last = taper.size() - 1, before = size_t(along * last);
+  return width * Lerp(taper[before], taper[std::min(before + 1, last)], along * last - before);
 }
 
 std::vector<Vec3> Line::WorldPoints() const {

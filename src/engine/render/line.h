@@ -4,7 +4,6 @@
 
 #include <deque>
 
-#include "engine/core/curve.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -12,20 +11,24 @@ namespace engine {
 // The look that lines and trails share.
 class Ribbon : public Drawable {
  public:
-  AUTHORED(Ribbon, Drawable, width, width_curve, start_color, end_color, round_ends, repeats_picture);
+  AUTHORED(Ribbon, Drawable, width, taper, start_color, end_color, round_ends, repeats_picture);
 
   bool IsInWorldSpace() const override { return true; }
   Rect LocalBounds() const override;
   void Draw(Batch& batch) override;
 
   float width = 0.1f;
-  Curve width_curve = Curve::Constant(1);  // multiplies the width, from the start at 0 to the end at 1
+  // Factors on the width, spread evenly from start to end: [1, 0] tapers to a point.
+  std::vector<float> taper;
   Color start_color, end_color;
   bool round_ends = true;
   bool repeats_picture = false;  // the material's picture once to a unit, not once over the whole length
 
  protected:
   virtual std::vector<Vec3> WorldPoints() const = 0;
+
+ private:
+  float WidthAt(float along) const;
 };
 
 class Line : public Ribbon {

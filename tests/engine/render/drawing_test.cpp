@@ -1,7 +1,7 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <zstd.h>
-
-#include <fstream>
 
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
@@ -135,7 +135,8 @@ TEST_F(Drawing, ACookedPictureKeepsItsTrimPivotAndUpside) {
   std::vector<Pixel> page(32 * 32, Pixel::From(kBlue));
   std::fill_n(page.begin(), 32 * 16, Pixel::From(kRed));
   const Ref<Sprite> sprite = Make<Sprite>();
-  sprite->picture = Cooked(page,
+  sprite->picture = Cooked(
+      page,
       "{page: page, page_size: [32, 32], rect: [4, 8, 8, 16], size: [4, 4], trim: [0.5, 0, 1, 1], pivot: [0, 0.5]}");
   EXPECT_EQ(Renderer::TextureBytes(), 0);
 
@@ -160,9 +161,10 @@ TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
   std::vector<Pixel> page;
   for (Color stripe : {kRed, kGreen, kBlue, kRed}) page.insert(page.end(), 10, Pixel::From(stripe));
   const Ref<Sprite> sprite = Make<Sprite>();
-  sprite->picture = Cooked(page,
-      "{page: page, page_size: [40, 1], rect: [0, 0, 40, 1], size: [4, 1], trim: [0, 0, 1, 1], pivot: [0, 0.5],"
-      " border: [1, 0, 1, 0]}");
+  sprite->picture =
+      Cooked(page,
+             "{page: page, page_size: [40, 1], rect: [0, 0, 40, 1], size: [4, 1], trim: [0, 0, 1, 1], pivot: [0, 0.5],"
+             " border: [1, 0, 1, 0]}");
   sprite->size = {7, 2};
 
   const auto stripes = [&] {
@@ -291,6 +293,9 @@ TEST_F(Drawing, LinesHaveRoundCornersAndSoftEdges) {
   EXPECT_NEAR(At(-2, 1.05f).r, 0.5f, 0.1f);
   line->round_ends = false;
   EXPECT_THAT(At(-4.8f, 0), Is(kBlack));
+  line->taper = {1, 0};
+  EXPECT_THAT(At(-3.8f, 0.7f), Is(kWhite));
+  EXPECT_THAT(At(0.5f, -3), Is(kBlack));
 }
 
 TEST_F(Drawing, ATranslucentLoopCoversNothingTwice) {
