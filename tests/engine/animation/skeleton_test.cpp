@@ -46,7 +46,7 @@ class SkeletonTest : public ::testing::Test {
   SkeletonTest() {
     _toy->SetData(Read());
     _toy->signalled.Add(_toy, [this](const std::string& name) { _heard.push_back(name); });
-    _toy->completed.Add(_toy, [this](const Playback& entry) { _heard.push_back(entry->Name() + " done"); });
+    _toy->completed.Add(_toy, [this](const TrackHandle& entry) { _heard.push_back(entry->Name() + " done"); });
   }
 
   void ExpectBone(std::string_view bone, Vec2 expected) {
@@ -82,7 +82,7 @@ TEST_F(SkeletonTest, BorrowedCyclesAndWavesAddUp) {
 }
 
 TEST_F(SkeletonTest, ASinglePlayCompletesOnceAndHolds) {
-  const Playback entry = _toy->Play("rise");
+  const TrackHandle entry = _toy->Play("rise");
   RunSeconds(0.9);
   EXPECT_FALSE(entry->IsOver());
   RunSeconds(2);
@@ -98,7 +98,7 @@ TEST_F(SkeletonTest, ALongFrameSkipsNothingOfALoop) {
 }
 
 TEST_F(SkeletonTest, AnInterruptedEntryFadesOutInSilence) {
-  const Playback first = _toy->Play("rise");
+  const TrackHandle first = _toy->Play("rise");
   _toy->Advance(0.25f);
   _toy->Play("lean", true);
   EXPECT_TRUE(first->IsOver());

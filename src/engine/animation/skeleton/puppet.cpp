@@ -155,7 +155,7 @@ Track& Puppet::TrackAt(int index) {
   return _tracks[index];
 }
 
-Playback Puppet::MakeEntry(std::string_view name, bool loop) {
+TrackHandle Puppet::MakeEntry(std::string_view name, bool loop) {
   const SkeletalAnimation* animation = _data ? _data->FindAnimation(name) : nullptr;
   auto entry = std::make_shared<TrackEntry>(animation, loop);
   if (!animation) {
@@ -165,14 +165,14 @@ Playback Puppet::MakeEntry(std::string_view name, bool loop) {
   return entry;
 }
 
-Playback Puppet::Play(std::string_view name, bool loop, int track) {
-  Playback entry = MakeEntry(name, loop);
+TrackHandle Puppet::Play(std::string_view name, bool loop, int track) {
+  TrackHandle entry = MakeEntry(name, loop);
   if (!entry->IsOver()) TrackAt(track).Set(entry);
   return entry;
 }
 
-Playback Puppet::Queue(std::string_view name, bool loop, int track) {
-  Playback entry = MakeEntry(name, loop);
+TrackHandle Puppet::Queue(std::string_view name, bool loop, int track) {
+  TrackHandle entry = MakeEntry(name, loop);
   if (!entry->IsOver()) TrackAt(track).Queue(entry);
   return entry;
 }
@@ -185,18 +185,18 @@ void Puppet::FadeOut(int track, float seconds) {
 
 void Puppet::ClearTrack(int track) { TrackAt(track).Clear(); }
 
-Playback Puppet::Playing(int track) { return TrackAt(track).Current(); }
+TrackHandle Puppet::Playing(int track) { return TrackAt(track).Current(); }
 
 std::string Puppet::PlayingName(int track) {
-  const Playback entry = Playing(track);
+  const TrackHandle entry = Playing(track);
   return entry ? entry->Name() : "";
 }
 
-void Puppet::OnEntryStarted(const Playback& entry) {
+void Puppet::OnEntryStarted(const TrackHandle& entry) {
   if (Journal::HasListeners()) Journal::Record("animation", entry->Name(), JournalDetails());
 }
 
-void Puppet::OnEntryCompleted(const Playback& entry) {
+void Puppet::OnEntryCompleted(const TrackHandle& entry) {
   entry->completed();
   completed(entry);
 }

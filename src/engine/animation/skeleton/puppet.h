@@ -53,14 +53,14 @@ class Puppet : private Track::Listener {
 
   bool HasAnimation(std::string_view name) const { return _data && _data->FindAnimation(name); }
   // A single play holds its last pose. An unknown name is logged and changes nothing; its entry is over already.
-  Playback Play(std::string_view name, bool loop = false, int track = 0);
+  TrackHandle Play(std::string_view name, bool loop = false, int track = 0);
   // Plays it when what is on the track has completed.
-  Playback Queue(std::string_view name, bool loop = false, int track = 0);
+  TrackHandle Queue(std::string_view name, bool loop = false, int track = 0);
   // Empties a track: gradually, or at once.
   void FadeOut(int track, float seconds);
   void ClearTrack(int track);
   // What is on a track, finished or not; none when it is empty.
-  Playback Playing(int track = 0);
+  TrackHandle Playing(int track = 0);
   // The name of that, or "".
   std::string PlayingName(int track = 0);
 
@@ -75,7 +75,7 @@ class Puppet : private Track::Listener {
 
   float speed = 1;  // of all tracks
   bool real_time = false;
-  Event<const Playback&> completed;     // any entry, after its own handlers
+  Event<const TrackHandle&> completed;  // any entry, after its own handlers
   Event<const std::string&> signalled;  // a named event of an animation
   Event<Vec2> travelled;                // root motion, in units; see RootMotion
 
@@ -107,13 +107,13 @@ class Puppet : private Track::Listener {
     Color color;
   };
 
-  void OnEntryStarted(const Playback& entry) override;
+  void OnEntryStarted(const TrackHandle& entry) override;
   void OnEntryEvent(const std::string& name) override { signalled(name); }
-  void OnEntryCompleted(const Playback& entry) override;
+  void OnEntryCompleted(const TrackHandle& entry) override;
 
   void Reset();
   Track& TrackAt(int index);
-  Playback MakeEntry(std::string_view name, bool loop);
+  TrackHandle MakeEntry(std::string_view name, bool loop);
   SlotState* FindSlot(std::string_view name);
   void Invalidate() { _posed = _laid_out = false; }
   void UpdatePose() const;

@@ -43,18 +43,21 @@ Placement Laid(Vec2 origin, Vec2 drawn, Vec2 span, float length) {
 // Where the middle joint of a limb lies when its end is at `reach`, both from its first joint.
 Vec2 MiddleJoint(Vec2 reach, float upper, float lower, Vec2 towards) {
   const float distance = glm::length(reach);
-  if (distance >= upper + lower || distance < kTiny) return reach * (upper / (upper + lower));
+  if (distance >= upper + lower) return reach * (upper / (upper + lower));
+  const Vec2 folded = Normalized(towards) * upper;
+  if (distance < kTiny) return folded;
   const Vec2 direction = reach / distance, side = Perpendicular(direction);
   const float along = Clamp((upper * upper - lower * lower + distance * distance) / (2 * distance), -upper, upper);
   const float aside = std::sqrt(upper * upper - along * along);
-  return direction * along + side * aside * Clamp(glm::dot(side, towards) * kBendSharpness, -1, 1);
+  const Vec2 exact = direction * along + side * aside * Clamp(glm::dot(side, towards) * kBendSharpness, -1, 1);
+  // As a hand passes close to its shoulder the exact elbow whirls round; it is kept where it likes to be instead.
+  return Lerp(folded, exact, glm::smoothstep(0.f, upper, distance));
 }
 
-void Level(const Rig::Bone& bone, const BoneValues& values, std::span<Placement> placements, Placement& placement) {
-  if (bone.level_with == Rig::kNone) return;
-  const Vec2 origin = placement.origin;
-  placement = placements[bone.level_with] * values.At({});
-  placement.origin = origin;
+// What a bone's own values count from: its joint, with the axes of its parent or of the bone it is level with.
+Placement Basis(const Rig::Bone& bone, Placement joint, std::span<const Placement> placements) {
+  if (bone.level_with == Rig::kNone) return joint;
+  return {joint.origin, placements[bone.level_with].x_axis, placements[bone.level_with].y_axis};
 }
 
 void SolveLimb(const Rig& rig, const Rig::Limb& limb, const Pose& pose, std::span<Placement> placements) {
@@ -76,8 +79,7 @@ void SolveLimb(const Rig& rig, const Rig::Limb& limb, const Pose& pose, std::spa
 
   placements[limb.upper] = parent * Laid(start, first, middle, glm::length(middle) / first_length);
   placements[limb.upper + 1] = parent * Laid(start + middle, second, rest, glm::length(rest) / second_length);
-  placements[limb.End()] = parent * Laid(start + reach, second, rest, 1) * values.At({});
-  Level(end, values, placements, placements[limb.End()]);
+  placements[limb.End()] = Basis(end, parent * Laid(start + reach, second, rest, 1), placements) * values.At({});
 }
 
 }  // namespace
@@ -152,8 +154,9 @@ void Rig::Solve(const Pose& pose, std::span<Placement> placements) const {
       continue;
     }
     const BoneValues values(*this, pose, index);
-    placements[index] = placements[bone.parent] * values.At(bone.at - bones[bone.parent].at + values.Point());
-    Level(bone, values, placements, placements[index]);
+    Placement joint = placements[bone.parent];
+    joint.origin = joint * (bone.at - bones[bone.parent].at);
+    placements[index] = Basis(bone, joint, placements) * values.At(values.Point());
   }
 }
 

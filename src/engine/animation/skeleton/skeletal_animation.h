@@ -64,8 +64,9 @@ struct SkeletalAnimation {
 
   std::string name;
   float duration = 0;
-  float fade = 0;  // seconds over which it takes over from the one before
-  Vec2 travel;     // root motion: the ground that one play covers, in pixels
+  float fade = 0;                  // seconds over which it takes over from the one before
+  Vec2 travel;                     // root motion: the ground that one play covers, in pixels
+  std::vector<std::string> props;  // the skins it is made for, which contact sheets put on
   std::vector<Layer> layers;
   std::vector<Cue> events;  // by time
 };

@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton/reading/pose_reader.h"
 #include "engine/animation/skeleton/reading/rig_reader.h"
 #include "engine/animation/skeleton/reading/skin_reader.h"
+#include "engine/animation/skeleton/reading/words.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ Asset<SkeletonData> SkeletonData::Load(const ContentEntry& entry) {
 
 SkeletonData::SkeletonData(std::string name, std::span<const Data> files) : _name(std::move(name)) {
   const Data& own = files.front();
-  own.AllowOnly(
-      {"bones", "slots", "groups", "rest", "habits", "fade", "poses", "cycles", "animations", "each", "skins"});
+  own.AllowOnly({"bones", "slots", "groups", "rest", "habits", "fade", "sample", "poses", "cycles", "animations",
+                 "each", "skins"});
   for (const Data& file : files.subspan(1)) {
     file.AllowOnly({"adds_to", "bones", "slots", "groups", "poses", "cycles", "animations", "each", "skins"});
   }
@@ -35,6 +36,8 @@ SkeletonData::SkeletonData(std::string name, std::span<const Data> files) : _nam
 
   _skins = SkinReader(_rig, poses).Read(files);
   if (const Skin* skin = FindSkin("default")) _default_skin = *skin;
+
+  _sample_skins = Words(own["sample"]).TakeRest();
 
   AnimationReader animations(_rig, poses, files);
   _animations = animations.ReadAll();

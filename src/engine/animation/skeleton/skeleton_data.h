@@ -38,6 +38,8 @@ class SkeletonData {
   const Skin& DefaultSkin() const { return _default_skin; }
   // The named skins added up, the later winning. "null" adds nothing; nor does an unknown name, which is logged.
   Skin Compose(std::span<const std::string> names) const;
+  // A complete look, on which contact sheets try skins and animations.
+  const std::vector<std::string>& SampleSkins() const { return _sample_skins; }
 
   const SkeletalAnimation* FindAnimation(std::string_view name) const;
   const ByName<SkeletalAnimation>& Animations() const { return _animations; }
@@ -49,6 +51,7 @@ class SkeletonData {
   Rig _rig;
   ByName<Skin> _skins;
   Skin _default_skin;
+  std::vector<std::string> _sample_skins;
   ByName<SkeletalAnimation> _animations;
   std::vector<SkeletalAnimation> _habits;
 };

@@ -13,16 +13,16 @@ TrackEntry::TrackEntry(const SkeletalAnimation* animation, bool loop)
 
 float TrackEntry::FadeShare() const { return _fading && _age < fade ? glm::smoothstep(0.f, fade, _age) : 1; }
 
-Wait operator co_await(Playback entry) {
+Wait operator co_await(TrackHandle entry) {
   return Until([entry = std::move(entry)] { return !entry || entry->IsOver(); });
 }
 
-void Track::Set(const Playback& entry) {
+void Track::Set(const TrackHandle& entry) {
   DropQueue();
   Start(entry);
 }
 
-void Track::Queue(const Playback& entry) {
+void Track::Queue(const TrackHandle& entry) {
   if (_queue.empty() && (!Current() || _current->_holding)) return Start(entry);
   _queue.push_back(entry);
 }
@@ -34,10 +34,10 @@ void Track::Clear() {
 }
 
 void Track::DropQueue() {
-  for (const Playback& waiting : std::exchange(_queue, {})) waiting->_over = true;
+  for (const TrackHandle& waiting : std::exchange(_queue, {})) waiting->_over = true;
 }
 
-void Track::Start(const Playback& entry) {
+void Track::Start(const TrackHandle& entry) {
   if (_current) {
     _current->_over = true;
     // One that is replaced before it ever moved was never seen: fade from what was.
@@ -49,7 +49,7 @@ void Track::Start(const Playback& entry) {
 
 Vec2 Track::Advance(float seconds) {
   if (!_current) return {};
-  const Playback entry = _current;
+  const TrackHandle entry = _current;
   const Vec2 travel = AdvanceFade(*entry, seconds);
   if (entry->_animation) {
     PlayOn(entry, seconds * std::max(entry->speed, 0.f));
@@ -80,7 +80,7 @@ Vec2 Track::AdvanceFade(TrackEntry& entry, float seconds) {
 }
 
 // Goes round by round, so that a long frame skips no event and no completion. Any handler may replace the entry.
-void Track::PlayOn(const Playback& entry, float seconds) {
+void Track::PlayOn(const TrackHandle& entry, float seconds) {
   bool from_start = !std::exchange(entry->_started, true);
   while (!entry->_holding) {
     const float from = entry->time;
@@ -96,7 +96,7 @@ void Track::PlayOn(const Playback& entry, float seconds) {
     _listener.OnEntryCompleted(entry);
     if (_current != entry) return;
     if (!_queue.empty()) {
-      const Playback next = _queue.front();
+      const TrackHandle next = _queue.front();
       _queue.erase(_queue.begin());
       return Start(next);
     }
@@ -104,7 +104,7 @@ void Track::PlayOn(const Playback& entry, float seconds) {
 }
 
 // False when a handler replaced the entry.
-bool Track::RaiseEvents(const Playback& entry, float from, float until, bool including_from) {
+bool Track::RaiseEvents(const TrackHandle& entry, float from, float until, bool including_from) {
   for (const auto& [time, name] : entry->_animation->events) {
     if (time > until || time < from || (time == from && !including_from)) continue;
     _listener.OnEntryEvent(name);

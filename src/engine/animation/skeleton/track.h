@@ -45,17 +45,17 @@ class TrackEntry {
 };
 
 // Awaiting one waits until it is over.
-using Playback = std::shared_ptr<TrackEntry>;
-Wait operator co_await(Playback entry);
+using TrackHandle = std::shared_ptr<TrackEntry>;
+Wait operator co_await(TrackHandle entry);
 
 class Track {
  public:
   // Told what happens while a track moves on. It may change the track.
   class Listener {
    public:
-    virtual void OnEntryStarted(const Playback& entry) = 0;
+    virtual void OnEntryStarted(const TrackHandle& entry) = 0;
     virtual void OnEntryEvent(const std::string& name) = 0;
-    virtual void OnEntryCompleted(const Playback& entry) = 0;
+    virtual void OnEntryCompleted(const TrackHandle& entry) = 0;
 
    protected:
     ~Listener() = default;
@@ -66,12 +66,12 @@ class Track {
   ~Track() { Clear(); }
 
   // None while the track is empty or fading to empty.
-  Playback Current() const { return _current && _current->_animation ? _current : nullptr; }
+  TrackHandle Current() const { return _current && _current->_animation ? _current : nullptr; }
 
   // Interrupts what plays and what waits.
-  void Set(const Playback& entry);
+  void Set(const TrackHandle& entry);
   // Starts when all before it have completed; a loop counts as complete at the end of its round.
-  void Queue(const Playback& entry);
+  void Queue(const TrackHandle& entry);
   void Clear();
 
   // Returns the root motion of these seconds, in pixels.
@@ -79,16 +79,16 @@ class Track {
   void Apply(const Rig& rig, Pose& pose) const;
 
  private:
-  void Start(const Playback& entry);
+  void Start(const TrackHandle& entry);
   void DropQueue();
-  void PlayOn(const Playback& entry, float seconds);
-  bool RaiseEvents(const Playback& entry, float from, float until, bool including_from);
+  void PlayOn(const TrackHandle& entry, float seconds);
+  bool RaiseEvents(const TrackHandle& entry, float from, float until, bool including_from);
   static Vec2 AdvanceFade(TrackEntry& entry, float seconds);
   static void Apply(const TrackEntry& entry, const Rig& rig, Pose& pose);
 
   Listener& _listener;
-  Playback _current;
-  std::vector<Playback> _queue;
+  TrackHandle _current;
+  std::vector<TrackHandle> _queue;
 };
 
 }  // namespace engine

@@ -70,10 +70,11 @@ const SkeletalAnimation& AnimationReader::Named(std::string_view name, const Dat
 
 SkeletalAnimation AnimationReader::Read(std::string_view name, const Data& description) {
   description.AllowOnly(
-      {"seconds", "fade", "over", "pose", "keys", "repeat", "hold", "waves", "ramp", "travel", "events"});
+      {"seconds", "fade", "over", "pose", "keys", "repeat", "hold", "waves", "ramp", "travel", "events", "props"});
   SkeletalAnimation animation;
   animation.name = name;
   animation.fade = description.Find("fade") ? description["fade"].Float() : _fade;
+  animation.props = Words(description["props"]).TakeRest();
   AddBorrowed(animation, description["over"]);
   if (const Data* seconds = description.Find("seconds")) animation.duration = seconds->Float();
   if (animation.duration < 0) description.Fail("seconds cannot be negative");
@@ -111,6 +112,7 @@ void AnimationReader::AddBorrowed(SkeletalAnimation& animation, const Data& name
     const bool mirrored = word.starts_with('~');
     const SkeletalAnimation& borrowed = Named(word.substr(mirrored), names);
     if (animation.duration == 0) animation.duration = borrowed.duration * float(cycles);
+    if (animation.props.empty()) animation.props = borrowed.props;
     for (SkeletalAnimation::Layer layer : borrowed.layers) {
       layer.cycles *= cycles;
       if (mirrored) Mirror(layer);

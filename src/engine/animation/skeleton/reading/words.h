@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data.h"
@@ -20,6 +21,7 @@ class Words {
 
   bool AtEnd() const { return _next == _words.size(); }
   const std::string& Take() { return _words[_next++]; }
+  std::vector<std::string> TakeRest() { return {_words.begin() + std::exchange(_next, _words.size()), _words.end()}; }
   // The numbers up to the next word.
   std::vector<float> TakeNumbers();
 
