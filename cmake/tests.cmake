@@ -3,7 +3,7 @@
 find_package(GTest REQUIRED)
 pkg_check_modules(WEB_SERVER REQUIRED cpp-httplib libssl)
 
-add_program(clubtown-tests tests LINKS game engine GTest::gmock GTest::gtest)
+add_program(clubtown-tests tests LINKS game cook engine GTest::gmock GTest::gtest)
 if(TARGET clubtown-tests)
   target_include_directories(clubtown-tests PRIVATE tests tools)
   target_compile_options(clubtown-tests PRIVATE -O0)

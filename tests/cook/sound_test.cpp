@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "cook/cooker.h"
+#include "cook/files.h"
+#include "cook/sound/recipe.h"
+#include "cook/sound/score.h"
+#include "engine/content/catalog.h"
+#include "support/support.h"
+
+namespace cook {
+namespace {
+
+using engine::Catalog;
+using engine::Data;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Recording Effect(std::string_view yaml) { return Recipe(Data::FromYaml(yaml), {}).Render(); }
+
+// By its upward crossings of zero.
+double Hertz(const Recording& recording, double from, double to) {
+  const std::vector<float> mono = recording.Mono();
+  int crossings = 0;
+  for (size_t i = FramesIn(from) + 1; i < FramesIn(to); ++i) crossings += mono[i - 1] < 0 && mono[i] >= 0;
+  return crossings / (to - from);
+}
+
+TEST(Score, SharesBarsEvenlyAndFollowsTheChords) {
+  const Score score(Data::FromYaml("{tempo: 120, chords: C | Am/E G, melody: flute C5 - (D Eb) . | %, bass: 1 5 1 3}"));
+  std::vector<int> melody, bass;
+  std::vector<double> starts;
+  for (const Note& note : score.Lines()[0].notes) melody.push_back(note.key), starts.push_back(note.start);
+  for (const Note& note : score.Lines()[1].notes) bass.push_back(note.key);
+
+  EXPECT_THAT(melody, ElementsAre(72, 74, 75, 72, 74, 75));
+  EXPECT_THAT(starts, ElementsAre(0, 1, 1.25, 2, 3, 3.25));
+  EXPECT_NEAR(score.Lines()[0].notes[0].length, 1, 0.1);
+  EXPECT_THAT(bass, ElementsAre(36, 43, 36, 40, 40, 52, 43, 47));
+}
+
+TEST(Score, RingsOnIntoTheNextTurnOfItsLoop) {
+  const Recording tune = Score(Data::FromYaml("{tempo: 120, melody: vibraphone . . . A4}")).Render();
+  EXPECT_EQ(tune.Frames(), FramesIn(2));
+  EXPECT_GT(Peak(std::span(tune.samples).first(1000)), Peak(tune.samples) / 20);
+}
+
+TEST(Recipe, PlacesBendsAndRepeatsItsSteps) {
+  const Blocks blocks = {{"peep", Data("tone 500 0.1 env=hold")}};
+  const Recording effect = Recipe(Data("peep at=0.2 pitch=2 length=0.3 x=2 every=0.5 rise=1.5"), blocks).Render();
+  EXPECT_EQ(Hertz(effect, 0, 0.19), 0);
+  EXPECT_NEAR(Hertz(effect, 0.2, 0.5), 1000, 10);
+  EXPECT_EQ(Hertz(effect, 0.51, 0.69), 0);
+  EXPECT_NEAR(Hertz(effect, 0.7, 1), 1500, 10);
+}
+
+TEST(Recipe, HeldSoundsLoopWithoutAJumpOrADip) {
+  for (const char* step : {"tone 101.3 1 env=hold tremolo=2.4/0.2", "noise 150 1 pass=low env=hold"}) {
+    std::vector<float> loop = Effect(fmt::format("{{loop: 1, mix: {}}}", step)).samples;
+    ASSERT_EQ(loop.size(), FramesIn(1));
+    std::ranges::rotate(loop, loop.end() - 8);
+    EXPECT_NEAR(loop[7], loop[8], 0.04) << step;
+    EXPECT_GT(Peak(std::span(loop).first(16)), 0.05) << step;
+  }
+}
+
+class CookedSounds : public testing::Test {
+ protected:
+  std::string CookText(std::string_view yaml) {
+    WriteFile(_options.content / "game/my.sounds.yaml", yaml);
+    try {
+      const Report report = Cook(_options);
+      return report.errors.empty() ? "" : report.errors.front();
+    } catch (const engine::DataError& error) {
+      return error.what();
+    }
+  }
+
+  std::filesystem::path FileOf(std::string_view name) const {
+    Catalog::Mount(_options.out);
+    const engine::ContentEntry& entry = *Catalog::Find("sound", name);
+    return entry.FilePath(entry.Describe()["file"].Text());
+  }
+  Recording Heard(std::string_view name) const { return Recording::Decode(ReadFile(FileOf(name))); }
+
+  const Options _options{TestFolder() / "source", TestFolder() / "cooked", TestFolder() / "cache"};
+};
+
+TEST_F(CookedSounds, AreLevelledAlikeAndNeverClip) {
+  ASSERT_EQ(CookText("faint: tone 800 0.5 env=hold gain=0.001\n"
+                     "wild: [noise 900 0.5 env=hold gain=50, tone 300 0.5 gain=20]\n"
+                     "tune: {tempo: 200, chords: C, accompaniment: strum, bass: walk, drums: pop}\n"
+                     "hi: {English: Hello there, Russian: Привет}"),
+            "");
+  for (const char* name : {"NonLanguage/faint", "NonLanguage/wild", "NonLanguage/tune", "MultiLanguage/English/hi",
+                           "MultiLanguage/Russian/hi"}) {
+    const Recording sound = Heard(std::string("Sounds/") + name);
+    EXPECT_NEAR(sound.Loudness(), 0.14, 0.04) << name;
+    EXPECT_LT(Peak(sound.samples), 0.9) << name;
+  }
+}
+
+TEST_F(CookedSounds, FollowTheirBlocksAndGiveWayToRecordings) {
+  const std::string sounds = "peep: pip\nhi: {English: Hello, Russian: Привет}\n";
+  ASSERT_EQ(CookText(sounds + "blocks: {pip: tone 500 0.3}"), "");
+  WriteFile(_options.content / "game/English/hi.ogg", Effect("tone 700 0.3").ToVorbis());
+  ASSERT_EQ(CookText(sounds + "blocks: {pip: tone 900 0.3}"), "");
+
+  EXPECT_NEAR(Hertz(Heard("Sounds/NonLanguage/peep"), 0, 0.2), 900, 15);
+  EXPECT_NEAR(Hertz(Heard("Sounds/MultiLanguage/English/hi"), 0, 0.2), 700, 15);
+}
+
+TEST_F(CookedSounds, MistakesNameTheirFileAndLine) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"a: splosh", "'splosh' is not"},
+      {"a: tone 400 0.1 gian=2", "'gian='"},
+      {"a: tone 400 0.1 gain=0", "silent"},
+      {"blocks: {b: b}\na: b", "made of itself"},
+      {"a: {tempo: 100, melody: C4 H}", "'H' is not"},
+      {"a: {tempo: 100, melody: (C4 D}", "brackets"},
+      {"a: {tempo: 100, bass: walk}", "has none"},
+      {"a: {tempo: 100, chords: C | F, melody: C | D | E}", "do not fit"},
+      {"a: {English: Hello}", "Russian"},
+      {"fine: tone 500 0.1", "cannot be told from 'Fine'"},
+  };
+  for (const auto& [yaml, problem] : kCases) {
+    EXPECT_THAT(CookText(std::string("Fine: tone 400 0.1\n") + yaml),
+                testing::AllOf(HasSubstr("game/my.sounds.yaml:2"), HasSubstr(problem)));
+  }
+}
+
+}  // namespace
+}  // namespace cook
