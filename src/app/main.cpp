@@ -1,0 +1,3 @@
+#include "app/clubtown.h"
+
+int main(int argc, char** argv) { engine::Application::Run(Clubtown(), argc, argv); }

@@ -1,5 +1,0 @@
-#pragma once
-
-#include <string_view>
-
-std::string_view GameVersion();

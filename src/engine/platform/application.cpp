@@ -1,0 +1,110 @@
+#include "engine/platform/application.h"
+
+#include <utility>
+#include <atomic>
+#include <csignal>
+
+#include "engine/content/catalog.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/settings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+GameDescription game;
+std::string requested_scene;
+int target_frame_rate = kDefaultFrameRate;
+bool is_paused = false, has_focus = true, has_shut_down = false;
+std::atomic<bool> is_quitting = false;  // also set by signals
+
+void RunHooks(const std::vector<StartHook>& hooks) {
+  for (const StartHook& hook : hooks) Guarded(Owner::RunLong(), hook.name, hook.run);
+}
+
+void ChooseFolders(const std::filesystem::path& chosen) {
+  if (chosen.empty()) {
+    Platform::SetFolders(UserDataFolder(game.identifier), UserCacheFolder(game.identifier));
+  } else {
+    Platform::SetFolders(chosen, chosen / "cache");
+  }
+}
+
+void HandleSignals() {
+  for (const int request : {SIGTERM, SIGINT, SIGHUP}) std::signal(request, [](int) { Application::Quit(); });
+  // A reader that has gone and a file that may not grow are failed writes, and no reason to die unsaved.
+  for (const int accident : {SIGPIPE, SIGXFSZ}) std::signal(accident, SIG_IGN);
+}
+
+}  // namespace
+
+const std::string& Application::Name() { return game.name; }
+const std::string& Application::Identifier() { return game.identifier; }
+const std::string& Application::Version() { return game.version; }
+const std::string& Application::RequestedScene() { return requested_scene; }
+int Application::TargetFrameRate() { return target_frame_rate; }
+
+void Application::SetTargetFrameRate(int frames_per_second) {
+  target_frame_rate = frames_per_second > 0 ? frames_per_second : kDefaultFrameRate;
+}
+
+void Application::Quit() { is_quitting = true; }
+bool Application::IsQuitting() { return is_quitting; }
+bool Application::IsPaused() { return is_paused; }
+bool Application::HasFocus() { return has_focus; }
+
+void Application::Describe(GameDescription description) { game = std::move(description); }
+
+void Application::Prepare(const LaunchOptions& options) {
+  HandleSignals();
+  requested_scene = options.scene;
+  Screen::Resize(options.size);
+  Catalog::Mount(ProgramFolder() / "content");
+  ChooseFolders(options.data_folder);
+  Settings::Open(Platform::DataFolder());
+}
+
+void Application::Start() {
+  RunHooks(game.before_first_scene);
+  World::LoadNow(game.first_scene);
+  RunHooks(game.after_first_scene);
+}
+
+void Application::SetFocused(bool focused) {
+  if (std::exchange(has_focus, focused) == focused) return;
+  if (!focused) InputFeed::FocusLost();
+  World::TellFocus(focused);
+}
+
+void Application::SetPaused(bool paused) {
+  if (is_paused == paused) return;
+  if (paused) SetFocused(false);
+  is_paused = paused;
+  World::TellPause(paused);
+  if (paused) {
+    Settings::Flush();
+  } else {
+    SetFocused(true);
+  }
+}
+
+void Application::ShutDown() {
+  if (std::exchange(has_shut_down, true)) return;
+  Quit();
+  SetPaused(true);
+  World::TellQuit();
+  Settings::Close();
+}
+
+void Application::Exit(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace engine

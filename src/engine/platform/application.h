@@ -1,0 +1,61 @@
+// The running application: its start, its pauses and its end, as the operating system would bring them about.
+#pragma once
+
+#include <vector>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/launch_options.h"
+
+namespace engine {
+
+// A step of start-up. One that fails is logged under its name, and the others still run.
+struct StartHook {
+  std::string_view name;
+  void (*run)();
+};
+
+// What the engine must know of a game to start it.
+struct GameDescription {
+  std::string name, identifier, version;
+  std::string first_scene;
+  std::vector<StartHook> before_first_scene;
+  // Its objects have been created and enabled by then, but have had no frame.
+  std::vector<StartHook> after_first_scene;
+};
+
+class Application {
+ public:
+  static const std::string& Name();
+  static const std::string& Identifier();  // as the store knows the game
+  static const std::string& Version();
+  // The scene that the options ask for after start-up, in place of the usual one; mostly empty.
+  static const std::string& RequestedScene();
+
+  // The most frames in a second; the display may allow fewer.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int frames_per_second);
+
+  // Ends the game after this frame: components get the pause hook and then the quit hook, and the settings are flushed.
+  static void Quit();
+  static bool IsQuitting();
+  // No frames run while the application is paused.
+  static bool IsPaused();
+  static bool HasFocus();
+
+  // The whole life of the game in a window.
+  [[noreturn]] static void Run(GameDescription game, int argc, char** argv);
+
+  // The steps of Run, for a program with a loop of its own. Prepare mounts the content and opens the settings, and
+  // throws std::runtime_error with a message for the player. From then on SIGTERM and SIGINT mean Quit.
+  static void Describe(GameDescription game);
+  static void Prepare(const LaunchOptions& options);
+  static void Start();
+  static void SetFocused(bool focused);
+  static void SetPaused(bool paused);
+  static void ShutDown();
+  // Ends the process without destroying the run-long statics, whose order nobody controls.
+  [[noreturn]] static void Exit(int code);
+};
+
+}  // namespace engine

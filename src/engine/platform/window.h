@@ -1,0 +1,37 @@
+// The game's window. The renderer draws into it; it hands the player's input to the engine, and tells the application
+// when it is hidden, loses the focus or is closed. F11 and Alt+Return switch full screen.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+// It stays open until the process ends.
+class Window {
+ public:
+  // The size is in the desktop's points; on a dense display the screen gets more pixels than that.
+  // Throws std::runtime_error with a message for the player.
+  Window(const std::string& title, IVec2 size, bool full_screen);
+
+  // Passes on all that has happened since the last call, waiting up to that long if nothing has.
+  void PumpEvents(float wait_seconds = 0);
+  // For a window that is only watched: the player can close it, and nothing else.
+  void PumpCloseOnly();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleMouse(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  void MatchScreenSize();
+  void ToggleFullScreen();
+  Vec2 PixelAt(int x, int y) const;
+
+  SDL_Window* _window;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "drive/inspection.h"
+
+#include "drive/node_view.h"
+#include "drive/query.h"
+#include "engine/content/validation.h"
+#include "engine/formats/files.h"
+#include "engine/platform/settings.h"
+#include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace drive {
+
+Data FindNodes(const Data& request) {
+  const bool inactive_too = request.Find("inactive") && request["inactive"].Bool();
+  const std::vector<Match> matches = request.Find("query")
+                                         ? FindByQuery(request["query"].Text(), inactive_too)
+                                         : FindByClass(request.Require("component").Text(), inactive_too);
+  Data::List nodes;
+  for (const Match& match : matches) nodes.emplace_back(Describe(*match.node)).Set("fields", match.Fields());
+  return Data::Map{{"nodes", std::move(nodes)}};
+}
+
+Data ListTree(const Data&) {
+  Data::List nodes;
+  for (const Ref<Node>& node : World::AllNodes()) nodes.push_back(Describe(*node));
+  return Data::Map{{"nodes", std::move(nodes)}};
+}
+
+Data LocatePoint(const Data& request) {
+  if (!request.Find("world")) return Data::Map{{"point", Describe(PointOf(request.Require("at")))}};
+  Vec3 world;
+  FieldReader reader;
+  Coding<Vec3>::Read(world, request["world"], reader);
+  if (!Camera::Main()) request.Fail("there is no camera");
+  return Data::Map{{"point", Describe(Vec2(Camera::Main()->WorldToScreen(world)))}};
+}
+
+Data ListSettings(const Data& request) {
+  const Data* only = request.Find("key");
+  Data::Map settings;
+  for (const auto& [key, value] : Settings::All()) {
+    if (only && only->Text() != key) continue;
+    settings.emplace_back(key, std::visit([](const auto& held) { return Data(held); }, value));
+  }
+  return Data::Map{{"settings", std::move(settings)}};
+}
+
+Data ListClasses(const Data&) {
+  const std::set<std::string> used = ClassesInContent();
+  Data::List classes;
+  for (const ClassInfo* info : ClassInfo::All()) {
+    if (!info->IsA(Component::StaticClass()) || info == &Component::StaticClass()) continue;
+    classes.emplace_back(Data::Map{{"name", info->name}, {"used", used.contains(info->name)}});
+  }
+  return Data::Map{{"classes", std::move(classes)}};
+}
+
+Data TakeShot(const Data& request) {
+  const std::string& file = request.Require("file").Text();
+  WriteFile(file, Renderer::Capture()->ToPng());
+  return {};
+}
+
+}  // namespace drive

@@ -1,0 +1,60 @@
+#include "drive/node_view.h"
+
+#include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace drive {
+namespace {
+
+// The one that draws the node last, preferring those that have it in view.
+std::optional<Vec2> ThroughCameras(const Node& node, Vec3 world) {
+  std::optional<Vec2> in_view, beside_view;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    const Vec3 point = camera->WorldToScreen(world);
+    if (!camera->layers.Contains(node.GetLayer()) || (camera->perspective && point.z <= 0)) continue;
+    (camera->PixelArea().Contains(point) ? in_view : beside_view) = point;
+  }
+  return in_view ? in_view : beside_view;
+}
+
+Data IdOfReferred(Object* object) {
+  if (const auto* component = dynamic_cast<Component*>(object)) return component->RawNode().Serial();
+  if (const auto* node = dynamic_cast<Node*>(object)) return node->Serial();
+  return {};
+}
+
+}  // namespace
+
+Vec2 Flipped(Vec2 point) { return {point.x, Screen::Height() - point.y}; }
+
+std::optional<Vec2> TouchPoint(Node& node) { return ThroughCameras(node, node.Position()); }
+
+bool IsOnScreen(Node& node) {
+  const std::optional<Vec2> point = TouchPoint(node);
+  return point && Screen::Area().Contains(*point);
+}
+
+std::optional<std::string> TextOf(Node&) { return std::nullopt; }
+
+Data Describe(Node& node) {
+  constexpr Vec2 kNowhere{-1, -1};
+  Data::List components;
+  for (const Component* component : node.RawComponents()) components.emplace_back(component->Class().name);
+  const Vec3 world = node.Position();
+  Data description = Data::Map{{"id", node.Serial()},
+                               {"path", node.Path()},
+                               {"active", node.IsActive()},
+                               {"components", std::move(components)},
+                               {"world", Data::List{world.x, world.y, world.z}},
+                               {"screen", Describe(TouchPoint(node).value_or(Flipped(kNowhere)))},
+                               {"visible", IsOnScreen(node)}};
+  if (const std::optional<std::string> text = TextOf(node)) description.Set("text", *text);
+  return description;
+}
+
+Data Describe(Vec2 point) { return Data::List{Flipped(point).x, Flipped(point).y}; }
+
+Data FieldsOf(Component& component) { return component.AuthoredFields().Write({.reference = IdOfReferred}); }
+
+}  // namespace drive

@@ -1,0 +1,105 @@
+#include "drive/playback.h"
+
+#include <ctime>
+#include <fstream>
+#include <utility>
+
+#include <unistd.h>
+
+#include "drive/options.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr double kBytesPerMegabyte = 1 << 20;
+
+// Processor time, so that a busy machine does not show in the figures.
+double OwnMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return (time.tv_sec + time.tv_nsec * 1e-9 - Renderer::DriverSeconds()) * 1000;
+}
+
+double ResidentMegabytes() {
+  double all_pages = 0, resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
+  return resident_pages * getpagesize() / kBytesPerMegabyte;
+}
+
+Data Summary(std::vector<double> times) {
+  if (times.empty()) times = {0};
+  std::ranges::sort(times);
+  return Data::Map{{"mean", std::reduce(times.begin(), times.end()) / times.size()},
+                   {"p99", times[(times.size() - 1) * 99 / 100]},
+                   {"max", times.back()}};
+}
+
+}  // namespace
+
+Playback::Playback(const Options& options)
+    : _frames_per_second(options.frames_per_second), _draws(options.draw || options.window) {
+  Journal::Listen([this](std::string_view kind, std::string_view name, const Data& details) {
+    Data& event = _events.emplace_back(Data::Map{{"time", Time()}, {"kind", kind}, {"name", name}});
+    for (const auto& [key, value] : details.Members()) event.Set(key, value);
+  });
+  if (options.window) _window.emplace(Application::Name(), options.launch.size, false);
+  Renderer::SetDrawing(_draws);
+}
+
+double Playback::Time() const { return static_cast<double>(_frames) / _frames_per_second; }
+
+int Playback::FramesIn(double seconds) const {
+  return seconds > 0 ? std::max(1, static_cast<int>(std::lround(seconds * _frames_per_second))) : 0;
+}
+
+void Playback::Step() {
+  Idle();
+  if (Application::IsQuitting()) return;
+  ++_frames;
+  if (Application::IsPaused()) {
+    Platform::SetNow(Platform::Now().After(1.0 / _frames_per_second));
+  } else {
+    Measure();
+    if (_draws) Renderer::Present();
+  }
+}
+
+void Playback::Measure() {
+  const double start = OwnMilliseconds();
+  RunFrame(1.0 / _frames_per_second);
+  if (_rehearses) Renderer::Rehearse();
+  _frame_milliseconds.push_back(std::max(0.0, OwnMilliseconds() - start));
+  if (_draws || _rehearses) _most_draw_calls = std::max(_most_draw_calls, Renderer::DrawCalls());
+}
+
+void Playback::Run(double seconds) {
+  for (int left = FramesIn(seconds); left > 0; --left) Step();
+}
+
+void Playback::Idle() {
+  if (_window) _window->PumpCloseOnly();
+}
+
+Data::List Playback::TakeEvents() { return std::exchange(_events, {}); }
+
+Data Playback::TakeStats() {
+  _rehearses = !_draws;
+  if (_rehearses) Renderer::Rehearse();
+  return Data::Map{{"frames", _frame_milliseconds.size()},
+                   {"cpu_ms", Summary(std::exchange(_frame_milliseconds, {}))},
+                   {"draw_calls", std::max(std::exchange(_most_draw_calls, 0), Renderer::DrawCalls())},
+                   {"load_ms", World::LastLoadMilliseconds()},
+                   {"nodes", World::AllNodes().size()},
+                   {"texture_mb", Renderer::TextureBytes() / kBytesPerMegabyte},
+                   {"rss_mb", ResidentMegabytes()}};
+}
+
+}  // namespace drive

@@ -1,0 +1,47 @@
+// The driven game's time. It moves only when told, in frames of one fixed length, and keeps what happened in them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/data.h"
+#include "engine/platform/window.h"
+
+namespace drive {
+
+struct Options;
+
+class Playback {
+ public:
+  explicit Playback(const Options& options);
+  Playback(const Playback&) = delete;
+
+  double Time() const;
+  // At least one for any time above 0.
+  int FramesIn(double seconds) const;
+  // Neither does anything once the game is quitting.
+  void Step();
+  void Run(double seconds);
+  // Keeps a window alive between commands.
+  void Idle();
+
+  // Each gives what has gathered since its last call.
+  engine::Data::List TakeEvents();
+  engine::Data TakeStats();
+
+ private:
+  void Measure();
+
+  const int _frames_per_second;
+  const bool _draws;
+  std::optional<engine::Window> _window;
+  int64_t _frames = 0;
+  engine::Data::List _events;
+
+  // Frames that nobody sees are made ready for drawing only once somebody has asked what they cost.
+  bool _rehearses = false;
+  std::vector<double> _frame_milliseconds;
+  int _most_draw_calls = 0;
+};
+
+}  // namespace drive
