@@ -1,0 +1,136 @@
+#include <csignal>
+
+#include "engine/formats/files.h"
+#include "engine/render/texture.h"
+#include "support/child_process.h"
+#include "support/player.h"
+#include "support/support.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// At 1280x720 a unit is 72 pixels.
+constexpr std::string_view kYard = R"(
+- {node: Camera, at: [0, 0, -10], Camera: {background: "#ff0000"}}
+- node: Toys
+  children:
+    - {node: Ball 1, at: [1, 2], Sprite: {order: 1}}
+    - {node: Ball 2, at: [100, 0], Sprite: {order: 2}}
+    - {node: Ball 3, active: false, Sprite: {order: 2}}
+)";
+
+// The options that give the game one more scene, "Yard".
+std::vector<std::string> WithYard(std::string_view yaml) {
+  const std::filesystem::path folder = TestFolder() / "content";
+  create_directories(folder);
+  Catalog::WriteIndex(folder, std::array{ContentEntry("scene", "Yard", Data::FromYaml(yaml, "Yard.scene.yaml"))});
+  return {"--content", folder};
+}
+
+PlayOptions InYard(std::string_view yaml = kYard) { return {.scene = "Yard", .arguments = WithYard(yaml)}; }
+
+TEST(Driver, BadOptionsGiveExitCode2) {
+  const std::vector<std::string> cases[] = {{"--nonsense"},       {"--size", "0x5"}, {"--size", "wide"},
+                                            {"--platform", "vr"}, {"--fps", "0"},    {"--date", "2026-13-01"},
+                                            {"--set", "key"},     {"--seed"},        {"--scene", "Nowhere"}};
+  for (const auto& arguments : cases) EXPECT_EQ(ChildProcess("clubtown-drive", arguments).Finish(), 2) << arguments[0];
+  EXPECT_EQ(ChildProcess("clubtown", {"--seed", "1"}).Finish(), 2);
+  EXPECT_EQ(ChildProcess("clubtown", {"--version"}).Finish(), 0);
+}
+
+TEST(Driver, ABadLineIsRefusedAndTheRunGoesOn) {
+  Player player;
+  for (const char* line :
+       {"", "wait", "[]", "{}", R"({"do":"dance"})", R"({"do":"wait"})", R"({"do":"wait","seconds":-1})",
+        R"({"do":"wait","seconds":"1"})", R"({"do":"tap","at":[1]})", R"({"do":"tap","at":"Nothing"})",
+        R"({"do":"touch","phase":"hover","at":[1,1]})", R"({"do":"key","key":"Any"})", R"({"do":"find"})",
+        R"({"do":"shot","file":"/dev/null/picture.png"})"}) {
+    const Data answer = player.Send(line);
+    EXPECT_EQ(answer["ok"], false) << line;
+    EXPECT_NE(answer["error"].Text(), "") << line;
+  }
+  EXPECT_EQ(player.Time(), 0);
+  EXPECT_EQ(player.Send(R"({"do":"until","scene":"Nowhere","timeout":0.5})")["ok"], false);
+  player.Wait(1);
+  EXPECT_EQ(player.Time(), 1.5);
+}
+
+TEST(Driver, FindsNodesByClassAndQuery) {
+  Player player(InYard());
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Drawable", {"Toys/Ball 1", "Toys/Ball 2"}},
+      {"engine::Sprite#1", {"Toys/Ball 2"}},
+      {"engine::Sprite:order=2", {"Toys/Ball 2"}},
+      {"Toys/Ball*:order=1:path=Toys#0", {"Toys/Ball 1"}},
+      {"oys/Ball 1", {}},
+      {"Sprite#2", {}},
+  };
+  for (const auto& [query, paths] : cases) {
+    std::vector<std::string> found;
+    for (const SeenNode& node : player.FindAll(query)) found.push_back(node.path);
+    EXPECT_EQ(found, paths) << query;
+  }
+  EXPECT_EQ(player.Do("find", {{"component", "Sprite"}, {"inactive", true}})["nodes"].Items().size(), 3);
+
+  const SeenNode ball = player.LookAgain(player.Find("Ball 1"));
+  EXPECT_THAT(ball.components, ElementsAre("engine::Sprite"));
+  EXPECT_LT(glm::distance(ball.screen, Vec2(640 + 72, 360 - 144)), 0.01f);
+  EXPECT_TRUE(ball.visible);
+  EXPECT_FALSE(player.Sees("Ball 2"));
+  EXPECT_THAT(player.Send(R"({"do":"tap","at":"Ball 2"})")["error"].Text(), HasSubstr("off screen"));
+  EXPECT_THAT(player.Send(R"({"do":"tap","at":"Ball 3"})")["error"].Text(), HasSubstr("inactive"));
+}
+
+TEST(Driver, ShowsTheScreenAndItsFigures) {
+  Player player(InYard());
+  player.Shot(TestFolder() / "yard.png");
+  const Asset<Texture> picture = Texture::Decode(ReadFile(TestFolder() / "yard.png").value());
+  EXPECT_EQ(picture->Size(), IVec2(1280, 720));
+  EXPECT_EQ(picture->Pixel({5, 5}), Color::Hex(0xff0000));
+
+  player.Do("stats");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Do("stats")["frames"], 30);
+  player.Pause();
+  player.Wait(0.5);
+  EXPECT_EQ(player.Do("stats")["frames"], 0);
+}
+
+TEST(Driver, SettingsKeepTheirKindsAndOutliveAKill) {
+  Player player({.settings = {{"whole", 5}, {"half", 0.5}, {"text", "a=b c"}, {"stamp", "639000000000000001"}}});
+  player.Kill();
+  player.Restart();
+  EXPECT_TRUE(player.Setting("whole").IsInteger());
+  EXPECT_EQ(player.Setting("half"), 0.5);
+  EXPECT_EQ(player.Setting("text"), "a=b c");
+  EXPECT_EQ(player.Setting("stamp"), "639000000000000001");
+
+  EXPECT_EQ(ChildProcess("clubtown-drive", {"--data-dir", TestFolder() / "player"}).Finish(), 1) << "a second copy";
+}
+
+TEST(Driver, EndOfInputAndSigtermQuitInOrder) {
+  EXPECT_EQ(ChildProcess("clubtown-drive", {}).Finish(), 0);
+
+  ChildProcess game("clubtown-drive", {});
+  game.WriteLine(R"({"do":"wait","seconds":0})");
+  EXPECT_EQ(game.ReadLine(), R"({"ok":true,"time":0.0,"scene":"InitScene"})");
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.ReadLine(), std::nullopt);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Driver, BrokenContentIsAnErrorWithFileAndLine) {
+  PlayOptions options = InYard("- node: Fine\n- {node: Toy, Sprite: {colour: red}}");
+  options.scene.clear();
+  options.arguments.insert(options.arguments.end(), {"--scene", "Yard"});
+  Player player(options);
+  player.ExpectError("Yard.scene.yaml:2");
+  player.Until("Yard");
+
+  options.arguments.push_back("--validate");
+  EXPECT_EQ(ChildProcess("clubtown-drive", options.arguments).Finish(), 1);
+}
+
+}  // namespace
