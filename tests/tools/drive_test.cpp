@@ -88,7 +88,7 @@ TEST(Driver, ShowsTheScreenAndItsFigures) {
   player.Shot(TestFolder() / "yard.png");
   const Asset<Texture> picture = Texture::Decode(ReadFile(TestFolder() / "yard.png").value());
   EXPECT_EQ(picture->Size(), IVec2(1280, 720));
-  EXPECT_EQ(picture->Pixel({5, 5}), Color::Hex(0xff0000));
+  EXPECT_EQ(picture->At({5, 5}), Color::Hex(0xff0000));
 
   player.Do("stats");
   player.Wait(0.5);
