@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/audio/mixer.h"
 #include "engine/content/catalog.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -87,6 +88,7 @@ void Application::SetPaused(bool paused) {
   if (paused) SetFocused(false);
   is_paused = paused;
   World::TellPause(paused);
+  Mixer::Suspend(paused);
   if (paused) {
     Settings::Flush();
   } else {

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
@@ -69,6 +70,7 @@ void Application::Run(GameDescription game, int argc, char** argv) {
     Prepare(options);
     Window window(Name(), options.size, full_screen);
     Renderer::SetDrawing(true);
+    Mixer::OpenSpeaker();
     Start();
     Loop(window);
   } catch (const std::exception& failure) {
