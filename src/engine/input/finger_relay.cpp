@@ -1,0 +1,7 @@
+#include "engine/input/finger_relay.h"
+
+namespace engine {
+
+REGISTER(FingerRelay);
+
+}  // namespace engine

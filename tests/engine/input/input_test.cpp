@@ -1,0 +1,146 @@
+#include <utility>
+
+#include "engine/input/finger_relay.h"
+#include "engine/input/gestures.h"
+#include "engine/input/picking.h"
+#include "engine/render/camera.h"
+#include "support/touch.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Calls calls;
+Calls TakeCalls() { return std::exchange(calls, {}); }
+
+class Knob : public Component, public PressListener, public ClickListener, public ColliderPressListener {
+ public:
+  AUTHORED(Knob, Component);
+
+ private:
+  void OnFingerDown(const FingerEvent&) override { calls.push_back("Knob down"); }
+  void OnFingerUp(const FingerEvent&) override { calls.push_back("Knob up"); }
+  void OnClick(const FingerEvent&) override { calls.push_back("Knob click"); }
+  void OnColliderClicked() override { calls.push_back("Knob collider click"); }
+};
+REGISTER(Knob);
+
+// Each node tagged Solid is a disc of radius 1. A unit is 72 pixels.
+class Fingers : public testing::Test {
+ protected:
+  static constexpr Vec2 kMiddle{640, 360}, kRight{640 + 4 * 72, 360}, kNowhere{10, 10};
+
+  static void Load(const std::string& nodes) {
+    LoadTestScene("- {node: Camera, at: [0, 0, -10], Camera: {}}\n" + nodes);
+    Picking::SetColliderTest([](const Camera& camera, Vec2 screen) {
+      std::vector<Ref<Node>> hit = World::FindAllTagged("Solid");
+      std::erase_if(hit, [&](auto& node) { return distance(Vec2(node->Position()), camera.ScreenToWorld(screen)) > 1; });
+      return hit;
+    });
+    for (const Ref<FingerRelay>& relay : World::FindAll<FingerRelay>()) {
+      const FieldList fields = relay->AuthoredFields();
+      for (const Field& field : fields.All()) {
+        const std::string call = fmt::format("{} {}", relay->GetNode()->Name(), field.name);
+        field.As<Event<const FingerEvent&>>()->Add(relay, [call] { calls.push_back(call); });
+      }
+    }
+  }
+};
+
+TEST_F(Fingers, AQuickTapKeepsItsOrderAndADropComesBeforeTheDragEnds) {
+  Load("- {node: Ball, tag: Solid, FingerRelay: {}}\n- {node: Box, at: [4, 0], tag: Solid, FingerRelay: {}}");
+  InputFeed::MouseDown(kMiddle);
+  InputFeed::MouseUp(kMiddle + 5.f);
+  RunFrames(2);
+  EXPECT_EQ(TakeCalls(), (Calls{"Ball entered", "Ball pressed", "Ball released", "Ball clicked", "Ball exited"}));
+
+  PressAt(kMiddle);
+  World::FindNode("Ball")->SetTag("");
+  MoveTo(kRight);
+  RunFrames(3);
+  LiftAt(kRight);
+  EXPECT_EQ(TakeCalls(), (Calls{"Ball entered", "Ball pressed", "Ball exited", "Box entered", "Ball drag_began",
+                                "Ball dragged", "Ball released", "Box dropped", "Ball drag_ended", "Box exited"}));
+}
+
+TEST_F(Fingers, AParentThatDragsTakesTheFingerFromItsChild) {
+  Load("- {node: List, FingerRelay: {}, children: [{node: Knob, tag: Solid, Knob: {}}]}");
+  DragFinger(kMiddle, kMiddle + 20.f, 1);
+  EXPECT_EQ(TakeCalls(), (Calls{"List entered", "Knob down", "List drag_began", "Knob up", "List dragged",
+                                "Knob collider click", "List dropped", "List drag_ended", "List exited"}));
+}
+
+TEST_F(Fingers, TheListenerDrawnOnTopWinsAndUiComesFirst) {
+  Load(R"(
+- {node: Group, SortGroup: {order: 2}, children: [{node: Knob, tag: Solid, Sprite: {order: -9}, Knob: {}}]}
+- {node: Below, tag: Solid, Sprite: {order: 1}, FingerRelay: {}}
+- {node: Deaf, tag: Solid, Sprite: {order: 3}})");
+  TapAt(kMiddle);
+  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob collider click", "Knob up", "Knob click"}));
+
+  Picking::SetUiTest([](Vec2) { return Picked{World::FindNode("Deaf")}; });
+  TapAt(kMiddle);
+  EXPECT_EQ(TakeCalls(), Calls{"Knob collider click"});
+}
+
+TEST_F(Fingers, NothingClicksAfterSlidingOffLosingFocusOrBeingDestroyed) {
+  Load("- {node: Knob, tag: Solid, Knob: {}}");
+  DragFinger(kMiddle, kNowhere);
+  PressAt(kMiddle);
+  InputFeed::FocusLost();
+  LiftAt(kMiddle);
+  PressAt(kMiddle);
+  World::FindNode("Knob")->Destroy();
+  RunFrames();
+  LiftAt(kMiddle);
+  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up", "Knob down", "Knob up", "Knob down"}));
+}
+
+TEST(Input, ThePointerIsTheFirstFingerAndNeverHovers) {
+  PressAt({1, 1}, 7);
+  EXPECT_TRUE(Input::PointerPressed());
+  PressAt({50, 50}, 3);
+  LiftAt({2, 2}, 7);
+  EXPECT_TRUE(Input::PointerReleased());
+  InputFeed::MouseMove({9, 9});
+  MoveTo({60, 60}, 3);
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_EQ(Input::Pointer(), Vec2(2, 2));
+
+  Input::SetMultiTouch(false);
+  PressAt({5, 5}, 7);
+  EXPECT_EQ(Input::TouchCount(), 1);
+}
+
+TEST(Input, AKeyStrokeWithinOneFrameIsNotLost) {
+  InputFeed::Text("я");
+  InputFeed::KeyDown(Key::Backspace);
+  InputFeed::KeyUp(Key::Backspace);
+  RunFrames();
+  EXPECT_TRUE(Input::KeyPressed(*KeyNamed("Backspace")));
+  EXPECT_EQ(Input::Typed(), "я\b");
+  RunFrames();
+  EXPECT_TRUE(Input::KeyReleased(Key::Backspace));
+}
+
+TEST(Input, TwoFingersAndTheWheelPinchAndTwist) {
+  for (const auto& [signal, name] : {std::pair(&Gestures::pinched_in, "in"), std::pair(&Gestures::pinched_out, "out"),
+                                     std::pair(&Gestures::pinch_ended, "end"), std::pair(&Gestures::twisted, "twist")}) {
+    signal->Add(Owner::RunLong(), [name] { calls.push_back(name); });
+  }
+  PressAt({100, 100}, 0);
+  PressAt({200, 100}, 1);
+  MoveTo({300, 100}, 1);
+  MoveTo({100, 300}, 1);
+  LiftAt({100, 300}, 1);
+  EXPECT_EQ(TakeCalls(), (Calls{"out", "twist", "end"}));
+
+  InputFeed::Wheel(-1, {});
+  RunSeconds(1);
+  InputFeed::KeyDown(Key::Shift);
+  InputFeed::Wheel(1, {});
+  RunFrames();
+  EXPECT_EQ(TakeCalls(), (Calls{"in", "end", "twist"}));
+}
+
+}  // namespace
