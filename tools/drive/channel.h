@@ -1,4 +1,5 @@
-// Standard input and output as the protocol's lines. Whatever else the process prints goes to standard error from then on.
+// Standard input and output as the protocol's lines. Whatever else the process prints goes to standard error from then
+// on.
 #pragma once
 
 #include <cstdio>

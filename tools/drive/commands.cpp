@@ -70,10 +70,9 @@ Data Commands::Answer(std::string_view line) {
 
 Data Commands::Dispatch(const Data& request) {
   static const std::map<std::string_view, Data (Commands::*)(const Data&)> kInTime = {
-      {"wait", &Commands::Wait},     {"until", &Commands::Until}, {"touch", &Commands::Touch},
-      {"tap", &Commands::Tap},       {"drag", &Commands::Drag},   {"wheel", &Commands::Wheel},
-      {"key", &Commands::PressKey},  {"type", &Commands::Type},   {"app", &Commands::App},
-      {"events", &Commands::Events}, {"stats", &Commands::Stats},
+      {"wait", &Commands::Wait}, {"until", &Commands::Until},   {"touch", &Commands::Touch},  {"tap", &Commands::Tap},
+      {"drag", &Commands::Drag}, {"wheel", &Commands::Wheel},   {"key", &Commands::PressKey}, {"type", &Commands::Type},
+      {"app", &Commands::App},   {"events", &Commands::Events}, {"stats", &Commands::Stats},
   };
   static const std::map<std::string_view, Data (*)(const Data&)> kInstant = {
       {"find", FindNodes}, {"tree", ListTree},       {"point", LocatePoint},   {"settings", ListSettings},

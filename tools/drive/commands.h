@@ -15,7 +15,8 @@ class Commands {
  public:
   explicit Commands(Playback& playback) : _playback(playback) {}
 
-  // Carries out one line and gives its answer, whatever is wrong with it. If the game has quit by then, it is shut down.
+  // Carries out one line and gives its answer, whatever is wrong with it. If the game has quit by then, it is shut
+  // down.
   engine::Data Answer(std::string_view line);
 
  private:

@@ -16,7 +16,8 @@ namespace {
 
 int Validate() {
   static int errors = 0;
-  Journal::Listen([](std::string_view, std::string_view, const Data& details) { errors += details["level"] == "error"; });
+  Journal::Listen(
+      [](std::string_view, std::string_view, const Data& details) { errors += details["level"] == "error"; });
   ValidateContent();
   return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -14,7 +14,8 @@ class FingerRelay : public Component,
                     public DragListener,
                     public DropListener {
  public:
-  AUTHORED(FingerRelay, Component, entered, exited, pressed, released, clicked, drag_began, dragged, drag_ended, dropped);
+  AUTHORED(FingerRelay, Component, entered, exited, pressed, released, clicked, drag_began, dragged, drag_ended,
+           dropped);
 
   Event<const FingerEvent&> entered, exited, pressed, released, clicked, drag_began, dragged, drag_ended, dropped;
 

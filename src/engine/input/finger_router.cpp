@@ -31,7 +31,8 @@ Ref<Node> ReceiverFor(Ref<Node> node) {
 template <class Listener, class... Parameters, class... Arguments>
 void Send(const Ref<Node>& node, void (Listener::*hook)(Parameters...), const Arguments&... arguments) {
   for (const Ref<Component>& listener : ListenersOn<Listener>(node)) {
-    if (listener) Guarded(listener, "a finger event", [&] { (dynamic_cast<Listener&>(*listener).*hook)(arguments...); });
+    if (listener)
+      Guarded(listener, "a finger event", [&] { (dynamic_cast<Listener&>(*listener).*hook)(arguments...); });
   }
 }
 
@@ -63,7 +64,8 @@ void FingerRouter::Follow(const Touch& touch) {
   Finger& finger = _fingers[touch.finger];
   const Picked picked = Topmost(touch.position);
   if (touch.phase == Touch::Phase::Began) {
-    finger = {{.finger = touch.finger, .press_position = touch.position, .pressed = picked.node, .camera = picked.camera}};
+    finger = {
+        {.finger = touch.finger, .press_position = touch.position, .pressed = picked.node, .camera = picked.camera}};
   }
   finger.event.position = touch.position;
   finger.event.delta = touch.delta;

@@ -44,7 +44,9 @@ void AdvanceInput() {
 }
 FRAME_SYSTEM(Phase::Input, AdvanceInput);
 
-bool PointerIsIn(Touch::Phase phase) { return touch_screen.PointerTouch() && touch_screen.PointerTouch()->phase == phase; }
+bool PointerIsIn(Touch::Phase phase) {
+  return touch_screen.PointerTouch() && touch_screen.PointerTouch()->phase == phase;
+}
 
 }  // namespace
 

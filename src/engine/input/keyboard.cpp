@@ -1,8 +1,8 @@
 #include "engine/input/keyboard.h"
 
-#include <fmt/format.h>
-
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/platform/application.h"
 
-#include <utility>
 #include <atomic>
 #include <csignal>
+#include <utility>
 
 #include "engine/audio/mixer.h"
 #include "engine/content/catalog.h"

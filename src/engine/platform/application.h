@@ -1,9 +1,9 @@
 // The running application: its start, its pauses and its end, as the operating system would bring them about.
 #pragma once
 
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/launch_options.h"
 

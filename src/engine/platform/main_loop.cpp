@@ -1,9 +1,9 @@
 // Application::Run: the game in a window, on the wall clock and the real device.
 
-#include <utility>
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/frame.h"

@@ -34,7 +34,8 @@ class Fingers : public testing::Test {
     LoadTestScene("- {node: Camera, at: [0, 0, -10], Camera: {}}\n" + nodes);
     Picking::SetColliderTest([](const Camera& camera, Vec2 screen) {
       std::vector<Ref<Node>> hit = World::FindAllTagged("Solid");
-      std::erase_if(hit, [&](auto& node) { return distance(Vec2(node->Position()), camera.ScreenToWorld(screen)) > 1; });
+      std::erase_if(hit,
+                    [&](auto& node) { return distance(Vec2(node->Position()), camera.ScreenToWorld(screen)) > 1; });
       return hit;
     });
     for (const Ref<FingerRelay>& relay : World::FindAll<FingerRelay>()) {
@@ -124,8 +125,9 @@ TEST(Input, AKeyStrokeWithinOneFrameIsNotLost) {
 }
 
 TEST(Input, TwoFingersAndTheWheelPinchAndTwist) {
-  for (const auto& [signal, name] : {std::pair(&Gestures::pinched_in, "in"), std::pair(&Gestures::pinched_out, "out"),
-                                     std::pair(&Gestures::pinch_ended, "end"), std::pair(&Gestures::twisted, "twist")}) {
+  for (const auto& [signal, name] :
+       {std::pair(&Gestures::pinched_in, "in"), std::pair(&Gestures::pinched_out, "out"),
+        std::pair(&Gestures::pinch_ended, "end"), std::pair(&Gestures::twisted, "twist")}) {
     signal->Add(Owner::RunLong(), [name] { calls.push_back(name); });
   }
   PressAt({100, 100}, 0);
