@@ -19,3 +19,6 @@ add_program(clubtown-bench bench LINKS game engine benchmark::benchmark)
 if(TARGET clubtown-bench)
   set_target_properties(clubtown-bench PROPERTIES EXCLUDE_FROM_ALL ON)
 endif()
+
+# The cooker's own tests run it.
+add_dependencies(clubtown-tests clubtown-cook)

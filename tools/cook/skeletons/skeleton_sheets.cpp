@@ -3,15 +3,11 @@
 
 #include <cairo.h>
 #include <fmt/format.h>
-#include <fnmatch.h>
 
-#include "cook/step.h"
+#include "cook/contact_sheet.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
-#include "engine/formats/files.h"
-#include "engine/render/camera.h"
-#include "engine/render/texture.h"
 
 namespace cook {
 namespace {
@@ -19,11 +15,9 @@ namespace {
 using namespace engine;
 using Names = std::vector<std::string>;
 
-constexpr float kMargin = 0.1f;  // units
-constexpr float kLabelPixels = 18;
+constexpr float kMargin = 0.1f;   // units
 constexpr float kTallest = 5.4f;  // units above the pivot; ropes and the like go on out of the cell
 constexpr float kGoldenShare = 0.618f;
-constexpr Color kPaper = Color::Hex(0xe9f4f7);
 
 Names Parts(std::string_view text, char separator) {
   if (text.empty()) return {};
@@ -31,36 +25,22 @@ Names Parts(std::string_view text, char separator) {
   return {parts.begin(), parts.end()};
 }
 
-// The command line: the file, the skeleton, then patterns and `option=value`s in any order.
-struct Request {
-  explicit Request(Command::Arguments arguments) : file(arguments[0]), data(Catalog::Load<SkeletonData>(arguments[1])) {
-    if (!data) throw std::runtime_error(fmt::format("there is no skeleton {}", arguments[1]));
-    for (const std::string& argument : arguments.subspan(2)) {
-      const Names parts = Parts(argument, '=');
-      if (parts.size() == 2) {
-        options[parts[0]] = parts[1];
-      } else {
-        patterns.push_back(argument);
-      }
-    }
-  }
-
-  std::string Text(const std::string& option) const { return options.contains(option) ? options.at(option) : ""; }
-  int Number(const std::string& option, int otherwise) const {
-    return options.contains(option) ? std::max(std::stoi(options.at(option)), 1) : otherwise;
+// The command line: the file, the skeleton, then the rest.
+struct Request : SheetArguments {
+  explicit Request(Command::Arguments words)
+      : SheetArguments(words.subspan(2)), file(words[0]), data(Catalog::Load<SkeletonData>(words[1])) {
+    if (!data) throw std::runtime_error(fmt::format("there is no skeleton {}", words[1]));
   }
 
   std::string file;
   Asset<SkeletonData> data;
-  Names patterns;
-  std::map<std::string, std::string> options;
 };
 
 template <class T>
 Names Matching(const SkeletonData::ByName<T>& items, const std::string& pattern) {
   Names names;
   for (const auto& [name, item] : items) {
-    if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) names.push_back(name);
+    if (MatchesPattern(pattern, name)) names.push_back(name);
   }
   if (names.empty()) throw std::runtime_error(fmt::format("nothing is called {}", pattern));
   return names;
@@ -90,54 +70,28 @@ class Sheet {
   explicit Sheet(const Request& request) : _request(request) {}
 
   Ref<Skeleton> Add(std::string label, const Names& skins) {
-    const Ref<Skeleton> skeleton = Node::Create(std::move(label))->Add<Skeleton>();
+    const Ref<Skeleton> skeleton = Node::Create("Skeleton")->Add<Skeleton>();
     skeleton->SetData(_request.data);
     skeleton->Wear(TriedOn(*_request.data, skins));
     if (_request.options.contains("mirror")) skeleton->GetNode()->SetAngles({0, 180, 0});
-    return _cells.emplace_back(skeleton);
+    _cells.push_back({std::move(label), skeleton});
+    return skeleton;
   }
 
-  void Write(int columns, float pixels_per_unit) const {
+  void Write(int columns, float pixels_per_unit) {
     Rect area;
-    for (const Ref<Skeleton>& cell : _cells) area = area.Including(cell->Bounds().min).Including(cell->Bounds().max);
+    for (const SheetCell& cell : _cells) {
+      const Rect bounds = cell.drawable->Bounds();
+      area = area.Including(bounds.min - kMargin).Including(bounds.max + kMargin);
+    }
     area.max.y = std::min(area.max.y, kTallest);
-    area = {area.min - Vec2(kMargin, kLabelPixels / pixels_per_unit), area.max + kMargin};
-    const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
-    camera->GetNode()->SetPosition(Vec3(area.Center(), -10));
-    camera->half_height = area.Height() / 2;
-    camera->background = kPaper;
-
-    const int count = int(_cells.size()), rows = (count + columns - 1) / columns;
-    const IVec2 size = area.Size() * pixels_per_unit;
-    Texture sheet(size * IVec2(std::min(columns, count), rows), kPaper);
-    for (const Ref<Skeleton>& cell : _cells) cell->SetEnabled(false);
-    for (int index = 0; index < count; ++index) {
-      _cells[index]->SetEnabled(true);
-      sheet.Write(size * IVec2(index % columns, rows - 1 - index / columns), size, camera->Capture(size)->Pixels());
-      _cells[index]->SetEnabled(false);
-    }
-    for (int index = 0; index < count; ++index) {
-      Label(sheet, size * IVec2(index % columns, rows - 1 - index / columns), _cells[index]->GetNode()->Name());
-    }
-    engine::WriteFile(_request.file, sheet.ToPng());
+    for (SheetCell& cell : _cells) cell.area = area;
+    WriteContactSheet(_request.file, _cells, area.Size() * pixels_per_unit, columns);
   }
 
  private:
-  static void Label(Texture& sheet, IVec2 corner, const std::string& text) {
-    auto* bytes = reinterpret_cast<unsigned char*>(sheet.EditPixels().data());
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, sheet.Width(),
-                                                                   sheet.Height(), sheet.Width() * int(sizeof(Pixel)));
-    cairo_t* pen = cairo_create(surface);
-    cairo_translate(pen, corner.x + 4, corner.y + 4);
-    cairo_scale(pen, 1, -1);  // a texture's rows go upwards
-    cairo_set_font_size(pen, kLabelPixels - 5);
-    cairo_show_text(pen, text.c_str());
-    cairo_destroy(pen);
-    cairo_surface_destroy(surface);
-  }
-
   const Request& _request;
-  std::vector<Ref<Skeleton>> _cells;
+  std::vector<SheetCell> _cells;
 };
 
 // A look is patterns joined by "+". It gives a cell for each match of its first pattern, or `random` cells;

@@ -1,0 +1,107 @@
+// Runs the real cooker on small content folders, and loads what it makes.
+#include <fmt/format.h>
+
+#include "engine/formats/files.h"
+#include "engine/platform/folders.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
+#include "support/support.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class CookerTest : public ::testing::Test {
+ protected:
+  void Put(const std::string& file, std::string_view text) { WriteFile(TestFolder() / "source" / file, text); }
+
+  // Whether it succeeded; what it printed is in _output.
+  bool Cook() {
+    const std::string command = fmt::format(
+        "'{0}/clubtown-cook' --verbose --content '{1}/source' --out '{1}/out' "
+        "--cache '{1}/cooked' >'{1}/output' 2>&1",
+        ProgramFolder().string(), TestFolder().string());
+    const int status = std::system(command.c_str());
+    _output = ReadFile(TestFolder() / "output").value_or("");
+    return status == 0;
+  }
+
+  Asset<Picture> Load(std::string_view name) {
+    engine::Catalog::Mount(TestFolder() / "out");
+    return engine::Catalog::Load<Picture>(name);
+  }
+
+  static Pixel Middle(const Picture& picture) {
+    return Pixel::From(picture.AsTexture()->At(picture.AsTexture()->Size() / 2));
+  }
+
+  std::string _output;
+};
+
+TEST_F(CookerTest, APictureKeepsItsSizeAndPivotWhateverItsInkAndDensity) {
+  Put("t/card.svg", R"(<svg viewBox="0 0 200 100" pivot="bottom" border="20" density="2">
+    <rect x="20" y="10" width="100" height="60" fill="pink"/></svg>)");
+  Put("t/sheet.svg", R"(<svg><rect id="post" x="-500" y="-900" width="20" height="900" fill="#fff"/></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+
+  const Asset<Picture> card = Load("t/card"), post = Load("t/post");
+  EXPECT_EQ(card->Bounds(), (Rect{{-1, 0}, {1, 1}}));
+  EXPECT_LT(glm::distance(card->TrimmedBounds().min, {-0.8f, 0.3f}), 0.01f);
+  EXPECT_FLOAT_EQ(card->Border().w, 0.2f);
+  EXPECT_EQ(card->AsTexture()->Size(), IVec2(400, 200));
+  EXPECT_EQ(Middle(*card), (Pixel{0xff, 0x6f, 0x9c, 0xff}));
+  EXPECT_LT(glm::distance(post->Bounds().min, {-5, 0}) + glm::distance(post->Bounds().max, {-4.8f, 9}), 0.04f);
+  EXPECT_EQ(&card->GetPage(), &post->GetPage());
+}
+
+TEST_F(CookerTest, VariantsPartsAndEmojiAreSpelledOut) {
+  Put("art/common.parts.svg", R"x(<svg><linearGradient id="flat"><stop stop-color="$paint"/></linearGradient>
+    <circle id="dot" r="10" fill="url(#flat)" with="paint=#000"/></svg>)x");
+  Put("t/sheet.svg", R"x(<svg>
+    <use id="ball" href="#dot" with="paint=$color" variants="red=#f00 blue=#00f"/>
+    <use id="pale" href="#dot" with="paint=light(#000, 0.2)"/>
+    <use id="row" href="#dot" repeat="3" step="40 0"/></svg>)x");
+  Put("t/food.emoji.yaml", "apple: 🍎\nswimmer: 🏊‍♀️");
+  ASSERT_TRUE(Cook()) << _output;
+
+  EXPECT_EQ(Middle(*Load("t/ball_red")), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(Middle(*Load("t/ball_blue")), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(Middle(*Load("t/pale")), (Pixel{51, 51, 51, 255}));
+  EXPECT_NEAR(Load("t/row")->Size().x, 1, 0.03f);
+  const Pixel apple = Middle(*Load("t/apple"));
+  EXPECT_GT(apple.r, 2 * apple.b);
+}
+
+TEST_F(CookerTest, OnlyWhatAChangeTouchesIsCookedAgain) {
+  Put("t/common.parts.svg", R"(<svg><circle id="dot" r="10" fill="pink"/></svg>)");
+  Put("t/user.svg", R"(<svg><use id="ball" href="#dot"/></svg>)");
+  Put("t/other.svg", R"(<svg><circle id="own" r="10"/></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+  Put("t/common.parts.svg", R"(<svg><circle id="dot" r="10" fill="#0f0" /></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+  EXPECT_EQ(_output, "cooked t/common.parts.svg\ncooked t/user.svg\n");
+  EXPECT_EQ(Middle(*Load("t/ball")), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(CookerTest, AMistakeStopsItWithFileAndLine) {
+  const std::tuple<std::string, std::string, std::string> kCases[] = {
+      {"a.svg", "<svg>\n<g id='a'></svg>", "mismatch"},
+      {"a.svg", "<svg>\n<circle id='a' r='5' fill='pinc'/></svg>", "'pinc' is not a colour"},
+      {"a.svg", "<svg>\n<use id='a' href='#gone'/></svg>", "nothing has the id 'gone'"},
+      {"a.svg", "<svg>\n<use id='a' href='#a'/></svg>", "made of itself"},
+      {"a.svg", "<svg>\n<circle id='a' r='$size'/></svg>", "$size has no value"},
+      {"a.svg", "<svg>\n<path id='a' d='oops'/></svg>", "draws nothing"},
+      {"a.svg", "<svg>\n<circle id='a' r='9000'/></svg>", "split it"},
+      {"a.emoji.yaml", "a: 🍎\nb: x", "not one emoji"},
+      {"a.skeleton.yaml", "animations:\n  a: {pose: tail 5}", "no pose or bone"},
+      {"a.skeleton.yaml", "poses: {}\nadds_to: nobody", "no skeleton 'nobody'"},
+  };
+  for (const auto& [file, text, problem] : kCases) {
+    Put(file, text);
+    EXPECT_FALSE(Cook()) << text;
+    EXPECT_THAT(_output, ::testing::AllOf(HasSubstr(file + ":2: "), HasSubstr(problem)));
+    std::filesystem::remove(TestFolder() / "source" / file);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Packs pictures onto pages, so that what is seen together is drawn in one call. The pictures of a folder share
+// pages; a file named *.atlas makes those of all folders below its own share them too.
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+#include <stb_rect_pack.h>
+
+#include "cook/parallel.h"
+#include "cook/pictures/raster.h"
+#include "cook/step.h"
+
+namespace cook {
+namespace {
+
+using engine::IVec2;
+using engine::Pixel;
+
+constexpr int kVersion = 1;
+constexpr std::string_view kMarkerKind = "atlas";
+// Pictures start on multiples of this, so that the reduced copies of a page do not mix them.
+constexpr int kCell = 4;
+constexpr int kSmallestPage = 128;
+constexpr float kPackingSlack = 1.1f;
+// A backdrop has a page of its own: it would only waste room, and be rewritten with every small neighbour.
+constexpr int kMostSharedTexels = 1024 * 1024;
+
+struct Placed {
+  Data* description;
+  IVec2 size, corner;  // without the gutter, from the top left
+
+  IVec2 Cells() const { return (size + 2 * kGutter + kCell - 1) / kCell; }
+};
+
+struct Sheet {
+  std::vector<Placed> pictures;
+  IVec2 size;
+  std::string file;
+
+  void Add(Placed picture, IVec2 cell) {
+    picture.corner = cell * kCell + kGutter;
+    size = glm::max(size, (cell + picture.Cells()) * kCell);
+    pictures.push_back(picture);
+  }
+};
+
+std::string FolderOf(std::string_view file) { return std::filesystem::path(file).parent_path().generic_string(); }
+
+std::string AtlasOf(const Entry& picture, const std::set<std::string>& shared) {
+  const std::string own = FolderOf(picture.origin.File());
+  for (std::string folder = own; !folder.empty(); folder = FolderOf(folder)) {
+    if (shared.contains(folder)) return folder;
+  }
+  return own;
+}
+
+// Fills one page, about square, and leaves in `waiting` what did not fit.
+Sheet PackPage(std::vector<Placed>& waiting) {
+  std::vector<stbrp_rect> boxes;
+  float area = 0;
+  int side = kSmallestPage / kCell;
+  for (const Placed& picture : waiting) {
+    const IVec2 cells = picture.Cells();
+    boxes.push_back({.w = cells.x, .h = cells.y});
+    area += float(cells.x * cells.y);
+    side = std::max(side, cells.x);
+  }
+  constexpr int kMostCells = kLargestTexture / kCell;
+  side = std::min(std::max(side, int(std::sqrt(area * kPackingSlack))), kMostCells);
+  std::vector<stbrp_node> nodes(side);
+  stbrp_context packer;
+  stbrp_init_target(&packer, side, kMostCells, nodes.data(), side);
+  stbrp_pack_rects(&packer, boxes.data(), int(boxes.size()));
+
+  Sheet sheet;
+  std::vector<Placed> left;
+  for (size_t index = 0; index < boxes.size(); ++index) {
+    if (boxes[index].was_packed) {
+      sheet.Add(waiting[index], {boxes[index].x, boxes[index].y});
+    } else {
+      left.push_back(waiting[index]);
+    }
+  }
+  waiting = std::move(left);
+  return sheet;
+}
+
+std::string Compose(const Sheet& sheet, const Cache& cache) {
+  std::vector<Pixel> page(size_t(sheet.size.x) * sheet.size.y);
+  for (const auto& [description, size, corner] : sheet.pictures) {
+    const Raster raster = Raster::Decode(cache.Read((*description)["raster"].Text()));
+    for (int y = -kGutter; y < size.y + kGutter; ++y) {
+      const Pixel* from = &raster.texels[size_t(std::clamp(y, 0, size.y - 1)) * size.x];
+      Pixel* to = &page[size_t(corner.y + y) * sheet.size.x + corner.x];
+      std::fill_n(to - kGutter, kGutter, from[0]);
+      std::fill_n(std::copy_n(from, size.x, to), kGutter, from[size.x - 1]);
+    }
+  }
+  return Compress(page);
+}
+
+void Write(Sheet& sheet, const Cache& cache) {
+  std::string recipe = fmt::format("atlas {}", kVersion);
+  for (const auto& [description, size, corner] : sheet.pictures) {
+    recipe += fmt::format(" {} {} {}", (*description)["raster"].Text(), corner.x, corner.y);
+  }
+  sheet.file = cache.Make(recipe, ".page", [&] { return Compose(sheet, cache); });
+  for (const auto& [description, size, corner] : sheet.pictures) {
+    description->Erase("raster");
+    description->Erase("texels");
+    description->Set("page", sheet.file);
+    description->Set("page_size", Data::List{sheet.size.x, sheet.size.y});
+    description->Set("rect", Data::List{corner.x, corner.y, size.x, size.y});
+  }
+}
+
+void PackAtlases(Cooked& cooked, const Cache& cache) {
+  std::set<std::string> shared;
+  for (const Entry& entry : cooked.entries) {
+    if (entry.kind == kMarkerKind) shared.insert(FolderOf(entry.name));
+  }
+  std::vector<Sheet> sheets;
+  std::map<std::string, std::vector<Placed>> atlases;
+  for (Entry& entry : cooked.entries) {
+    if (entry.kind != "picture") continue;
+    const Data::List& texels = entry.description["texels"].Items();
+    const Placed picture{&entry.description, {texels[0].Int(), texels[1].Int()}};
+    if (picture.size.x * picture.size.y > kMostSharedTexels) {
+      sheets.emplace_back().Add(picture, {});
+    } else {
+      atlases[AtlasOf(entry, shared)].push_back(picture);
+    }
+  }
+  for (auto& [folder, waiting] : atlases) {
+    while (!waiting.empty()) sheets.push_back(PackPage(waiting));
+  }
+  InParallel(sheets.size(), [&](size_t index) { Write(sheets[index], cache); });
+  for (const Sheet& sheet : sheets) cooked.files.push_back(sheet.file);
+  std::erase_if(cooked.entries, [](const Entry& entry) { return entry.kind == kMarkerKind; });
+}
+
+const Step kMarkers(".atlas", kVersion, [](Job& job) { job.Add(std::string(kMarkerKind), job.File(), {}); });
+const Pass kAtlases(kVersion, PackAtlases);
+
+}  // namespace
+}  // namespace cook
