@@ -3,6 +3,8 @@
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/text/lettering.h"
+#include "engine/ui/canvas.h"
 
 namespace drive {
 namespace {
@@ -28,14 +30,25 @@ Data IdOfReferred(Object* object) {
 
 Vec2 Flipped(Vec2 point) { return {point.x, Screen::Height() - point.y}; }
 
-std::optional<Vec2> TouchPoint(Node& node) { return ThroughCameras(node, node.Position()); }
+std::optional<Vec2> TouchPoint(Node& node) {
+  if (node.FindAbove<Canvas>(Inactive::Include)) {
+    const Ref<UiRect> rect = node.FindAbove<UiRect>(Inactive::Include);
+    if (rect)
+      return rect->LocalToScreen(rect == node.Get<UiRect>() ? rect->Area().Center()
+                                                            : Vec2(rect->RawNode().ToLocal(node.Position())));
+  }
+  return ThroughCameras(node, node.Position());
+}
 
 bool IsOnScreen(Node& node) {
   const std::optional<Vec2> point = TouchPoint(node);
   return point && Screen::Area().Contains(*point);
 }
 
-std::optional<std::string> TextOf(Node&) { return std::nullopt; }
+std::optional<std::string> TextOf(Node& node) {
+  const Ref<Lettering> lettering = node.Get<Lettering>();
+  return lettering ? std::optional(lettering->Text()) : std::nullopt;
+}
 
 Data Describe(Node& node) {
   constexpr Vec2 kNowhere{-1, -1};

@@ -1,0 +1,39 @@
+// Lines up the active children of its node in a row, a column or a grid, starting at the top left.
+// A node without a size of its own is as large as they need.
+#pragma once
+
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+NAMED_ENUM(Flow, row, column, grid);
+
+class Layout : public Component, public UiContent {
+ public:
+  AUTHORED(Layout, Component, flow, spacing, padding, align, columns, rows, cell);
+
+  // Puts the children in their places now, and not only at the end of the frame.
+  void Rebuild() { UiRect::Of(GetNode())->Relayout(); }
+
+  std::optional<Vec2> NaturalSize() override;
+  void Arrange() override;
+
+  Flow flow = Flow::row;
+  Vec2 spacing;
+  Vec2 padding;
+  Vec2 align{0.5f};          // where they stand when there is room to spare: 0 is left or bottom
+  int columns = 4;           // of a grid,
+  int rows = 0;              // unless it has a fixed number of rows and grows sideways
+  std::optional<Vec2> cell;  // the size that every child is given
+
+ private:
+  struct Placed {
+    Ref<UiRect> rect;
+    Rect box;  // from the top left corner of all
+  };
+
+  void OnCreated() override { Rebuild(); }
+  std::vector<Placed> Measure(Vec2& extent) const;
+};
+
+}  // namespace engine
