@@ -1,4 +1,6 @@
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "support/support.h"
 
 namespace {
@@ -62,6 +64,26 @@ TEST_F(DollRigTest, SheStandsOnHerPivotThreeAndAHalfUnitsTall) {
   const Rect bounds = _doll->Bounds();
   EXPECT_NEAR(bounds.min.y, 0, 0.2f);
   EXPECT_NEAR(bounds.max.y, 3.5f, 0.15f);
+}
+
+TEST(DollInSceneTest, SheIsDrawnInTheWorldAndInACanvas) {
+  LoadTestScene(R"(
+- {node: Camera, at: [0, 0, -10], Camera: {half_height: 3.6, background: black}}
+- {node: Doll, at: [-3, 0], Skeleton: {data: characters/doll, skins: [front_head/front_dark_head], animation: idle_1}}
+- node: Screen
+  Canvas: {}
+  children:
+    - node: Card
+      UiRect: {at: [300, 0]}
+      UiSkeleton: {data: characters/doll, skins: [front_head/front_dark_head], animation: walk, zoom: 0.5}
+)");
+  RunFrames(2);
+  const Asset<Texture> screen = Renderer::Capture();
+  const Pixel skin = Pixel::From(Color::Hex(0x915a3b));
+  EXPECT_EQ(Pixel::From(screen->At({340, 360 + 280})), skin);
+  EXPECT_EQ(Pixel::From(screen->At({940, 360 + 140})), skin);
+  EXPECT_EQ(Pixel::From(screen->At({940, 360 + 280})), Pixel::From(kBlack));
+  EXPECT_THAT(Recorded("animation"), ::testing::ElementsAre("idle_1", "walk"));
 }
 
 }  // namespace
