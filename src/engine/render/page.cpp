@@ -16,7 +16,7 @@ Pixel Pixel::Unpremultiplied() const {
 }
 
 Page::~Page() {
-  if (_handle) Device::Forget(*this);
+  if (_handle) GraphicsDevice::Forget(*this);
 }
 
 void Page::RowsChanged(int first, int count) {

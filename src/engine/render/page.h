@@ -44,7 +44,7 @@ class Page {
   void RowsChanged(int first, int count);
 
  private:
-  friend class Device;
+  friend class GraphicsDevice;
 
   IVec2 _size;
   mutable unsigned _handle = 0;

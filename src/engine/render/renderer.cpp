@@ -22,8 +22,8 @@ double driver_seconds = 0;
 // Where the views of one picture go: to the device or, in a rehearsal, nowhere.
 class Painter {
  public:
-  Painter(std::optional<Device::Target> target, IVec2 size) : _uses_device(target), _size(size) {
-    OnDevice([&](Device& device) { device.Begin(*target, size); });
+  Painter(std::optional<GraphicsDevice::Target> target, IVec2 size) : _uses_device(target), _size(size) {
+    OnDevice([&](GraphicsDevice& device) { device.Begin(*target, size); });
   }
 
   void PaintScreen() {
@@ -50,7 +50,7 @@ class Painter {
 
   Asset<Texture> ReadBack() {
     std::vector<Pixel> pixels;
-    OnDevice([&](Device& device) { pixels = device.ReadBack(); });
+    OnDevice([&](GraphicsDevice& device) { pixels = device.ReadBack(); });
     std::ranges::transform(pixels, pixels.begin(), &Pixel::Unpremultiplied);
     return std::make_shared<Texture>(_size, std::move(pixels));
   }
@@ -59,19 +59,19 @@ class Painter {
   void OnDevice(auto work) {
     if (!_uses_device) return;
     const auto start = std::chrono::steady_clock::now();
-    work(Device::Get());
+    work(GraphicsDevice::Get());
     driver_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 
   void Clear(const Rect& area, Color color) {
-    OnDevice([&](Device& device) { device.Clear(area, color); });
+    OnDevice([&](GraphicsDevice& device) { device.Clear(area, color); });
   }
 
   void Filter(const Camera& camera) {
     const Ref<ScreenEffect> effect = camera.RawNode().Get<ScreenEffect>();
     if (!effect || !effect->IsEnabled() || effect->shader.empty()) return;
     Guarded(effect, "its shader",
-            [&] { OnDevice([&](Device& device) { device.Filter(camera.PixelArea(), *effect); }); });
+            [&] { OnDevice([&](GraphicsDevice& device) { device.Filter(camera.PixelArea(), *effect); }); });
   }
 
   void Paint(const View& view) {
@@ -79,7 +79,7 @@ class Painter {
     _batch.Begin(view.projection, view.viewport);
     _order.Submit(view, _batch);
     _calls += int(_batch.List().calls.size());
-    OnDevice([](Device& device) { device.Draw(_batch.List()); });
+    OnDevice([](GraphicsDevice& device) { device.Draw(_batch.List()); });
   }
 
   // Shared, so that their memory serves frame after frame.
@@ -93,7 +93,7 @@ class Painter {
 
 void DrawFrame() {
   if (!draws_frames) return;
-  Painter(Device::Target::Screen, Screen::Size()).PaintScreen();
+  Painter(GraphicsDevice::Target::Screen, Screen::Size()).PaintScreen();
   has_frame_to_present = true;
 }
 
@@ -105,17 +105,17 @@ FRAME_SYSTEM(Phase::Drawing, DrawFrame);
 void Renderer::SetDrawing(bool drawing) { draws_frames = drawing; }
 
 void Renderer::Present() {
-  if (std::exchange(has_frame_to_present, false)) Device::Get().Present();
+  if (std::exchange(has_frame_to_present, false)) GraphicsDevice::Get().Present();
 }
 
 Asset<Texture> Renderer::Capture() {
-  Painter painter(Device::Target::Memory, Screen::Size());
+  Painter painter(GraphicsDevice::Target::Memory, Screen::Size());
   painter.PaintScreen();
   return painter.ReadBack();
 }
 
 Asset<Texture> Renderer::Capture(const Camera& camera, IVec2 size) {
-  Painter painter(Device::Target::Memory, glm::max(size, 1));
+  Painter painter(GraphicsDevice::Target::Memory, glm::max(size, 1));
   painter.PaintCamera(camera);
   return painter.ReadBack();
 }
@@ -123,6 +123,6 @@ Asset<Texture> Renderer::Capture(const Camera& camera, IVec2 size) {
 void Renderer::Rehearse() { Painter(std::nullopt, Screen::Size()).PaintScreen(); }
 int Renderer::DrawCalls() { return draw_calls; }
 double Renderer::DriverSeconds() { return driver_seconds; }
-size_t Renderer::TextureBytes() { return Device::PageBytes(); }
+size_t Renderer::TextureBytes() { return GraphicsDevice::PageBytes(); }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ float TimeOf(const std::string& key, const Data& value) {
 
 }  // namespace
 
-Channel::Channel(Node& base, std::string_view address, Origin origin) : _address(address) {
+ClipChannel::ClipChannel(Node& base, std::string_view address, Origin origin) : _address(address) {
   std::vector<std::string_view> words = Split(address, '.');
   Node* node = &base;
   if (const Ref<Node> child = words.size() > 1 ? base.FindChild(words.front()) : nullptr) {
@@ -55,7 +55,7 @@ Channel::Channel(Node& base, std::string_view address, Origin origin) : _address
   throw DataError(origin, fmt::format("'{}' is no pose or field on or below '{}'", address, base.Path()));
 }
 
-bool Channel::BindPose(Node& node, std::string_view property) {
+bool ClipChannel::BindPose(Node& node, std::string_view property) {
   if (property == "active") {
     _assign = [&node](const Data& data) { node.ActivateIf(data.Bool()); };
   } else if (property == "at") {
@@ -89,7 +89,7 @@ bool Channel::BindPose(Node& node, std::string_view property) {
 }
 
 template <class T>
-bool Channel::BindBlended(Component& component, const Field& field) {
+bool ClipChannel::BindBlended(Component& component, const Field& field) {
   T* const stored = field.As<T>();
   if (!stored) return false;
   _parse = [](const Data& data) { return Pack(ReadAuthored<T>(data)); };
@@ -101,7 +101,7 @@ bool Channel::BindBlended(Component& component, const Field& field) {
   return true;
 }
 
-void Channel::BindField(Component& component, const Field& whole, bool opacity) {
+void ClipChannel::BindField(Component& component, const Field& whole, bool opacity) {
   _target = &component;
   const Field field = opacity ? Field{whole.name, &whole.As<Color>()->a, &kCodecOf<float>} : whole;
   if (BindBlended<float>(component, field) || BindBlended<Vec2>(component, field) ||
@@ -115,11 +115,11 @@ void Channel::BindField(Component& component, const Field& whole, bool opacity) 
   };
 }
 
-void Channel::Set(Vec4 value) const {
+void ClipChannel::Set(Vec4 value) const {
   if (_target) _set(value);
 }
 
-void Channel::Assign(const Data& value) const {
+void ClipChannel::Assign(const Data& value) const {
   if (_target) _assign(value);
 }
 
@@ -135,7 +135,7 @@ Vec4 Clip::Track::ValueAt(float time, Ease ease) const {
   return Extrapolate(from.value, to.value, Eased(ease, Unlerp(from.time, to.time, time)));
 }
 
-Clip::Clip(std::string name, const Data& description, Node& base, std::vector<Channel>& channels)
+Clip::Clip(std::string name, const Data& description, Node& base, std::vector<ClipChannel>& channels)
     : name(name), trigger(name) {
   FieldList options;
   options.Add("length", length);
@@ -154,9 +154,9 @@ Clip::Clip(std::string name, const Data& description, Node& base, std::vector<Ch
       for (const auto& [time, call] : value.Members())
         last = std::max(last, call_times.emplace_back(TimeOf(time, call)));
     } else {
-      Track track{static_cast<size_t>(std::ranges::find(channels, address, &Channel::Address) - channels.begin())};
+      Track track{static_cast<size_t>(std::ranges::find(channels, address, &ClipChannel::Address) - channels.begin())};
       if (track.channel == channels.size()) channels.emplace_back(base, address, value.Where());
-      const Channel& channel = channels[track.channel];
+      const ClipChannel& channel = channels[track.channel];
       for (const auto& [time, key] : value.IsMap() ? value.Members() : Data::Map{{"0", value}}) {
         track.keys.push_back({TimeOf(time, key), channel.Blends() ? channel.Parse(key) : Vec4(), key});
       }

@@ -16,10 +16,10 @@
 namespace engine {
 
 // One property of one node or component, as clips see it.
-class Channel {
+class ClipChannel {
  public:
   // `address` is seen from `base`. Throws DataError.
-  Channel(Node& base, std::string_view address, Origin origin);
+  ClipChannel(Node& base, std::string_view address, Origin origin);
 
   const std::string& Address() const { return _address; }
   bool Blends() const { return bool(_get); }
@@ -57,7 +57,7 @@ struct Clip {
   };
 
   // Adds the channels that it needs and `channels` lacks.
-  Clip(std::string name, const Data& description, Node& base, std::vector<Channel>& channels);
+  Clip(std::string name, const Data& description, Node& base, std::vector<ClipChannel>& channels);
 
   std::string name;
   float length = 0;  // to its last key or call, unless given

@@ -135,7 +135,7 @@ void ClipPlayer::Apply() {
   const float weight = _fade > 0 ? _time / _fade : 1;
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const Clip::Track& track = clip.tracks[i];
-    const Channel& channel = _channels[track.channel];
+    const ClipChannel& channel = _channels[track.channel];
     if (channel.Blends()) {
       channel.Set(Lerp(_faded_from[i], track.ValueAt(time, clip.ease), weight));
     } else if (std::exchange(_assigned_key[i], track.KeyAt(time)) != track.KeyAt(time)) {

@@ -76,7 +76,7 @@ class ClipPlayer : public Component {
   void MakeCalls(float from, float to);
 
   ClipSet _clips;
-  std::vector<Channel> _channels;
+  std::vector<ClipChannel> _channels;
   std::vector<Clip> _bound;
   std::set<std::string> _flags;
   std::optional<Request> _request;

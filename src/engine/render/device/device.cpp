@@ -142,19 +142,19 @@ void SetMixing(Mixing mixing) {
 
 }  // namespace
 
-Device& Device::Get() {
-  static Device device;
+GraphicsDevice& GraphicsDevice::Get() {
+  static GraphicsDevice device;
   return device;
 }
 
-void Device::Forget(const Page& page) {
+void GraphicsDevice::Forget(const Page& page) {
   DeadTextures().push_back(page._handle);
   page_bytes -= BytesOf(page);
 }
 
-size_t Device::PageBytes() { return page_bytes; }
+size_t GraphicsDevice::PageBytes() { return page_bytes; }
 
-Device::Device() {
+GraphicsDevice::GraphicsDevice() {
   GraphicsContext::EnsureOpen();
   GLuint layout = 0, buffers[2] = {};
   glGenVertexArrays(1, &layout);
@@ -169,7 +169,7 @@ Device::Device() {
   glDisable(GL_DITHER);
 }
 
-void Device::Fit(Surface& surface, IVec2 size, unsigned format) {
+void GraphicsDevice::Fit(Surface& surface, IVec2 size, unsigned format) {
   if (surface.size == size) return;
   surface.size = size;
   if (!surface.framebuffer) glGenFramebuffers(1, &surface.framebuffer);
@@ -185,7 +185,7 @@ void Device::Fit(Surface& surface, IVec2 size, unsigned format) {
   }
 }
 
-void Device::Begin(Target target, IVec2 size) {
+void GraphicsDevice::Begin(Target target, IVec2 size) {
   glDeleteTextures(GLsizei(DeadTextures().size()), DeadTextures().data());
   DeadTextures().clear();
   _size = size;
@@ -198,13 +198,13 @@ void Device::Begin(Target target, IVec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
-void Device::Clear(const Rect& area, Color color) {
+void GraphicsDevice::Clear(const Rect& area, Color color) {
   Scissor(area);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::Draw(const DrawList& list) {
+void GraphicsDevice::Draw(const DrawList& list) {
   if (list.calls.empty()) return;
   SetViewport(list.viewport);
   Stream(GL_ARRAY_BUFFER, list.vertices.Items());
@@ -220,7 +220,7 @@ void Device::Draw(const DrawList& list) {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
-void Device::Filter(const Rect& area, const ScreenEffect& effect) {
+void GraphicsDevice::Filter(const Rect& area, const ScreenEffect& effect) {
   GLuint& program = _effects[effect.shader];
   if (!program) program = LinkProgram(kEffectVertexShader, kEffectPreamble + effect.shader);
   glUseProgram(program);
@@ -237,7 +237,7 @@ void Device::Filter(const Rect& area, const ScreenEffect& effect) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void Device::Apply(const DrawCall& call, const Mat4& projection) {
+void GraphicsDevice::Apply(const DrawCall& call, const Mat4& projection) {
   const DrawState& state = call.state;
   const bool shapes_mask = state.mask_role == MaskRole::Shape;
   glBindFramebuffer(GL_FRAMEBUFFER, shapes_mask ? _mask.framebuffer : _framebuffer);
@@ -251,7 +251,7 @@ void Device::Apply(const DrawCall& call, const Mat4& projection) {
   SetMixing(state.mixing);
 }
 
-const Device::Program& Device::ProgramFor(const DrawState& state) {
+const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state) {
   const MaskRole role = state.mask_role;
   const bool textured = state.page;
   Program& program = _programs[size_t(role)][textured];
@@ -267,7 +267,7 @@ const Device::Program& Device::ProgramFor(const DrawState& state) {
   return program;
 }
 
-void Device::Bind(const Page& page, bool shrinks) {
+void GraphicsDevice::Bind(const Page& page, bool shrinks) {
   const bool is_new = !page._handle;
   if (is_new) glGenTextures(1, &page._handle);
   glBindTexture(GL_TEXTURE_2D, page._handle);
@@ -286,7 +286,7 @@ void Device::Bind(const Page& page, bool shrinks) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Device::Upload(const Page& page) {
+void GraphicsDevice::Upload(const Page& page) {
   const int first = page._stale_begin, count = page._stale_end - first;
   page._stale_begin = page._stale_end = 0;
   const std::vector<Pixel> rows = page.ReadRows(first, count);
@@ -295,7 +295,7 @@ void Device::Upload(const Page& page) {
 }
 
 // Made here, since a software driver takes ten times as long over it.
-void Device::UploadReducedCopies(const Page& page) {
+void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
   std::vector<Pixel> pixels = page.ReadRows(0, page.Height());
   IVec2 size = page.Size();
@@ -306,13 +306,13 @@ void Device::UploadReducedCopies(const Page& page) {
   }
 }
 
-std::vector<Pixel> Device::ReadBack() {
+std::vector<Pixel> GraphicsDevice::ReadBack() {
   std::vector<Pixel> pixels(size_t(_size.x) * _size.y);
   glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
 // Without a window to swap, a driver would queue frames without end, or drop those that nobody looks at.
-void Device::Present() { GraphicsContext::HasWindow() ? GraphicsContext::Present() : glFinish(); }
+void GraphicsDevice::Present() { GraphicsContext::HasWindow() ? GraphicsContext::Present() : glFinish(); }
 
 }  // namespace engine

@@ -16,11 +16,11 @@ namespace engine {
 
 class ScreenEffect;
 
-class Device {
+class GraphicsDevice {
  public:
   enum class Target { Screen, Memory };
 
-  static Device& Get();
+  static GraphicsDevice& Get();
   static void Forget(const Page& page);
   static size_t PageBytes();  // of all pages on the device
 
@@ -42,7 +42,7 @@ class Device {
     int projection = 0;
   };
 
-  Device();
+  GraphicsDevice();
   static void Fit(Surface& surface, IVec2 size, unsigned format);
   static void Bind(const Page& page, bool shrinks);
   static void Upload(const Page& page);
