@@ -115,6 +115,13 @@ class Callback {
     return !kept || kept->CallGuarded(arguments);
   }
 
+  // The same for a caller that reports failures in its own words: what the handler throws comes through.
+  void CallUnguarded(Args... args) const {
+    const void* const arguments[] = {std::addressof(args)..., nullptr};
+    const std::shared_ptr<detail::Handler> kept = _handler;
+    if (kept && kept->owner) kept->Call(arguments);
+  }
+
   // Copies of one callback, or the same method of the same owner.
   bool operator==(const Callback& other) const {
     if (!_handler || !other._handler || _handler->method == detail::MethodKey()) return _handler == other._handler;

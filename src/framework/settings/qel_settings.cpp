@@ -1,0 +1,31 @@
+#include "framework/settings/qel_settings.h"
+
+#include "framework/settings/const_settings.h"
+
+namespace QEL {
+
+REGISTER(QELSettingsData);
+
+uint32_t QELSettingsData::global_assets_version() const {
+  if (custom_global_assets_version == PathInfo::without_version_folder) return 1;
+  return custom_global_assets_version == 0 ? ConstSettings::GetVersionNumber() : custom_global_assets_version;
+}
+
+std::string QELSettingsData::global_assets_version_folder() const {
+  if (custom_global_assets_version == PathInfo::without_version_folder) return "";
+  return std::to_string(global_assets_version());
+}
+
+QELSettingsData& QELSettings::settings() {
+  static const Asset<QELSettingsData> kContainer = Init();
+  return *kContainer;
+}
+
+Asset<QELSettingsData> QELSettings::Init() {
+  Asset<QELSettingsData> data = Catalog::Load<QELSettingsData>("ProjectSettings");
+  if (!data) data = std::make_shared<QELSettingsData>();
+  AwakeStatic::enabled = data->static_awake_initialization;
+  return data;
+}
+
+}  // namespace QEL
