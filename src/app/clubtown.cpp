@@ -1,23 +1,25 @@
 #include "app/clubtown.h"
 
-#include "engine/prelude.h"
+#include "framework/pause/pause_manager.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/settings/game_bootstrapper.h"
 
-namespace {
-
-void OpenRequestedScene() {
-  if (!Application::RequestedScene().empty()) World::Load(Application::RequestedScene());
-}
-
-}  // namespace
-
-// The hooks run in the order in which they stand here.
+// The hooks run in the order in which they stand here, and so do the loadables that they register.
 GameDescription Clubtown() {
   return {
       .name = "Clubtown",
       .identifier = "org.clubtown.game",
       .version = "1.0.0",
-      .first_scene = "InitScene",
-      .before_first_scene = {},
-      .after_first_scene = {{"OpenRequestedScene", OpenRequestedScene}},
+      .first_scene = std::string(SceneLoaderBase::zero_scene),
+      .before_first_scene =
+          {
+              {"GameBootstrapper", GameBootstrapper::Initialize},
+              {"QELSettings", [] { QELSettings::settings(); }},
+          },
+      .after_first_scene =
+          {
+              {"SceneLoaderBase", SceneLoaderBase::StaticAwake},
+              {"PauseManager", PauseManager::StaticAwake},
+          },
   };
 }

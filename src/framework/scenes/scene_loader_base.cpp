@@ -19,7 +19,11 @@ std::string KindOf(const TransitionHandler& handler) { return ShortTypeName(type
 
 void OpenFirstScene() {
   const std::string& requested = Application::RequestedScene();
-  SceneLoaderBase::SwitchToScene(requested.empty() ? SceneLoaderBase::first_scene() : requested);
+  if (requested.empty()) {
+    SceneLoaderBase::SwitchToScene(SceneLoaderBase::first_scene());
+  } else {
+    SceneLoaderBase::SwitchToScene(requested, TransitionMethod::None);
+  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ bool PathInfo::IsHttps(Language lang, bool allow_local_lang) const {
 }
 
 std::string PathInfo::Path(Language lang) const {
-  return Path(lang, CookedContentFolder().string(), GetPlatformFolderName(),
+  return Path(lang, (ProgramFolder() / "content").string(), GetPlatformFolderName(),
               QELSettings::settings().global_assets_version_folder());
 }
 
