@@ -14,7 +14,8 @@ struct CharacterTransferInfo {
   static inline ::CabinetType CabinetType = ::CabinetType::NONE;
   static inline int AvatarID = 0;
   // Shared with the doll, not a copy: the fitting room dresses her through it. Never empty.
-  static inline std::shared_ptr<CharacterSkin> SkinVariant = std::make_shared<CharacterSkin>(CharacterSkins::VuvuZedu());
+  static inline std::shared_ptr<CharacterSkin> SkinVariant =
+      std::make_shared<CharacterSkin>(CharacterSkins::VuvuZedu());
 
   // Keeps the skin.
   static void Reset() {

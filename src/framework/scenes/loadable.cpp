@@ -87,7 +87,8 @@ bool LoadableObject::IsValidURL() const {
 }
 
 OfferReply LoadableObject::TryShow(const std::string& current_scene, const std::string& target_scene) {
-  if (current_scene != target_scene && Covers(ScenesList(), target_scene)) SceneLoaderBase::AddLoadable(shared_from_this());
+  if (current_scene != target_scene && Covers(ScenesList(), target_scene))
+    SceneLoaderBase::AddLoadable(shared_from_this());
   return OfferReply::Skipped;
 }
 
@@ -97,7 +98,8 @@ std::string LoadableObject::BytesToString(double current, double total) {
   size_t power = 0;
   for (; total >= kStep; ++power, total /= kStep) current /= kStep;
   const auto to_hundredths = [](double value) { return std::nearbyint(value * 100) / 100; };
-  return fmt::format("{}/{} {}", to_hundredths(current), to_hundredths(total), kUnits[power < kUnits.size() ? power : 0]);
+  return fmt::format("{}/{} {}", to_hundredths(current), to_hundredths(total),
+                     kUnits[power < kUnits.size() ? power : 0]);
 }
 
 LoadableAsyncOperation::LoadableAsyncOperation(std::shared_ptr<SceneLoad> operation)

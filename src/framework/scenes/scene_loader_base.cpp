@@ -39,7 +39,8 @@ Ref<TransitionHandler> SceneLoaderBase::SwitchToScene(std::string_view target_sc
 }
 
 Ref<TransitionHandler> SceneLoaderBase::SwitchViaEmpty(std::string_view target_scene) {
-  return ApplyTransition(MakeOwned<TransitionViaEmpty>(std::string(target_scene), transition_duration(), GetFadeType()));
+  return ApplyTransition(
+      MakeOwned<TransitionViaEmpty>(std::string(target_scene), transition_duration(), GetFadeType()));
 }
 
 Ref<TransitionHandler> SceneLoaderBase::SimulateTransition(Callback<> on_screen_obscured, Callback<> show_ads,
@@ -90,7 +91,8 @@ void SceneLoaderBase::CompleteTransition() {
 
 void SceneLoaderBase::StaticAwake() {
   AwakeStatic::Done();
-  if (World::ActiveScene() == zero_scene) CoroutineHandler::Start(EndOfFrame(), {Owner::RunLong(), OpenFirstScene}, false);
+  if (World::ActiveScene() == zero_scene)
+    CoroutineHandler::Start(EndOfFrame(), {Owner::RunLong(), OpenFirstScene}, false);
 }
 
 FadeType SceneLoaderBase::GetFadeType() {

@@ -14,7 +14,8 @@ constexpr int kSleepSeconds = 60;
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
   const std::string own_scene = OfferScene();
   if (target_scene == own_scene) {
-    Log::Error("You can't call transition to {}! You must configure offer handler in CustomSettings scripts.", own_scene);
+    Log::Error("You can't call transition to {}! You must configure offer handler in CustomSettings scripts.",
+               own_scene);
     return OfferReply::Skipped;
   }
   const bool stays = !allowOnSameScene && current_scene == target_scene;
@@ -63,7 +64,8 @@ void SleeplessSceneBaseOffer::SetNeverSleep(bool never) {
 }
 
 void SceneOfferExtension::CompleteOffer(ISceneOffer& offer) {
-  if (const Ref<TransitionHandler> running = SceneLoaderBase::GetTransitionHandler()) return running->CompleteOffer(offer);
+  if (const Ref<TransitionHandler> running = SceneLoaderBase::GetTransitionHandler())
+    return running->CompleteOffer(offer);
   const std::string scene = SceneLoaderBase::GetSuspendedSceneName();
   QELDebugExtensions::Log(QELDebug::SceneLoader, "Complete Offer and continue load: {}", scene);
   SceneLoaderBase::SwitchToScene(scene);

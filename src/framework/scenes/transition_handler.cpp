@@ -132,7 +132,9 @@ void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible) {
 
 void TransitionHandler::ContinueLoad() {
   if (std::exchange(load_started, true)) {
-    return Note("The call to continue loading the scene, after processing the Scene Offers, was ignored since the load already started.");
+    return Note(
+        "The call to continue loading the scene, after processing the Scene Offers, was ignored since the load already "
+        "started.");
   }
   Note("Start coroutine of Load scene resources");
   RoutineScheduler::Start(this, LoadAction());

@@ -57,8 +57,8 @@ Routine TransitionViaEmpty::LoadAction() {
   co_await LoadTargetAndComplete(/*progress_base=*/0.6f, /*progress_share=*/0.5f);
 }
 
-SimulationTransitionHandler::SimulationTransitionHandler(std::string name, Callback<> screen_changed, Callback<> show_ads,
-                                                         float fade_duration, FadeType fade_type)
+SimulationTransitionHandler::SimulationTransitionHandler(std::string name, Callback<> screen_changed,
+                                                         Callback<> show_ads, float fade_duration, FadeType fade_type)
     : TransitionHandler(std::move(name), fade_duration, fade_type),
       _screen_changed(std::move(screen_changed)),
       _show_ads(std::move(show_ads)) {

@@ -49,7 +49,8 @@ class SimulationTransitionHandler : public TransitionHandler {
 // The same, but the offers are asked, and one may show its scene over the present one.
 class SimulationTransitionOffersHandler : public SimulationTransitionHandler {
  public:
-  SimulationTransitionOffersHandler(std::string name, Callback<> screen_changed, float fade_duration, FadeType fade_type);
+  SimulationTransitionOffersHandler(std::string name, Callback<> screen_changed, float fade_duration,
+                                    FadeType fade_type);
 
   void CompleteOffer(ISceneOffer&) override;
 

@@ -41,7 +41,8 @@ void OrderedViewsManager::RemoveView(Ref<IOrderedView> view) {
 void OrderedViewsManager::Refresh() {
   while (true) {
     DropLostViews();
-    const auto stale = std::ranges::find_if(_nodes, [](const ViewNode& node) { return node.visible != ShouldShow(node); });
+    const auto stale =
+        std::ranges::find_if(_nodes, [](const ViewNode& node) { return node.visible != ShouldShow(node); });
     if (stale == _nodes.end()) return;
     Tell(*stale, !stale->visible);
   }
@@ -66,8 +67,10 @@ void OrderedViewsManager::FollowAds() {
 void OrderedViewsManager::DropLostViews() {
   for (const ViewNode& node : _nodes) {
     if (node.value) continue;
-    Log::Warning("Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was called.\n"
-        "Please check if you forgot to call `this.RemoveView()` in the view's life cycle.", node.order);
+    Log::Warning(
+        "Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was called.\n"
+        "Please check if you forgot to call `this.RemoveView()` in the view's life cycle.",
+        node.order);
   }
   std::erase_if(_nodes, [](const ViewNode& node) { return !node.value; });
 }
