@@ -1,5 +1,6 @@
 #include "drive/node_view.h"
 
+#include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -36,6 +37,9 @@ std::optional<Vec2> TouchPoint(Node& node) {
     if (rect)
       return rect->LocalToScreen(rect == node.Get<UiRect>() ? rect->Area().Center()
                                                             : Vec2(rect->RawNode().ToLocal(node.Position())));
+  }
+  for (const Ref<Collider>& collider : node.GetAll<Collider>()) {
+    if (collider->IsEnabled()) return ThroughCameras(node, WithZ(collider->Bounds().Center(), node.Position().z));
   }
   return ThroughCameras(node, node.Position());
 }
