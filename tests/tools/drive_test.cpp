@@ -83,6 +83,32 @@ TEST(Driver, FindsNodesByClassAndQuery) {
   EXPECT_THAT(player.Send(R"({"do":"tap","at":"Ball 3"})")["error"].Text(), HasSubstr("inactive"));
 }
 
+TEST(Driver, TouchesCollidersAndWidgetsWhereItSaysTheyAre) {
+  Player player(InYard(R"(
+- {node: Camera, at: [0, 0, -10], Camera: {}}
+- {node: Ball, at: [-3, 0], CircleCollider: {offset: [0, 2]}, FingerRelay: {}}
+- {node: Basket, at: [3, -2], BoxCollider: {}, FingerRelay: {dropped: $Basket.Deactivate}}
+- node: Canvas
+  Canvas: {}
+  children:
+    - node: Name
+      UiRect: {anchor: top_left, at: [200, -60], size: [300, 80]}
+      TextField: {label: ./Text}
+      children: [{node: Text, Label: {}}]
+    - {node: Volume, UiRect: {anchor: bottom, at: [0, 60], size: [400, 40]}, Slider: {}}
+)"));
+  player.Drag("Ball", "Basket");
+  EXPECT_FALSE(player.Sees("Basket"));
+
+  player.Tap("TextField");
+  player.Type("Маша!");
+  player.PressKey("Backspace");
+  EXPECT_EQ(player.Find("Name/Text").text, "Маша");
+
+  player.Stroke({"Volume", {1200, 660}});
+  EXPECT_EQ(player.Find("Slider")["_value"].Float(), 1);
+}
+
 TEST(Driver, ShowsTheScreenAndItsFigures) {
   Player player(InYard());
   player.Shot(TestFolder() / "yard.png");
