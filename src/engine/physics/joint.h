@@ -17,7 +17,7 @@ class Joint : public Component {
   // Lets go, and takes hold again with the present fields.
   void OnFieldsChanged() override;
 
-  Ref<Body> connected;  // none: the world
+  Ref<Body> connected;  // none: the world; once destroyed, nothing
   Vec2 anchor;          // in this node's space
   // In the connected node's space, or the world's. Left out, it is a hinge's own anchor or a spring's other body.
   std::optional<Vec2> connected_anchor;

@@ -268,7 +268,8 @@ void Solver::PushJoint(Joint& joint) {
   if (!joint._solid && (hinge || spring)) {
     const Ref<Body> body = joint.Get<Body>();
     b2JointDef base;
-    base.bodyA = joint.connected ? joint.connected->_solid : _ground;
+    base.bodyA = joint.connected ? joint.connected->_solid : nullptr;
+    if (joint.connected.Identity() == ObjectId()) base.bodyA = _ground;
     base.bodyB = body ? body->_solid : nullptr;
     base.collideConnected = joint.collides || !joint.connected;
     if (!base.bodyA || !base.bodyB || base.bodyA == base.bodyB) return;
