@@ -83,6 +83,51 @@ TEST_F(CookerTest, OnlyWhatAChangeTouchesIsCookedAgain) {
   EXPECT_EQ(Middle(*Load("t/ball")), (Pixel{0, 255, 0, 255}));
 }
 
+TEST_F(CookerTest, ABorrowedPictureLooksAsAtHomeAndFollowsItsSheet) {
+  Put("shop/own.parts.svg", R"(<svg><circle id="dot" r="10" fill="$paint"/></svg>)");
+  Put("shop/art/toys.svg", R"(<svg><use id="ball" href="#dot" with="paint=#f00"/></svg>)");
+  Put("t/sheet.svg", R"(<svg><circle id="dot" r="10" fill="#00f"/><use id="toy" href="shop/art/toys.svg#ball"/>
+    <use id="/Gifts/$name" href="#$name" variants="dot toy"/></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+  EXPECT_EQ(Middle(*Load("Gifts/dot")), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(Middle(*Load("Gifts/toy")), (Pixel{255, 0, 0, 255}));
+
+  Put("shop/art/toys.svg", R"(<svg><use id="ball" href="#dot" with="paint=#00ff00"/></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+  EXPECT_EQ(Middle(*Load("Gifts/toy")), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(CookerTest, TheCacheRefillsAnEmptyOutputAndARemovedSourceLeavesNothing) {
+  const auto count_output = [] { return std::ranges::distance(std::filesystem::directory_iterator(TestFolder() / "out")); };
+  Put("a/sheet.svg", R"(<svg><circle id="ball" r="10" fill="#f00"/></svg>)");
+  Put("b/sheet.svg", R"(<svg><circle id="ball" r="20"/></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+  const auto files = count_output();
+
+  std::filesystem::remove_all(TestFolder() / "out");
+  ASSERT_TRUE(Cook()) << _output;
+  EXPECT_EQ(_output, "");
+  EXPECT_EQ(count_output(), files);
+
+  std::filesystem::remove_all(TestFolder() / "source/b");
+  ASSERT_TRUE(Cook()) << _output;
+  EXPECT_EQ(count_output(), files - 1);
+  EXPECT_EQ(Middle(*Load("a/ball")), (Pixel{255, 0, 0, 255}));
+  EXPECT_FALSE(Load("b/ball"));
+}
+
+TEST_F(CookerTest, UnknownFilesAndClashingNamesAreReportedOnEveryRun) {
+  Put("t/a.templates.yaml", "chair: {node: A}");
+  Put("t/b.templates.yaml", "table: {node: B}\nchair: {node: C}");
+  Put("t/notes.doc", "");
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_FALSE(Cook());
+    EXPECT_THAT(_output, HasSubstr("t/notes.doc:1: unknown type of file"));
+    EXPECT_THAT(_output,
+                HasSubstr("t/b.templates.yaml:2: the template 't/chair' is already defined at t/a.templates.yaml:1"));
+  }
+}
+
 TEST_F(CookerTest, AMistakeStopsItWithFileAndLine) {
   const std::tuple<std::string, std::string, std::string> kCases[] = {
       {"a.svg", "<svg>\n<g id='a'></svg>", "mismatch"},
@@ -92,6 +137,9 @@ TEST_F(CookerTest, AMistakeStopsItWithFileAndLine) {
       {"a.svg", "<svg>\n<circle id='a' r='$size'/></svg>", "$size has no value"},
       {"a.svg", "<svg>\n<path id='a' d='oops'/></svg>", "draws nothing"},
       {"a.svg", "<svg>\n<circle id='a' r='9000'/></svg>", "split it"},
+      {"a.svg", "<svg>\n<use id='a' href='gone.svg#b'/></svg>", "no sheet 'gone.svg'"},
+      {"a.svg", "<svg>\n<use id='a' href='a.svg#b'/></svg>", "nothing in a.svg has the id 'b'"},
+      {"a.scene.yaml", "- node: A\n- node: B: C", ""},
       {"a.emoji.yaml", "a: 🍎\nb: x", "not one emoji"},
       {"a.skeleton.yaml", "animations:\n  a: {pose: tail 5}", "no pose or bone"},
       {"a.skeleton.yaml", "poses: {}\nadds_to: nobody", "no skeleton 'nobody'"},

@@ -39,6 +39,11 @@ std::string_view Link(pugi::xml_node element) {
 
 }  // namespace
 
+pugi::xml_node Drawing::File::Find(std::string_view id) const {
+  const auto found = ids.find(id);
+  return found == ids.end() ? pugi::xml_node() : found->second;
+}
+
 Origin Drawing::File::At(ptrdiff_t offset) const {
   const auto before = std::string_view(text).substr(0, std::max<ptrdiff_t>(offset, 0));
   return Origin::At(name, 1 + int(std::ranges::count(before, '\n')));
@@ -46,57 +51,71 @@ Origin Drawing::File::At(ptrdiff_t offset) const {
 
 bool Drawing::IsDrawn(pugi::xml_node element) { return !IsAmong(element.name(), kNotDrawn); }
 
-Drawing::Drawing(Job& job) : _job(job) { Open(job.File(), job.Text()); }
+Drawing::Drawing(Job& job) : _job(job) { Open(job.File()); }
 
-void Drawing::Open(std::string name, std::string text) {
+const Drawing::File& Drawing::Open(const std::string& name) {
+  if (const auto known = std::ranges::find(_files, name, &File::name); known != _files.end()) return *known;
   File& file = _files.emplace_back();
-  file.name = std::move(name);
-  file.text = std::move(text);
+  file.name = name;
+  file.text = name == _job.File() ? _job.Text() : _job.Read(name, Where(Root()));
   const pugi::xml_parse_result result = file.document.load_buffer(file.text.data(), file.text.size());
   if (!result) throw DataError(file.At(result.offset), result.description());
   for (const pugi::xpath_node& found : file.document.select_nodes("//*[@id]")) {
     const std::string id = found.node().attribute("id").value();
     if (!file.ids.emplace(id, found.node()).second) Fail(found.node(), fmt::format("the id '{}' is taken", id));
   }
+  return file;
 }
 
-void Drawing::OpenLibraries() {
-  if (std::exchange(_has_libraries, true)) return;
+const Drawing::File& Drawing::FileOf(pugi::xml_node node) const {
+  const auto file = std::ranges::find_if(_files, [&](const File& each) { return each.document == node.root(); });
+  return file == _files.end() ? _files.front() : *file;
+}
+
+pugi::xml_node Drawing::Find(std::string_view id, const File& sheet) {
+  if (const pugi::xml_node own = sheet.Find(id)) return own;
   const std::vector<std::string> libraries = _job.List("", std::string(kLibrarySuffix));
-  for (std::filesystem::path folder = _job.File(); !folder.empty();) {
+  for (std::filesystem::path folder = sheet.name; !folder.empty();) {
     folder = folder.parent_path();
     for (const std::string& library : libraries) {
       const std::filesystem::path home = std::filesystem::path(library).parent_path();
-      const bool is_open = std::ranges::count(_files, library, &File::name) > 0;
-      if (!is_open && (home == folder || home == folder / "art")) Open(library, _job.Read(library, Where(Root())));
+      if (home != folder && home != folder / "art") continue;
+      if (const pugi::xml_node part = Open(library).Find(id)) return part;
     }
-  }
-}
-
-pugi::xml_node Drawing::Find(std::string_view id) {
-  if (!_files.front().ids.contains(id)) OpenLibraries();
-  for (const File& file : _files) {
-    if (const auto found = file.ids.find(id); found != file.ids.end()) return found->second;
   }
   return {};
 }
 
-// A part means its own file's gradient, whatever others have that id.
-pugi::xml_node Drawing::Require(std::string_view id, pugi::xml_node from) {
-  for (const File& file : _files) {
-    if (const auto own = file.ids.find(id); own != file.ids.end() && file.document == from.root()) return own->second;
+// "#id", or "sheet.svg#id" with the sheet sought as any name is: in this folder, those above, and the art/ of each.
+pugi::xml_node Drawing::Follow(std::string_view link, pugi::xml_node from) {
+  const size_t hash = link.find('#');
+  if (hash == link.npos) Fail(from, R"(write <use href="#id"/> or <use href="sheet.svg#id"/>)");
+  const std::string_view sheet = link.substr(0, hash), id = link.substr(hash + 1);
+  if (sheet.empty()) return Require(id, from);
+  for (std::filesystem::path folder = FileOf(from).name; !folder.empty();) {
+    folder = folder.parent_path();
+    for (const std::filesystem::path& home : {folder, folder / "art"}) {
+      const std::string name = (home / sheet).lexically_normal().relative_path().generic_string();
+      if (!_job.TryRead(name)) continue;
+      const pugi::xml_node found = id.empty() ? Open(name).document.document_element() : Open(name).Find(id);
+      if (!found) Fail(from, fmt::format("nothing in {} has the id '{}'", name, id));
+      return found;
+    }
   }
-  const pugi::xml_node found = Find(id);
+  Fail(from, fmt::format("there is no sheet '{}' in this folder or above it", sheet));
+}
+
+// A part means its own file's gradient, whatever others have that id, and a borrowed picture looks as it does at home.
+pugi::xml_node Drawing::Require(std::string_view id, pugi::xml_node from) {
+  const File& home = FileOf(from);
+  pugi::xml_node found = home.name.ends_with(kLibrarySuffix) ? home.Find(id) : Find(id, home);
+  if (!found) found = Find(id);
+  if (!found) found = Find(id, home);
   if (!found) Fail(from, fmt::format("nothing has the id '{}', here or in a *{} above", id, kLibrarySuffix));
   return found;
 }
 
-Origin Drawing::Where(pugi::xml_node node) const {
-  for (const File& file : _files) {
-    if (file.document == node.root()) return file.At(node.offset_debug());
-  }
-  return {};
-}
+Origin Drawing::Where(pugi::xml_node node) const { return FileOf(node).At(node.offset_debug()); }
 
 std::string Drawing::Substitute(std::string_view text, const Variables& variables, pugi::xml_node where) const {
   std::string result;
@@ -199,11 +218,7 @@ std::string Drawing::Element(pugi::xml_node element, Variables variables, std::s
 
 std::string Drawing::Inside(pugi::xml_node element, const Variables& variables) {
   const std::string_view name = element.name();
-  if (name == "use") {
-    const std::string link = Substitute(Link(element), variables, element);
-    if (!link.starts_with('#')) Fail(element, "write <use href=\"#id\"/>");
-    return Repeated(Require(std::string_view(link).substr(1), element), variables);
-  }
+  if (name == "use") return Repeated(Follow(Substitute(Link(element), variables, element), element), variables);
   if (name == "emoji") {
     const std::vector<float> size = Numbers(element, "size", {1}, variables);
     return EmojiMarkup(Substitute(element.text().get(), variables, element), {}, size.empty() ? kEmojiSize.x : size[0],

@@ -1,5 +1,5 @@
 // A drawing is an SVG file with our additions (docs/content.md, "Pictures"): $variables, palette colours, parts from
-// libraries, repetition and emoji. It spells any of its elements out as plain SVG that needs nothing else, so a
+// libraries and other sheets, repetition and emoji. It spells any of its elements out as plain SVG that needs nothing else, so a
 // picture is drawn again only when something that it really uses has changed.
 #pragma once
 
@@ -29,7 +29,7 @@ class Drawing {
 
   pugi::xml_node Root() const { return _files.front().document.document_element(); }
   // The element with that id in this file, or else in the libraries of its folder and of those above it.
-  pugi::xml_node Find(std::string_view id);
+  pugi::xml_node Find(std::string_view id) { return Find(id, _files.front()); }
   std::string SpellOut(pugi::xml_node element, const Variables& variables);
 
   std::string Substitute(std::string_view text, const Variables& variables, pugi::xml_node where) const;
@@ -45,11 +45,14 @@ class Drawing {
     pugi::xml_document document;
     std::map<std::string, pugi::xml_node, std::less<>> ids;
 
+    pugi::xml_node Find(std::string_view id) const;
     Origin At(ptrdiff_t offset) const;
   };
 
-  void Open(std::string name, std::string text);
-  void OpenLibraries();
+  const File& Open(const std::string& name);
+  const File& FileOf(pugi::xml_node node) const;
+  pugi::xml_node Find(std::string_view id, const File& sheet);
+  pugi::xml_node Follow(std::string_view link, pugi::xml_node from);
   pugi::xml_node Require(std::string_view id, pugi::xml_node from);
   Variables With(pugi::xml_node element, const Variables& variables) const;
   std::string Repeated(pugi::xml_node node, const Variables& variables);
@@ -59,8 +62,7 @@ class Drawing {
   std::string Define(pugi::xml_node definition, const Variables& variables);
 
   Job& _job;
-  std::deque<File> _files;  // its own, then the libraries from the nearest on
-  bool _has_libraries = false;
+  std::deque<File> _files;  // its own first
   std::map<std::string, std::string> _definitions;  // gradients, clips and the like of the picture in hand, by id
   int _depth = 0;
 };
