@@ -98,7 +98,9 @@ TEST_F(CookerTest, ABorrowedPictureLooksAsAtHomeAndFollowsItsSheet) {
 }
 
 TEST_F(CookerTest, TheCacheRefillsAnEmptyOutputAndARemovedSourceLeavesNothing) {
-  const auto count_output = [] { return std::ranges::distance(std::filesystem::directory_iterator(TestFolder() / "out")); };
+  const auto count_output = [] {
+    return std::ranges::distance(std::filesystem::directory_iterator(TestFolder() / "out"));
+  };
   Put("a/sheet.svg", R"(<svg><circle id="ball" r="10" fill="#f00"/></svg>)");
   Put("b/sheet.svg", R"(<svg><circle id="ball" r="20"/></svg>)");
   ASSERT_TRUE(Cook()) << _output;

@@ -1,6 +1,6 @@
 // A drawing is an SVG file with our additions (docs/content.md, "Pictures"): $variables, palette colours, parts from
-// libraries and other sheets, repetition and emoji. It spells any of its elements out as plain SVG that needs nothing else, so a
-// picture is drawn again only when something that it really uses has changed.
+// libraries and other sheets, repetition and emoji. It spells any of its elements out as plain SVG that needs nothing
+// else, so a picture is drawn again only when something that it really uses has changed.
 #pragma once
 
 #include <deque>
@@ -62,7 +62,7 @@ class Drawing {
   std::string Define(pugi::xml_node definition, const Variables& variables);
 
   Job& _job;
-  std::deque<File> _files;  // its own first
+  std::deque<File> _files;                          // its own first
   std::map<std::string, std::string> _definitions;  // gradients, clips and the like of the picture in hand, by id
   int _depth = 0;
 };
