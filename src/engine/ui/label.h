@@ -13,6 +13,7 @@ class Label : public UiGraphic, public UiContent, public Lettering {
   Label() { color = Color::Hex(0x33244a); }
 
   std::optional<Vec2> NaturalSize() override { return Measure() + 1.f; }
+  std::optional<float> HeightAt(float width) override { return Measure(width).y + 1; }
   void Draw(Batch& batch) override;
 
   bool shows_caret = false;

@@ -6,13 +6,31 @@ namespace engine {
 
 REGISTER(Layout);
 
-std::vector<Layout::Placed> Layout::Measure(Vec2& extent) const {
+void Layout::Rebuild() {
+  _arranged = {};
+  UiRect::Of(GetNode())->Relayout();
+}
+
+std::vector<Ref<UiRect>> Layout::Members() const {
+  std::vector<Ref<UiRect>> members;
+  for (Node* child : RawNode().RawChildren()) {
+    if (child->IsSelfActive() && (child->Get<UiRect>() || child->Get<UiGraphic>())) members.push_back(UiRect::Of(child));
+  }
+  return members;
+}
+
+std::optional<Vec2> Layout::CellIn(const Rect& area) const {
+  if (!shares_room || flow == Flow::grid) return cell;
+  Vec2 parts(1);
+  parts[flow == Flow::column] = std::max(1.f, static_cast<float>(Members().size()));
+  return glm::max((area.Size() - 2.f * padding - spacing * (parts - 1.f)) / parts, Vec2());
+}
+
+std::vector<Layout::Placed> Layout::Measure(std::optional<Vec2> child_size, Vec2& extent) const {
   std::vector<Placed> children;
   Vec2 largest;
-  for (Node* child : RawNode().RawChildren()) {
-    if (!child->IsSelfActive() || !(child->Get<UiRect>() || child->Get<UiGraphic>())) continue;
-    const Ref<UiRect> rect = UiRect::Of(child);
-    children.push_back({rect, {{}, cell ? *cell : rect->OwnSize()}});
+  for (const Ref<UiRect>& rect : Members()) {
+    children.push_back({rect, {{}, child_size ? *child_size : rect->OwnSize()}});
     largest = glm::max(largest, children.back().box.max);
   }
   extent = {};
@@ -36,17 +54,21 @@ std::vector<Layout::Placed> Layout::Measure(Vec2& extent) const {
 
 std::optional<Vec2> Layout::NaturalSize() {
   Vec2 extent;
-  Measure(extent);
+  Measure(cell, extent);
   return extent + 2.f * padding;
 }
 
 void Layout::Arrange() {
-  Vec2 extent;
-  const std::vector<Placed> children = Measure(extent);
   const Rect area = Get<UiRect>()->Area();
+  const std::optional<Vec2> child_size = CellIn(area);
+  Vec2 extent;
+  const std::vector<Placed> children = Measure(child_size, extent);
   const Vec2 top_left = area.min + padding + (area.Size() - 2.f * padding - extent) * align + Vec2(0, extent.y);
+  Arrangement wanted{children, area, top_left};
+  if (wanted == _arranged) return;
+  _arranged = std::move(wanted);
   for (const auto& [rect, box] : children) {
-    if (cell) rect->_size = cell;
+    if (child_size) rect->_size = child_size;
     rect->SetAt(top_left + box.min + box.Size() * rect->_pivot - rect->AnchorPoint(area));
   }
 }

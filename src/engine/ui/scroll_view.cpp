@@ -52,7 +52,9 @@ void ScrollView::SetFraction(Vec2 fraction) {
 }
 
 void ScrollView::OnDragBegin(const FingerEvent& event) {
-  if (IsLive()) _finger = event.finger;
+  if (!IsLive()) return;
+  _finger = event.finger;
+  velocity = {};
 }
 
 void ScrollView::OnDrag(const FingerEvent& event) {

@@ -4,8 +4,6 @@ namespace engine {
 
 REGISTER(Slider);
 
-Slider::Slider() { disabled_color = kWhite; }
-
 void Slider::OnCreated() {
   Control::OnCreated();
   SetValueSilently(_value);

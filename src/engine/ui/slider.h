@@ -11,8 +11,6 @@ class Slider : public Control, public DragListener {
   AUTHORED(Slider, Control, min, max, _value, whole_numbers, direction, fill, handle, changed);
   BINDABLE(SetValue);
 
-  Slider();
-
   float Value() const { return _value; }  // exactly `max` at the top
   void SetValue(float value);
   void SetValueSilently(float value);
@@ -33,6 +31,7 @@ class Slider : public Control, public DragListener {
 
  private:
   void OnCreated() override;
+  void OnLateFrame() override { _rect->catches = interactive; }  // a progress bar lets fingers through
   int Axis() const { return direction == FillDirection::up || direction == FillDirection::down; }
   float Directed(float fraction) const;
 

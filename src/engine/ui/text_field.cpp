@@ -49,7 +49,7 @@ void TextField::OnFrame() {
     if (typed == '\n') return Unfocus();
     std::u32string characters = DecodeUtf8(_text);
     if (typed == '\b' && !characters.empty()) characters.pop_back();
-    if (typed >= ' ') characters += typed;
+    if (digits_only ? typed >= '0' && typed <= '9' : typed >= ' ') characters += typed;
     SetText(EncodeUtf8(characters));
   }
   if (Input::PointerPressed() && !_rect->ContainsScreenPoint(Input::Pointer())) Unfocus();

@@ -8,7 +8,7 @@ namespace engine {
 
 class TextField : public Control, public ClickListener {
  public:
-  AUTHORED(TextField, Control, _text, label, placeholder, most_characters, masked, changed, finished);
+  AUTHORED(TextField, Control, _text, label, placeholder, most_characters, digits_only, masked, changed, finished);
 
   TextField() { pressed_scale = 1; }
 
@@ -22,6 +22,7 @@ class TextField : public Control, public ClickListener {
   Ref<Label> label;
   Ref<Node> placeholder;    // active while it is empty and idle
   int most_characters = 0;  // 0 for no limit
+  bool digits_only = false;
   bool masked = false;      // shows dots
   Event<std::string> changed, finished;
 

@@ -72,10 +72,15 @@ Vec2 UiRect::OwnSize() {
   Vec2 size = _size.value_or(glm::mix(Vec2(-1), Vec2(0), stretches));
   if ((stretches.x || size.x >= 0) && (stretches.y || size.y >= 0)) return size;
   std::optional<Vec2> natural;
-  for (Component* component :
-       RawNode().RawComponents()) {  // the last one that knows: a layout goes before its backdrop
+  // The last one that knows decides: a layout goes before its backdrop.
+  for (Component* component : RawNode().RawComponents()) {
     auto* content = dynamic_cast<UiContent*>(component);
-    if (const std::optional<Vec2> known = content ? content->NaturalSize() : std::nullopt) natural = known;
+    const std::optional<Vec2> known = content ? content->NaturalSize() : std::nullopt;
+    if (!known) continue;
+    natural = known;
+    if (!stretches.x && size.x < 0) continue;
+    const float width = size.x + (stretches.x ? ParentArea().Width() * (_anchor.max.x - _anchor.min.x) : 0);
+    natural->y = content->HeightAt(width).value_or(known->y);
   }
   for (const int axis : {0, 1}) {
     if (!stretches[axis] && size[axis] < 0) size[axis] = natural.value_or(Vec2(kDefaultSize))[axis];

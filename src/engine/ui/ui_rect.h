@@ -32,6 +32,8 @@ class UiContent {
  public:
   virtual ~UiContent() = default;
   virtual std::optional<Vec2> NaturalSize() = 0;
+  // For what wraps: the height that it needs when its width is given.
+  virtual std::optional<float> HeightAt(float /*width*/) { return std::nullopt; }
   // Called once the node's own rectangle is settled, before its children's.
   virtual void Arrange() {}
 };

@@ -54,6 +54,44 @@ TEST(UiLayout, SkipsInactiveChildrenAndFitsItsContent) {
   EXPECT_EQ(PlaceOf("C2"), Vec2(640, 335));
 }
 
+TEST(UiLayout, LeavesAMovedChildAloneUntilThePlacesChange) {
+  LoadCanvas(R"({node: Row, UiRect: {size: [320, 60]}, Layout: {spacing: 10, shares_room: true},
+      children: [{node: C<i>, UiRect: {}, repeat: 3}]})");
+  EXPECT_EQ(The<UiRect>("C0")->Size(), Vec2(100, 60));
+  World::FindNode("C0")->SetPosition(Vec2(50, 50));
+  RunFrames(2);
+  EXPECT_EQ(PlaceOf("C0"), Vec2(50, 50));
+  The<Layout>("Row")->Rebuild();
+  EXPECT_EQ(PlaceOf("C0"), Vec2(530, 360));
+  World::FindNode("C2")->Deactivate();
+  RunFrames();
+  EXPECT_EQ(The<UiRect>("C0")->Size(), Vec2(155, 60));
+}
+
+TEST(UiLabel, GrowsDownwardsWhenOnlyItsWidthIsGiven) {
+  LoadCanvas(R"({node: Free, Label: {text: one two three}},
+      {node: Narrow, UiRect: {anchor: fill_top, size: [-1160, -1]}, Label: {text: one two three}})");
+  EXPECT_NEAR(The<UiRect>("Narrow")->Size().y, 3 * The<UiRect>("Free")->Size().y, 3);
+}
+
+TEST(UiShowcase, AnswersFingersOnEveryKindOfCanvasAndScreen) {
+  for (const IVec2& screen : {IVec2(1024, 768), IVec2(2400, 1080)}) {
+    Screen::Resize(screen);
+    World::LoadNow("Showcase");
+    RunSeconds(0.5);
+    const auto spot = [](std::string_view name) { return The<UiRect>(name)->LocalToScreen({}); };
+    for (const char* name : {"Home", "Go", "Tag", "Card2"}) {
+      int clicks = 0;
+      The<Button>(name)->clicked.Add(The<Button>(name), [&] { ++clicks; });
+      TapAt(spot(name));
+      EXPECT_EQ(clicks, 1) << name;
+    }
+    DragFinger(spot("Volume"), spot("Dial"));
+    EXPECT_EQ(The<Slider>("Progress")->Value(), 1);
+    EXPECT_EQ(Canvas::Pick(spot("Progress")).node, World::FindNode("Panel"));
+  }
+}
+
 TEST(UiButton, IsClickedOnlyWhereAFingerCanReachIt) {
   const std::pair<const char*, int> kCases[] = {
       {"{node: B, Button: {}}", 1},
