@@ -22,7 +22,7 @@ class Control : public Component, public PressListener {
 
   bool interactive = true;
   float pressed_scale = 0.88f;
-  Color disabled_color{0.78f, 0.78f, 0.78f, 0.6f};
+  Color disabled_color{0.72f, 0.72f, 0.76f, 1};
 
  protected:
   void OnCreated() override;

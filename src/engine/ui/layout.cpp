@@ -14,13 +14,14 @@ void Layout::Rebuild() {
 std::vector<Ref<UiRect>> Layout::Members() const {
   std::vector<Ref<UiRect>> members;
   for (Node* child : RawNode().RawChildren()) {
-    if (child->IsSelfActive() && (child->Get<UiRect>() || child->Get<UiGraphic>())) members.push_back(UiRect::Of(child));
+    if (child->IsSelfActive() && (child->Get<UiRect>() || child->Get<UiGraphic>()))
+      members.push_back(UiRect::Of(child));
   }
   return members;
 }
 
 std::optional<Vec2> Layout::CellIn(const Rect& area) const {
-  if (!shares_room || flow == Flow::grid) return cell;
+  if (!share || flow == Flow::grid) return cell;
   Vec2 parts(1);
   parts[flow == Flow::column] = std::max(1.f, static_cast<float>(Members().size()));
   return glm::max((area.Size() - 2.f * padding - spacing * (parts - 1.f)) / parts, Vec2());

@@ -11,7 +11,7 @@ NAMED_ENUM(Flow, row, column, grid);
 
 class Layout : public Component, public UiContent {
  public:
-  AUTHORED(Layout, Component, flow, spacing, padding, align, columns, rows, cell, shares_room);
+  AUTHORED(Layout, Component, flow, spacing, padding, align, columns, rows, cell, share);
 
   // Puts the children in their places now, and not only at the end of the frame.
   void Rebuild();
@@ -26,7 +26,7 @@ class Layout : public Component, public UiContent {
   int columns = 4;           // of a grid,
   int rows = 0;              // unless it has a fixed number of rows and grows sideways
   std::optional<Vec2> cell;  // the size that every child is given
-  bool shares_room = false;  // the children of a row or column fill it in equal parts
+  bool share = false;        // the children of a row or column fill it in equal parts
 
  private:
   struct Placed {

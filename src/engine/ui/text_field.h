@@ -23,7 +23,7 @@ class TextField : public Control, public ClickListener {
   Ref<Node> placeholder;    // active while it is empty and idle
   int most_characters = 0;  // 0 for no limit
   bool digits_only = false;
-  bool masked = false;      // shows dots
+  bool masked = false;  // shows dots
   Event<std::string> changed, finished;
 
  private:

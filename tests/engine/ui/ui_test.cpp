@@ -55,7 +55,7 @@ TEST(UiLayout, SkipsInactiveChildrenAndFitsItsContent) {
 }
 
 TEST(UiLayout, LeavesAMovedChildAloneUntilThePlacesChange) {
-  LoadCanvas(R"({node: Row, UiRect: {size: [320, 60]}, Layout: {spacing: 10, shares_room: true},
+  LoadCanvas(R"({node: Row, UiRect: {size: [320, 60]}, Layout: {spacing: 10, share: true},
       children: [{node: C<i>, UiRect: {}, repeat: 3}]})");
   EXPECT_EQ(The<UiRect>("C0")->Size(), Vec2(100, 60));
   World::FindNode("C0")->SetPosition(Vec2(50, 50));
@@ -163,6 +163,14 @@ TEST(UiJoystick, TiltsAtMostFullyAndLetsGo) {
   InputFeed::FingerUp(0, {640, 700});
   RunFrames();
   EXPECT_EQ(The<Joystick>("J")->Tilt(), Vec2());
+}
+
+TEST(UiDrawing, ShowsAWorldEffectOverItsCanvas) {
+  LoadCanvas(R"({node: Back, UiRect: {anchor: fill}, Image: {color: black}},
+      {node: Glow, Particles: {picture: ui/art/circle, burst: 1, speed: 0, size: 1, lifetime: 9, starts_itself: true}})",
+             "{order: 80}");
+  RunFrames(2);
+  EXPECT_GT(Renderer::Capture()->At({640, 360}).r, 0.5);
 }
 
 TEST(UiDrawing, FillsClipsFadesAndWrites) {

@@ -68,6 +68,10 @@ int Particles::Count() const {
 void Particles::Add(double born) {
   const Node& node = RawNode();
   _canvas = FindAbove<Canvas>();
+  if (_canvas && sorting_layer < _canvas->sorting_layer) {  // an effect made for the world would hide behind the canvas
+    sorting_layer = _canvas->sorting_layer;
+    order += _canvas->order;
+  }
   const float unit = _canvas ? kPixelsPerUnit : 1;
   const auto in_world = [&](Vec2 local) { return Vec2(node.ToWorld(local * unit) - node.Position()); };
   const Vec2 offset = area * Vec2{_random.Float(-0.5f, 0.5f), _random.Float(-0.5f, 0.5f)};

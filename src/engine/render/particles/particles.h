@@ -1,5 +1,5 @@
 // Small pictures that fly and fade. Lengths are in the node's units, so scaling the node scales the effect; on a canvas
-// one is a hundred canvas units, and they sort by their own layer and order.
+// one is a hundred canvas units, and they sort by their own layer and order, but never in a layer below the canvas's.
 //
 // A particle's path is a formula of its age, so those that nobody sees cost nothing. They draw from a random sequence
 // of their own and never disturb the play.

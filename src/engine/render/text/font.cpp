@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kMainFont = "fonts/main";
 constexpr std::string_view kFallbackFont = "fonts/fallback";
+constexpr std::string_view kSymbolFont = "fonts/symbols";
 constexpr std::string_view kEmojiFont = "fonts/emoji";
 constexpr float kFixedPointOne = 64;  // FreeType counts in 64ths of a pixel
 
@@ -90,9 +91,10 @@ Font* Font::Emoji() {
 
 Font& Font::Showing(char32_t character, Font& preferred) {
   if (preferred.Has(character)) return preferred;
-  static Asset<Font> plain;
+  static Asset<Font> plain, symbols;
   if (Standard(plain, kFallbackFont) && plain->Has(character)) return *plain;
-  return Emoji() && Emoji()->Has(character) ? *Emoji() : preferred;
+  if (Emoji() && Emoji()->Has(character)) return *Emoji();
+  return Standard(symbols, kSymbolFont) && symbols->Has(character) ? *symbols : preferred;
 }
 
 Font::Font(const std::filesystem::path& file) : _face(std::make_unique<Face>()) {

@@ -32,7 +32,7 @@ class Font {
 
   // The game's own rounded face. Null only where no content is mounted.
   static Font* Default();
-  // The font that shows `character`: `preferred`, or else the plain or the emoji fallback.
+  // The font that shows `character`: `preferred`, or else the plain, the emoji or the symbol fallback.
   static Font& Showing(char32_t character, Font& preferred);
   static Font* Emoji();
 
