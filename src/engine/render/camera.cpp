@@ -71,6 +71,7 @@ Vec2 Camera::HalfSizeAt(float distance, float aspect) const {
 Mat4 Camera::WorldToEye() const {
   Mat4 matrix = glm::mat4_cast(glm::inverse(RawNode().Rotation()));
   matrix[3] = matrix * Vec4(-RawNode().Position(), 1);
+  matrix[2] += Vec4(slant, 0, 0);
   return matrix;
 }
 
@@ -119,7 +120,12 @@ View Camera::ViewOnto(Rect pixels) const {
   } else {
     lens[2].z = 1 / far_limit;
   }
-  return {this, lens * WorldToEye(), pixels};
+  Mat4 crop;
+  crop[0].x = 1 / scissor.Width();
+  crop[1].y = 1 / scissor.Height();
+  crop[3] = Vec4((1.f - 2.f * scissor.Center()) / scissor.Size(), 0, 1);
+  const auto corner = [&](Vec2 fraction) { return glm::round(pixels.min + pixels.Size() * fraction); };
+  return {this, crop * lens * WorldToEye(), {corner(scissor.min), corner(scissor.max)}};
 }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ class Camera : public Component {
   float depth = 0;
   LayerMask layers = LayerMask::All();
   Rect viewport{{0, 0}, {1, 1}};
+  Rect scissor{{0, 0}, {1, 1}};  // the part of the viewport that is drawn; the picture does not move
+  Vec2 slant;                    // how far a point moves on the screen, in units, for each unit of its z
   // Only a camera that clears paints its background; switch it off for one that draws over another.
   bool clears = true;
   Color background = Color::Hex(0x7cc8ff);

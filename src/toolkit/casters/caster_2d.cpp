@@ -1,10 +1,5 @@
 #include "toolkit/casters/caster_2d.h"
 
-namespace {
-
-constexpr float kThinnestCircle = 0.01f;
-
-}  // namespace
 
 REGISTER(Caster2D);
 REGISTER(Raycaster2D);
@@ -31,9 +26,9 @@ void Caster2D::CallChecks() {
 
 bool Caster2D::isCastedThisFrame() const { return Clock::Now() - m_lastCastTime <= (m_updateType == UpdateType::EachPhysicsStep ? kPhysicsStep : 0); }
 
-Physics::Hits Raycaster2D::CastCommand(Vec2 origin, Vec2 direction) { return Physics::Ray(origin, direction, m_settings.distance, m_settings.layerMask); }
+std::vector<CastHit> Raycaster2D::CastCommand(Vec2 origin, Vec2 direction) { return Physics::CastRay(origin, direction, m_settings.distance, m_settings.layerMask); }
 
-Physics::Hits Circlecaster2D::CastCommand(Vec2 origin, Vec2 direction) {
-  const float radius = m_settings.radius > 0 ? m_settings.radius : kThinnestCircle;
-  return Physics::Sweep(Convex::Circle(origin, radius), direction, m_settings.distance, m_settings.layerMask);
+std::vector<CastHit> Circlecaster2D::CastCommand(Vec2 origin, Vec2 direction) {
+  const float radius = m_settings.radius > 0 ? m_settings.radius : Physics::kContactOffset;
+  return Physics::Cast(Convex::Circle(origin, radius), direction, m_settings.distance, m_settings.layerMask);
 }

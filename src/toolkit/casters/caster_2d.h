@@ -28,7 +28,7 @@ class IRaycast2DCheck {
  public:
   virtual ~IRaycast2DCheck() = default;
   virtual int order() const = 0;
-  virtual bool Execute(std::span<const Hit> hits) = 0;
+  virtual bool Execute(std::span<const CastHit> hits) = 0;
 };
 
 class Caster2D : public Component {
@@ -44,7 +44,7 @@ class Caster2D : public Component {
   int maxHitCount() { return Aim().maxHits; }
 
   int hitCount() const { return static_cast<int>(m_hits.size()); }
-  Hit GetHit(int index) const { return index >= 0 && index < hitCount() ? m_hits[index] : Hit(); }
+  CastHit GetHit(int index) const { return index >= 0 && index < hitCount() ? m_hits[index] : CastHit(); }
   bool isCastedThisFrame() const;
 
   // One check for each order; a second of that order is ignored.
@@ -55,7 +55,7 @@ class Caster2D : public Component {
 
  protected:
   virtual Raycast2DSettings& Aim() = 0;
-  virtual Physics::Hits CastCommand(Vec2 origin, Vec2 direction) = 0;
+  virtual std::vector<CastHit> CastCommand(Vec2 origin, Vec2 direction) = 0;
 
  private:
   void OnFrame() override { CastIf(UpdateType::EachFrame); }
@@ -66,7 +66,7 @@ class Caster2D : public Component {
   UpdateType m_updateType = UpdateType::EachPhysicsStep;
   bool m_sortByDistance = false;
   std::map<int, Ref<IRaycast2DCheck>> m_checks;
-  Physics::Hits m_hits;
+  std::vector<CastHit> m_hits;
   double m_lastCastTime = -1;
 };
 
@@ -76,7 +76,7 @@ class Raycaster2D : public Caster2D {
 
  private:
   Raycast2DSettings& Aim() override { return m_settings; }
-  Physics::Hits CastCommand(Vec2 origin, Vec2 direction) override;
+  std::vector<CastHit> CastCommand(Vec2 origin, Vec2 direction) override;
 
   Raycast2DSettings m_settings;
 };
@@ -87,7 +87,7 @@ class Circlecaster2D : public Caster2D {
 
  private:
   Raycast2DSettings& Aim() override { return m_settings; }
-  Physics::Hits CastCommand(Vec2 origin, Vec2 direction) override;
+  std::vector<CastHit> CastCommand(Vec2 origin, Vec2 direction) override;
 
   Circlecast2DSettings m_settings;
 };

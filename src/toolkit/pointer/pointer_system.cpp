@@ -9,7 +9,7 @@ namespace {
 
 Hits UnderPointer(Ref<Camera> camera) {
   Hits nodes;
-  for (const Hit& hit : Extensions::CameraExtensions::GetRaycastHits2DMousePosition(camera)) nodes.push_back(hit.collider->GetNode());
+  for (const CastHit& hit : Extensions::CameraExtensions::GetRaycastHits2DMousePosition(camera)) nodes.push_back(hit.collider->GetNode());
   return nodes;
 }
 

@@ -17,7 +17,7 @@ bool IsRectFullyInCameraView(Ref<Camera> camera, const Rect& rect) {
   return glm::all(glm::greaterThan(rect.max, view.min)) && glm::all(glm::lessThan(rect.min, view.max));
 }
 
-Physics::Hits GetRaycastHits2DMousePosition(Ref<Camera> camera) { return Physics::Ray(camera->ScreenToWorld(Input::Pointer()), {}); }
+std::vector<CastHit> GetRaycastHits2DMousePosition(Ref<Camera> camera) { return Physics::CastRay(camera->ScreenToWorld(Input::Pointer()), {}); }
 
 void SetScissorRect(Ref<Camera> camera, const Rect& part) {
   camera->viewport = kWholeView;

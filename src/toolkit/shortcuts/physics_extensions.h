@@ -22,7 +22,7 @@ namespace Additions::Extensions::RectExtensions {
 template <class T>
 std::vector<Ref<T>> CheckAreaForTarget(const Rect& area, int maxTarget) {
   std::vector<Ref<T>> targets;
-  for (const Ref<Collider>& collider : Physics::In(Convex::Box(area), {"Rect"})) {
+  for (const Ref<Collider>& collider : Physics::Overlapping(Convex::Box(area.Center(), area.Size(), 0), {"Rect"})) {
     if (std::abs(collider->GetNode()->Position().z) > 1 || maxTarget-- <= 0) continue;
     if (const Ref<T> target = collider->Get<T>()) targets.push_back(target);
   }

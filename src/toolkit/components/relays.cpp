@@ -1,0 +1,7 @@
+#include "toolkit/components/relays.h"
+
+REGISTER(Game::Scripts::Components::DestroyEventRelay);
+REGISTER(Game::Scripts::Components::OnPointerDownComponent);
+REGISTER(Game::Scripts::Common::CollisionEnterRelay);
+REGISTER(Game::Scripts::Common::TriggerEnterRelay);
+REGISTER(Blocker);

@@ -1,0 +1,59 @@
+// Components that only turn what happens to their node into an event.
+#pragma once
+
+#include "engine/input/finger_events.h"
+#include "engine/physics/physics.h"
+#include "engine/prelude.h"
+
+namespace Game::Scripts::Components {
+
+class DestroyEventRelay : public Component {
+ public:
+  AUTHORED(DestroyEventRelay, Component, OnDestroyEvent);
+
+  Event<> OnDestroyEvent;
+
+ private:
+  void OnDestroyed() override { OnDestroyEvent(); }
+};
+
+class OnPointerDownComponent : public Component, public PressListener {
+ public:
+  AUTHORED(OnPointerDownComponent, Component, OnPointerDownEvent);
+
+  void OnFingerDown(const FingerEvent& event) override { OnPointerDownEvent(event); }
+
+  Event<const FingerEvent&> OnPointerDownEvent;
+};
+
+}  // namespace Game::Scripts::Components
+
+namespace Game::Scripts::Common {
+
+class CollisionEnterRelay : public Component, public ContactListener {
+ public:
+  AUTHORED(CollisionEnterRelay, Component, OnEnter);
+
+  void OnCollisionEnter(const Contact& contact) override { OnEnter(contact); }
+
+  Event<const Contact&> OnEnter;
+};
+
+class TriggerEnterRelay : public Component, public ContactListener {
+ public:
+  AUTHORED(TriggerEnterRelay, Component, OnEnter);
+
+  void OnTriggerEnter(Ref<Collider> other) override { OnEnter(other); }
+
+  Event<Ref<Collider>> OnEnter;
+};
+
+}  // namespace Game::Scripts::Common
+
+// Swallows clicks, so that they reach nothing behind or above it.
+class Blocker : public Component, public ClickListener {
+ public:
+  AUTHORED(Blocker, Component);
+
+  void OnClick(const FingerEvent&) override {}
+};
