@@ -24,10 +24,12 @@ TEST(ClubSaves, WriteExactJsonAndReadItBackAfterARestart) {
   Settings::Close();
   Settings::Open(TestFolder());
 
-  EXPECT_EQ(Settings::GetText(kAvatarsKey), R"({"CharactersSkins":[{"_id":3,"_name":"Ann","_skinSlots":[{"_slot":2,"SkinName":"null"}]}]})");
+  EXPECT_EQ(Settings::GetText(kAvatarsKey),
+            R"({"CharactersSkins":[{"_id":3,"_name":"Ann","_skinSlots":[{"_slot":2,"SkinName":"null"}]}]})");
   EXPECT_EQ(Settings::GetText("LocationOnSceneAvatarsSkins_SPORT_CLUB"), R"({"CharactersSkins":[]})");
   EXPECT_EQ(Settings::GetText("LocationOnSceneMastersSkins_WATER_CLUB"), R"({"Masters":["Isla"]})");
-  EXPECT_EQ(Settings::GetText("ActivitiesData_WATER_CLUB"), R"({"ActivitiesData":[{"takerIndex":2,"skin":"frock","itemType":3,"takerType":76}]})");
+  EXPECT_EQ(Settings::GetText("ActivitiesData_WATER_CLUB"),
+            R"({"ActivitiesData":[{"takerIndex":2,"skin":"frock","itemType":3,"takerType":76}]})");
   EXPECT_EQ(SaveSystem::LocationCharactersSkinsSaveSystem().Load().CharactersSkins, DollsWithIds({3}).CharactersSkins);
 }
 

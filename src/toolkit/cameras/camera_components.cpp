@@ -13,11 +13,15 @@ REGISTER(BetweenCamerasPositionCalculation);
 
 float CameraFitSpriteExtension::CalculateOrthographicSize(Ref<Drawable> sprite, FitType fitType) {
   const float by_height = sprite->Bounds().Height() / 2, by_width = sprite->Bounds().Width() / 2 / Screen::Aspect();
-  return fitType == FitType::Vertical ? by_height : fitType == FitType::Horizontal ? by_width : std::min(by_height, by_width);
+  return fitType == FitType::Vertical     ? by_height
+         : fitType == FitType::Horizontal ? by_width
+                                          : std::min(by_height, by_width);
 }
 
 void CameraFollow::OnLateFrame() {
-  if (Target) GetNode()->SetPosition(glm::mix(Vec2(GetNode()->Position()), Vec2(Target->Position()) - Offset, glm::bvec2(isFollowX, isFollowY)));
+  if (Target)
+    GetNode()->SetPosition(
+        glm::mix(Vec2(GetNode()->Position()), Vec2(Target->Position()) - Offset, glm::bvec2(isFollowX, isFollowY)));
 }
 
 Vec3 BetweenCamerasPositionCalculation::CalculatePosition(Vec3 position) const {

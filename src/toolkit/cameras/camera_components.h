@@ -25,7 +25,9 @@ NAMED_ENUM(FitType, Full, Horizontal, Vertical);
 
 namespace CameraFitSpriteExtension {
 float CalculateOrthographicSize(Ref<Drawable> sprite, FitType fitType);
-inline void FitInSprite(Ref<Camera> camera, Ref<Drawable> sprite, FitType fitType) { camera->half_height = CalculateOrthographicSize(sprite, fitType); }
+inline void FitInSprite(Ref<Camera> camera, Ref<Drawable> sprite, FitType fitType) {
+  camera->half_height = CalculateOrthographicSize(sprite, fitType);
+}
 }  // namespace CameraFitSpriteExtension
 
 class CameraFitSprite : public Component {

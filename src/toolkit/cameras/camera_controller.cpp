@@ -6,7 +6,8 @@ namespace Additions::CameraUtils {
 
 REGISTER(CameraController);
 
-CameraController& CameraController::MoveToPath(const std::vector<Ref<Node>>& path, float orthoSize, float speed, Ease functionOfMove) {
+CameraController& CameraController::MoveToPath(const std::vector<Ref<Node>>& path, float orthoSize, float speed,
+                                               Ease functionOfMove) {
   Tween::Path(Cam()->GetNode(), Extensions::ListExtensions::LocalPositions(path), speed).Ease(functionOfMove);
   return Zoom(orthoSize, speed, functionOfMove);
 }
@@ -30,7 +31,9 @@ CameraController& CameraController::OnMoveComplete(const Callback<>& callback) {
 }
 
 CameraController& CameraController::Zoom(float size, float seconds, Ease ease) {
-  Tween::Field(Cam(), &Camera::half_height, size, seconds).Ease(ease).Then(this, [this] { std::exchange(_moveCallback, {}).Raise(); });
+  Tween::Field(Cam(), &Camera::half_height, size, seconds).Ease(ease).Then(this, [this] {
+    std::exchange(_moveCallback, {}).Raise();
+  });
   return *this;
 }
 

@@ -8,8 +8,9 @@ namespace CameraView {
 
 class CRTPostProcess : public Component {
  public:
-  AUTHORED(CRTPostProcess, Component, bend, scanlineSize1, scanlineSpeed1, scanlineSize2, scanlineSpeed2, scanlineAmount,
-           vignetteSize, vignetteSmoothness, vignetteEdgeRound, noiseSize, noiseAmount, redOffset, blueOffset, greenOffset);
+  AUTHORED(CRTPostProcess, Component, bend, scanlineSize1, scanlineSpeed1, scanlineSize2, scanlineSpeed2,
+           scanlineAmount, vignetteSize, vignetteSmoothness, vignetteEdgeRound, noiseSize, noiseAmount, redOffset,
+           blueOffset, greenOffset);
 
  private:
   void OnLateFrame() override;

@@ -54,7 +54,9 @@ class ScreenshotMaker : public Component {
  public:
   AUTHORED(ScreenshotMaker, Component, _defaultScreenshotResolution, _camera);
 
-  Asset<Texture> CreateScreenshot() const { return CreateScreenshot(_defaultScreenshotResolution, _defaultScreenshotResolution); }
+  Asset<Texture> CreateScreenshot() const {
+    return CreateScreenshot(_defaultScreenshotResolution, _defaultScreenshotResolution);
+  }
   Asset<Texture> CreateScreenshot(int width, int height) const { return _camera->Capture({width, height}); }
 
  private:

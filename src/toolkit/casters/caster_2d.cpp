@@ -1,6 +1,5 @@
 #include "toolkit/casters/caster_2d.h"
 
-
 REGISTER(Caster2D);
 REGISTER(Raycaster2D);
 REGISTER(Circlecaster2D);
@@ -13,7 +12,8 @@ void Caster2D::CastIf(UpdateType moment) {
 
 void Caster2D::Cast() {
   const float angle = GetNode()->Angle();
-  m_hits = CastCommand(Vec2(GetNode()->Position()) + Rotated(Aim().from, angle), Rotated(Normalized(direction()), angle));
+  m_hits =
+      CastCommand(Vec2(GetNode()->Position()) + Rotated(Aim().from, angle), Rotated(Normalized(direction()), angle));
   m_hits.resize(Clamp(maxHitCount(), 0, hitCount()));
   m_lastCastTime = Clock::Now();
 }
@@ -24,9 +24,13 @@ void Caster2D::CallChecks() {
   }
 }
 
-bool Caster2D::isCastedThisFrame() const { return Clock::Now() - m_lastCastTime <= (m_updateType == UpdateType::EachPhysicsStep ? kPhysicsStep : 0); }
+bool Caster2D::isCastedThisFrame() const {
+  return Clock::Now() - m_lastCastTime <= (m_updateType == UpdateType::EachPhysicsStep ? kPhysicsStep : 0);
+}
 
-std::vector<CastHit> Raycaster2D::CastCommand(Vec2 origin, Vec2 direction) { return Physics::CastRay(origin, direction, m_settings.distance, m_settings.layerMask); }
+std::vector<CastHit> Raycaster2D::CastCommand(Vec2 origin, Vec2 direction) {
+  return Physics::CastRay(origin, direction, m_settings.distance, m_settings.layerMask);
+}
 
 std::vector<CastHit> Circlecaster2D::CastCommand(Vec2 origin, Vec2 direction) {
   const float radius = m_settings.radius > 0 ? m_settings.radius : Physics::kContactOffset;

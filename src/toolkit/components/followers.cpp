@@ -8,10 +8,13 @@ REGISTER(Shadow);
 REGISTER(ShadowMovable);
 
 void Shadow::OnFrame() {
-  GetNode()->SetLocalScale(WithZ(Lerp(MinSize, MaxSize, Unlerp(TrackingTargetMaxY, TrackingTargetMinY, Target->LocalPosition().y))));
+  GetNode()->SetLocalScale(
+      WithZ(Lerp(MinSize, MaxSize, Unlerp(TrackingTargetMaxY, TrackingTargetMinY, Target->LocalPosition().y))));
 }
 
-void ShadowMovable::OnFrame() { GetNode()->SetPosition(Vec3(Target->Position().x, GroundPositionY, Target->Position().z) + Offset); }
+void ShadowMovable::OnFrame() {
+  GetNode()->SetPosition(Vec3(Target->Position().x, GroundPositionY, Target->Position().z) + Offset);
+}
 
 }  // namespace Game::Scripts::Common
 

@@ -19,7 +19,8 @@ REGISTER(PulsingEffect);
 REGISTER(PulseAnimationComponent);
 
 void PulsingEffect::OnEnabled() {
-  _sequence = WithBeat(Sequence(this).Wait(_interval).Call(this, [this] { OnStart(); }), GetNode(), _scale).Loops(kForever);
+  _sequence =
+      WithBeat(Sequence(this).Wait(_interval).Call(this, [this] { OnStart(); }), GetNode(), _scale).Loops(kForever);
 }
 
 void PulseAnimationSequence::CreateSequence() {

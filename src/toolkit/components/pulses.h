@@ -45,7 +45,9 @@ class PulseAnimationComponent : public Component {
   AUTHORED(PulseAnimationComponent, Component, _pulseInterval, _duration);
 
  private:
-  void OnCreated() override { _pulseAnimationSequence.emplace(GetNode(), GetNode()->LocalScale(), _duration, _pulseInterval); }
+  void OnCreated() override {
+    _pulseAnimationSequence.emplace(GetNode(), GetNode()->LocalScale(), _duration, _pulseInterval);
+  }
   void OnEnabled() override { _pulseAnimationSequence->CreateSequence(); }
   void OnDisabled() override { _pulseAnimationSequence->KillSequence(); }
 

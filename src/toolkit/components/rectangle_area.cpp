@@ -24,7 +24,8 @@ void RectTriggerObserver::OnRectExit(Ref<RectangleArea> area) {
 void RectangleAreaObserver::OnPhysicsStep() {
   constexpr int kMostNoticed = 3;
   const Ref<RectangleArea> area = Get<RectangleArea>();
-  const auto inside = Extensions::RectExtensions::CheckAreaForTarget<RectTriggerObserver>(area->Rectangle(), kMostNoticed);
+  const auto inside =
+      Extensions::RectExtensions::CheckAreaForTarget<RectTriggerObserver>(area->Rectangle(), kMostNoticed);
   for (const Ref<RectTriggerObserver>& observer : inside) {
     if (std::ranges::count(_colliderList, observer) == 0) _colliderList.emplace_back(observer)->OnRectEnter(area);
   }

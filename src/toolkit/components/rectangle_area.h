@@ -12,7 +12,9 @@ class RectangleArea : public Component {
   bool UseCustomCenter() const { return useCustomCenter; }
   Vec2 Center() const { return center; }
   // Around the node's local position.
-  Rect Rectangle() const { return Rect::Around(Vec2(GetNode()->LocalPosition()) + (useCustomCenter ? center : Vec2()), {Width, Height}); }
+  Rect Rectangle() const {
+    return Rect::Around(Vec2(GetNode()->LocalPosition()) + (useCustomCenter ? center : Vec2()), {Width, Height});
+  }
 
   float Height = 1, Width = 1;
 

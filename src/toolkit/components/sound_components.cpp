@@ -17,7 +17,8 @@ REGISTER(ButtonPulsingSound);
 
 void PlaySoundComponent::Play() {
   if (AudioController::GetGroup(_streamGroup).GetAllPlaying().size() > kMostAlreadyPlaying) return;
-  const AudioHandler request = _soundsType == SoundsType::String ? AudioController::Play(_sounds) : AudioController::Play(_audioClips);
+  const AudioHandler request =
+      _soundsType == SoundsType::String ? AudioController::Play(_sounds) : AudioController::Play(_audioClips);
   PlayingSound = request.Group(_streamGroup).Volume(_volume).Loop(_loop).Intervals(_delays).Start();
   if (!_loop) PlayingSound.OnComplete({this, [this] { _onComplete(); }});
 }

@@ -12,7 +12,8 @@ NAMED_ENUM(SoundsType, String, AudioClip);
 // Plays its sounds one after another whenever it is enabled, and stops them when it is disabled.
 class PlaySoundComponent : public Component {
  public:
-  AUTHORED(PlaySoundComponent, Component, _soundsType, _sounds, _audioClips, _streamGroup, _volume, _loop, _delays, _onComplete);
+  AUTHORED(PlaySoundComponent, Component, _soundsType, _sounds, _audioClips, _streamGroup, _volume, _loop, _delays,
+           _onComplete);
   BINDABLE(Play, Stop);
 
   // Dropped when its group is crowded.

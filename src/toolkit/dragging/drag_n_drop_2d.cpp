@@ -63,7 +63,8 @@ void DragNDrop2D::MoveToDefault() {
 Vec3 DragNDrop2D::Goal(Movements kind) const {
   if (kind != Movements::ToTouch) return (kind == Movements::ToTarget ? target : startPoint)->Position();
   const Ref<UiRect> rect = Get<UiRect>();
-  const Vec2 finger = rect ? Vec2(rect->ScreenToWorld(Input::Pointer())) : Camera::Main()->ScreenToWorld(Input::Pointer());
+  const Vec2 finger =
+      rect ? Vec2(rect->ScreenToWorld(Input::Pointer())) : Camera::Main()->ScreenToWorld(Input::Pointer());
   return {finger + offset, GetNode()->Position().z};
 }
 

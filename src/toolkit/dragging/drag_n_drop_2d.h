@@ -10,8 +10,8 @@ namespace Additions::DragNDrop {
 
 class DragNDrop2D : public Component, public PressListener, public ClickListener {
  public:
-  AUTHORED(DragNDrop2D, Component, _interactable, backToStartPosition, autoMoveToTarget, distanceForAutoMoveToTarget, offset,
-           needAutoGenerateStartPoint, needAutoGenerateTarget, startPoint, target, movementAnimation);
+  AUTHORED(DragNDrop2D, Component, _interactable, backToStartPosition, autoMoveToTarget, distanceForAutoMoveToTarget,
+           offset, needAutoGenerateStartPoint, needAutoGenerateTarget, startPoint, target, movementAnimation);
   BINDABLE(SetInteractable, MoveToDefault);
 
   bool IsDragged() const { return _isDragged; }

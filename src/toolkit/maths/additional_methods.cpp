@@ -34,8 +34,10 @@ bool AdditionalMethods::isLineCollideVerticles(std::span<const Vec2> pointsList,
     const Vec2 from = pointsList[i - 1], to = pointsList[i];
     if (!LineSegmentIntersection(from, to, line_start, line_end)) continue;
     const std::tuple crossing(LineIntersectionPoint(from, to, line_start, line_end), from, to);
-    if (!std::exchange(get_IntersectionPoint_1, true)) std::tie(IntersectionPoint_1, segment_1_start, segment_1_end) = crossing;
-    if (std::exchange(get_IntersectionPoint_2, true)) std::tie(IntersectionPoint_2, segment_2_start, segment_2_end) = crossing;
+    if (!std::exchange(get_IntersectionPoint_1, true))
+      std::tie(IntersectionPoint_1, segment_1_start, segment_1_end) = crossing;
+    if (std::exchange(get_IntersectionPoint_2, true))
+      std::tie(IntersectionPoint_2, segment_2_start, segment_2_end) = crossing;
     return true;
   }
   return false;

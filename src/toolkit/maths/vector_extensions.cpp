@@ -4,7 +4,9 @@
 
 namespace Game::Scripts::Extensions::VectorExtensions {
 
-Vec3 ConvertWorldCoordinates(Vec3 point, Ref<Camera> from, Ref<Camera> to) { return to->ScreenToWorld(from->WorldToScreen(point)); }
+Vec3 ConvertWorldCoordinates(Vec3 point, Ref<Camera> from, Ref<Camera> to) {
+  return to->ScreenToWorld(from->WorldToScreen(point));
+}
 
 Vec3 GetCenter(std::span<const Vec3> points) {
   if (points.empty()) return {};

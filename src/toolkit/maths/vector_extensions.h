@@ -42,7 +42,9 @@ inline float GetMaxValue(Vec2 v) { return std::max(v.x, v.y); }
 inline float GetMaxValue(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 }  // namespace Vector2Extensions
 namespace RectExtensions {
-inline Vec2 GetRandomPosition(const Rect& rect) { return {Random::Float(rect.min.x, rect.max.x), Random::Float(rect.min.y, rect.max.y)}; }
+inline Vec2 GetRandomPosition(const Rect& rect) {
+  return {Random::Float(rect.min.x, rect.max.x), Random::Float(rect.min.y, rect.max.y)};
+}
 }  // namespace RectExtensions
 }  // namespace Additions::Extensions
 

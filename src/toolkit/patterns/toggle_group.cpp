@@ -16,7 +16,8 @@ REGISTER(ToggleGroupableComponentInitializer);
 
 void ToggleGroupComponent::HandleSwitch(Ref<IToggleGroupable> selected) {
   if (std::ranges::count(_toggleGroupables, selected) == 0) return;
-  const auto lit = std::ranges::count_if(_toggleGroupables, [](const auto& member) { return member && member->IsOn(); });
+  const auto lit =
+      std::ranges::count_if(_toggleGroupables, [](const auto& member) { return member && member->IsOn(); });
   if (lit == 1 && selected->IsOn() && !_allowSwitchOff) return;
   if (_current && _current != selected && _current->IsOn()) Flip(*_current);
   _current = selected;

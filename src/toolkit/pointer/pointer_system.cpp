@@ -9,7 +9,8 @@ namespace {
 
 Hits UnderPointer(Ref<Camera> camera) {
   Hits nodes;
-  for (const CastHit& hit : Extensions::CameraExtensions::GetRaycastHits2DMousePosition(camera)) nodes.push_back(hit.collider->GetNode());
+  for (const CastHit& hit : Extensions::CameraExtensions::GetRaycastHits2DMousePosition(camera))
+    nodes.push_back(hit.collider->GetNode());
   return nodes;
 }
 
@@ -39,9 +40,13 @@ void PointerSystem::OnFrame() {
   for (const Ref<IRaycastHitsHandler>& handler : _raycastHitsHandlers) handler->Handle(hits);
 }
 
-void PointerSystemAwakeInitializer::OnCreated() { Get<PointerSystem>()->Initialize(Get<IRaycaster>(), GetNode()->GetAll<IRaycastHitsHandler>()); }
+void PointerSystemAwakeInitializer::OnCreated() {
+  Get<PointerSystem>()->Initialize(Get<IRaycaster>(), GetNode()->GetAll<IRaycastHitsHandler>());
+}
 
-Hits CameraMousePositionRaycaster::GetRaycastHits() { return !CastOverUI && Input::PointerOverUi() ? Hits() : UnderPointer(RaycastCamera); }
+Hits CameraMousePositionRaycaster::GetRaycastHits() {
+  return !CastOverUI && Input::PointerOverUi() ? Hits() : UnderPointer(RaycastCamera);
+}
 
 Hits CameraMousePositionRaycasterHighestSortingGroupOrder::GetRaycastHits() {
   const Hits hits = UnderPointer(RaycastCamera);
@@ -62,7 +67,8 @@ void PointerDownPointerUpRaycastHitsHandler::Handle(const Hits& raycastHits) {
 
 void PointerEnterPointerExitRaycastHitsHandler::Handle(const Hits& raycastHits) {
   for (const Ref<Node>& node : raycastHits) {
-    if (std::ranges::count(_enteredPointers, node) == 0) Tell(_enteredPointers.emplace_back(node), &IPointerEnter::OnPointerEnter);
+    if (std::ranges::count(_enteredPointers, node) == 0)
+      Tell(_enteredPointers.emplace_back(node), &IPointerEnter::OnPointerEnter);
   }
   std::erase_if(_enteredPointers, [&](const Ref<Node>& node) {
     const bool left = std::ranges::count(raycastHits, node) == 0;

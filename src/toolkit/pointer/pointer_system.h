@@ -95,7 +95,11 @@ class PointerEnterPointerExitRaycastHitsHandler : public Component, public IRayc
   Hits _enteredPointers;
 };
 
-class PointerEventRelay : public Component, public IPointerUp, public IPointerDown, public IPointerEnter, public IPointerExit {
+class PointerEventRelay : public Component,
+                          public IPointerUp,
+                          public IPointerDown,
+                          public IPointerEnter,
+                          public IPointerExit {
  public:
   AUTHORED(PointerEventRelay, Component, OnPointerUpEvent, OnPointerDownEvent, OnPointerEnterEvent, OnPointerExitEvent);
 

@@ -5,7 +5,8 @@ namespace Game::Scripts::PoolModule {
 REGISTER(ParticlesPool);
 
 Ref<Particles> ParticlesPool::GetObject(const std::vector<Ref<Particles>>& objects) {
-  const auto idle = std::ranges::find_if(objects, [](const Ref<Particles>& each) { return each && !each->IsPlaying(); });
+  const auto idle =
+      std::ranges::find_if(objects, [](const Ref<Particles>& each) { return each && !each->IsPlaying(); });
   return idle == objects.end() ? nullptr : *idle;
 }
 

@@ -6,7 +6,10 @@
 
 namespace Game::Scripts::PoolModule {
 
-class ParticlesPool : public Component, public IPool<Particles>, public IGetObjectCondition<Particles>, public IObjectFactory<Particles> {
+class ParticlesPool : public Component,
+                      public IPool<Particles>,
+                      public IGetObjectCondition<Particles>,
+                      public IObjectFactory<Particles> {
  public:
   AUTHORED(ParticlesPool, Component, _template, _particlesParent);
 

@@ -55,7 +55,8 @@ class Pool {
   std::vector<Ref<T>> Select(PoolObjectState state, const std::vector<Ref<T>>& growFrom) {
     std::vector<Ref<T>> found;
     for (const Ref<T>& each : _objects) {
-      if (each && (state == PoolObjectState::All || _activeObjectCondition(each) == (state == PoolObjectState::Active))) found.push_back(each);
+      if (each && (state == PoolObjectState::All || _activeObjectCondition(each) == (state == PoolObjectState::Active)))
+        found.push_back(each);
     }
     if (!found.empty() || state != PoolObjectState::NotActive || !_autoCreation || growFrom.empty()) return found;
     for (const Ref<T>& original : growFrom) {

@@ -67,7 +67,8 @@ class ActionObjectFactory : public IObjectFactory<T> {
 class ActiveSelfCondition : public IGetObjectCondition<Component> {
  public:
   Ref<Component> GetObject(const std::vector<Ref<Component>>& objects) override {
-    const auto found = std::ranges::find_if(objects, [](const Ref<Component>& each) { return each && each->GetNode()->IsSelfActive(); });
+    const auto found = std::ranges::find_if(
+        objects, [](const Ref<Component>& each) { return each && each->GetNode()->IsSelfActive(); });
     return found == objects.end() ? nullptr : *found;
   }
 };

@@ -44,9 +44,13 @@ void SaveRecord(std::string_view prefix, Club club, const Record& record) {
 
 }  // namespace
 
-void LocationCharactersSkinsSaveSystem::Save(const CharactersSkinsSave& save, Club club) const { SaveRecord(KEY_PREFIX, club, save); }
+void LocationCharactersSkinsSaveSystem::Save(const CharactersSkinsSave& save, Club club) const {
+  SaveRecord(KEY_PREFIX, club, save);
+}
 
-CharactersSkinsSave LocationCharactersSkinsSaveSystem::Load(Club club) const { return LoadRecord<CharactersSkinsSave>(KEY_PREFIX, club); }
+CharactersSkinsSave LocationCharactersSkinsSaveSystem::Load(Club club) const {
+  return LoadRecord<CharactersSkinsSave>(KEY_PREFIX, club);
+}
 
 void LocationCharactersSkinsSaveSystem::RemoveBySkinID(int id) const {
   CharactersSkinsSave save = Load();
@@ -70,8 +74,12 @@ MastersSkinsSave LocationOnSceneCharactersSkinSaveSystem::LoadMasters(Club club)
   return LoadRecord<MastersSkinsSave>(KEY_PREFIX_MASTERS, club);
 }
 
-void ActivitiesDataSaveSystem::SaveData(const ActivitiesSave& save, Club club) const { SaveRecord(KEY_PREFIX, club, save); }
+void ActivitiesDataSaveSystem::SaveData(const ActivitiesSave& save, Club club) const {
+  SaveRecord(KEY_PREFIX, club, save);
+}
 
-ActivitiesSave ActivitiesDataSaveSystem::LoadData(Club club) const { return LoadRecord<ActivitiesSave>(KEY_PREFIX, club); }
+ActivitiesSave ActivitiesDataSaveSystem::LoadData(Club club) const {
+  return LoadRecord<ActivitiesSave>(KEY_PREFIX, club);
+}
 
 }  // namespace Game::Scripts::SaveModule

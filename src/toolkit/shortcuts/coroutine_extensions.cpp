@@ -22,7 +22,8 @@ Routine PassFrames(int count) {
   for (int i = 0; i < count; ++i) co_await EndOfFrame();
 }
 
-Routine Progress(Wait step, float duration, std::function<void(float)> onUpdate, Easing ease, std::function<void()> onComplete) {
+Routine Progress(Wait step, float duration, std::function<void(float)> onUpdate, Easing ease,
+                 std::function<void()> onComplete) {
   for (float t = 0; t < 1;) {
     if (onUpdate) onUpdate(ease(t));
     const float seconds = step.GetKind() == Wait::Kind::PhysicsStep ? kPhysicsStep : Clock::Delta();
@@ -39,7 +40,9 @@ RoutineHandle RepeatingCall(Ref<Component> runner, float delay, float interval, 
   return runner->StartRoutine(Repeat(delay, interval, std::move(call)));
 }
 
-RoutineHandle NextFrameCall(Ref<Component> runner, std::function<void()> call) { return runner->StartRoutine(CallAfter(EndOfFrame(), std::move(call))); }
+RoutineHandle NextFrameCall(Ref<Component> runner, std::function<void()> call) {
+  return runner->StartRoutine(CallAfter(EndOfFrame(), std::move(call)));
+}
 
 RoutineHandle DelayedCall(Ref<Component> runner, float delay, std::function<void()> call) {
   return runner->StartRoutine(CallAfter(Seconds(delay), std::move(call)));
@@ -49,14 +52,20 @@ RoutineHandle DelayedCallFixedUpdate(Ref<Component> runner, float delay, std::fu
   return runner->StartRoutine(CallAfter(WaitForFixedUpdateSeconds(delay), std::move(call)));
 }
 
-RoutineHandle WaitForEndOfFrames(Ref<Component> runner, int numberOfFrames) { return runner->StartRoutine(PassFrames(numberOfFrames)); }
-
-RoutineHandle LerpUpdate(Ref<Component> runner, float duration, std::function<void(float)> onUpdate, Easing ease, std::function<void()> onComplete) {
-  return runner->StartRoutine(Progress(EndOfFrame(), duration, std::move(onUpdate), std::move(ease), std::move(onComplete)));
+RoutineHandle WaitForEndOfFrames(Ref<Component> runner, int numberOfFrames) {
+  return runner->StartRoutine(PassFrames(numberOfFrames));
 }
 
-RoutineHandle LerpFixedUpdate(Ref<Component> runner, float duration, std::function<void(float)> onUpdate, Easing ease, std::function<void()> onComplete) {
-  return runner->StartRoutine(Progress(NextPhysicsStep(), duration, std::move(onUpdate), std::move(ease), std::move(onComplete)));
+RoutineHandle LerpUpdate(Ref<Component> runner, float duration, std::function<void(float)> onUpdate, Easing ease,
+                         std::function<void()> onComplete) {
+  return runner->StartRoutine(
+      Progress(EndOfFrame(), duration, std::move(onUpdate), std::move(ease), std::move(onComplete)));
+}
+
+RoutineHandle LerpFixedUpdate(Ref<Component> runner, float duration, std::function<void(float)> onUpdate, Easing ease,
+                              std::function<void()> onComplete) {
+  return runner->StartRoutine(
+      Progress(NextPhysicsStep(), duration, std::move(onUpdate), std::move(ease), std::move(onComplete)));
 }
 
 Routine WaitAll(std::vector<RoutineHandle> routines) {

@@ -21,8 +21,8 @@ RoutineHandle DelayedCall(Ref<Component> runner, float delay, std::function<void
 RoutineHandle DelayedCallFixedUpdate(Ref<Component> runner, float delay, std::function<void()> call);
 RoutineHandle WaitForEndOfFrames(Ref<Component> runner, int numberOfFrames);
 // `onUpdate` gets ease(0) inside the call, a value for each frame or physics step, and at last exactly ease(1).
-RoutineHandle LerpUpdate(Ref<Component> runner, float duration, std::function<void(float)> onUpdate, Easing ease = std::identity(),
-                         std::function<void()> onComplete = {});
+RoutineHandle LerpUpdate(Ref<Component> runner, float duration, std::function<void(float)> onUpdate,
+                         Easing ease = std::identity(), std::function<void()> onComplete = {});
 RoutineHandle LerpFixedUpdate(Ref<Component> runner, float duration, std::function<void(float)> onUpdate,
                               Easing ease = std::identity(), std::function<void()> onComplete = {});
 Routine WaitAll(std::vector<RoutineHandle> routines);

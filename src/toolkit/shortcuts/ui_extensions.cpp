@@ -12,7 +12,8 @@ template <class Test>
 int CountCorners(Ref<UiRect> rect, Test test) {
   const auto [low, high] = rect->Area();
   const Vec2 corners[] = {low, {low.x, high.y}, high, {high.x, low.y}};
-  return static_cast<int>(std::ranges::count_if(corners, [&](Vec2 corner) { return test(rect->GetNode()->ToWorld(corner)); }));
+  return static_cast<int>(
+      std::ranges::count_if(corners, [&](Vec2 corner) { return test(rect->GetNode()->ToWorld(corner)); }));
 }
 
 }  // namespace
@@ -26,7 +27,9 @@ int CountCornersVisibleFromCamera(Ref<UiRect> rect, Ref<Camera> camera) {
 
 int CountCornersVisibleFromRect(Ref<UiRect> rect, Ref<UiRect> shape) {
   const Rect area = shape->WorldArea();
-  return CountCorners(rect, [&](Vec2 corner) { return glm::all(glm::greaterThan(corner, area.min)) && glm::all(glm::lessThan(corner, area.max)); });
+  return CountCorners(rect, [&](Vec2 corner) {
+    return glm::all(glm::greaterThan(corner, area.min)) && glm::all(glm::lessThan(corner, area.max));
+  });
 }
 
 }  // namespace Extensions::RendererExtensions
@@ -57,7 +60,9 @@ void FitInRect(Ref<UiRect> rect, Ref<UiRect> target) {
 namespace Game::Scripts::Extensions::ScrollRectExtensions {
 
 Tween ShowContentNormalized(Ref<ScrollView> scroll, Vec2 position, float duration, Ease ease) {
-  return Tween::To<Vec2>(scroll, [scroll] { return scroll->Fraction(); }, [scroll](Vec2 next) { scroll->SetFraction(next); }, position, duration / 2)
+  return Tween::To<Vec2>(
+             scroll, [scroll] { return scroll->Fraction(); }, [scroll](Vec2 next) { scroll->SetFraction(next); },
+             position, duration / 2)
       .Loops(2, Loop::BackAndForth)
       .Ease(ease);
 }

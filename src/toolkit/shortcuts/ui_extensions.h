@@ -10,10 +10,18 @@ namespace Extensions::RendererExtensions {
 int CountCornersVisibleFromCamera(Ref<UiRect> rect, Ref<Camera> camera);
 // A corner on the edge of `shape` does not count.
 int CountCornersVisibleFromRect(Ref<UiRect> rect, Ref<UiRect> shape);
-inline bool IsFullyVisibleFromCamera(Ref<UiRect> rect, Ref<Camera> camera) { return CountCornersVisibleFromCamera(rect, camera) == 4; }
-inline bool IsFullyVisibleFromRect(Ref<UiRect> rect, Ref<UiRect> shape) { return CountCornersVisibleFromRect(rect, shape) == 4; }
-inline bool IsVisibleFromCamera(Ref<UiRect> rect, Ref<Camera> camera) { return CountCornersVisibleFromCamera(rect, camera) > 0; }
-inline bool IsVisibleFromRect(Ref<UiRect> rect, Ref<UiRect> shape) { return CountCornersVisibleFromRect(rect, shape) > 0; }
+inline bool IsFullyVisibleFromCamera(Ref<UiRect> rect, Ref<Camera> camera) {
+  return CountCornersVisibleFromCamera(rect, camera) == 4;
+}
+inline bool IsFullyVisibleFromRect(Ref<UiRect> rect, Ref<UiRect> shape) {
+  return CountCornersVisibleFromRect(rect, shape) == 4;
+}
+inline bool IsVisibleFromCamera(Ref<UiRect> rect, Ref<Camera> camera) {
+  return CountCornersVisibleFromCamera(rect, camera) > 0;
+}
+inline bool IsVisibleFromRect(Ref<UiRect> rect, Ref<UiRect> shape) {
+  return CountCornersVisibleFromRect(rect, shape) > 0;
+}
 
 }  // namespace Extensions::RendererExtensions
 
@@ -35,8 +43,13 @@ namespace EventTriggerExtensions {
 // Such as &FingerRelay::pressed.
 using EventType = Event<const FingerEvent&> FingerRelay::*;
 
-inline void AddEventTriggerListener(Ref<FingerRelay> trigger, EventType type, const Callback<const FingerEvent&>& callback) { (*trigger.*type).Add(callback); }
-inline void RemoveListener(Ref<FingerRelay> trigger, EventType type, const Callback<const FingerEvent&>& callback) { (*trigger.*type).Remove(callback); }
+inline void AddEventTriggerListener(Ref<FingerRelay> trigger, EventType type,
+                                    const Callback<const FingerEvent&>& callback) {
+  (*trigger.*type).Add(callback);
+}
+inline void RemoveListener(Ref<FingerRelay> trigger, EventType type, const Callback<const FingerEvent&>& callback) {
+  (*trigger.*type).Remove(callback);
+}
 }  // namespace EventTriggerExtensions
 
 // A peek at what lies further on: there and back within `duration`.

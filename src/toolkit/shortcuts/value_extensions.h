@@ -61,7 +61,9 @@ namespace SizeConversionExtensions {
 enum class SizeUnits { Byte, KB, MB, GB, TB, PB, EB, ZB, YB };
 
 // With two decimals, and without the unit.
-inline std::string ToSize(int64_t bytes, SizeUnits unit) { return fmt::format("{:.2f}", static_cast<double>(bytes) / std::pow(1024, static_cast<int>(unit))); }
+inline std::string ToSize(int64_t bytes, SizeUnits unit) {
+  return fmt::format("{:.2f}", static_cast<double>(bytes) / std::pow(1024, static_cast<int>(unit)));
+}
 }  // namespace SizeConversionExtensions
 
 // Work on a Ref or pointer only if it holds something.

@@ -24,7 +24,8 @@ std::vector<Vec3> Spline::GetDrawingPoints() const {
   std::vector<Vec3> points;
   for (size_t first = 0; first + 3 < p.size(); first += 3) {
     for (int i = first == 0 ? 0 : 1; i <= divisionsPerCurve; ++i) {
-      points.push_back(GetPointInCurve(static_cast<float>(i) / divisionsPerCurve, p[first], p[first + 1], p[first + 2], p[first + 3]));
+      points.push_back(GetPointInCurve(static_cast<float>(i) / divisionsPerCurve, p[first], p[first + 1], p[first + 2],
+                                       p[first + 3]));
     }
   }
   return points;
@@ -61,7 +62,9 @@ Vec3 CubicBezierSpline::PerpendicularOfPoint(float t) const {
   return {-back.y, back.x, back.z};
 }
 
-Vec3 CubicBezierSpline::GetControlPoint(int index) const { return 3 * index < std::ssize(controlPoints) ? controlPoints.at(3 * index) : Vec3(); }
+Vec3 CubicBezierSpline::GetControlPoint(int index) const {
+  return 3 * index < std::ssize(controlPoints) ? controlPoints.at(3 * index) : Vec3();
+}
 
 std::vector<Vec3> CubicBezierSpline::GetWorldPoints(int number) const {
   const float step = 1.f / static_cast<float>(std::max(number - 1, 1));

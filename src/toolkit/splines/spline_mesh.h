@@ -12,7 +12,9 @@ class SplineMesh : public Component {
   void Build();
   void GenerateMesh();
   void DisplayMesh();
-  float separationBetweenDivisions() const { return path->percentagePerSection() / static_cast<float>(divisionsPerCurve); }
+  float separationBetweenDivisions() const {
+    return path->percentagePerSection() / static_cast<float>(divisionsPerCurve);
+  }
 
   Ref<CubicBezierSpline> path;
   float lineWidth = 0.1f;  // to either side

@@ -26,7 +26,9 @@ void CheckPanel::SpawnBox() {
   }
 }
 
-Ref<CheckBox> CheckPanel::InstantCheckBox() { return MakeCopy(FindTemplate<CheckBox>("Prefabs/CheckPanel/CheckBox"), content); }
+Ref<CheckBox> CheckPanel::InstantCheckBox() {
+  return MakeCopy(FindTemplate<CheckBox>("Prefabs/CheckPanel/CheckBox"), content);
+}
 
 void CheckPanel::SelectBox(Ref<CheckBox> box) {
   if (_currentCheck) _currentCheck->SetImage(Catalog::Load<Picture>("Image/CheckPanel/defaultBox"));

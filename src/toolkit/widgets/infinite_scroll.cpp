@@ -12,7 +12,8 @@ void ScrollContentA::Init() {
   _childSize = GetNode()->Child(0)->Get<UiRect>()->Size();
   Vec2 place = (_childSize - inner) / 2.f;
   for (const Ref<Node>& child : GetNode()->Children()) {
-    if (child->Get<UiRect>()) child->SetLocalPosition(glm::mix(Vec2(child->LocalPosition()), place, glm::bvec2(!vertical, vertical)));
+    if (child->Get<UiRect>())
+      child->SetLocalPosition(glm::mix(Vec2(child->LocalPosition()), place, glm::bvec2(!vertical, vertical)));
     place += Pitch();
   }
 }

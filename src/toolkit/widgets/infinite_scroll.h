@@ -29,9 +29,13 @@ class ScrollContentA : public Component {
 NAMED_ENUM(VectorMove, Down, Top, Right, Left);
 
 // Stands beside the ScrollView.
-class InfiniteScrollA : public Component, public DragListener, public WheelListener, public Game::Cooking::ICoroutineRunner {
+class InfiniteScrollA : public Component,
+                        public DragListener,
+                        public WheelListener,
+                        public Game::Cooking::ICoroutineRunner {
  public:
-  AUTHORED(InfiniteScrollA, Component, scrollContent, rectTransform, useAutoMoving, vectorMove, step, timeForAutoMoving);
+  AUTHORED(InfiniteScrollA, Component, scrollContent, rectTransform, useAutoMoving, vectorMove, step,
+           timeForAutoMoving);
   BINDABLE(Init);
 
   void Init();

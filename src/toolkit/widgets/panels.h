@@ -7,7 +7,8 @@
 // Slides in or out as soon as it is created. The show event comes as the slide starts, the hide event as it ends.
 class PanelMover : public Component {
  public:
-  AUTHORED(PanelMover, Component, panel, hideOnAwake, ease, showX, showY, showTime, OnShowEvent, hideX, hideY, hideTime, OnHideEvent);
+  AUTHORED(PanelMover, Component, panel, hideOnAwake, ease, showX, showY, showTime, OnShowEvent, hideX, hideY, hideTime,
+           OnHideEvent);
   BINDABLE(ShowPanel, HidePanel, ChangeHideY);
 
   void ShowPanel();
@@ -40,7 +41,8 @@ class HiddenPanel : public Component {
 // The colours of a player-against-opponent screen.
 class VisualAppearance : public Component {
  public:
-  AUTHORED(VisualAppearance, Component, _playerPartColor, _opponentPartColor, _backgroundSprite, _playerShineImages, _opponentShineImages, _backgroundImage);
+  AUTHORED(VisualAppearance, Component, _playerPartColor, _opponentPartColor, _backgroundSprite, _playerShineImages,
+           _opponentShineImages, _backgroundImage);
 
  private:
   void OnFirstFrame() override;

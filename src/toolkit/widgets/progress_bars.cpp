@@ -3,7 +3,8 @@
 namespace {
 
 Tween FillTo(Ref<Image> image, float amount, float seconds) {
-  return Tween::To<float>(image, [image] { return image->Fill(); }, [image](float next) { image->SetFill(next); }, amount, seconds);
+  return Tween::To<float>(
+      image, [image] { return image->Fill(); }, [image](float next) { image->SetFill(next); }, amount, seconds);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void StepProgress::Change(bool& own_lock, bool& other_lock, float scale, Ease ea
 }
 
 void StepByStepProgrgessBar::OnCreated() {
-  for (int i = 0; i < amount; ++i) _steps.emplace_back(MakeCopy(stepPregab, GetNode()))->Init(durationAnimation, show, hide);
+  for (int i = 0; i < amount; ++i)
+    _steps.emplace_back(MakeCopy(stepPregab, GetNode()))->Init(durationAnimation, show, hide);
   stepPregab->GetNode()->Deactivate();
 }
 
@@ -48,7 +50,8 @@ void StepByStepProgrgessBar::ChangeStepProgress(int step, Asset<Picture> increas
   ChangeProgress(100 * step / std::max(amount, 1), std::move(increase), std::move(decrease));
 }
 
-void StepByStepProgrgessBar::CountProgressProcent(int delta, const Asset<Picture>& increase, const Asset<Picture>& decrease) {
+void StepByStepProgrgessBar::CountProgressProcent(int delta, const Asset<Picture>& increase,
+                                                  const Asset<Picture>& decrease) {
   _currentProgress = Clamp(_currentProgress + delta, 0, 100);
   for (int reached_at = 0; const Ref<StepProgress>& step : _steps) {
     reached_at += 100 / amount;

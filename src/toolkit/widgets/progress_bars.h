@@ -11,7 +11,9 @@ class RetractableScrollBar : public RetractableBase {
   AUTHORED(RetractableScrollBar, RetractableBase, fill, icon, OnFillingBar);
 
   void SetProgress(float progress, float time, Callback<> completed = {});
-  void AddProgress(float progress, float time, Callback<> completed = {}) { SetProgress(fill->Fill() + progress, time, std::move(completed)); }
+  void AddProgress(float progress, float time, Callback<> completed = {}) {
+    SetProgress(fill->Fill() + progress, time, std::move(completed));
+  }
   void SetIcon(Asset<Picture> picture) { icon->picture = std::move(picture); }
 
   Event<> OnFillingBar;  // a filling ended full
@@ -69,7 +71,8 @@ namespace UI {
 // Moves between two markers. Without the marker, or fast, it switches its node on or off instead.
 class ProgressBar : public Component {
  public:
-  AUTHORED(ProgressBar, Component, _progressBarTransform, _fillImage, _showPositionTransform, _hidePositionTransform, _showInit, OnCompleteMission);
+  AUTHORED(ProgressBar, Component, _progressBarTransform, _fillImage, _showPositionTransform, _hidePositionTransform,
+           _showInit, OnCompleteMission);
   BINDABLE(Show, Hide);
 
   void Show(bool fast) { GoTo(fast ? nullptr : _showPositionTransform, true); }

@@ -11,8 +11,12 @@ class RetractableBase : public Component {
   AUTHORED(RetractableBase, Component, rectTransform, useScale, showPos, hidePos, showEase, hideEase);
   BINDABLE(MoveToShowPosition, MoveToHidePosition);
 
-  void Show(float time, float scale = 1, Callback<> completed = {}) { Slide(showPos, showEase, time, scale, std::move(completed)); }
-  void Hide(float time, float scale = 1, Callback<> completed = {}) { Slide(hidePos, hideEase, time, scale, std::move(completed)); }
+  void Show(float time, float scale = 1, Callback<> completed = {}) {
+    Slide(showPos, showEase, time, scale, std::move(completed));
+  }
+  void Hide(float time, float scale = 1, Callback<> completed = {}) {
+    Slide(hidePos, hideEase, time, scale, std::move(completed));
+  }
   Vec2 ShowPos() const { return showPos; }
   Vec2 HidePos() const { return hidePos; }
   void CopyShowPosition() { showPos = Element()->At(); }

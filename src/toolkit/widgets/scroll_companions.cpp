@@ -18,7 +18,8 @@ REGISTER(ScrollRectSliderMediator);
 
 void ScrollRectSliderMediator::OnCreated() {
   _slider->changed.Add(this, [this](float value) { _scrollRect->SetFraction(Vec2(value)); });
-  _scrollRect->scrolled.Add(this, [this](Vec2 fraction) { _slider->SetValueSilently(_scrollRect->horizontal ? fraction.x : fraction.y); });
+  _scrollRect->scrolled.Add(
+      this, [this](Vec2 fraction) { _slider->SetValueSilently(_scrollRect->horizontal ? fraction.x : fraction.y); });
 }
 
 }  // namespace Game::Scripts::Common
