@@ -22,11 +22,12 @@ class Ambient : public Component {
   bool real_time = false;
 
  private:
-  // A value that rests somewhere and is shown a little off it. When someone else changes it, it rests there instead.
+  // A value that rests somewhere and is shown a little off it. When someone else changes it, the rest moves along.
   struct Resting {
-    Vec3 rest, shown;
+    Vec3 rest, shown, offset;
+    float factor = 1;
 
-    Vec3 Rest(Vec3 now) { return now == shown ? rest : rest = now; }
+    Vec3 Show(Vec3 now, Vec3 new_offset, float new_factor = 1);
   };
 
   void OnFirstFrame() override;

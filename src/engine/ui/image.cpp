@@ -4,6 +4,10 @@ namespace engine {
 
 REGISTER(Image);
 
+Tween Image::FillTo(float fill, float seconds) {
+  return Tween::To<float>(this, [this] { return Fill(); }, [this](float value) { SetFill(value); }, fill, seconds);
+}
+
 std::optional<Vec2> Image::NaturalSize() {
   return picture ? std::optional(picture->Size() * kPixelsPerUnit) : std::nullopt;
 }

@@ -19,6 +19,7 @@ class Image : public UiGraphic, public UiContent {
   // How much of it shows, from exactly 0 to exactly 1.
   float Fill() const { return Saturate(_fill); }
   void SetFill(float fill) { _fill = Saturate(fill); }
+  Tween FillTo(float fill, float seconds);  // its target is this image
 
   std::optional<Vec2> NaturalSize() override;
   void Draw(Batch& batch) override;

@@ -1,6 +1,8 @@
+#include "engine/animation/ambient.h"
 #include "engine/animation/clips/clip_player.h"
 #include "engine/content/node_builder.h"
 #include "engine/probe.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles/particles.h"
 
 namespace probes {
@@ -65,6 +67,36 @@ TEST(Clips, DisablingFreezesDeactivatingResetsAndFlagsHold) {
 TEST(Clips, AWrongAddressIsFoundByValidation) {
   ExpectError("a.scene.yaml:2: 'Lid.y' is no pose or field");
   NodeBuilder().Check(Data::FromYaml("- node: Box\n  ClipPlayer: {clips: {Open: {Lid.y: 1}}}", "a.scene.yaml"));
+}
+
+TEST(Clips, AClipThatSwitchesItsOwnNodeOffStillMakesItsLastCall) {
+  LoadTestScene(R"(
+- {node: Bell, Probe: {enabled: false}}
+- {node: Count, ClipPlayer: {start: Go, clips: {Go: {active: {0: true, 1: false}, calls: {1: $Bell.Ring}}}}})");
+  TakeCalls();
+  RunSeconds(1.1);
+  EXPECT_THAT(TakeCalls(), testing::ElementsAre("Bell.ring"));
+}
+
+TEST(Ambient, DoesNotAddUpOnANodeThatIsBeingMoved) {
+  const Ref<Node> buoy = Node::Create("Buoy");
+  buoy->Add<Ambient>()->bob = 0.1f;
+  for (int frame = 0; frame < 300; ++frame) {
+    buoy->MoveBy(Vec2(0.01f, 0));
+    RunFrames();
+    ASSERT_LE(std::abs(buoy->Position().y), 0.101f);
+  }
+  EXPECT_NEAR(buoy->Position().x, 3, 0.001);
+}
+
+TEST(Particles, AreCulledOnlyWhenNoneCanFlyIntoView) {
+  LoadTestScene(R"(
+- {node: Camera, at: [0, 0, -10], Camera: {half_height: 5}}
+- {node: Near, at: [0, -6], template: effects/water_jet}
+- {node: Far, at: [60, 0], template: effects/water_jet})");
+  RunSeconds(1);
+  EXPECT_TRUE(World::FindNode("Near")->Get<Particles>()->IsSeen());
+  EXPECT_FALSE(World::FindNode("Far")->Get<Particles>()->IsSeen());
 }
 
 TEST(Particles, PlayAtOnceEndWithTheLastOneAndLeaveTheGamesDiceAlone) {

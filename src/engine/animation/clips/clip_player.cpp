@@ -125,8 +125,9 @@ void ClipPlayer::Advance() {
   _time += (real_time ? Clock::RealDelta() : Clock::Delta()) * speed;
   _holding = !_current->loop && _time >= std::max(_current->length, _fade) - kTimeTolerance;
   if (_holding) _time = std::max(_current->length, _fade);
+  const Clip& clip = *_current;  // a key may deactivate the node, and the calls are due all the same
   Apply();
-  MakeCalls(before, _time);
+  MakeCalls(clip, before, _time);
 }
 
 void ClipPlayer::Apply() {
@@ -144,13 +145,12 @@ void ClipPlayer::Apply() {
   }
 }
 
-void ClipPlayer::MakeCalls(float from, float to) {
-  const Clip* clip = _current;  // a key or a call may deactivate the node
-  for (size_t i = 0; clip && i < clip->call_times.size(); ++i) {
-    const float first = clip->call_times[i];
-    const float laps = clip->loop && clip->length > 0 ? std::max(0.f, std::floor((to - first) / clip->length)) : 0;
-    const float due = first + laps * clip->length;
-    if (due > from && due <= to) _clips.calls.at(clip->name)[i].Raise();
+void ClipPlayer::MakeCalls(const Clip& clip, float from, float to) {
+  for (size_t i = 0; i < clip.call_times.size(); ++i) {
+    const float first = clip.call_times[i];
+    const float laps = clip.loop && clip.length > 0 ? std::max(0.f, std::floor((to - first) / clip.length)) : 0;
+    const float due = first + laps * clip.length;
+    if (due > from && due <= to) _clips.calls.at(clip.name)[i].Raise();
   }
 }
 

@@ -3,7 +3,7 @@
 //   ClipPlayer:
 //     start: Idle
 //     clips:
-//       Idle: {}
+//       Idle: {y: 0, fade: 0.1}
 //       Play: {scale: {0: 1, 0.1: 1.2, 0.3: 1}, next: Idle}            # Trigger("Play")
 //       Held: {flag: Pressed, y: -0.2, fade: 0.1, next: Idle}          # SetFlag("Pressed", true)
 //
@@ -73,7 +73,7 @@ class ClipPlayer : public Component {
   void Enter(Request request);
   void Advance();
   void Apply();
-  void MakeCalls(float from, float to);
+  void MakeCalls(const Clip& clip, float from, float to);
 
   ClipSet _clips;
   std::vector<ClipChannel> _channels;

@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+// Steps of this part of the spread cover it evenly for any count; random headings would bunch up.
+constexpr float kGoldenStep = 0.618034f;
+
 float OverLife(const std::vector<float>& factors, float progress) {
   if (factors.empty()) return 1;
   const float place = progress * static_cast<float>(factors.size() - 1);
@@ -75,7 +78,8 @@ void Particles::Add(double born) {
   const float unit = _canvas ? kPixelsPerUnit : 1;
   const auto in_world = [&](Vec2 local) { return Vec2(node.ToWorld(local * unit) - node.Position()); };
   const Vec2 offset = area * Vec2{_random.Float(-0.5f, 0.5f), _random.Float(-0.5f, 0.5f)};
-  const Vec2 heading = Direction(direction + spread * _random.Float(-0.5f, 0.5f));
+  _fan = Wrap(_fan + kGoldenStep, 1);
+  const Vec2 heading = Direction(direction + spread * (_fan - 0.5f));
   _particles.push_back({.born = born,
                         .lifetime = Pick(lifetime),
                         .source = node.Position(),
@@ -86,10 +90,24 @@ void Particles::Add(double born) {
                         .turn = Pick(turn),
                         .spin = Pick(spin),
                         .color = colors.empty() ? kWhite : colors[_random.Bits() % colors.size()]});
+  Reach(_particles.back());
+}
+
+void Particles::Reach(const Particle& particle) {
+  if (_particles.size() == 1) {
+    _sources = Rect::Around(particle.source, {});
+    _reach = 0;
+  }
+  const float thrown = glm::length(Flight(particle.velocity, 0, drag, particle.lifetime));
+  const float fallen = glm::length(Flight({}, gravity * particle.scale, drag, particle.lifetime));
+  const float width = particle.size * particle.scale * (grow.empty() ? 1 : std::ranges::max(grow));
+  _sources = _sources.Including(particle.source);
+  _reach = std::max(_reach, glm::length(particle.offset) + thrown + fallen + width);
 }
 
 void Particles::OnEnabled() {
   _random = RandomStream(RawNode().Serial() + Clock::Frame());
+  _fan = _random.Float();
   if (starts_itself) Play();
 }
 
@@ -113,6 +131,13 @@ void Particles::OnLateFrame() {
 bool Particles::IsOverlay() const { return _canvas && _canvas->IsOverlay(); }
 
 Ref<Camera> Particles::OwnCamera() const { return _canvas ? _canvas->OwnCamera() : nullptr; }
+
+Rect Particles::LocalBounds() const {
+  const Rect here = Rect::Around(RawNode().Position(), {});
+  if (_particles.empty()) return here;
+  const Rect& sources = carried ? here : _sources;
+  return {sources.min - _reach, sources.max + _reach};
+}
 
 void Particles::Draw(Batch& batch) {
   if (!picture) return;

@@ -1,8 +1,8 @@
 // Small pictures that fly and fade. Lengths are in the node's units, so scaling the node scales the effect; on a canvas
 // one is a hundred canvas units, and they sort by their own layer and order, but never in a layer below the canvas's.
 //
-// A particle's path is a formula of its age, so those that nobody sees cost nothing. They draw from a random sequence
-// of their own and never disturb the play.
+// A particle's path is a formula of its age, so those that nobody sees are only born and buried. They draw from a
+// random sequence of their own and never disturb the play.
 #pragma once
 
 #include <deque>
@@ -44,6 +44,7 @@ class Particles : public Drawable {
   bool IsPlaying() const { return _state == State::Playing; }
   int Count() const;
 
+  Rect LocalBounds() const override;
   void Draw(Batch& batch) override;
   bool IsInWorldSpace() const override { return true; }
   bool IsOverlay() const override;
@@ -83,12 +84,16 @@ class Particles : public Drawable {
   void OnLateFrame() override;
   void ForEach(void (*act)(Particles&));
   void Add(double born);
+  void Reach(const Particle& particle);
   float Pick(Span span) { return _random.Float(span.least, span.most); }
 
   State _state = State::Stopped;
   double _time = 0, _started = 0;
   float _owed = 0;  // the part of a particle that the rate has not yet made
+  float _fan = 0;   // where in the spread the last one went
   std::deque<Particle> _particles;
+  Rect _sources;     // where the node has stood since the air was last empty
+  float _reach = 0;  // how far from there any of them gets
   RandomStream _random;
   Ref<Canvas> _canvas;
 };
