@@ -1,5 +1,7 @@
 #include "framework/agents/service_container.h"
 
+#include "framework/ui/canvas_constructor.h"
+
 namespace QEL {
 
 Ref<Node> ServiceContainer::gameObject() {
@@ -11,7 +13,11 @@ Ref<Node> ServiceContainer::gameObject() {
 }
 
 Ref<Node> ServiceContainer::canvas() {
-  if (!_canvas) _canvas = Node::Create("ServiceCanvas", gameObject());
+  constexpr int kOrder = 32766;
+  if (!_canvas) {
+    _canvas = CanvasConstructor::CreateCanvas("ServiceCanvas", CanvasSpace::overlay, kOrder)->GetNode();
+    _canvas->SetParent(gameObject(), Keep::LocalPose);
+  }
   return _canvas;
 }
 

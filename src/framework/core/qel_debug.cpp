@@ -2,6 +2,7 @@
 
 #include "framework/core/catched_exception.h"
 #include "framework/settings/qel_settings.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace QEL::Utility {
 
@@ -37,6 +38,11 @@ std::string QELDebugExtensions::GetTag(QELDebug tag) { return fmt::format("QEL {
 
 std::string QELDebugExtensions::GetColoredTag(std::string_view text, std::string_view colour) {
   return fmt::format("<color=#{}><b>{} ► </b></color>", colour, text);
+}
+
+void QELDebugExtensions::AddDebugToggleToHiddenMenu(Ref<Node> parent) {
+  const auto switch_all = [](bool on) { _switches.fill(on ? std::optional(true) : std::nullopt); };
+  CanvasConstructor::AddToggle(parent, "Debug QEL", _switches[size_t(QELDebug::Game)] == true, {parent, switch_all});
 }
 
 }  // namespace QEL::Utility

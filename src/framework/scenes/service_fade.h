@@ -54,11 +54,26 @@ class ServiceFade : public AgentObject<ServiceFade> {
   }
 
  private:
+  void OnCreated() override;
+  void FinishRunningFade();
+  RoutineHandle FadeAction(float target, float duration, Callback<> callback, Color color);
+  RoutineHandle FadeActionFillAmount(float target, float duration, Callback<> callback, bool visible_loading_ui);
+  Routine FadeJob(float target, float duration);
+  Routine FadeJobFillAmount(float target, float duration, bool visible_loading_ui);
+  RoutineHandle Begin(float target, Callback<> callback, Routine job);
+  void End(float target);
+
   static void Tell(void (IFadeCallbackReceiver::*news)());
   static void ShowChildren(bool shown);
   static RoutineHandle FadeUnseen(float target, const Callback<>& callback);
 
   static inline std::vector<Ref<IFadeCallbackReceiver>> fade_receivers;
+
+  Ref<AlphaGroup> fade_group;
+  Ref<Image> background, imageFillAmount;
+  Color default_color;
+  RoutineHandle _job;
+  Callback<> _callback;  // of the running job
 };
 
 }  // namespace QEL

@@ -1,6 +1,7 @@
 #include "framework/settings/qel_settings.h"
 
 #include "framework/settings/const_settings.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace QEL {
 
@@ -19,6 +20,10 @@ std::string QELSettingsData::global_assets_version_folder() const {
 QELSettingsData& QELSettings::settings() {
   static const Asset<QELSettingsData> kContainer = Init();
   return *kContainer;
+}
+
+void QELSettings::AddUnlockProgressToHiddenMenu(Ref<Node> parent) {
+  CanvasConstructor::AddToggle(parent, "Unlock progress", isUnlockedProgress, {parent, ToggleUnlockProgressInHiddenMenu});
 }
 
 Asset<QELSettingsData> QELSettings::Init() {
