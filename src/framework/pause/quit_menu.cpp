@@ -1,0 +1,29 @@
+#include "framework/pause/quit_menu.h"
+
+#include "engine/platform/application.h"
+#include "framework/agents/key_listener.h"
+#include "framework/views/warning_panel.h"
+
+namespace QEL {
+
+REGISTER(QuitMenu);
+
+void QuitMenu::ShowQuitDialogue() {
+  if (panel) return panel->HideMessage();
+  panel = WarningPanel::Show(defaultMessage);
+  panel->OnAccept({panel, Application::Quit}, /*close_on_accept=*/false)->OnCancel()->OnFadeClick();
+}
+
+void QuitMenu::HideDialogue() {
+  if (panel) std::exchange(panel, {})->HideMessage();
+}
+
+void QuitMenu::OnEnabled() { KeyListener::AddKey(Key::Escape, {this, &QuitMenu::OnKey}); }
+
+void QuitMenu::OnDisabled() { KeyListener::RemoveHandler(this); }
+
+void QuitMenu::OnKey(Key key) {
+  if (key == Key::Escape) ShowQuitDialogue();
+}
+
+}  // namespace QEL
