@@ -18,7 +18,7 @@ struct RectTransformUtils {
 
   static Vec2 MultiplyV2(std::initializer_list<Vec2> items) {
     Vec2 product(1);
-    for (const Vec2 item : items) product *= item;
+    for (const Vec2& item : items) product *= item;
     return product;
   }
 };
