@@ -13,12 +13,14 @@ struct Ruler {
 };
 
 Ruler Across(const Rect& area, hAlignment h, float current) {
-  const Ruler rulers[] = {{current, 0}, {area.min.x, 1}, {area.Center().x, 1}, {area.max.x, 1}, {area.Center().x, area.Width() / 2}};
+  const Ruler rulers[] = {
+      {current, 0}, {area.min.x, 1}, {area.Center().x, 1}, {area.max.x, 1}, {area.Center().x, area.Width() / 2}};
   return rulers[int(h)];
 }
 
 Ruler Upward(const Rect& area, vAlignment v, float current) {
-  const Ruler rulers[] = {{current, 0}, {area.max.y, 1}, {area.Center().y, 1}, {area.min.y, 1}, {area.Center().y, area.Height() / 2}};
+  const Ruler rulers[] = {
+      {current, 0}, {area.max.y, 1}, {area.Center().y, 1}, {area.min.y, 1}, {area.Center().y, area.Height() / 2}};
   return rulers[int(v)];
 }
 
@@ -59,7 +61,8 @@ void Alignment::GetRelativePosition() {
   vAlign = vAlignment::centerRelative;
 }
 
-Vec3 Alignment::CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment h, vAlignment v, float xOffset, float yOffset) {
+Vec3 Alignment::CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment h, vAlignment v, float xOffset,
+                                  float yOffset) {
   return PlaceIn(GetScreen::View(camera), current, h, v, {xOffset, yOffset});
 }
 
@@ -68,7 +71,8 @@ namespace Utility {
 REGISTER(SafeAreaAlignment);
 
 void SafeAreaAlignment::SetAlignment() {
-  GetNode()->SetPosition(CalculatePosition(GetNode()->Position(), GetScreen::FindCamera(), hAlign, vAlign, xOffset, yOffset, relativeSafeArea));
+  GetNode()->SetPosition(CalculatePosition(GetNode()->Position(), GetScreen::FindCamera(), hAlign, vAlign, xOffset,
+                                           yOffset, relativeSafeArea));
 }
 
 Vec3 SafeAreaAlignment::CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment h, vAlignment v, float xOffset,

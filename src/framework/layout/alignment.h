@@ -36,7 +36,8 @@ class Alignment : public AlignmentBase {
   void SetAlignment() override;
   // Takes its offsets from where it stands, and makes both alignments relative.
   void GetRelativePosition();
-  static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment h, vAlignment v, float xOffset, float yOffset);
+  static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment h, vAlignment v, float xOffset,
+                                float yOffset);
 
   bool relative = false;  // both ways, whatever the alignments say
 };
@@ -48,8 +49,8 @@ class SafeAreaAlignment : public AlignmentBase {
   AUTHORED(SafeAreaAlignment, AlignmentBase, relativeSafeArea);
 
   void SetAlignment() override;
-  static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment h, vAlignment v, float xOffset, float yOffset,
-                                bool relativeSafeArea);
+  static Vec3 CalculatePosition(Vec3 current, Ref<Camera> camera, hAlignment h, vAlignment v, float xOffset,
+                                float yOffset, bool relativeSafeArea);
 
   bool relativeSafeArea = true;
 };

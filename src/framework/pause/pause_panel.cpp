@@ -14,7 +14,8 @@ REGISTER(PauseToggleButton);
 void PausePanel::ShowPannel(bool show, bool use_tween) {
   DialoguePanel::ShowPannel(show, use_tween);
   if (!defaultSleepTimeout) defaultSleepTimeout = Platform::SleepTimeout();
-  if (defaultSleepTimeout != Platform::kNeverSleep) Platform::SetSleepTimeout(show ? Platform::kNeverSleep : *defaultSleepTimeout);
+  if (defaultSleepTimeout != Platform::kNeverSleep)
+    Platform::SetSleepTimeout(show ? Platform::kNeverSleep : *defaultSleepTimeout);
 }
 
 void PausePanel::OnBlockerClick() { PauseManager::SetPause(false); }

@@ -1,11 +1,15 @@
+#include "framework/core/player_language.h"
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/views/service_message.h"
 
 namespace QEL::SceneManagement {
 
 // Runs the waiting loadables one after another, and shows how far they are.
 class SceneLoaderBase::LoadResources {
  public:
+  ~LoadResources() { HandleMessage(""); }
+
   Routine Run() {
     Note("Load resources for scene count: {}", Loadables().size());
     while (true) {
@@ -27,6 +31,7 @@ class SceneLoaderBase::LoadResources {
     while (Step(work, *loadable)) {
       UpdateLoadPercent(loadable->progress());
       co_await NextFrame();
+      HandleMessage(loadable->GetProgressBytesString());
     }
     co_await EndOfFrame();
   }
@@ -44,7 +49,19 @@ class SceneLoaderBase::LoadResources {
     ChangeLoadProgress(_load_percent);
   }
 
+  void HandleMessage(const std::string& progressBytes) {
+    if (progressBytes.empty()) {
+      if (std::exchange(_message, {})) ServiceMessage::Hide();
+      return;
+    }
+    if (!_message)
+      _message = ServiceMessage::Show("")->SetPosition(TextAlign::bottom)->SetAlligment(TextAlign::top_right);
+    _message->SetMessage(progressBytes + RussianOr(" Пожалуйста, подождите, скачивается обновление.",
+                                                   " Please wait, the update is downloading."));
+  }
+
   float _load_percent = 0, _done_percent = 0;
+  Ref<ServiceMessage> _message;
 };
 
 std::vector<std::shared_ptr<ILoadable>>& SceneLoaderBase::Loadables() {

@@ -1,8 +1,8 @@
 #include "framework/scenes/service_fade.h"
 
 #include "engine/ui/image.h"
-#include "framework/core/catched_exception.h"
 #include "framework/core/qel_debug.h"
+#include "framework/utilities/utils.h"
 
 namespace QEL {
 namespace {
@@ -19,7 +19,8 @@ RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Callba
   return agent->FadeAction(Saturate(target_alpha), duration, std::move(callback), background_color);
 }
 
-RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float duration, Callback<> callback, bool visible_loading_ui) {
+RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float duration, Callback<> callback,
+                                                bool visible_loading_ui) {
   if (!CheckUIAgent(kTemplate, /*first=*/true)) return FadeUnseen(target, callback);
   return agent->FadeActionFillAmount(Saturate(target), duration, std::move(callback), visible_loading_ui);
 }
@@ -44,7 +45,8 @@ void ServiceFade::OnCreated() {
 // In a loop, since the callback may start yet another.
 void ServiceFade::FinishRunningFade() {
   while (_job) {
-    QELDebugExtensions::Warning(QELDebug::SceneLoader, "ServieFade ► The current dimming operation is interrupted to start a new one.");
+    QELDebugExtensions::Warning(QELDebug::SceneLoader,
+                                "ServieFade ► The current dimming operation is interrupted to start a new one.");
     std::exchange(_job, {}).Stop();
     AttemptCallback("Service Fade Callback", std::exchange(_callback, {}));
   }
@@ -59,7 +61,8 @@ RoutineHandle ServiceFade::FadeAction(float target, float duration, Callback<> c
   return Begin(target, std::move(callback), FadeJob(target, duration));
 }
 
-RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Callback<> callback, bool visible_loading_ui) {
+RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Callback<> callback,
+                                                bool visible_loading_ui) {
   FinishRunningFade();
   GetNode()->Activate();
   fade_group->alpha = 1;
@@ -82,12 +85,7 @@ RoutineHandle ServiceFade::Begin(float target, Callback<> callback, Routine job)
 }
 
 Routine ServiceFade::FadeJob(float target, float duration) {
-  const float speed = duration > 0 ? std::abs(target - fade_group->alpha) / duration : 0;
-  while (speed > 0 && fade_group->alpha != target) {
-    fade_group->alpha = Approach(fade_group->alpha, target, Clock::RealDelta() * speed);
-    co_await NextFrame();
-  }
-  fade_group->alpha = target;
+  co_await Utils::FadeAction(fade_group, target, duration);
   End(target);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
+#include "framework/views/warning_panel.h"
 
 namespace QEL::SceneManagement {
 namespace {
@@ -165,6 +166,7 @@ bool TransitionHandler::StartTargetLoad() {
   _operation = World::Load(target_scene);
   if (!_operation) {
     Complain(fmt::format("First scene {} are not found.", target_scene));
+    WarningPanel::ShowNoConnection(/*layer_above_fade=*/true);
     return false;
   }
   _operation->held = !allow_done_transition;

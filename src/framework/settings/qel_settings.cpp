@@ -23,7 +23,8 @@ QELSettingsData& QELSettings::settings() {
 }
 
 void QELSettings::AddUnlockProgressToHiddenMenu(Ref<Node> parent) {
-  CanvasConstructor::AddToggle(parent, "Unlock progress", isUnlockedProgress, {parent, ToggleUnlockProgressInHiddenMenu});
+  CanvasConstructor::AddToggle(parent, "Unlock progress", isUnlockedProgress,
+                               {parent, ToggleUnlockProgressInHiddenMenu});
 }
 
 Asset<QELSettingsData> QELSettings::Init() {

@@ -63,7 +63,8 @@ Ref<Canvas> CanvasConstructor::CreateSimpleCanvas() {
   return canvas;
 }
 
-Ref<UiRect> CanvasConstructor::AddObject(std::string name, Ref<Node> parent, Anchor anchor, Vec2 at, Vec2 size, Vec2 pivot) {
+Ref<UiRect> CanvasConstructor::AddObject(std::string name, Ref<Node> parent, Anchor anchor, Vec2 at, Vec2 size,
+                                         Vec2 pivot) {
   const Ref<UiRect> rect = UiRect::Of(Node::Create(std::move(name), parent));
   rect->SetPivot(pivot);
   rect->SetAnchor(anchor);

@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "engine/animation/clips/clip_player.h"
 #include "engine/formats/digest.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "framework/agents/next_frame_call.h"
 
 namespace QEL {
@@ -63,6 +65,26 @@ bool Utils::HasTimePassed(std::string_view prefKey, double delay_seconds, bool d
 float Utils::GetAspectDelta(float min_aspect, float max_aspect) {
   const Ref<Camera> camera = Camera::Main();
   return camera ? Unlerp(std::min(min_aspect, max_aspect), std::max(min_aspect, max_aspect), camera->Aspect()) : 0;
+}
+
+Routine Utils::FadeAction(Ref<AlphaGroup> group, float target, float duration, Callback<> callback,
+                          bool toggle_object) {
+  target = Saturate(target);
+  if (toggle_object && target > 0.99f) group->GetNode()->Activate();
+  const float speed = CalcMultiplier(group->alpha, target, duration);
+  while (speed > 0 && group->alpha != target) {
+    group->alpha = Approach(group->alpha, target, Clock::RealDelta() * speed);
+    co_await NextFrame();
+  }
+  group->alpha = target;
+  if (toggle_object && target < 0.01f) group->GetNode()->Deactivate();
+  callback();
+}
+
+float Utils::GetClipLength(Ref<ClipPlayer> animator, std::string_view clipName) {
+  if (!animator->Has(clipName))
+    Log::Error("Animator [{}] have no clip with name: {}", animator->GetNode()->Name(), clipName);
+  return animator->LengthOf(clipName);
 }
 
 std::string Utils::GetApplicationBundle() { return Application::Identifier(); }

@@ -6,6 +6,11 @@
 #include "engine/platform/platform.h"
 #include "framework/core/catched_exception.h"
 
+namespace engine {
+class AlphaGroup;
+class ClipPlayer;
+}  // namespace engine
+
 namespace QEL {
 
 struct Utils {
@@ -124,6 +129,10 @@ struct Utils {
   static float CalcMultiplier(const Value& current, const Value& target, float duration) {
     return duration == 0 ? 0 : glm::distance(current, target) / duration;
   }
+  // In real time. With `toggle_object` the group's node is on only while it can be seen.
+  static Routine FadeAction(Ref<AlphaGroup> group, float target, float duration, Callback<> callback = {},
+                            bool toggle_object = false);
+  static float GetClipLength(Ref<ClipPlayer> animator, std::string_view clipName);
 
   // --- The application
   static constexpr bool isEditor = false;

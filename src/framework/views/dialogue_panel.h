@@ -9,7 +9,8 @@ namespace QEL {
 
 class DialoguePanel : public Component, public IOrderedView {
  public:
-  AUTHORED(DialoguePanel, Component, pannel, blocker, anim_duration, contains_external_links, disable_on_overlap_view, order_of_view);
+  AUTHORED(DialoguePanel, Component, pannel, blocker, anim_duration, contains_external_links, disable_on_overlap_view,
+           order_of_view);
   BINDABLE(TogglePannel, OpenSettingsPannel, OnBlockerClick);
 
   bool isVisible() const { return pannelVisible; }

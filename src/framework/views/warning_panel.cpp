@@ -68,7 +68,8 @@ Ref<WarningPanel> WarningPanel::ShowUpdateApplication() {
 
 Ref<WarningPanel> WarningPanel::ShowWarningTryLater(bool layer_above_fade, bool isOrderedView) {
   if (agent) return agent;
-  return Show(RussianOr("Ой, что-то сломалось. Пожалуйста, повторите попытку позже.", "Oh, something broken. Please try again later."),
+  return Show(RussianOr("Ой, что-то сломалось. Пожалуйста, повторите попытку позже.",
+                        "Oh, something broken. Please try again later."),
               layer_above_fade, isOrderedView);
 }
 

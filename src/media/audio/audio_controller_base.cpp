@@ -6,6 +6,11 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/frame.h"
 #include "engine/platform/settings.h"
+#include "framework/core/ads_interop.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/settings/qel_settings.h"
+#include "framework/ui/canvas_constructor.h"
+#include "framework/utilities/utils.h"
 #include "media/audio/audio_support.h"
 
 namespace {
@@ -27,11 +32,12 @@ Core& TheCore() {
   core = new Core;
   Mixer::SetVolume(Settings::GetFloat(kMainVolumeKey, 1));
   Mixer::SetPaused(false);
-  audio_support::MuteAds(Mixer::Volume() < kInaudible);
-  for (const AudioGroupSettings& settings : audio_support::GroupSettings()) {
+  AdsInterop::SetMuteSounds(Mixer::Volume() < kInaudible);
+  for (const AudioGroupSettings& settings : QELSettings::settings().audio_groups) {
     core->groups.emplace_back(settings, AudioGroupSettings::GetDefaultNameGroup(static_cast<int>(core->groups.size())));
   }
-  audio_support::FollowSceneLoader();
+  SceneLoaderBase::OnScreenObscured.Add(Owner::RunLong(), AudioControllerBase::OnScreenObscured);
+  SceneLoaderBase::OnLoadProgressChange.Add(Owner::RunLong(), AudioControllerBase::OnLoadProgress);
   return *core;
 }
 
@@ -80,7 +86,7 @@ AudioHandler AudioControllerBase::Play(const Names& names, Place place) {
     }
   }
   if (clips.empty())
-    return Refuse("No sound was found for a queue! Sound Names: " + audio_support::ListToText(names), place);
+    return Refuse("No sound was found for a queue! Sound Names: " + Utils::ConvertToString(names), place);
   if (pause > 0) intervals.push_back(pause);
   return {std::move(clips), std::move(intervals), place};
 }
@@ -132,7 +138,7 @@ void AudioControllerBase::SetVolume(float volume, bool save_prefs) {
   Mixer::SetVolume(volume);
   if (!save_prefs) return;
   Settings::SetFloat(kMainVolumeKey, volume);
-  audio_support::MuteAds(volume < kInaudible);
+  AdsInterop::SetMuteSounds(volume < kInaudible);
 }
 
 bool AudioControllerBase::IsPaused() {
@@ -177,8 +183,14 @@ std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups(bool music_lik
   return groups;
 }
 
+void AudioControllerBase::AddMuteMusicToHiddenMenu(Ref<Node> parent) {
+  const auto enable_music = [](bool on) { GetGroup(AudioGroupSettings::MUSIC)->Mute(!on, false); };
+  CanvasConstructor::AddToggle(parent, "Enable Music", !GetGroup(AudioGroupSettings::MUSIC)->IsMuted(),
+                               {parent, enable_music});
+}
+
 bool AudioControllerBase::IsValidPlay() {
-  if (!TheCore().valid_play && !audio_support::IsLevelLoading()) TheCore().valid_play = true;
+  if (!TheCore().valid_play && !SceneLoaderBase::IsLoadingLevel()) TheCore().valid_play = true;
   return TheCore().valid_play;
 }
 

@@ -65,6 +65,8 @@ class AudioControllerBase {
   static std::vector<AudioStreamContainer*> GetGroups();
   static std::vector<AudioStreamContainer*> GetGroups(bool music_like);
 
+  static void AddMuteMusicToHiddenMenu(Ref<Node> parent);
+
   static bool IsValidPlay();
   static void ReleaseOnChangeScene(bool enabled);
   // What the scene loader reports.

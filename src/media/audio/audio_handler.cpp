@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/agents/delayed_call_handler.h"
+#include "framework/agents/next_frame_call.h"
 #include "media/audio/audio_controller_base.h"
 #include "media/audio/audio_stream.h"
 #include "media/audio/audio_support.h"
@@ -19,12 +21,13 @@ PlayingSound TakeOver(PlayingSound sound, const AudioRequest& request) {
 
 PlayingSound StartRequest(AudioRequest& request, Ref<SoundSource> source) {
   if (request.audio_clips.empty()) {
-    for (const Callback<>& listener : request.complete_action) audio_support::CallNextFrame(listener);
-    for (const Callback<>& listener : request.stop_action) audio_support::CallNextFrame(listener);
+    for (const Callback<>& listener : request.complete_action) NextFrameCall::Add(listener);
+    for (const Callback<>& listener : request.stop_action) NextFrameCall::Add(listener);
     return {};
   }
   if (!AudioControllerBase::IsValidPlay()) {
-    for (const Callback<>& listener : request.stop_action) audio_support::CallInScene(listener, kRefusedStopSeconds);
+    for (const Callback<>& listener : request.stop_action)
+      DelayedCallHandler::DelayedCallScaled(listener, kRefusedStopSeconds);
     return {};
   }
   AudioStreamContainer* group = AudioControllerBase::GetGroup(request.stream_group_id);

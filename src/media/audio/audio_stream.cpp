@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/utilities/utils.h"
 #include "media/audio/audio_stream_container.h"
 #include "media/audio/audio_support.h"
 
@@ -94,7 +95,7 @@ void AudioStream::Play(const AudioRequest& request) {
     _sequence_playing.emplace(request).Step(*_src, 0);
     std::vector<std::string> names;
     for (const Asset<Sound>& clip : request.audio_clips) names.push_back(clip ? clip->Name() : "");
-    audio_support::Note("Playing sequence " + audio_support::ListToText(names));
+    audio_support::Note("Playing sequence " + Utils::ConvertToString(names));
   }
   _onStop = request.stop_action;
   _onComplete.clear();

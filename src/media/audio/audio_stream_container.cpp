@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/settings.h"
+#include "framework/agents/next_frame_call.h"
 #include "media/audio/audio_stream.h"
 #include "media/audio/audio_support.h"
 
@@ -63,14 +64,14 @@ void AudioStreamContainer::StepFade() {
 
 void AudioStreamContainer::StoreVolume(float volume) const {
   Settings::SetFloat(kVolumeKey + Name(), volume);
-  audio_support::SaveSettingsSoon();
+  NextFrameCall::SavePrefs();
 }
 
 void AudioStreamContainer::Mute(bool param, bool save_prefs) {
   _mute = param;
   if (save_prefs) {
     Settings::SetInt(kMutedKey + Name(), param);
-    audio_support::SaveSettingsSoon();
+    NextFrameCall::SavePrefs();
   }
   ApplyToStreams();
   OnGroupMuted.Raise(param);

@@ -1,7 +1,7 @@
 #include "media/audio/button_click_sound.h"
 
+#include "framework/settings/qel_settings.h"
 #include "media/audio/audio_controller_base.h"
-#include "media/audio/audio_support.h"
 #include "media/audio/vibration.h"
 
 namespace QEL {
@@ -14,7 +14,7 @@ constexpr int kBuzzMilliseconds = 20;
 REGISTER(ButtonClickSound);
 
 void ButtonClickSound::Play() {
-  AudioControllerBase::Play(audio_support::ClickSoundName()).IgnorePause(true).Start();
+  AudioControllerBase::Play(QELSettings::settings().click_btn_sound).IgnorePause(true).Start();
   Vibration::Vibrate(kBuzzMilliseconds);
 }
 

@@ -1,5 +1,6 @@
 #include "media/audio/playing_sound.h"
 
+#include "framework/agents/next_frame_call.h"
 #include "media/audio/audio_controller_base.h"
 #include "media/audio/audio_stream.h"
 #include "media/audio/audio_support.h"
@@ -64,12 +65,12 @@ const PlayingSound& PlayingSound::Time(float seconds) const {
 }
 
 const PlayingSound& PlayingSound::OnComplete(Callback<> listener) const {
-  Access() ? _stream->AddOnComplete(std::move(listener)) : audio_support::CallNextFrame(std::move(listener));
+  Access() ? _stream->AddOnComplete(std::move(listener)) : NextFrameCall::Add(std::move(listener));
   return *this;
 }
 
 const PlayingSound& PlayingSound::OnStop(Callback<> listener) const {
-  Access() ? _stream->AddOnStop(std::move(listener)) : audio_support::CallNextFrame(std::move(listener));
+  Access() ? _stream->AddOnStop(std::move(listener)) : NextFrameCall::Add(std::move(listener));
   return *this;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/platform/settings.h"
-#include "media/audio/audio_support.h"
+#include "framework/agents/next_frame_call.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool Vibration::IsEnabled() {
 void Vibration::SetEnabled(bool enabled, bool save_settings) {
   if (save_settings) {
     Settings::SetInt(kEnabledKey, enabled);
-    audio_support::SaveSettingsSoon();
+    NextFrameCall::SavePrefs();
   }
   enabled_now = enabled;
   OnVibroEnabled.Raise(enabled);
