@@ -73,6 +73,8 @@ bool Platform::OpenLink(std::string_view url) {
   return true;
 }
 
+void Platform::AskPermission(std::string_view permission) { Log::Info("asked for the permission {}", permission); }
+
 int Platform::SleepTimeout() { return Current().sleep_timeout; }
 
 void Platform::SetSleepTimeout(int seconds) {

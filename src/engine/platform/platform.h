@@ -40,6 +40,9 @@ class Platform {
   // Hands a web, mail or store address to the system. Any other kind is refused with a warning.
   static bool OpenLink(std::string_view url);
 
+  // Asks the system for a right, by its name there, without waiting. A desktop has none to grant: it is only logged.
+  static void AskPermission(std::string_view permission);
+
   static constexpr int kNeverSleep = -1, kSystemSleep = -2;
   // The seconds without a touch after which the screen may go dark, or one of the two above.
   static int SleepTimeout();
