@@ -28,17 +28,21 @@ Ref<T> Load(std::string_view nodes) {
 
 TEST(JumpTo, LandsOnALevelTargetAndNeverGivesANonNumber) {
   const Ref<Body> ball = Load<Body>("[{node: Ball, Body: {mass: 3}, CircleCollider: {}}]");
-  for (const auto& [target, angle] : {std::pair{Vec2(1, -9), 20.f}, {Vec2(1, 1), 0.f}}) Rigidbody2DExtensions::JumpTo(ball, target, angle);
+  for (const auto& [target, angle] : {std::pair{Vec2(1, -9), 20.f}, {Vec2(1, 1), 0.f}})
+    Rigidbody2DExtensions::JumpTo(ball, target, angle);
   EXPECT_EQ(ball->velocity, Vec2());
   Rigidbody2DExtensions::JumpTo(ball, {10, 0}, 45);
   EXPECT_NEAR(glm::length(ball->velocity), 9.9, 0.01);
 }
 
 TEST(Spline, KeepsItsSamplingAndStaysOnThePathBeyondItsEnds) {
-  const auto spline = Load<CubicBezierSpline>("[{node: S, at: [0, 1], CubicBezierSpline: {controlPoints: [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [5, 0], [6, 0]]}}]");
+  const auto spline = Load<CubicBezierSpline>(
+      "[{node: S, at: [0, 1], CubicBezierSpline: {controlPoints: [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [5, 0], [6, "
+      "0]]}}]");
   EXPECT_EQ(spline->GetWorldPoints(50).size(), 51u);
   EXPECT_EQ(spline->GetWorldPoints(100).size(), 100u);
-  for (const auto& [t, x] : {std::pair{-1.f, 0.f}, {0.5f, 3.f}, {1.2f, 6.f}}) EXPECT_EQ(spline->GetPointInCurveWorldCoordinates(t), Vec3(x, 1, 0));
+  for (const auto& [t, x] : {std::pair{-1.f, 0.f}, {0.5f, 3.f}, {1.2f, 6.f}})
+    EXPECT_EQ(spline->GetPointInCurveWorldCoordinates(t), Vec3(x, 1, 0));
   EXPECT_LT(spline->PerpendicularOfPoint(0.5f).y, 0);
 }
 
@@ -69,7 +73,8 @@ TEST(TrackShortcuts, TheLastActionRunsOnceEvenInALoop) {
   const auto doll = Load<Puppet>("[{node: Doll, Skeleton: {data: characters/doll}}]");
   std::string calls;
   const TrackHandle entry = doll->Play("walk", true);
-  for (const char name : {'a', 'b'}) Additions::Extensions::SkeletonTrackExtensions::OnComplete(entry, {doll, [&calls, name] { calls += name; }});
+  for (const char name : {'a', 'b'})
+    Additions::Extensions::SkeletonTrackExtensions::OnComplete(entry, {doll, [&calls, name] { calls += name; }});
   RunSeconds(5);
   EXPECT_EQ(calls, "b");
 }
@@ -124,14 +129,16 @@ TEST(StepBar, GrowsItsStepsAndEndsExactlyFull) {
   for (const auto& [percent, grown] : {std::pair{30, 1}, {80, 4}}) {
     bar->ChangeProgress(percent);
     RunSeconds(1);
-    EXPECT_EQ(std::ranges::count(bar->Steps(), 1, [](const auto& step) { return step->GetNode()->LocalScale().x; }), grown);
+    EXPECT_EQ(std::ranges::count(bar->Steps(), 1, [](const auto& step) { return step->GetNode()->LocalScale().x; }),
+              grown);
   }
   EXPECT_EQ(full, 1);
 }
 
 TEST(StoredPicture, ComesBackAndADamagedOneIsLoggedAndNone) {
   const auto saver = Load<PrintScreenSaverController>(
-      "[{node: C, Camera: {background: [pink, 0]}, PrintScreenSaverController: {size: [51.7, 30], name: Photo, GCamera: .}}]");
+      "[{node: C, Camera: {background: [pink, 0]}, PrintScreenSaverController: {size: [51.7, 30], name: Photo, "
+      "GCamera: .}}]");
   EXPECT_FALSE(saver->GetSavedSprite());
   saver->ScreenshotProcess();
   EXPECT_EQ(saver->GetSavedSprite()->AsTexture()->Size(), IVec2(51, 30));

@@ -1,5 +1,6 @@
-#include "support/support.h"
 #include "support/touch.h"
+
+#include "support/support.h"
 #include "toolkit/dragging/drag_handler.h"
 #include "toolkit/dragging/drag_n_drop_2d.h"
 #include "toolkit/dragging/drag_object_controller.h"
@@ -26,7 +27,8 @@ class Plate : public DropObjectController {
 };
 
 TEST(DragObject, GlidesBackUnlessATargetTakesItAndIgnoresADragOnTheWay) {
-  LoadWithCamera("{node: Cake, BoxCollider: {size: 3}, DragObjectController: {}}, {node: Plate, at: [5, 0], BoxCollider: {}}");
+  LoadWithCamera(
+      "{node: Cake, BoxCollider: {size: 3}, DragObjectController: {}}, {node: Plate, at: [5, 0], BoxCollider: {}}");
   World::FindNode("Plate")->Add<Plate>();
   int ends = 0;
   DragObjectController::onDragEnd.Add(Owner::RunLong(), [&] { ++ends; });
@@ -50,7 +52,9 @@ TEST(DragObject, LetsGoOfTheSlotWhenSwitchedOffMidDrag) {
 
 TEST(SmoothDrag, SnapsWithoutFinishingAndFreesItsSlotWhenSwitchedOff) {
   using Additions::DragNDrop::DragNDrop2D;
-  LoadWithCamera("{node: Goal, at: [6, 0]}, {node: A, BoxCollider: {}, DragNDrop2D: {target: $Goal}, each: [{}, {node: B, at: [0, 3]}]}");
+  LoadWithCamera(
+      "{node: Goal, at: [6, 0]}, {node: A, BoxCollider: {}, DragNDrop2D: {target: $Goal}, each: [{}, {node: B, at: [0, "
+      "3]}]}");
   PressAt(OnScreen({0, 3}));
   RunSeconds(0.7);
   World::FindNode("B")->Deactivate();
@@ -68,7 +72,8 @@ TEST(SmoothDrag, SnapsWithoutFinishingAndFreesItsSlotWhenSwitchedOff) {
 }
 
 TEST(DragOutOfList, HoldingLiftsAndScrollingEitherWayDoesNot) {
-  LoadWithCamera(R"({node: Canvas, Canvas: {}, children: [{node: List, UiRect: {size: [600, 100]}, ScrollView: {content: ./Strip, ends: none},
+  LoadWithCamera(
+      R"({node: Canvas, Canvas: {}, children: [{node: List, UiRect: {size: [600, 100]}, ScrollView: {content: ./Strip, ends: none},
       children: [{node: Strip, UiRect: {}, children: [{node: Item, Image: {}, DragHandlerController: {},
       DragHandler: {canvas: $, scrollRect: $, holdTime: 0.3, maxScrollVelocityInDrag: 50}}]}]}]})");
   for (const float way : {-200.f, 200.f}) {
@@ -91,7 +96,8 @@ TEST(DragOutOfList, HoldingLiftsAndScrollingEitherWayDoesNot) {
 
 TEST(PointerSystem, ReleaseGoesToWhatIsUnderTheFingerAndTheDeadGetNoExit) {
   using Game::Scripts::PointerSystem::PointerEventRelay;
-  LoadWithCamera(R"({node: System, PointerSystem: {}, CameraMousePositionRaycaster: {RaycastCamera: $}, PointerSystemAwakeInitializer: {},
+  LoadWithCamera(
+      R"({node: System, PointerSystem: {}, CameraMousePositionRaycaster: {RaycastCamera: $}, PointerSystemAwakeInitializer: {},
       PointerDownPointerUpRaycastHitsHandler: {}, PointerEnterPointerExitRaycastHitsHandler: {}},
       {node: A, BoxCollider: {}, PointerEventRelay: {}, each: [{}, {node: B, at: [3, 0]}]})");
   std::string calls;
@@ -137,7 +143,8 @@ TEST(Retractable, AButtonTakesOnePressAtATimeAndAPanelEndsWhereItShould) {
 
 TEST(InfiniteScroll, NeverRunsOutOfItemsDraggedOrDrifting) {
   using namespace Additions::InfiniteScroll;
-  LoadWithCamera(R"({node: Canvas, Canvas: {}, children: [{node: View, UiRect: {size: [300, 120]}, ScrollView: {content: ./Strip},
+  LoadWithCamera(
+      R"({node: Canvas, Canvas: {}, children: [{node: View, UiRect: {size: [300, 120]}, ScrollView: {content: ./Strip},
       InfiniteScrollA: {scrollContent: ./Strip, rectTransform: ., useAutoMoving: true, vectorMove: Right, step: 10, timeForAutoMoving: 1},
       children: [{node: Strip, UiRect: {size: [300, 120]}, ScrollContentA: {itemSpacing: 10}, children: [{node: I<i>, UiRect: {}, repeat: 5}]}]}]})");
   The<ScrollContentA>("Strip")->Init();

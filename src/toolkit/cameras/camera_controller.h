@@ -6,6 +6,8 @@
 
 namespace Additions::CameraUtils {
 
+using Game::Scripts::Common::CameraFitSprite;
+
 class CameraController : public Component {
  public:
   AUTHORED(CameraController, Component, cam, defaultSpeed);

@@ -42,7 +42,9 @@ void Rope2dLine::SetManualNodes(std::vector<Ref<Node>> nodes) {
   FollowNodes();
 }
 
-void Rope2dLine::FollowNodes() { curLineRenderer->points = Additions::Extensions::ListExtensions::Positions(list_nodes); }
+void Rope2dLine::FollowNodes() {
+  curLineRenderer->points = Additions::Extensions::ListExtensions::Positions(list_nodes);
+}
 
 void Rope2dLine::OnPhysicsStep() {
   constexpr float kShare = 2 * kPhysicsStep;

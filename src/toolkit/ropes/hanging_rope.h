@@ -64,8 +64,9 @@ NAMED_ENUM(LineOverflowMode, Round, Shrink, Extend);
 // The settings that a rope's segments were laid out by. It does nothing.
 class Rope : public Component {
  public:
-  AUTHORED(Rope, Component, SegmentsPrefabs, SegmentsMode, OverflowMode, useBendLimit, bendLimit, HangFirstSegment, HangLastSegment,
-           FirstSegmentConnectionAnchor, LastSegmentConnectionAnchor, overlapFactor, nodes, WithPhysics);
+  AUTHORED(Rope, Component, SegmentsPrefabs, SegmentsMode, OverflowMode, useBendLimit, bendLimit, HangFirstSegment,
+           HangLastSegment, FirstSegmentConnectionAnchor, LastSegmentConnectionAnchor, overlapFactor, nodes,
+           WithPhysics);
 
   std::vector<Ref<Sprite>> SegmentsPrefabs;
   SegmentSelectionMode SegmentsMode{};

@@ -32,7 +32,8 @@ void throwhook::OnFrame() {
     Get<Body>()->type = BodyType::Kinematic;
   }
   if (Input::PointerHeld() && curRopeScript) {
-    const bool in_reach = !useLimitMaxRange || glm::distance(goal, Vec2(curRopeScript->GetNode()->Position())) < _defaultDistance;
+    const bool in_reach =
+        !useLimitMaxRange || glm::distance(goal, Vec2(curRopeScript->GetNode()->Position())) < _defaultDistance;
     if (in_reach) GetNode()->SetPosition(Lerp(Vec2(GetNode()->Position()), goal, Clock::Delta() * speed));
   }
   if (Input::PointerReleased()) SetMouseUp();
@@ -56,7 +57,8 @@ void RopeScript::OnFrame() {
 }
 
 void RopeScript::CreateNode() {
-  const Ref<Node> node = MakeCopyAt(nodePrefab, WithZ(Vec2(lastNode->Position()) + Normalized(WayToThrower()) * distance), GetNode());
+  const Ref<Node> node =
+      MakeCopyAt(nodePrefab, WithZ(Vec2(lastNode->Position()) + Normalized(WayToThrower()) * distance), GetNode());
   HangOnLastNode(node->Get<Body>());
   lastNode = node;
   OnNodeCreated(this, node);

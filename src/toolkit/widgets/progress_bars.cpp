@@ -1,14 +1,5 @@
 #include "toolkit/widgets/progress_bars.h"
 
-namespace {
-
-Tween FillTo(Ref<Image> image, float amount, float seconds) {
-  return Tween::To<float>(
-      image, [image] { return image->Fill(); }, [image](float next) { image->SetFill(next); }, amount, seconds);
-}
-
-}  // namespace
-
 namespace Additions::RetractableUI {
 
 REGISTER(RetractableScrollBar);
@@ -16,7 +7,7 @@ REGISTER(StepProgress);
 REGISTER(StepByStepProgrgessBar);
 
 void RetractableScrollBar::SetProgress(float progress, float time, Callback<> completed) {
-  FillTo(fill, progress, time).Then(this, [this, completed] {
+  fill->FillTo(progress, time).Then(this, [this, completed] {
     if (fill->Fill() == 1) OnFillingBar();
     completed();
   });
@@ -78,7 +69,7 @@ void ProgressBar::GoTo(Ref<Node> marker, bool shown) {
 
 void ProgressBar::Fill(float amount, float duration) {
   if (duration == 0) return _fillImage->SetFill(amount);
-  FillTo(_fillImage, amount, duration).Then(this, [this] { OnCompleteMission(); });
+  _fillImage->FillTo(amount, duration).Then(this, [this] { OnCompleteMission(); });
 }
 
 }  // namespace UI

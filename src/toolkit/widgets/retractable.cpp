@@ -5,6 +5,7 @@ namespace Additions::RetractableUI {
 REGISTER(RetractableBase);
 REGISTER(RetractableButton);
 REGISTER(RetractablePanel);
+REGISTER(PanelBlocker);
 REGISTER(CheckPanel::PriceTag);
 
 void RetractableBase::Slide(Vec2 to, Ease ease, float time, float scale, Callback<> completed) {

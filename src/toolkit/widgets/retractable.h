@@ -78,6 +78,12 @@ class RetractablePanel : public RetractableBase {
   Vec2 _defaultShowPos, _defaultHidePos;
 };
 
+// Marks what shuts a panel off from fingers.
+class PanelBlocker : public Component {
+ public:
+  AUTHORED(PanelBlocker, Component);
+};
+
 namespace CheckPanel {
 
 class PriceTag : public RetractablePanel {
