@@ -34,7 +34,9 @@ void PausePanel::OnDisabled() {
   DialoguePanel::OnDisabled();
   PauseManager::OnPause.Remove(this);
   KeyListener::RemoveHandler(this);
-  if (PauseManager::IsPaused()) PauseManager::SetPause(false);
+  if (!PauseManager::IsPaused()) return;
+  PauseManager::SetPause(false);
+  if (defaultSleepTimeout) Platform::SetSleepTimeout(*defaultSleepTimeout);
 }
 
 void PausePanel::OnAppPause(bool paused) {
