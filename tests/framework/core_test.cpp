@@ -120,9 +120,11 @@ TEST(AgentObject, ASecondOneRemovesItself) {
 }
 
 TEST(ProjectSettings, BuildPathsAndLinks) {
-  for (const auto& [text, number] : {std::pair{"2.10.5", 2105u}, {"1.0.0-rc2", 1002u}, {"beta", 1u}, {"99999999999", 1u}})
+  for (const auto& [text, number] :
+       {std::pair{"2.10.5", 2105u}, {"1.0.0-rc2", 1002u}, {"beta", 1u}, {"99999999999", 1u}})
     EXPECT_EQ(ConstSettings::GetVersionNumber(text), number) << text;
-  EXPECT_EQ(ConstSettings::GetUTMLink("a.b", "src", "", "fair"), "market://details?id=a.b&referrer=utm_source%3Dsrc%26utm_campaign%3Dfair");
+  EXPECT_EQ(ConstSettings::GetUTMLink("a.b", "src", "", "fair"),
+            "market://details?id=a.b&referrer=utm_source%3Dsrc%26utm_campaign%3Dfair");
 
   QELSettingsData& settings = QELSettings::settings();
   settings.global_bundle_storage_path = "https://host/game/";
@@ -196,7 +198,8 @@ TEST(ScenesGetter, FallsBackForWhatItDoesNotKnow) {
 }
 
 TEST(ScreenAdapters, FitTheCameraAndPinThingsToItsView) {
-  for (const auto& [size, half_height] : {std::pair{IVec2(1280, 720), 5.f}, {{1280, 800}, 5.556f}, {{1300, 600}, 4.507f}, {{1000, 800}, 5.f}}) {
+  for (const auto& [size, half_height] :
+       {std::pair{IVec2(1280, 720), 5.f}, {{1280, 800}, 5.556f}, {{1300, 600}, 4.507f}, {{1000, 800}, 5.f}}) {
     Screen::Resize(size);
     LoadTestScene(R"(
       - {node: Camera, at: [1, 2, -10], Camera: {half_height: 5}, SmartAspectRatio: {}}

@@ -1,4 +1,5 @@
 #include "engine/platform/application.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "engine/render/quality.h"
 #include "framework/core/ads_interop.h"
@@ -35,7 +36,9 @@ void PressEscape() {
 
 TEST(OrderedViews, OnlyTheHighestOrderShows) {
   View banner, link, dialog, twin;
-  const auto seen = [&] { return fmt::format("{:d}{:d}{:d}{:d}", banner.visible, link.visible, dialog.visible, twin.visible); };
+  const auto seen = [&] {
+    return fmt::format("{:d}{:d}{:d}{:d}", banner.visible, link.visible, dialog.visible, twin.visible);
+  };
   OrderedViewsManager::AddView(&dialog);
   OrderedViewsManager::AddView(&link, -100);
   OrderedViewsManager::AddView(&banner, std::numeric_limits<int>::min());
@@ -62,7 +65,9 @@ TEST(OrderedViews, LostAndFailingViewsGiveWay) {
 }
 
 TEST(DialoguePanel, IgnoresItsBlockerWhileItGrows) {
-  LoadTestScene("[{node: Hud, Canvas: {}, children: [{node: Settings, template: framework/settings_panel, SettingsPanel: {anim_duration: 1}}]}]");
+  LoadTestScene(
+      "[{node: Hud, Canvas: {}, children: [{node: Settings, template: framework/settings_panel, SettingsPanel: "
+      "{anim_duration: 1}}]}]");
   RunFrames();
   const Ref<SettingsPanel> dialog = World::Find<SettingsPanel>();
   dialog->TogglePannel();

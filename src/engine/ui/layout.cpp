@@ -69,7 +69,10 @@ void Layout::Arrange() {
   if (wanted == _arranged) return;
   _arranged = std::move(wanted);
   for (const auto& [rect, box] : children) {
-    if (child_size) rect->_size = child_size;
+    if (child_size) {
+      rect->_anchor.max = rect->_anchor.min;  // one that stretched would add its parent's size
+      rect->_size = child_size;
+    }
     rect->SetAt(top_left + box.min + box.Size() * rect->_pivot - rect->AnchorPoint(area));
   }
 }
