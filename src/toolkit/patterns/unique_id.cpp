@@ -1,13 +1,11 @@
 #include "toolkit/patterns/unique_id.h"
 
+#include "toolkit/patterns/guid.h"
+
 namespace CustomComponents {
 
 REGISTER(UniqueID);
 
-const std::string& UniqueID::GenerateUniqueID() {
-  _id = fmt::format("{:016x}{:016x}", Random::Bits(), Random::Bits());
-  for (const int dash : {8, 13, 18, 23}) _id.insert(dash, "-");
-  return _id;
-}
+const std::string& UniqueID::GenerateUniqueID() { return _id = NewGuid(); }
 
 }  // namespace CustomComponents
