@@ -45,12 +45,10 @@ void ResourceViewInteractive::OnCreated() {
   _resourceViewAnimation = Get<ResourceViewAnimation>();
   _showHideState = Get<ShowHideState>();
   _resourceView = Get<ResourceView>();
-  OnCallConsume.Add(this, [this](int count, ResourceType type, Vec3 point) {
-    Request(_consumeOperations, type, {count, point});
-  });
-  OnCallAccrue.Add(this, [this](int count, ResourceType type, Vec3 point) {
-    Request(_accrueOperations, type, {count, point});
-  });
+  OnCallConsume.Add(
+      this, [this](int count, ResourceType type, Vec3 point) { Request(_consumeOperations, type, {count, point}); });
+  OnCallAccrue.Add(
+      this, [this](int count, ResourceType type, Vec3 point) { Request(_accrueOperations, type, {count, point}); });
   _showHideState->OnStateChanged.Add(this, [this](ShowHideState::State state) {
     if (IsLive() && state == ShowHideState::State::Visible) Confirm();
   });

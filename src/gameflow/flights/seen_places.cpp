@@ -11,7 +11,9 @@ Vec3 WorldPlaceOf(Ref<Node> node) {
   if (!canvas || !main || canvas->Outermost().space == CanvasSpace::world) return node->Position();
   const Ref<Camera> own = canvas->ViewCamera();
   if (own == main) return node->Position();
-  return main->ScreenToWorld(Vec2(own ? Vec2(own->WorldToScreen(node->Position())) : Vec2(node->Position())));
+  const Vec2 screen(own ? own->WorldToScreen(node->Position()) : node->Position());
+  // A camera in perspective needs a depth; the canvas's own will do.
+  return main->ScreenToWorld(Vec3(screen, canvas->Outermost().distance));
 }
 
 Vec3 CanvasPlaceOf(Vec3 world_point, Ref<Node> widget) {
