@@ -1,0 +1,49 @@
+#include "toolkit/widgets/ask_panel.h"
+
+#include "media/audio/audio_controller.h"
+
+REGISTER(AskPanel);
+
+constexpr float kToggleSeconds = 0.5f;
+constexpr float kDimming = 0.4f;
+
+void AskPanel::OnCreated() {
+  canvas->SetEnabled(false);
+  backgroundImage->color.a = 0;
+  panelImage->GetNode()->SetLocalScale(0);
+}
+
+void AskPanel::Show(std::string title, Callback<> confirm, Callback<> cancel) {
+  if (canvas->IsEnabled()) return;
+  Animate(true);
+  canvas->SetEnabled(true);
+  titleText->text = std::move(title);
+  cancelButton->GetNode()->ActivateIf(static_cast<bool>(cancel));
+  Offer(confirmButton, confirm, cancel ? -xOffset : 0);
+  Offer(cancelButton, cancel, xOffset);
+}
+
+void AskPanel::Hide() {
+  if (!showing) return;
+  confirmButton->clicked.Clear();
+  cancelButton->clicked.Clear();
+  AudioController::PlaySound("SFX_club_button_click");
+  Animate(false);
+  toggleTween.Then(this, [this] { canvas->SetEnabled(false); });
+}
+
+void AskPanel::Offer(Ref<Button> button, Callback<> action, float x) {
+  button->clicked.Add(this, &AskPanel::Hide);
+  button->clicked.Add(action);
+  button->Get<UiRect>()->SetAt({x, 0});
+}
+
+void AskPanel::Animate(bool open) {
+  toggleTween.Kill();
+  fadeTween.Kill();
+  showing = open;
+  toggleTween = Tween::Scale(panelImage->GetNode(), open ? 1.f : 0.f, kToggleSeconds);
+  toggleTween.Ease(open ? Ease::OutCubic : Ease::InCubic);
+  fadeTween =
+      Tween::Fade(backgroundImage, open ? kDimming : 0, kToggleSeconds).Ease(open ? Ease::OutCirc : Ease::InCirc);
+}

@@ -1,0 +1,33 @@
+// A question box with a yes and a no button over a dimmed screen. The template toolkit/ask_panel has all of its parts.
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+class AskPanel : public Component {
+ public:
+  AUTHORED(AskPanel, Component, canvas, confirmButton, cancelButton, panelImage, backgroundImage, titleText, xOffset);
+
+  // A button closes the box and then runs its action. Without `cancel` there is only one button. A request is ignored
+  // until the last box has gone.
+  void Show(std::string title, Callback<> confirm, Callback<> cancel);
+  void Show(std::string title, Callback<> confirm) { Show(std::move(title), confirm, {this, &AskPanel::Hide}); }
+  void Show(std::string title) { Show(std::move(title), {this, &AskPanel::Hide}, {}); }
+  void Hide();
+  bool Showing() const { return showing; }
+
+ private:
+  void OnCreated() override;
+  void Offer(Ref<Button> button, Callback<> action, float x);
+  void Animate(bool open);
+
+  Ref<Canvas> canvas;
+  Ref<Button> confirmButton, cancelButton;
+  Ref<Image> panelImage, backgroundImage;
+  Ref<Label> titleText;
+  float xOffset = 100;  // half the distance between the buttons
+  Tween toggleTween, fadeTween;
+  bool showing = false;
+};
