@@ -60,6 +60,7 @@ void Batch::Begin(const Mat4& projection, Rect viewport) {
   _transform = Mat4();
   _tint = kWhite;
   _blend = Blend::Normal;
+  _depth = Depth::Ignored;
   _mask_role = MaskRole::None;
 }
 
@@ -200,7 +201,7 @@ uint32_t Batch::PutVertices(std::span<const Vertex> vertices) {
 
 uint32_t* Batch::PutIndices(const Page* page, size_t count, bool covers) {
   const Mixing mixing = covers ? Mixing::Replace : _blend == Blend::Multiply ? Mixing::Multiply : Mixing::Over;
-  const DrawState state{page, _clips.back(), mixing, _mask_role};
+  const DrawState state{page, _clips.back(), mixing, _mask_role, _depth};
   if (_list.calls.empty() || _list.calls.back().state != state) _list.calls.push_back({state, _list.indices.Count()});
   _list.calls.back().index_count += count;
   return _list.indices.Extend(count);

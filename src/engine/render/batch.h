@@ -39,6 +39,7 @@ class Batch {
   void SetTint(Color tint) { _tint = tint; }
   Color Tint() const { return _tint; }
   void SetBlend(Blend blend) { _blend = blend; }
+  void SetDepth(Depth depth) { _depth = depth; }
 
   // Cuts what follows to the upright box around `area`, within any earlier clip.
   void PushClip(const Rect& area);
@@ -88,6 +89,7 @@ class Batch {
   Mat4 _transform;
   Color _tint;
   Blend _blend = Blend::Normal;
+  Depth _depth = Depth::Ignored;
   MaskRole _mask_role = MaskRole::None;
   std::vector<Rect> _clips;  // in whole pixels; the first is the viewport
 };

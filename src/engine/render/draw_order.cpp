@@ -120,6 +120,7 @@ void DrawOrder::Draw(Drawable& drawable) {
   _batch->SetTransform(drawable.DrawTransform());
   _batch->SetTint(drawable.color * drawable.material.color);
   _batch->SetBlend(drawable.material.blend);
+  _batch->SetDepth(drawable.material.depth);
   Guarded(&drawable, "Draw", [&] { drawable.Draw(*_batch); });
 }
 

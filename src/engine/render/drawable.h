@@ -14,10 +14,11 @@ NAMED_ENUM(Masking, None, Inside, Outside);
 
 // The finish of one drawable. It is a plain value: changing it touches no other.
 struct Material {
-  RECORD(color, blend, picture, tiling, offset);
+  RECORD(color, blend, depth, picture, tiling, offset);
 
   Color color;  // multiplies the drawable's own
   Blend blend = Blend::Normal;
+  Depth depth = Depth::Ignored;
   // What lines, trails and meshes are covered with. It repeats.
   Asset<Picture> picture;
   Vec2 tiling{1, 1};

@@ -7,6 +7,7 @@
 #include "engine/render/line.h"
 #include "engine/render/mask.h"
 #include "engine/render/mesh.h"
+#include "engine/render/models/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_effect.h"
@@ -67,6 +68,18 @@ class Drawing : public testing::Test {
   Ref<Camera> camera;
   Asset<Picture> white = Picture::Of(Texture::Make({2, 2}, kWhite));
 };
+
+TEST_F(Drawing, ModelsAreLitFromAboveAndHideOneAnotherByDepth) {
+  const Ref<Model> ball = Make<Model>(), slab = Make<Model>();
+  ball->parts = {{.sphere = 3, .color = kRed}};
+  slab->parts = {{.box = Vec3(10, 1, 4), .color = kBlue}};
+  slab->order = 1;
+  EXPECT_GT(At(0, 0).r, 0.5f) << "the ball bulges out of the slab";
+  EXPECT_GT(At(2.7f, 0).b, 0.5f);
+  EXPECT_GT(At(0, 2).r, At(0, -2).r + 0.2f);
+  Square(kGreen, {0, 0, 9})->order = 2;
+  EXPECT_THAT(At(0, 0), Is(kGreen)) << "flat things ignore depth";
+}
 
 TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenTree) {
   const Ref<Sprite> red = Square(kRed), green = Square(kGreen);

@@ -140,6 +140,12 @@ void SetMixing(Mixing mixing) {
                       GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void SetDepth(Depth depth) {
+  if (depth == Depth::Ignored) return glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(depth == Depth::Written);
+}
+
 }  // namespace
 
 GraphicsDevice& GraphicsDevice::Get() {
@@ -167,6 +173,7 @@ GraphicsDevice::GraphicsDevice() {
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
 }
 
 void GraphicsDevice::Fit(Surface& surface, IVec2 size, unsigned format) {
@@ -179,6 +186,8 @@ void GraphicsDevice::Fit(Surface& surface, IVec2 size, unsigned format) {
   glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture, 0);
+  glDeleteRenderbuffers(1, &surface.depth);
+  surface.depth = 0;
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     surface.size = {};
     throw std::runtime_error(fmt::format("cannot draw a picture of {}x{} pixels", size.x, size.y));
@@ -189,12 +198,12 @@ void GraphicsDevice::Begin(Target target, IVec2 size) {
   glDeleteTextures(GLsizei(DeadTextures().size()), DeadTextures().data());
   DeadTextures().clear();
   _size = size;
-  _framebuffer = 0;
+  _target = nullptr;
   if (target == Target::Memory || !GraphicsContext::HasWindow()) {
-    Surface& surface = target == Target::Memory ? _memory : _screen;
-    Fit(surface, size, GL_RGBA8);
-    _framebuffer = surface.framebuffer;
+    _target = target == Target::Memory ? &_memory : &_screen;
+    Fit(*_target, size, GL_RGBA8);
   }
+  _framebuffer = _target ? _target->framebuffer : 0;
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
@@ -204,9 +213,25 @@ void GraphicsDevice::Clear(const Rect& area, Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// A surface gets its depth buffer only when a view needs one.
+void GraphicsDevice::WipeDepth(const Rect& area) {
+  if (_target && !_target->depth) {
+    glGenRenderbuffers(1, &_target->depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _target->depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _size.x, _size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _target->depth);
+  }
+  Scissor(area);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void GraphicsDevice::Draw(const DrawList& list) {
   if (list.calls.empty()) return;
   SetViewport(list.viewport);
+  if (std::ranges::any_of(list.calls, [](const DrawCall& call) { return call.state.depth != Depth::Ignored; })) {
+    WipeDepth(list.viewport);
+  }
   Stream(GL_ARRAY_BUFFER, list.vertices.Items());
   Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices.Items());
   for (const DrawCall& call : list.calls) {
@@ -217,6 +242,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
     glDrawElements(GL_TRIANGLES, GLsizei(call.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(call.first_index * sizeof(uint32_t)));
   }
+  SetDepth(Depth::Ignored);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
@@ -249,6 +275,7 @@ void GraphicsDevice::Apply(const DrawCall& call, const Mat4& projection) {
   glUseProgram(program.id);
   glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
   SetMixing(state.mixing);
+  SetDepth(state.depth);
 }
 
 const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state) {

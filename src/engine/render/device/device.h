@@ -34,7 +34,7 @@ class GraphicsDevice {
 
  private:
   struct Surface {
-    unsigned framebuffer = 0, texture = 0;
+    unsigned framebuffer = 0, texture = 0, depth = 0;
     IVec2 size;
   };
   struct Program {
@@ -48,9 +48,11 @@ class GraphicsDevice {
   static void Upload(const Page& page);
   static void UploadReducedCopies(const Page& page);
   const Program& ProgramFor(const DrawState& state);
+  void WipeDepth(const Rect& area);
   void Apply(const DrawCall& call, const Mat4& projection);
 
   Surface _screen, _memory, _mask, _effect_source;
+  Surface* _target = nullptr;  // none for a window
   unsigned _framebuffer = 0;
   IVec2 _size;
   std::array<std::array<Program, 2>, 4> _programs;  // by mask role, then plain or textured

@@ -5,12 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/named_enum.h"
 #include "engine/render/page.h"
 
 namespace engine {
 
 enum class Mixing : uint8_t { Over, Replace, Multiply };
 enum class MaskRole : uint8_t { None, Inside, Outside, Shape };
+
+// What is tested is hidden behind what has been written, whichever was drawn first. Written is tested too.
+NAMED_ENUM(Depth, Ignored, Tested, Written);
 
 struct PackedVertex {
   Vec3 position;
@@ -23,6 +27,7 @@ struct DrawState {
   Rect clip;
   Mixing mixing = Mixing::Over;
   MaskRole mask_role = MaskRole::None;
+  Depth depth = Depth::Ignored;
 
   bool operator==(const DrawState&) const = default;
 };

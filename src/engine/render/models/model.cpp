@@ -1,0 +1,107 @@
+#include "engine/render/models/model.h"
+
+#include "engine/render/models/facets.h"
+
+namespace engine {
+namespace {
+
+const Vec3 kTowardsLight = Normalized(Vec3(-0.35f, 0.8f, -0.5f));
+constexpr Color kShade{0.66f, 0.62f, 0.8f};  // shadows are violet, never grey
+constexpr float kFullyLitFrom = 0.75f;       // the cosine at which a face shows its own colour
+constexpr float kHighlightSharpness = 24;
+
+// One view of a model: its lit corners, and the triangles that face the eye.
+class Sight {
+ public:
+  Sight(const Facets& facets, const Mat4& to_world, const DrawList& list)
+      : _facets(facets), _list(list), _from_screen(glm::inverse(list.projection)), _eye(-_from_screen[2]) {
+    const glm::mat3 turn(to_world);
+    for (const Facets::Corner& corner : facets.corners) {
+      lit.push_back({to_world * Vec4(corner.position, 1), corner.uv, corner.color});
+      _normals.push_back(Normalized(turn * corner.normal));
+    }
+    for (size_t i = 0; i < facets.faces.size(); ++i) {
+      const std::array<int, 3>& face = facets.faces[i];
+      _shows.push_back(glm::dot(turn * facets.face_normals[i], TowardsEye(lit[face[0]].position)) > 0);
+      if (_shows.back()) triangles.insert(triangles.end(), face.begin(), face.end());
+    }
+  }
+
+  void Light() {
+    for (size_t i = 0; i < lit.size(); ++i) {
+      lit[i].color =
+          lit[i].color * Lerp(kShade, kWhite, Unlerp(-0.3f, kFullyLitFrom, glm::dot(_normals[i], kTowardsLight)));
+    }
+  }
+
+  std::vector<Vertex> Highlights(float gloss) const {
+    std::vector<Vertex> highlights = lit;
+    for (size_t i = 0; i < lit.size(); ++i) {
+      const Vec3 halfway = Normalized(kTowardsLight + Normalized(TowardsEye(lit[i].position)));
+      highlights[i].color =
+          kWhite.WithAlpha(gloss * std::pow(Saturate(glm::dot(_normals[i], halfway)), kHighlightSharpness));
+    }
+    return highlights;
+  }
+
+  // Smooths the outline with strips that fade out over one pixel.
+  void AddFringe(Batch& batch, const Page* page) const {
+    std::vector<Vertex> strips;
+    std::vector<int> indices;
+    for (const Facets::Edge& edge : _facets.edges) {
+      const bool other_shows = edge.other_face != Facets::kNoFace && _shows[edge.other_face];
+      if (_shows[edge.face] == other_shows) continue;
+      const auto [a, b, c] = _facets.faces[other_shows ? edge.other_face : edge.face];
+      const Vertex &from = lit[edge.from], &to = lit[edge.to], &inner = lit[a + b + c - edge.from - edge.to];
+      const Vec2 start = ToPixels(from), along = Normalized(ToPixels(to) - start), across(along.y, -along.x);
+      const Vec2 outwards = across * -SignOf(glm::dot(across, ToPixels(inner) - start));
+      const int first = int(strips.size());
+      strips.insert(strips.end(), {from, to, FadedBeside(to, outwards), FadedBeside(from, outwards)});
+      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    batch.AddTriangles(page, strips, indices);
+  }
+
+  std::vector<Vertex> lit;
+  std::vector<int> triangles;
+
+ private:
+  Vec3 TowardsEye(Vec3 point) const { return Vec3(_eye) - point * _eye.w; }
+
+  Vec2 ToPixels(const Vertex& vertex) const {
+    const Vec4 projected = _list.projection * Vec4(vertex.position, 1);
+    return Vec2(projected) / projected.w * _list.viewport.Size() / 2.f;
+  }
+
+  Vertex FadedBeside(const Vertex& vertex, Vec2 pixels) const {
+    const float depth = (_list.projection * Vec4(vertex.position, 1)).w;
+    const Vec3 shift = _from_screen * Vec4(pixels * 2.f / _list.viewport.Size() * depth, 0, 0);
+    return {vertex.position + shift, vertex.uv, kClear};
+  }
+
+  const Facets& _facets;
+  const DrawList& _list;
+  Mat4 _from_screen;
+  Vec4 _eye;  // without perspective, a direction
+  std::vector<Vec3> _normals;
+  std::vector<bool> _shows;
+};
+
+}  // namespace
+
+REGISTER(Model);
+
+void Model::Draw(Batch& batch) {
+  if (!_facets) _facets = std::make_shared<Facets>(parts);
+  Sight sight(*_facets, batch.Transform(), batch.List());
+  sight.Light();
+  batch.SetTransform(Mat4());
+  batch.AddTriangles(material.GetPage(), sight.lit, sight.triangles);
+  batch.SetDepth(std::min(material.depth, Depth::Tested));
+  sight.AddFringe(batch, material.GetPage());
+  if (gloss <= 0) return;
+  batch.SetTint(kWhite);
+  batch.AddTriangles(nullptr, sight.Highlights(gloss), sight.triangles);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// A model is a lit thing in three dimensions, put together from boxes, spheres and turned profiles. Models hide one
+// another by depth, whatever their order. The light comes from above and behind the eye's left shoulder.
+//   Model: {parts: [{box: [2, 0.2, 1], color: mint}, {sphere: 0.4, at: [0, 0.5, 0], color: pink}], gloss: 0.5}
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+struct Facets;
+
+struct ModelPart {
+  RECORD(box, sphere, profile, at, rotation, scale, color);
+
+  std::optional<Vec3> box;      // its size
+  std::optional<float> sphere;  // its radius
+  // Points of (radius, z), from low z to high, turned about the z axis. A point given twice is a sharp edge.
+  std::vector<Vec2> profile;
+  Vec3 at, rotation, scale{1};
+  Color color;
+};
+
+// The material's picture is wrapped round spheres and profiles, and laid on each side of a box.
+class Model : public Drawable {
+ public:
+  AUTHORED(Model, Drawable, parts, gloss);
+
+  Model() { material.depth = Depth::Written; }
+
+  void Draw(Batch& batch) override;
+
+  std::vector<ModelPart> parts;  // read when it is first drawn
+  float gloss = 0;               // how bright its highlight is
+
+ private:
+  std::shared_ptr<const Facets> _facets;
+};
+
+}  // namespace engine
