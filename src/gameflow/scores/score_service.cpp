@@ -9,10 +9,14 @@ namespace Game::Scripts::GameScore {
 constexpr int kPlaces = 4;
 
 const SimpleAddScoreHandler ScoreContainerHandlers::SimpleAddScoreHandler;
-const LeaderboardGameScoreHandler ScoreContainerHandlers::LeaderboardGameScoreHandler(
-    kPlaces, [](const Score& a, const Score& b) { return a.Result > b.Result; });
-const LeaderboardGameScoreHandler ScoreContainerHandlers::LeaderboardGameTimeScoreHandler(
-    kPlaces, [](const Score& a, const Score& b) { return a.Result < b.Result; });
+const LeaderboardGameScoreHandler ScoreContainerHandlers::LeaderboardGameScoreHandler(kPlaces, [](const Score& a,
+                                                                                                  const Score& b) {
+  return a.Result > b.Result;
+});
+const LeaderboardGameScoreHandler ScoreContainerHandlers::LeaderboardGameTimeScoreHandler(kPlaces, [](const Score& a,
+                                                                                                      const Score& b) {
+  return a.Result < b.Result;
+});
 
 void LeaderboardGameScoreHandler::HandleAddition(ScoreContainer& scoreContainer, const Score& score) const {
   std::vector<Score>& scores = scoreContainer.Scores;

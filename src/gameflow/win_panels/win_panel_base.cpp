@@ -88,7 +88,8 @@ void LeaderboardWinPanel::Execute() {
   sequence.Wait(kPauseSeconds);
   if (ownPlace) {
     const auto row = _scoreContainers[*ownPlace];
-    sequence.Call(this, [=, this] { row->AsSelected(_currentScore.OwnerName, *ownPlace, Format(_currentScore.Result)); })
+    sequence
+        .Call(this, [=, this] { row->AsSelected(_currentScore.OwnerName, *ownPlace, Format(_currentScore.Result)); })
         .Append(Tween::Scale(row->GetNode(), kHighlightScale, kHighlightSeconds).Loops(2, Loop::BackAndForth));
   }
   sequence.Then(this, [this] { OnCompleted(); });
