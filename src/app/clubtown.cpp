@@ -15,6 +15,7 @@ GameDescription Clubtown() {
           {
               {"GameBootstrapper", GameBootstrapper::Initialize},
               {"QELSettings", [] { QELSettings::settings(); }},
+              {"FingerManager", QEL_Tutorials::FingerManager::Init},
           },
       .after_first_scene =
           {

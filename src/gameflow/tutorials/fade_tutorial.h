@@ -1,0 +1,34 @@
+// Dims the screen and shuts it off from fingers, all but a circle: the template gameflow/tutorial_fade.
+#pragma once
+
+#include "engine/animation/tween/tween.h"
+#include "engine/prelude.h"
+
+namespace engine {
+class Canvas;
+class Image;
+}  // namespace engine
+
+class FadeTutorial : public Component {
+ public:
+  AUTHORED(FadeTutorial, Component, _canvas, _circlePosition, _fade, _finalFade, _startFade, _fadeTime, _blocks);
+  BINDABLE(Hide);
+
+  void Show();
+  void Show(Vec3 position);    // in the main camera's world
+  void Show(Ref<Node> point);  // and follows it
+  void Hide();
+
+ private:
+  void OnCreated() override;
+  void OnLateFrame() override;
+  void Reset(bool shown);
+
+  Ref<Canvas> _canvas;
+  Ref<Node> _circlePosition;
+  Ref<Image> _fade;
+  float _finalFade = 0.6f, _startFade = 0, _fadeTime = 0.4f;
+  std::vector<Ref<Image>> _blocks;
+  Ref<Node> followPoint;
+  Tween _fading;
+};
