@@ -3,6 +3,7 @@
 #include "framework/pause/pause_manager.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/game_bootstrapper.h"
+#include "gameflow/finger/finger.h"
 
 // The hooks run in the order in which they stand here, and so do the loadables that they register.
 GameDescription Clubtown() {

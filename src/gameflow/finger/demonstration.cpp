@@ -18,8 +18,8 @@ class Test : public Component {
     const std::vector<Place> path(_points.begin(), _points.end());
     const Place from = path.at(0), to = path.back();
     _tutorial = MakeOwned<FingerTutorial>(
-        Drag(path, kDragSeconds), Drag(path, kDragSeconds, PathShape::Smooth), DragNDrop(from, to, kDragSeconds),
-        DragNDrop(path, kDragSeconds, PathShape::Smooth), Tap(from), Tap(to, true), TapNHold(from, kDragSeconds),
+        Drag(path, kDragSeconds), Drag(path, kDragSeconds, PathShape::CatmullRom), DragNDrop(from, to, kDragSeconds),
+        DragNDrop(path, kDragSeconds, PathShape::CatmullRom), Tap(from), Tap(to, true), TapNHold(from, kDragSeconds),
         Point(from, Directions::Up), Point(to, Directions::Left), Swipe(from, Directions::Up),
         Swipe(from, Directions::Down), Swipe(from, Directions::Left), Swipe(from, Directions::Right), Swipe(from, to),
         Twist(to, RotationType::ClockWise), Twist(to, RotationType::CounterClockWise), Shake(from),
@@ -28,7 +28,7 @@ class Test : public Component {
   }
 
   void AnswerFingers() {
-    const int fingers = static_cast<int>(Input::Touches().size());
+    const int fingers = Input::TouchCount();
     if (fingers <= std::exchange(_fingers, fingers)) return;
     if (fingers > 1) {
       _tutorial->NextStep();

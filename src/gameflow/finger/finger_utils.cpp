@@ -22,7 +22,7 @@ float FingerUtils::GetAnimLength(const Asset<SkeletonData>& skeletonData, std::s
     return 0;
   }
   const SkeletalAnimation* animation = skeletonData->FindAnimation(name);
-  return animation ? animation->seconds : 0;
+  return animation ? animation->duration : 0;
 }
 
 void FingerUtils::SetSkeletonAnimation(Ref<Skeleton> skeleton, std::string_view clip1, std::string_view clip2,
