@@ -151,7 +151,8 @@ struct Chore : MissionBase {
 std::string PlayMissions(std::string_view loop, std::optional<size_t> hardExitAt = {}) {
   LoadTestScene(fmt::format("- {{node: Missions, MissionControllerLooped: {{{}}}, active: false}}", loop));
   const auto controller = World::Find<MissionControllerLooped>(Inactive::Include);
-  for (const char* name : {"0", "1", "2", "3", "4"}) controller->missionSequence.push_back(Node::Create(name)->Add<Chore>());
+  for (const char* name : {"0", "1", "2", "3", "4"})
+    controller->missionSequence.push_back(Node::Create(name)->Add<Chore>());
   controller->GetNode()->Activate();
   RunFrames();
   std::string played;

@@ -23,7 +23,8 @@ class Test : public Component {
         Point(from, Directions::Up), Point(to, Directions::Left), Swipe(from, Directions::Up),
         Swipe(from, Directions::Down), Swipe(from, Directions::Left), Swipe(from, Directions::Right), Swipe(from, to),
         Twist(to, RotationType::ClockWise), Twist(to, RotationType::CounterClockWise), Shake(from),
-        Zoom(to, ZoomType::In), Zoom(to, ZoomType::Out), Wipe(from), DoubleTap(to), Circle(from, RotationType::ClockWise));
+        Zoom(to, ZoomType::In), Zoom(to, ZoomType::Out), Wipe(from), DoubleTap(to),
+        Circle(from, RotationType::ClockWise));
     _tutorial->SetLoops(kPasses).OnUpdate({this, &Test::AnswerFingers}).Play();
   }
 

@@ -14,7 +14,7 @@ namespace QEL_Tutorials {
 REGISTER(FingerSkeleton);
 REGISTER(Finger);
 
-constexpr float kUnitsAcrossScreenHeight = 12.8f;  // as a club's camera sees it
+constexpr float kUnitsAcrossScreenHeight = 10;
 
 void FingerSkeleton::Draw(Batch& batch) {
   const Ref<Camera> camera = Camera::Main();

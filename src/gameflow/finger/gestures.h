@@ -27,7 +27,8 @@ class StillGesture : public TutorialPrimitiveBase<T> {
   void DefineAnimation() override { this->Animate(_animation); }
   void CreateTweens() override {
     this->_finger->GetNode()->SetPosition(_position);
-    this->Run(Tween::Value(this, 0.f, 1, Length(), [](float) {}).RealTime(_clock == Clock::AsSet && this->_unscaledTime));
+    this->Run(
+        Tween::Value(this, 0.f, 1, Length(), [](float) {}).RealTime(_clock == Clock::AsSet && this->_unscaledTime));
   }
 
   Vec3 _position;

@@ -27,7 +27,7 @@ class FadeTutorial : public Component {
   Ref<Canvas> _canvas;
   Ref<Node> _circlePosition;
   Ref<Image> _fade;
-  float _finalFade = 0.6f, _startFade = 0, _fadeTime = 0.4f;
+  float _finalFade = 0.5f, _startFade = 0, _fadeTime = 0.4f;
   std::vector<Ref<Image>> _blocks;
   Ref<Node> followPoint;
   Tween _fading;
