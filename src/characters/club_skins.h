@@ -4,7 +4,7 @@
 
 #include "engine/prelude.h"
 #include "engine/scene/data_asset.h"
-#include "model/event_value_type.h"
+#include "gameflow/seasons/event_holder.h"
 #include "model/location_type.h"
 #include "model/slot.h"
 
