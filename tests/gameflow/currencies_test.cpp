@@ -106,6 +106,16 @@ TEST(ContentItems, APurchaseSurvivesAKillStraightAfterIt) {
   EXPECT_TRUE(Settings::Has("Content Item - hat"));
 }
 
+TEST(ContentItems, ADollIsPaidForOnce) {
+  LoadTestScene(R"(
+    - node: Doll
+      ResourceBilling: {price: 30}
+      MasterCharacterPurchasedItem: {character: Zuri}
+      CharacterContentItem: {type: Vip, resourceBilling: ., character: .})");
+  for (int click = 0; click < 3; ++click) World::Find<Common::ContentItem>()->Click();
+  EXPECT_EQ(Diamonds().Count(), 70);
+}
+
 TEST(Seasons, ASceneShowsOnlyTheRunningEventsThings) {
   for (const EventValueType event : ValuesOf<EventValueType>()) {
     EventHolder::SetEvent(event);

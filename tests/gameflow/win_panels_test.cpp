@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "gameflow/flights/collector_counter_view.h"
+#include "gameflow/rounds/characters_preview.h"
 #include "gameflow/rounds/countdown.h"
 #include "gameflow/seasons/event_holder.h"
 #include "gameflow/win_panels/win_panel_factory.h"
@@ -132,6 +133,20 @@ TEST(Countdown, TicksWhistlesAndCanBeRunAgain) {
   }
   EXPECT_THAT(Recorded("sound"), Contains("sfx_countdown").Times(6));
   EXPECT_THAT(Recorded("sound"), Contains("sfx_whistle").Times(2));
+}
+
+TEST(Versus, RollsThroughTheOthersAndStopsOnTheOpponent) {
+  LoadTestScene("- {node: Versus, template: gameflow/versus}");
+  const Ref<CharactersPreview> versus = World::Find<CharactersPreview>();
+  std::optional<Character> chosen;
+  versus->Complete.Add(versus, [&](Character opponent) { chosen = opponent; });
+  versus->Activate();
+  RunSeconds(4);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(CharactersSkeletonDataAssetLoader::GetConfig(*chosen)->LocationType, LocationType::SPORT_CLUB);
+  EXPECT_EQ(TextOf(Named("Opponent/Plate/Name")), CharactersSkeletonDataAssetLoader::GetInitialSkin(*chosen).Name());
+  EXPECT_THAT(Recorded("sound"), Contains("counter1").Times(testing::Ge(5)));
+  EXPECT_FALSE(Named("Versus")->IsActive());
 }
 
 }  // namespace
