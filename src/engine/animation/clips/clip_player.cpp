@@ -68,6 +68,12 @@ void ClipPlayer::SetFlag(const std::string& name, bool set) {
   set ? void(_flags.insert(name)) : void(_flags.erase(name));
 }
 
+std::vector<std::string> ClipPlayer::Names() {
+  std::vector<std::string> names;
+  for (const Clip& clip : Clips()) names.push_back(clip.name);
+  return names;
+}
+
 float ClipPlayer::LengthOf(std::string_view clip) { return Has(clip) ? Find(clip)->length : 0; }
 
 float ClipPlayer::Progress() const { return !_current ? 0 : _current->length > 0 ? _time / _current->length : 1; }

@@ -45,6 +45,7 @@ class ClipPlayer : public Component {
   bool Flag(const std::string& name) const { return _flags.contains(name); }
 
   bool Has(std::string_view clip) { return Find(clip); }
+  std::vector<std::string> Names();
   float LengthOf(std::string_view clip);  // 0 for an unknown one
   std::string_view Current() const { return _current ? std::string_view(_current->name) : ""; }
   float Progress() const;  // in lengths of the current clip
