@@ -10,6 +10,11 @@
 
 REGISTER(MapController);
 
+void MapController::SportClub() {
+  if (!_goToClub && _tutorial->IsTutorialActive()) _tutorial->NextStep();
+  Choose(Scenes::SportClubLocation, "zumclub_2");
+}
+
 void MapController::DisableInteractionForClubButtons() {
   for (const Ref<Button>& button : _clubButtons) button->SetInteractive(false);
 }
@@ -21,6 +26,7 @@ void MapController::OnDisabled() { Input::SetMultiTouch(true); }
 void MapController::OnFirstFrame() {
   AudioController::PlaySound("zumclub_1", StreamGroup::VOICE);
   CharacterTransferInfo::Reset();
+  _tutorial->Init();
   const std::string first_open = "FirstOpen" + _key;
   if (Settings::Has(first_open)) return;
   Settings::SetInt(first_open, 1);

@@ -3,6 +3,8 @@
 
 namespace {
 
+const PlayOptions kBackOnTheMap{.scene = "Map", .settings = {{"MapTutorial", 1}}};
+
 void OpenSettings(Player& player) {
   player.Tap("Menu/Gear");
   player.Wait(0.5);
@@ -33,6 +35,13 @@ TEST_P(MainRoad, LeadsThroughLoadingAndTheMenuToTheMap) {
   player.Until("Map");
   player.WaitForEvent("sound", "zumclub_1");
   EXPECT_EQ(player.Setting("FirstOpenMap_Tutorial"), 1);
+
+  player.WaitToSee("Finger");
+  player.Tap("Clubs/Water");  // the finger allows only the sport club
+  player.Tap("Clubs/Sport");
+  EXPECT_FALSE(player.Happened("sound", "zumclub_5"));
+  EXPECT_TRUE(player.Happened("sound", "zumclub_2"));
+  EXPECT_EQ(player.Setting("MapTutorial"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, MainRoad, testing::Values("English", "Russian"));
@@ -48,7 +57,7 @@ TEST(MainMenu, MutedSoundIsRemembered) {
 }
 
 TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
-  Player player({.scene = "Map"});
+  Player player(kBackOnTheMap);
   for (const char* club : {"Clubs/Dance", "Clubs/Art", "Clubs/Water", "Clubs/Sport"}) player.Tap(club);
   EXPECT_TRUE(player.Happened("sound", "zumclub_5"));
   for (const char* line : {"zumclub_2", "zumclub_3", "zumclub_4"}) EXPECT_FALSE(player.Happened("sound", line)) << line;
@@ -57,7 +66,7 @@ TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
 }
 
 TEST(TownMap, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
-  Player player({.scene = "Map"});
+  Player player(kBackOnTheMap);
   player.Tap("Map/Home");
   player.Tap("Map/Home");
   player.Until("MainMenu");
