@@ -40,12 +40,17 @@ TEST(Solids, ABallFallsThroughATriggerBouncesAndCarriesOnFromWhereItIsPut) {
   EXPECT_LT(glm::distance(ball->Position(), Vec3(3, 8, 4)), 0.05);
 }
 
-TEST(Solids, AFastContinuousBallDoesNotPassAThinWall) {
+TEST(Solids, AFastContinuousBallPassesAThinWallOnlyWithItsSolidOff) {
   LoadTestScene(R"(
 - {node: Wall, at: [0, 0, 10.7], SolidBox: {size: [9, 9, 0.05]}}
 - {node: Ball, SolidSphere: {radius: 0.2}, SolidBody: {continuous: true, gravity_scale: 0, velocity: [0, 0, 250]}})");
   RunSeconds(0.5);
   EXPECT_LT(The()->GetNode()->Position().z, 10.7);
+
+  The<SolidSphere>()->SetEnabled(false);
+  The()->velocity = {0, 0, 10};
+  RunSeconds(1);
+  EXPECT_GT(The()->GetNode()->Position().z, 11);
 }
 
 TEST(Solids, AHullStandsAndAShortRayFromItsFootFindsOnlyTheFloor) {

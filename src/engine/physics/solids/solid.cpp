@@ -1,5 +1,6 @@
 #include "engine/physics/solids/solid.h"
 
+#include "engine/core/clock.h"
 #include "engine/physics/solids/solid_space.h"
 
 namespace engine {
@@ -41,6 +42,13 @@ std::unique_ptr<btConvexShape> SolidHull::MakeShape(Vec3 scale) const {
     for (int side = 0; side < kHullSides; ++side) add({Direction(360.f * side / kHullSides) * ring.x, ring.y});
   }
   return WithFaces(std::move(hull));
+}
+
+void SolidBody::OnPhysicsStep() {
+  const Ref<Solid> solid = Get<Solid>();
+  if (kinematic || (solid && solid->IsLive())) return;
+  velocity += (kSolidGravity * gravity_scale + std::exchange(_force, {}) / mass) * kPhysicsStep;
+  RawNode().MoveBy(velocity * kPhysicsStep);
 }
 
 std::optional<SolidHit> Solids::CastRay(Vec3 origin, Vec3 direction, float length) {

@@ -13,6 +13,8 @@ class btConvexShape;
 
 namespace engine {
 
+inline constexpr Vec3 kSolidGravity{0, -9.81f, 0};
+
 class Solid : public Component {
  public:
   AUTHORED(Solid, Component, center, trigger, friction, bounciness);
@@ -65,7 +67,7 @@ class SolidHull : public Solid {
   std::unique_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
 };
 
-// Speeds are units or degrees a second.
+// Speeds are units or degrees a second. While its solid is switched off it flies on through everything.
 class SolidBody : public Component {
  public:
   AUTHORED(SolidBody, Component, kinematic, mass, gravity_scale, damping, spin_damping, fixed_rotation, continuous,
@@ -87,6 +89,8 @@ class SolidBody : public Component {
 
  private:
   friend class SolidSpace;
+
+  void OnPhysicsStep() override;
 
   Vec3 _force, _spin_impulse;
 };

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr Vec3 kGravity{0, -9.81f, 0};
 // A step is cut into slices, so many that no continuous body moves further than a part of its own thickness in one.
 constexpr int kFewestSlices = 3, kMostSlices = 64;
 constexpr float kThicknessPerSlice = 0.25f;
@@ -115,7 +114,7 @@ void SolidSpace::TakeMotion(Member& member) {
   rigid.setMassProps(body.mass, inertia);
   rigid.updateInertiaTensor();
   rigid.setDamping(body.damping, body.spin_damping);
-  rigid.setGravity(ToBullet(kGravity * body.gravity_scale));
+  rigid.setGravity(ToBullet(kSolidGravity * body.gravity_scale));
   rigid.setLinearVelocity(ToBullet(body.velocity));
   rigid.setAngularVelocity(ToBullet(body.spin * kRadiansPerDegree));
   rigid.applyCentralImpulse(ToBullet(std::exchange(body._force, {}) * kPhysicsStep));
