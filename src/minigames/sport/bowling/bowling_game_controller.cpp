@@ -32,7 +32,7 @@ void BowlingGameController::ShowCutScene(Character opponent) {
 
 void BowlingGameController::Finish(bool isWin) {
   const ScoreService scores("Bowling_Score", &ScoreContainerHandlers::LeaderboardGameScoreHandler);
-  const Score score(CharacterTransferInfo::SkinVariant->name,
+  const Score score(CharacterTransferInfo::SkinVariant->Name(),
                     _bowlingManager->CalculatePoint()->GetScore(BowlerType::Player));
   scores.RegisterScore(score);
 
