@@ -74,13 +74,11 @@ TEST_F(BowlingLane, EveryThrowReachesThePitAndTheMiddleIsBest) {
       rack->ResetSkittles();
       const std::optional<int> pins = Throw(step * 0.2f, force);
       ASSERT_TRUE(pins) << "x " << step * 0.2f << ", force " << force;
-      printf("%d ", *pins);
       EXPECT_GT(*pins, 0);
       pins_by_distance[std::abs(step)] += *pins;
       strikes += *pins == 10;
       ++throws;
     }
-    printf("\n");
   }
   EXPECT_GT(pins_by_distance[1], pins_by_distance[9]);
   EXPECT_GT(strikes, throws / 10);

@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-const Vec3 kTowardsLight = Normalized(Vec3(-0.35f, 0.8f, -0.5f));
-constexpr Color kShade{0.66f, 0.62f, 0.8f};  // shadows are violet, never grey
-constexpr float kFullyLitFrom = 0.75f;       // the cosine at which a face shows its own colour
+const Vec3 kTowardsLight = Normalized(Vec3(-0.35f, 0.7f, -0.65f));
+constexpr Color kShade{0.7f, 0.66f, 0.84f};  // shadows are violet, never grey
+constexpr float kFullyLitFrom = 0.68f;       // the cosine at which a face shows its own colour
 constexpr float kHighlightSharpness = 24;
 
 // One view of a model: its lit corners, and the triangles that face the eye.

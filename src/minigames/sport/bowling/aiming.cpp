@@ -6,6 +6,7 @@ namespace Bowling {
 
 REGISTER(Arrow);
 REGISTER(BallPower);
+REGISTER(UIManager);
 
 void Arrow::Show(BowlerType bowler) {
   SetShown(true);

@@ -55,4 +55,19 @@ class BallPower : public Component {
   Tween _powerRoutine;
 };
 
+// The place for buttons that aim and throw. The lane is played by tapping anywhere, so it shows none.
+class UIManager : public Component {
+ public:
+  AUTHORED(UIManager, Component, _lockDropPosiiotnButton, _pushBallButton);
+  BINDABLE(ShowLockPositionButton, HideLockPositionButton, ShowPushButton, HidePushButton);
+
+  void ShowLockPositionButton() {}
+  void HideLockPositionButton() {}
+  void ShowPushButton() {}
+  void HidePushButton() {}
+
+ private:
+  Ref<Button> _lockDropPosiiotnButton, _pushBallButton;
+};
+
 }  // namespace Bowling

@@ -1,0 +1,39 @@
+#include "minigames/sport/tabletennis/rules.h"
+#include "support/support.h"
+
+namespace Tennis {
+namespace {
+
+// A rally is the tags that the ball touches. Gives who scored, and checks that it was on the last of them.
+std::string Judge(const std::vector<std::string>& rally) {
+  std::vector<Asset<RuleBase>> rules;
+  for (const char* name : {"out_of_bounds", "player_racket", "bot_racket", "player_table", "bot_table"}) {
+    rules.push_back(Catalog::Load<RuleBase>(std::string("minigames/sport/tabletennis/") + name));
+    rules.back()->ResetState();
+  }
+  const Ref<Node> touched = Node::Create("Touched");
+  bool playerHitLast = false;
+  for (const std::string& tag : rally) {
+    touched->SetTag(tag);
+    if (tag.ends_with("Racket")) playerHitLast = tag == "PlayerRacket";
+    for (const Asset<RuleBase>& rule : rules) {
+      if (!rule->Execute(*touched)) continue;
+      return &tag != &rally.back() ? "too early" : rule->PlayerScores(playerHitLast) ? "player" : "bot";
+    }
+  }
+  return "nobody";
+}
+
+TEST(TennisRules, GiveThePointAsInTableTennis) {
+  EXPECT_EQ(Judge({"PlayerRacket", "Border"}), "bot");
+  EXPECT_EQ(Judge({"PlayerRacket", "PlayerTable", "Border"}), "bot");
+  EXPECT_EQ(Judge({"PlayerRacket", "PlayerTable", "BotTable", "Border"}), "player");
+  EXPECT_EQ(Judge({"PlayerRacket", "PlayerTable", "BotTable", "BotTable"}), "player");
+  EXPECT_EQ(Judge({"PlayerRacket", "PlayerRacket"}), "bot");
+  EXPECT_EQ(Judge({"BotRacket", "BotTable", "PlayerTable", "PlayerRacket", "Border"}), "bot");
+  EXPECT_EQ(Judge({"BotRacket", "BotTable", "PlayerTable", "PlayerRacket", "Net", "PlayerTable"}), "bot");
+  EXPECT_EQ(Judge({"BotRacket", "BotTable", "PlayerTable", "PlayerRacket", "BotTable", "BotRacket"}), "nobody");
+}
+
+}  // namespace
+}  // namespace Tennis
