@@ -12,13 +12,16 @@ PlayOptions AtTheTable(int seed = 1) { return {.scene = "Tennis", .settings = {{
 void PlayAMatch(Player& player, bool returns) {
   player.WaitForEvent("sound", "zumclub_31");
   player.Press({900, kRacketRow});
-  player.WaitFor("the end of the match", [&] {
-    const engine::Vec3 ball = player.Find("TennisBall").world;
-    const bool hangs_for_her = ball == engine::Vec3(0, 5, 16.5f);
-    const float x = returns || hangs_for_her ? player.ScreenPoint({ball.x, 5, 16.5f}).x : 1270;
-    player.MoveTo({x, kRacketRow}, 0.1);
-    return player.Setting(kDiamonds) != 100;
-  }, kLongestMatch);
+  player.WaitFor(
+      "the end of the match",
+      [&] {
+        const engine::Vec3 ball = player.Find("TennisBall").world;
+        const bool hangs_for_her = ball == engine::Vec3(0, 5, 16.5f);
+        const float x = returns || hangs_for_her ? player.ScreenPoint({ball.x, 5, 16.5f}).x : 1270;
+        player.MoveTo({x, kRacketRow}, 0.1);
+        return player.Setting(kDiamonds) != 100;
+      },
+      kLongestMatch);
   player.Lift();
 }
 
@@ -38,6 +41,5 @@ TEST(TennisPlay, LettingItPassLosesAndStillPaysTen) {
   EXPECT_EQ(player.FindAll("TennisLosePanel").size(), 1u);
   EXPECT_EQ(player.Setting(kDiamonds), 110);
 }
-
 
 }  // namespace

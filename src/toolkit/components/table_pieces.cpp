@@ -33,7 +33,8 @@ void PlayerMoving::Grab() {
 
 void PlayerMoving::Follow() {
   const Vec3 from = GetNode()->Position(), drag = UnderPointer() + _Offset;
-  _expectedPosition = {Clamp(drag.x, _xBounds[0], _xBounds[1]), from.y, Clamp(drag.z + drag.y, _zBounds[0], _zBounds[1])};
+  _expectedPosition = {Clamp(drag.x, _xBounds[0], _xBounds[1]), from.y,
+                       Clamp(drag.z + drag.y, _zBounds[0], _zBounds[1])};
   const Vec3 to = Lerp(from, _expectedPosition, 1 - kMostSmoothing * m_smoothing);
   GetNode()->SetPosition(to);
   GetNode()->SetAngle(_rotation * Clamp(to.x, _xBounds[0], _xBounds[1]));

@@ -40,8 +40,9 @@ void BallPower::Show() {
   _panelMover->ShowPanel();
   _slide->SetValue(0);
   if (_powerRoutine.IsActive()) return;
-  _powerRoutine = Tween::Value(this, 0.f, _slide->max, _powerSpeed, [this](float value) { _slide->SetValue(value); })
-                      .Loops(kForever, Loop::BackAndForth);
+  _powerRoutine = Tween::Value(this, 0.f, _slide->max, _powerSpeed, [this](float value) {
+                    _slide->SetValue(value);
+                  }).Loops(kForever, Loop::BackAndForth);
 }
 
 void BallPower::Hide() {

@@ -47,7 +47,8 @@ void TennisController::OnBallCollision(Ref<Solid> touched) {
 
 void TennisController::CheckRules(Ref<Solid> touched) {
   if (!_isRuleActive) return;
-  const auto fired = std::ranges::find_if(_rules, [&](const auto& rule) { return rule && rule->Execute(touched->RawNode()); });
+  const auto fired =
+      std::ranges::find_if(_rules, [&](const auto& rule) { return rule && rule->Execute(touched->RawNode()); });
   if (fired == _rules.end()) return;
   _isRuleActive = false;
   AddScore((*fired)->Score(), (*fired)->PlayerScores(_isPlayer));
