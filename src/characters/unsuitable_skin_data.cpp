@@ -1,0 +1,3 @@
+#include "characters/unsuitable_skin_data.h"
+
+REGISTER(UnsuitableSkinData);
