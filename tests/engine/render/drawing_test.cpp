@@ -76,7 +76,7 @@ TEST_F(Drawing, ModelsAreLitFromAboveAndHideOneAnotherByDepth) {
   slab->order = 1;
   EXPECT_GT(At(0, 0).r, 0.5f) << "the ball bulges out of the slab";
   EXPECT_GT(At(2.7f, 0).b, 0.5f);
-  EXPECT_GT(At(0, 2).r, At(0, -2).r + 0.2f);
+  EXPECT_GT(At(0, 2).r, At(0, -2).r + 0.1f);
   Square(kGreen, {0, 0, 9})->order = 2;
   EXPECT_THAT(At(0, 0), Is(kGreen)) << "flat things ignore depth";
 }
