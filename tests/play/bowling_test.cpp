@@ -5,7 +5,7 @@ namespace {
 constexpr char kDiamonds[] = "ResourceCount-Diamonds";
 constexpr engine::Vec2 kOnTheLane{640, 500};
 
-PlayOptions AtTheLane(int seed = 1) { return {.scene = "Bowling", .settings = {{kDiamonds, 100}}, .seed = seed}; }
+PlayOptions AtTheLane() { return {.scene = "Bowling", .settings = {{kDiamonds, 100}}}; }
 
 // Stops the arrow near `x` and lets the ball go, whenever it is her turn, until the panel opens.
 void BowlAGame(Player& player, float x) {

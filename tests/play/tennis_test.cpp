@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "support/player.h"
 
 namespace {
@@ -6,7 +7,7 @@ constexpr char kDiamonds[] = "ResourceCount-Diamonds";
 constexpr double kLongestMatch = 300;
 constexpr float kRacketRow = 520;
 
-PlayOptions AtTheTable(int seed = 1) { return {.scene = "Tennis", .settings = {{kDiamonds, 100}}, .seed = seed}; }
+PlayOptions AtTheTable() { return {.scene = "Tennis", .settings = {{kDiamonds, 100}}}; }
 
 // She always serves. With `returns` her finger follows the ball too; without, she then steps out of its way.
 void PlayAMatch(Player& player, bool returns) {
@@ -40,6 +41,20 @@ TEST(TennisPlay, LettingItPassLosesAndStillPaysTen) {
   EXPECT_EQ(player.Find("Scores/Rival/Text").text, "5");
   EXPECT_EQ(player.FindAll("TennisLosePanel").size(), 1u);
   EXPECT_EQ(player.Setting(kDiamonds), 110);
+}
+
+TEST(TennisPlay, WildScribblingStillEndsTheMatch) {
+  Player player(AtTheTable());
+  player.WaitForEvent("sound", "zumclub_31");
+  player.Press({900, kRacketRow});
+  engine::RandomStream whim;
+  player.WaitFor(
+      "the end of the match",
+      [&] {
+        player.MoveTo({whim.Float(200, 1080), whim.Float(250, 700)}, whim.Float(0, 0.4f));
+        return player.Setting(kDiamonds) != 100;
+      },
+      kLongestMatch);
 }
 
 }  // namespace

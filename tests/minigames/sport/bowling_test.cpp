@@ -1,7 +1,7 @@
 #include "minigames/sport/bowling/bowling_ball.h"
 #include "minigames/sport/bowling/calculate_point.h"
 #include "minigames/sport/bowling/skittles.h"
-#include "support/support.h"
+#include "support/touch.h"
 
 namespace Bowling {
 namespace {
@@ -31,6 +31,18 @@ TEST(Bowling, ScoresByItsOwnRules) {
     EXPECT_EQ(keeper->GetScore(BowlerType::Opponent), game.total) << game.marks;
     EXPECT_EQ(keeper->GetScore(BowlerType::Player), 0);
   }
+}
+
+// From the versus screen to the counting of the first throw. A logged error fails it.
+TEST(Bowling, MayBeLeftAtAnyMoment) {
+  for (int seconds = 1; seconds < 16; ++seconds) {
+    World::LoadNow("Bowling");
+    for (int tap = 0; tap < 2 * seconds; ++tap) {
+      TapAt({640, 220});
+      RunSeconds(0.5);
+    }
+  }
+  EXPECT_THAT(Recorded("sound"), testing::Contains("SFX_bowling_panel"));
 }
 
 class BowlingLane : public testing::Test {

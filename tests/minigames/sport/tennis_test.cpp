@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "minigames/sport/tabletennis/rules.h"
-#include "support/support.h"
+#include "support/touch.h"
 
 namespace Tennis {
 namespace {
@@ -33,6 +35,18 @@ TEST(TennisRules, GiveThePointAsInTableTennis) {
   EXPECT_EQ(Judge({"BotRacket", "BotTable", "PlayerTable", "PlayerRacket", "Border"}), "bot");
   EXPECT_EQ(Judge({"BotRacket", "BotTable", "PlayerTable", "PlayerRacket", "Net", "PlayerTable"}), "bot");
   EXPECT_EQ(Judge({"BotRacket", "BotTable", "PlayerTable", "PlayerRacket", "BotTable", "BotRacket"}), "nobody");
+}
+
+TEST(Tennis, AMatchLeftInMidRallyLeavesNothingToTheNext) {
+  for (int visit = 0; visit < 2; ++visit) {
+    World::LoadNow("Tennis");
+    RunSeconds(10);
+    PressAt(Vec2(Camera::Main()->WorldToScreen(World::FindNode("Ball")->Position())));
+    RunSeconds(0.8);
+    LiftAt({});
+    EXPECT_GT(World::FindNode("Ball")->Position().z, 20);
+    EXPECT_EQ(World::FindNode("Scores/Rival/Text")->Get<Label>()->text, "0");
+  }
 }
 
 }  // namespace
