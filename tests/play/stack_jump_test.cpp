@@ -1,0 +1,55 @@
+#include "support/player.h"
+
+namespace {
+
+const engine::Vec2 kAnywhere{900, 500};
+
+int ScoreOf(Player& player) { return player.Find("ScoreView")["_score"].Int(); }
+
+// Jumps whenever a pillow at her feet comes within reach.
+void PlayUpTo(Player& player, int score) {
+  player.WaitFor(
+      "a tall stack",
+      [&] {
+        const engine::Vec3 doll = player.Find("Character").world;
+        for (const SeenNode& tile : player.FindAll("Tile")) {
+          if (std::abs(tile.world.y - doll.y) < 0.2f && std::abs(tile.world.x) < 3.9f) player.Tap(kAnywhere);
+        }
+        return ScoreOf(player) >= score;
+      },
+      150);
+}
+
+TEST(StackJump, TeachesTheJumpHandsOutAllBonusesAndPaysForTheDiamonds) {
+  Player player({.scene = "StackJump"});
+  player.WaitToSee("Finger");
+  player.Wait(3);
+  EXPECT_FALSE(player.Happened("sound", "SFX_pillow_hit")) << "the first pillow waits";
+  player.Tap(kAnywhere);
+  EXPECT_EQ(player.Setting("STACK_JUMP_TUTORIAL"), 1);
+
+  PlayUpTo(player, 38);
+  for (const char* sound : {"SFX_take_crystal", "SFX_take_heart", "SFX_jet"})
+    EXPECT_TRUE(player.Happened("sound", sound)) << sound;
+  EXPECT_FALSE(player.Happened("sound", "SFX_pillow_hit"));
+  EXPECT_LT(player.FindAll("Tile", true).size(), 30u) << "pillows are used again";
+
+  player.WaitToSee("StackJumpWinPanel");
+  EXPECT_EQ(player.Setting("STACK_JUMP_RECORD"), ScoreOf(player));
+  EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 110);
+  player.Wait(6);
+  player.Tap("Double/Button");
+  EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 120);
+}
+
+TEST(StackJump, UnpacksTheBowAtTheRecordAndPaysNothingForAShortGame) {
+  Player player({.scene = "StackJump", .settings = {{"STACK_JUMP_TUTORIAL", 1}, {"STACK_JUMP_RECORD", 2}}});
+  PlayUpTo(player, 2);
+  EXPECT_TRUE(player.Happened("sound", "SFX_new_record"));
+  player.WaitToSee("StackJumpWinPanel");
+  player.Wait(4);
+  EXPECT_FALSE(player.Sees("Gift"));
+  EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 100);
+}
+
+}  // namespace
