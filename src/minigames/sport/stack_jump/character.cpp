@@ -1,6 +1,8 @@
 #include "minigames/sport/stack_jump/character.h"
 
-#include "minigames/shared/game_doll.h"
+#include "characters/skeleton_initializers.h"
+#include "characters/skin_parts.h"
+#include "framework/scenes/character_transfer_info.h"
 #include "minigames/sport/stack_jump/audio_materials.h"
 
 namespace Game::SportClub::StackJump::Scripts {
@@ -94,7 +96,10 @@ void Character::OnCreated() {
 }
 
 void Character::InitializeSkin() {
-  GameDoll::DressAsPlayer(GetNode(), {.pose = StandingPose::Front});
+  CharacterSkin outfit = *CharacterTransferInfo::SkinVariant;
+  CharacterSkinExtensions::ChangeStandingTo(outfit, StandingPose::Front);
+  Get<SkeletonAnimationInitializer>()->Initialize(CharacterTransferInfo::Character);
+  Get<SkinVariantSetter>()->SetSkinVariant(CharacterTransferInfo::Character, outfit);
   Get<Skeleton>()->SetSlotColor("shadow", {1, 1, 1, 0});  // hers stays behind on the stack
   Enter<IdleState>();
 }
