@@ -36,10 +36,10 @@ TEST(StackJump, TeachesTheJumpHandsOutAllBonusesAndPaysForTheDiamonds) {
 
   player.WaitToSee("StackJumpWinPanel");
   EXPECT_EQ(player.Setting("STACK_JUMP_RECORD"), ScoreOf(player));
-  EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 110);
+  EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 120) << "two diamond bonuses";
   player.Wait(6);
   player.Tap("Double/Button");
-  EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 120);
+  EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 140);
 }
 
 TEST(StackJump, UnpacksTheBowAtTheRecordAndPaysNothingForAShortGame) {

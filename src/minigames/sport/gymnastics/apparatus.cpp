@@ -19,7 +19,8 @@ void MovableItem::SetItem(Asset<StepBase> item) {
 }
 
 void MovableItem::Animate() {
-  _scaleTween = Tween::Scale(GetNode(), kPulseScale, kPulseSeconds).Ease(Ease::Linear).Loops(kForever, Loop::BackAndForth);
+  _scaleTween =
+      Tween::Scale(GetNode(), kPulseScale, kPulseSeconds).Ease(Ease::Linear).Loops(kForever, Loop::BackAndForth);
 }
 
 void MovableItem::OnDragBegin(const FingerEvent&) {

@@ -89,7 +89,8 @@ void ArrowHandler::Initialize(Vec3 finish) {
   const Vec3 start = GetNode()->Position();
   GetNode()->SetAngle(glm::degrees(std::atan2(finish.y - start.y, finish.x - start.x)));
   for (size_t i = 0; i < _arrows.size(); ++i)
-    _arrows[i]->GetNode()->SetPosition(Lerp(start, finish, static_cast<float>(i) / static_cast<float>(_arrows.size() - 1)));
+    _arrows[i]->GetNode()->SetPosition(
+        Lerp(start, finish, static_cast<float>(i) / static_cast<float>(_arrows.size() - 1)));
 }
 
 void DragItem::SetFinalPosition(Ref<Node> finalPosition) {

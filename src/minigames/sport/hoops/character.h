@@ -3,8 +3,8 @@
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "minigames/sport/hoops/track.h"
-#include "model/character_skin.h"
 #include "model/character.h"
+#include "model/character_skin.h"
 
 namespace Game::SportClub::Hoops::Scripts {
 

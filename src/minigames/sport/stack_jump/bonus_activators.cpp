@@ -53,7 +53,8 @@ Routine MegaJumpBonusActivator::StackUp() {
   _scoreView->PowerMode = true;
   _gameLogic->IsTileSpawnProhibited = true;
   _gameLogic->LookAt(_gameLogic->TileTargetPosition + Vec2(0, kMegaTiles * TileFactory::TILE_HEIGHT));
-  Tween::Field(_camera, &Camera::half_height, _camera->half_height + kZoomOut, kZoomSeconds).Loops(2, Loop::BackAndForth);
+  Tween::Field(_camera, &Camera::half_height, _camera->half_height + kZoomOut, kZoomSeconds)
+      .Loops(2, Loop::BackAndForth);
   for (int i = 0; i < kMegaTiles; ++i) {
     _gameLogic->SendTile(/*withBonus=*/false, /*fromLeft=*/i % 2 == 0, kMegaSpeed);
     _gameLogic->IncreaseScore();

@@ -70,7 +70,8 @@ class HeartBonusActivator : public Object, public IBonusActivator {
 // She soars while eight pillows stack up beneath her.
 class MegaJumpBonusActivator : public Object, public IBonusActivator {
  public:
-  MegaJumpBonusActivator(Ref<Camera> camera, Ref<Character> character, Ref<GameLogic> gameLogic, Ref<ScoreView> scoreView)
+  MegaJumpBonusActivator(Ref<Camera> camera, Ref<Character> character, Ref<GameLogic> gameLogic,
+                         Ref<ScoreView> scoreView)
       : _camera(camera), _character(character), _gameLogic(gameLogic), _scoreView(scoreView) {}
 
   bool IsCanActivate(BonusType type) const override { return type == BonusType::MegaJump; }

@@ -199,7 +199,8 @@ Routine GameLogic::Lose() {
   VoicePlayer::PlayVoiceAsSolo("zumclub_21");
 
   co_await Seconds(kSecondsToPanel);
-  EndWithLeaderboard<StackJumpWinPanel>(_scoreService, {CharacterTransferInfo::SkinVariant->Name(), _scoreView->Score()},
+  EndWithLeaderboard<StackJumpWinPanel>(_scoreService,
+                                        {CharacterTransferInfo::SkinVariant->Name(), _scoreView->Score()},
                                         _diamondBonusActivator->TotalCountCollected, Scenes::SportClubLocation);
 }
 

@@ -125,7 +125,8 @@ Ref<Tile> TileFactory::GetTile() {
 }
 
 void TileFactory::InstantiatePackOfNewTiles() {
-  for (const Ref<Tile>& original : _templates) _tiles.emplace_back(MakeCopy(original, _tileParent))->GetNode()->Deactivate();
+  for (const Ref<Tile>& original : _templates)
+    _tiles.emplace_back(MakeCopy(original, _tileParent))->GetNode()->Deactivate();
 }
 
 }  // namespace Game::SportClub::StackJump::Scripts
