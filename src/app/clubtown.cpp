@@ -4,6 +4,10 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/game_bootstrapper.h"
 #include "gameflow/finger/finger.h"
+#include "media/localization/localization_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/banner_lifecycle.h"
+#include "services/analytics/analytics_providers.h"
 
 // The hooks run in the order in which they stand here, and so do the loadables that they register.
 GameDescription Clubtown() {
@@ -17,11 +21,17 @@ GameDescription Clubtown() {
               {"GameBootstrapper", GameBootstrapper::Initialize},
               {"QELSettings", [] { QELSettings::settings(); }},
               {"FingerManager", QEL_Tutorials::FingerManager::Init},
+              {"AnalyticsEngineLog", AnalyticsEngineLog::Subscrbe},
           },
       .after_first_scene =
           {
               {"SceneLoaderBase", SceneLoaderBase::StaticAwake},
               {"PauseManager", PauseManager::StaticAwake},
+              {"InitLocalization", InitLocalization::Init},
+              {"AdsManager", AdsManager::AwakeManager},
+              {"AnalyticsMobileLog", AnalyticsMobileLog::Subscribe},
+              {"AnalyticsAttributionLog", AnalyticsAttributionLog::Start},
+              {"SmallBannerLifecycle", SmallBannerLifecycle::StaticAwake},
           },
   };
 }

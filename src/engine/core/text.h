@@ -13,6 +13,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trimmed(std::string_view text);
 std::string Lowered(std::string_view text);  // Latin letters only
 std::string Replaced(std::string_view text, std::string_view what, std::string_view with);
+std::string_view FirstCharacters(std::string_view text, size_t count);
 inline bool ContainsText(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
 // The whole text as a number, with a decimal point whatever the locale.

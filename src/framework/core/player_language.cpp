@@ -1,9 +1,9 @@
 #include "framework/core/player_language.h"
 
-#include "engine/platform/platform.h"
+#include "media/localization/languages.h"
 
 namespace QEL {
 
-Language PlayerLanguage() { return ParseEnum<Language>(Platform::Language()).value_or(Language::English); }
+Language PlayerLanguage() { return Languages::GetLanguage(); }
 
 }  // namespace QEL

@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "framework/agents/key_listener.h"
 #include "framework/views/warning_panel.h"
+#include "media/localization/localization_manager.h"
 
 namespace QEL {
 
@@ -10,7 +11,7 @@ REGISTER(QuitMenu);
 
 void QuitMenu::ShowQuitDialogue() {
   if (panel) return panel->HideMessage();
-  panel = WarningPanel::Show(defaultMessage);
+  panel = WarningPanel::Show(LocalizationManager::GetString(localizationKey, defaultMessage));
   panel->OnAccept({panel, Application::Quit}, /*close_on_accept=*/false)->OnCancel()->OnFadeClick();
 }
 

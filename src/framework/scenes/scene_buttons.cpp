@@ -2,6 +2,7 @@
 
 #include "framework/agents/key_listener.h"
 #include "framework/scenes/scene_loader.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ void GoTo(const std::string& name, Scenes otherwise) {
 REGISTER(GoToSceneButton);
 REGISTER(SwitchBackToScene);
 
-void GoToSceneButton::Click(const FingerEvent&) { GoTo(safeTarget, target); }
+void GoToSceneButton::Click(const FingerEvent&) {
+  if (resetGameMode) AnalyticsManager::game_mode = 0;
+  GoTo(safeTarget, target);
+}
 
 void SwitchBackToScene::Action() { GoTo(sceneName, target_scene); }
 

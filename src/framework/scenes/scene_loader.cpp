@@ -1,6 +1,7 @@
 #include "framework/scenes/scene_loader.h"
 
 #include "framework/utilities/utils.h"
+#include "services/ads/ads_manager.h"
 
 namespace {
 
@@ -9,6 +10,18 @@ void TellSceneLoaded(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+Ref<TransitionHandler> SceneLoader::SimulateTransition(Callback<> on_screen_obscured, bool show_ads,
+                                                       float override_duration) {
+  Callback<> ad;
+  if (show_ads && AdsManager::IsAdReady(AdFormat::Interstitial)) ad = {Owner::RunLong(), AdsManager::ShowInterstitial};
+  return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), ad, override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos) {
+  AdsManager::SetBannerPosition(pos);
+  if (visible) *visible ? AdsManager::ShowSmallBanner() : AdsManager::HideSmallBanner();
+}
 
 Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum<Scenes>(World::ActiveScene()); }
 

@@ -3,6 +3,7 @@
 
 #include "framework/scenes/scene_loader_base.h"
 #include "model/scenes.h"
+#include "services/ads/ads_provider.h"
 
 class SceneLoader : public SceneLoaderBase {
  public:
@@ -19,6 +20,12 @@ class SceneLoader : public SceneLoaderBase {
     return SwitchToScene(NameOf(target_scene), transition_type, fade_duration, scene_load_mode);
   }
   static Ref<TransitionHandler> SwitchViaEmpty(Scenes target_scene) { return SwitchViaEmpty(NameOf(target_scene)); }
+
+  // With an interstitial in between, if that is wanted and one is ready.
+  static Ref<TransitionHandler> SimulateTransition(Callback<> on_screen_obscured, bool show_ads,
+                                                   float override_duration = -1);
+  // Until the next scene change. Without `visible` the banner only moves.
+  static void OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos = BannerPosition::BottomCenter);
 
   // None in a scene that the enum does not name.
   static Scenes GetCurrentScene();

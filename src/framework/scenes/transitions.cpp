@@ -4,6 +4,7 @@
 #include "framework/scenes/loader_log.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace QEL::SceneManagement {
 namespace {
@@ -138,6 +139,7 @@ Routine SimulationTransitionOffersHandler::LoadAction() {
     target_scene = _transition_name;
   }
   co_await LoadAndWait(started_at);
+  AnalyticsManager::Log(AnalyticsEvents::LogScreen, _transition_name);
   CompleteAndTell();
 }
 

@@ -35,11 +35,12 @@ TextFormat Lettering::Format() const {
 }
 
 void Lettering::Shape() {
-  if (_shaped_from && _shaped_from->first == text && _shaped_from->second == markup) return;
+  if (_shaped_from && _shaped_from->first == text && _shaped_from->second == markup && _shaped_with == font) return;
+  _shaped_with = font;
   _shaped_from = {text, markup};
   _laid_out_for.reset();
-  if (Font* font = Font::Default())
-    _shaped = ShapedText(markup ? StyledText::FromMarkup(text) : StyledText::Plain(text), *font);
+  if (Font* face = font ? font.get() : Font::Default())
+    _shaped = ShapedText(markup ? StyledText::FromMarkup(text) : StyledText::Plain(text), *face);
 }
 
 Vec2 Lettering::Measure(float width) {

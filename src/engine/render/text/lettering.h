@@ -21,6 +21,7 @@ class Lettering {
   Vec2 Measure(float width = kUnbounded);
 
   std::string text;
+  std::shared_ptr<Font> font;  // none means the game's own
   float size = 36;
   std::optional<float> min_size;  // it shrinks this far to fit its box; half its size unless given
   TextAlign align = TextAlign::center;
@@ -39,6 +40,7 @@ class Lettering {
   void Shape();
 
   std::optional<std::pair<std::string, bool>> _shaped_from;
+  std::shared_ptr<Font> _shaped_with;
   ShapedText _shaped;
   std::optional<std::pair<TextFormat, Rect>> _laid_out_for;
   TextLayout _layout;
