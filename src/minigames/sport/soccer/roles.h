@@ -1,0 +1,51 @@
+// The words that the parts of the football match use with each other.
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "engine/prelude.h"
+#include "toolkit/patterns/roles.h"
+
+namespace Game::SportClub::Soccer::Scripts {
+
+using Game::Scripts::Interfaces::IIdentifier;
+using Game::Scripts::Interfaces::IPositionGetter;
+
+NAMED_ENUM(GameStatus, None, Paused, Running, Completed);
+NAMED_ENUM(Entities, Ball, Player, Enemy);
+NAMED_ENUM(Direction, Left = -1, Right = 1);
+
+struct IGameStatusProvider {
+  virtual ~IGameStatusProvider() = default;
+  virtual Scripts::GameStatus GameStatus() const = 0;
+
+  Event<Scripts::GameStatus> OnChanged;
+};
+
+// Whatever steers a doll.
+struct IInputSystem {
+  virtual ~IInputSystem() = default;
+  virtual float HorizontalInput() const = 0;  // -1 to 1
+
+  Event<> OnJump, OnForwardKick, OnUpKick;
+};
+
+struct IKickable {
+  virtual ~IKickable() = default;
+  virtual void Kick(Vec2 force) = 0;  // it acts for one physics step
+};
+
+// Whose body a collider is. Zones and scenery are nobody's.
+inline std::optional<Entities> EntityOf(const Ref<Collider>& collider) {
+  const auto identity = collider->Get<IIdentifier<Entities>>();
+  return identity ? std::optional(identity->Identifier()) : std::nullopt;
+}
+
+// How well the opponent plays, from 0 to 1. It follows the player's goals from match to match.
+struct GameDifficulty {
+  static constexpr float DEFAULT_DIFFICULTY = 0;
+
+  static float Difficulty();
+  static void SetDifficulty(float difficulty);
+};
+
+}  // namespace Game::SportClub::Soccer::Scripts

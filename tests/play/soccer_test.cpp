@@ -1,0 +1,69 @@
+#include "support/player.h"
+
+namespace {
+
+constexpr char kDiamonds[] = "ResourceCount-Diamonds", kDifficulty[] = "Soccer_Difficulty";
+constexpr double kLongestMatch = 240;
+
+PlayOptions OnThePitch(double difficulty, int seed = 1) {
+  return {.scene = "Soccer", .settings = {{kDiamonds, 100}, {kDifficulty, difficulty}}, .seed = seed};
+}
+
+int Goals(Player& player, const std::string& side) { return std::stoi(player.Find("Plate/" + side).text); }
+
+void WaitForTheEnd(Player& player, const std::function<void()>& meanwhile) {
+  player.WaitFor(
+      "the end of the match",
+      [&] {
+        meanwhile();
+        return player.Setting(kDiamonds) != 100;
+      },
+      kLongestMatch);
+}
+
+// One thumb runs to get behind the ball, and the other kicks when it is near.
+void ChaseTheBall(Player& player) {
+  const auto balls = player.FindAll("BallLandingSoundPlayer");
+  if (balls.empty() || player.Setting(kDiamonds) != 100) return;
+  const float ahead = balls[0].world.x - player.Find("SoccerPlayer:identifier=Player").world.x;
+  player.Press(ahead > 0.3f ? "Controls/Right" : "Controls/Left", 1);
+  if (ahead > 0.3f && ahead < 2) player.Tap("Controls/Kick");
+  player.Wait(0.3);
+  player.Lift(1);
+}
+
+TEST(SoccerPlay, ChasingTheBallWinsThirtyDiamonds) {
+  Player player(OnThePitch(0));
+  player.WaitForEvent("sound", "zumclub_40");
+  WaitForTheEnd(player, [&] { ChaseTheBall(player); });
+  EXPECT_GT(Goals(player, "You"), Goals(player, "Rival"));
+  EXPECT_EQ(player.FindAll("SoccerWinPanel").size(), 1u);
+  EXPECT_EQ(player.Setting(kDiamonds), 130);
+  EXPECT_GT(player.Setting(kDifficulty).Float(), 0);
+  EXPECT_THAT(player.EventNames("sound"), ::testing::Contains("zumclub_40").Times(1));
+}
+
+TEST(SoccerPlay, RunningAwayLosesAndStillPaysTen) {
+  Player player(OnThePitch(1));
+  player.WaitForEvent("sound", "zumclub_40");
+  player.Press("Controls/Left");
+  WaitForTheEnd(player, [] {});
+  EXPECT_EQ(player.FindAll("SoccerLosePanel").size(), 1u);
+  EXPECT_EQ(player.Setting(kDiamonds), 110);
+  EXPECT_LT(player.Setting(kDifficulty).Float(), 1);
+}
+
+TEST(SoccerPlay, KeysCountOnlyAfterTheKickOffAndSheCanLeaveAtAnyTime) {
+  Player player(OnThePitch(7));  // out of range, so the easiest
+  player.PressKey("Space");
+  player.WaitForEvent("sound", "zumclub_40");
+  EXPECT_FALSE(player.Happened("animation", "soccer_jump"));
+  player.PressKey("Space");
+  player.WaitForEvent("animation", "soccer_jump", 0.5);
+  player.PressKey("Q");
+  player.WaitForEvent("animation", "soccer_attack", 0.5);
+  player.Tap("Hud/Home");
+  player.WaitUntilGone("GameLogic");
+}
+
+}  // namespace
