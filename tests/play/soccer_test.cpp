@@ -4,6 +4,7 @@ namespace {
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kDifficulty[] = "Soccer_Difficulty";
 constexpr double kLongestMatch = 240;
+constexpr float kReach = 1.8f;
 
 PlayOptions OnThePitch(double difficulty, int seed = 1) {
   return {.scene = "Soccer", .settings = {{kDiamonds, 100}, {kDifficulty, difficulty}}, .seed = seed};
@@ -21,19 +22,29 @@ void WaitForTheEnd(Player& player, const std::function<void()>& meanwhile) {
       kLongestMatch);
 }
 
-// One thumb runs to get behind the ball, and the other kicks when it is near.
-void ChaseTheBall(Player& player) {
+// How far to her right the ball is, while it is in play.
+std::optional<float> BallAhead(Player& player) {
   const auto balls = player.FindAll("BallLandingSoundPlayer");
-  if (balls.empty() || player.Setting(kDiamonds) != 100) return;
-  const float ahead = balls[0].world.x - player.Find("SoccerPlayer:identifier=Player").world.x;
-  player.Press(ahead > 0.3f ? "Controls/Right" : "Controls/Left", 1);
-  if (ahead > 0.3f && ahead < 2) player.Tap("Controls/Kick");
-  player.Wait(0.3);
+  if (balls.empty() || player.Setting(kDiamonds) != 100) return std::nullopt;
+  return balls[0].world.x - player.Find("SoccerPlayer:identifier=Player").world.x;
+}
+
+void RunFor(Player& player, bool right, double seconds) {
+  player.Press(right ? "Controls/Right" : "Controls/Left", 1);
+  player.Wait(seconds);
   player.Lift(1);
 }
 
+void ChaseTheBall(Player& player) {
+  const auto ahead = BallAhead(player);
+  if (!ahead) return;
+  const bool in_reach = std::abs(*ahead) < kReach;
+  if (in_reach) player.Tap("Controls/Kick");
+  RunFor(player, *ahead > 0, in_reach ? 0.05 : 0.3);
+}
+
 TEST(SoccerPlay, ChasingTheBallWinsThirtyDiamonds) {
-  Player player(OnThePitch(0));
+  Player player(OnThePitch(0, 5));
   player.WaitForEvent("sound", "zumclub_40");
   WaitForTheEnd(player, [&] { ChaseTheBall(player); });
   EXPECT_GT(Goals(player, "You"), Goals(player, "Rival"));
@@ -43,11 +54,12 @@ TEST(SoccerPlay, ChasingTheBallWinsThirtyDiamonds) {
   EXPECT_THAT(player.EventNames("sound"), ::testing::Contains("zumclub_40").Times(1));
 }
 
-TEST(SoccerPlay, RunningAwayLosesAndStillPaysTen) {
+TEST(SoccerPlay, HidingInTheNetLosesAndStillPaysTen) {
   Player player(OnThePitch(1));
   player.WaitForEvent("sound", "zumclub_40");
-  player.Press("Controls/Left");
-  WaitForTheEnd(player, [] {});
+  WaitForTheEnd(player, [&] {
+    if (BallAhead(player)) RunFor(player, false, 1);
+  });
   EXPECT_EQ(player.FindAll("SoccerLosePanel").size(), 1u);
   EXPECT_EQ(player.Setting(kDiamonds), 110);
   EXPECT_LT(player.Setting(kDifficulty).Float(), 1);

@@ -42,14 +42,16 @@ Tree::NodePtr AiInputSystem::Play() {
   constexpr Band kEasy{0.33f, kForward}, kNormal{0.66f, kUp, kForward, 1}, kHard{1.01f, kUp, kUp, 2};
   auto kicked_off = make_unique<TimerConditionNode>(kKickOffSeconds);
   _timerConditionNode = kicked_off.get();
-  return Any(All(std::move(kicked_off), If([this] { return _now.IsLobComing(); }), make_unique<DefenceGateUpNode>(_now)),
-             PlayIn(kEasy), PlayIn(kNormal), PlayIn(kHard));
+  return Any(
+      All(std::move(kicked_off), If([this] { return _now.IsLobComing(); }), make_unique<DefenceGateUpNode>(_now)),
+      PlayIn(kEasy), PlayIn(kNormal), PlayIn(kHard));
 }
 
 Tree::NodePtr AiInputSystem::PlayIn(const Band& band) {
   NodePtr attack = All(If([this, band] { return band.attack_kick && _now.CanAttack(band.engage_distance); }),
                        WithJumps(make_unique<AttackNode>(_now), make_unique<KickBallNode>(_now, band.attack_kick)));
-  NodePtr clear = All(If([this] { return _now.IsBallInFront(); }), make_unique<KickBallNode>(_now, band.territory_kick));
+  NodePtr clear =
+      All(If([this] { return _now.IsBallInFront(); }), make_unique<KickBallNode>(_now, band.territory_kick));
   NodePtr defend = All(If([this] { return _now.IsBallInHerTerritory(); }),
                        WithJumps(make_unique<DefenceTerritoryNode>(_now), std::move(clear)));
   NodePtr wander = All(If([this] { return _now.IsBallFarOff(); }), make_unique<DefenceNode>(_now));

@@ -31,7 +31,8 @@ REGISTER(GameLogic);
 
 void GameLogic::Initialize(const std::vector<Ref<SoccerGoal>>& goals, Ref<UI> hud, Ref<FixedUpdateTimer> timer,
                            Ref<Ball> ball) {
-  for (const Ref<SoccerGoal>& goal : goals) goal->OnGoalRegistered.Add(this, &GameLogic::GoalRegistrator_OnGoalRegistered);
+  for (const Ref<SoccerGoal>& goal : goals)
+    goal->OnGoalRegistered.Add(this, &GameLogic::GoalRegistrator_OnGoalRegistered);
   _score = hud->UiScore;
   _countdown = hud->Countdown;
   _buttonsHighlighter = hud->ButtonsHighlighter;

@@ -28,8 +28,7 @@ class GameFactory : public Component {
 
 class SceneInitializer : public Component {
  public:
-  AUTHORED(SceneInitializer, Component, _camera, _gameFactory, _gameLogic, _fixedUpdateTimer,
-           _charactersPreviewPrefab);
+  AUTHORED(SceneInitializer, Component, _camera, _gameFactory, _gameLogic, _fixedUpdateTimer, _charactersPreviewPrefab);
 
  private:
   void OnCreated() override;
