@@ -7,6 +7,7 @@
 #include "framework/scenes/scene_loader.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/voice_player.h"
+#include "services/analytics/analytics_manager.h"
 
 REGISTER(MapController);
 
@@ -29,6 +30,7 @@ void MapController::OnFirstFrame() {
   _tutorial->Init();
   const std::string first_open = "FirstOpen" + _key;
   if (Settings::Has(first_open)) return;
+  AnalyticsManager::Log(AnalyticsEvents::LogScreen, _key);
   Settings::SetInt(first_open, 1);
 }
 
