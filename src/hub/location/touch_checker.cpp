@@ -1,0 +1,120 @@
+#include "hub/location/touch_checker.h"
+
+#include <climits>
+
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+
+namespace Location {
+namespace {
+
+// A tie goes to the first hit.
+Ref<Node> BestToTouch(const std::vector<Ref<Node>>& hits) {
+  Ref<Node> found;
+  int best = INT_MIN;
+  for (const Ref<Node>& hit : hits) {
+    const auto draggable = hit->Get<IDragHitPriority>();
+    const auto tappable = hit->Get<ITapHitPriority>();
+    const int priority =
+        std::max(draggable ? draggable->HitIndexDrag() : INT_MIN, tappable ? tappable->HitIndexTap() : INT_MIN);
+    if (priority <= best) continue;
+    best = priority;
+    found = hit;
+  }
+  return found;
+}
+
+// A tie goes to the last hit.
+Ref<Node> BestToTap(const std::vector<Ref<Node>>& hits) {
+  Ref<Node> found;
+  int best = INT_MIN;
+  for (const Ref<Node>& hit : hits) {
+    const auto tappable = hit->Get<ITapHitPriority>();
+    if (!tappable || tappable->HitIndexTap() < best) continue;
+    best = tappable->HitIndexTap();
+    found = hit;
+  }
+  return found;
+}
+
+}  // namespace
+
+REGISTER(TouchChecker);
+
+Ref<Node> TouchChecker::GetObjectToDrop(Ref<Node> current) {
+  Ref<Node> found;
+  int best = INT_MIN;
+  for (const Ref<Node>& node : _targetToDropList) {
+    const auto place = node->Get<IDropHitPriority>();
+    if (place->HitIndexDrop() <= best || !place->IsCanBeStanded(current)) continue;
+    best = place->HitIndexDrop();
+    found = node;
+  }
+  return found;
+}
+
+Vec2 TouchChecker::Pointer() { return Camera::Main()->ScreenToWorld(Input::Pointer()); }
+
+void TouchChecker::OnEnabled() {
+  Listen(Gestures::touch_started, &TouchChecker::OnTouchStart);
+  Listen(Gestures::touch_held, &TouchChecker::OnTouchHeld);
+  Listen(Gestures::touch_ended, &TouchChecker::OnTouchUp);
+  ListenToTwoFingers(Gestures::twisted, _isTwist, twist);
+  ListenToTwoFingers(Gestures::pinched_in, _isPinch, pinchIn);
+  ListenToTwoFingers(Gestures::pinched_out, _isPinch, pinchOut);
+  ListenToEnd(Gestures::twist_ended, _isTwist, twistEnd);
+  ListenToEnd(Gestures::pinch_ended, _isPinch, pinchEnd);
+}
+
+void TouchChecker::ListenToTwoFingers(Gestures::Signal& gestures, bool& under_way, Event<>& event) {
+  Listen(gestures, [&under_way, &event](const Gesture& gesture) {
+    if (gesture.finger_count < 2) return;
+    under_way = true;
+    event();
+  });
+}
+
+void TouchChecker::ListenToEnd(Gestures::Signal& gestures, bool& under_way, Event<>& event) {
+  Listen(gestures, [&under_way, &event] {
+    if (std::exchange(under_way, false)) event();
+  });
+}
+
+std::vector<Ref<Node>> TouchChecker::GetHits() const {
+  std::vector<Ref<Node>> hits;
+  for (const Ref<Collider>& collider : Physics::AtPoint(Pointer(), _layerMask)) hits.push_back(collider->GetNode());
+  return hits;
+}
+
+void TouchChecker::OnTouchStart(const Gesture& gesture) {
+  if (gesture.over_ui || gesture.finger_count > 1 || !_isActive) return;
+  _dragStart = true;
+  touchedObject = BestToTouch(GetHits());
+  const bool found = static_cast<bool>(touchedObject);
+  startDrag();
+  if (!found) startTap();
+}
+
+void TouchChecker::OnTouchHeld(const Gesture& gesture) {
+  if (_dragStart && gesture.finger_count <= 1 && _isActive) drag();
+}
+
+void TouchChecker::OnTouchUp() {
+  _dragStart = false;
+  const std::vector<Ref<Node>> hits = GetHits();
+  if (!touchedObject) {
+    touchedObject = BestToTap(hits);
+  } else if (std::ranges::find(hits, touchedObject) == hits.end()) {
+    touchedObject = nullptr;
+  }
+  for (const Ref<Node>& hit : hits) {
+    if (hit->Get<IDropHitPriority>()) _targetToDropList.push_back(hit);
+  }
+  endTap();
+  _targetToDropList.clear();
+  touchedObject = nullptr;
+}
+
+}  // namespace Location

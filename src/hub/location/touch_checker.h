@@ -1,0 +1,59 @@
+// Turns touches into the events of a club, and decides which object a touch is about. Objects take part by carrying a
+// priority on the node of their collider. Every listener hears every touch, and compares `touchedObject` with its node.
+#pragma once
+
+#include "toolkit/patterns/subscriber.h"
+
+namespace engine {
+struct Gesture;
+}
+
+struct IDragHitPriority {
+  virtual ~IDragHitPriority() = default;
+  virtual int HitIndexDrag() const = 0;
+};
+
+struct ITapHitPriority {
+  virtual ~ITapHitPriority() = default;
+  virtual int HitIndexTap() const = 0;
+};
+
+struct IDropHitPriority {
+  virtual ~IDropHitPriority() = default;
+  virtual int HitIndexDrop() const = 0;
+  virtual bool IsCanBeStanded(Ref<Node> target) = 0;
+};
+
+namespace Location {
+
+class TouchChecker : public Subscriber {
+ public:
+  AUTHORED(TouchChecker, Subscriber, _layerMask);
+  BINDABLE(Activate);
+
+  void Activate(bool activate) { _isActive = activate; }
+  // During endTap: of the places under the finger that accept it, the one with the highest priority.
+  static Ref<Node> GetObjectToDrop(Ref<Node> current);
+  // Where the first finger is, or last was, in the world.
+  static Vec2 Pointer();
+
+  static inline Ref<Node> touchedObject;
+  // startDrag comes for every touch that starts in the room, endTap for every touch that ends anywhere.
+  static inline Event<> startDrag, startTap, drag, endTap;
+  static inline Event<> twist, twistEnd, pinchIn, pinchOut, pinchEnd;
+
+ private:
+  void OnEnabled() override;
+  void OnTouchStart(const Gesture& gesture);
+  void OnTouchHeld(const Gesture& gesture);
+  void OnTouchUp();
+  void ListenToTwoFingers(Event<const Gesture&>& gestures, bool& under_way, Event<>& event);
+  void ListenToEnd(Event<const Gesture&>& gestures, bool& under_way, Event<>& event);
+  std::vector<Ref<Node>> GetHits() const;
+
+  LayerMask _layerMask = LayerMask::All();
+  bool _isActive = true, _dragStart = false, _isTwist = false, _isPinch = false;
+  static inline std::vector<Ref<Node>> _targetToDropList;
+};
+
+}  // namespace Location
