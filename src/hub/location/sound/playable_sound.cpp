@@ -1,0 +1,40 @@
+#include "hub/location/sound/playable_sound.h"
+
+namespace Location {
+
+REGISTER(PlayableSound);
+REGISTER(PlayableSoundsController);
+REGISTER(SpeakersSound);
+
+void PlayableSound::OnClick() {
+  if (!IsPlayed()) PostOnSuccededClickEvent();
+}
+
+void PlayableSound::OnSucceededClick(Ref<PlayableSound> clicked) {
+  const bool chosen = clicked.Get() == this;
+  if (chosen != IsPlayed()) SetPlayedState(chosen, chosen);
+}
+
+void PlayableSoundsController::OnFirstFrame() {
+  for (const auto& playable : World::FindAll<IPlayableSoundActivity>()) {
+    playable->soundOn.Add(this, &PlayableSoundsController::OnPlayPlayable);
+    playable->soundOff.Add(this, &PlayableSoundsController::OnStopPlayable);
+  }
+}
+
+void PlayableSoundsController::OnPlayPlayable() {
+  if (_playCount++ == 0) _playSoundComponent->Stop();
+}
+
+void PlayableSoundsController::OnStopPlayable() {
+  _playCount = std::max(0, _playCount - 1);
+  if (_playCount == 0) _playSoundComponent->Play();
+}
+
+void SpeakersSound::SetPlayed(bool play, bool isThisPlayed) {
+  const bool changed = std::exchange(_isPlayed, play) != play;
+  if (!play && !isThisPlayed) Get<StationaryActivity>()->BreakAction(nullptr);
+  if (changed) play ? soundOn() : soundOff();
+}
+
+}  // namespace Location
