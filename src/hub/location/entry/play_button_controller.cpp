@@ -44,7 +44,7 @@ Routine PlayButtonController::AppearAndFill(Vec3 position) {
 
   std::vector<Vec3> path;
   for (const Ref<Node>& point : _pathHolder->Children()) path.push_back(point->LocalPosition());
-  Tween::PathLocal(_particleHolder, path, _loadingTime, PathShape::Smooth).Ease(Ease::Linear);
+  Tween::PathLocal(_particleHolder, path, _loadingTime, PathShape::CatmullRom).Ease(Ease::Linear);
   _particle->Play();
   co_await _filledImage->FillTo(1, _loadingTime).Ease(Ease::Linear);
   OnButtonPlayClick();
