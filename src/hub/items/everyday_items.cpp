@@ -48,7 +48,8 @@ void RefreshmentActivity::Action(Ref<ActivityTaker> taker) {
       OnServed();
       StartSound();
       break;
-    default: EnableCollider(true);
+    default:
+      EnableCollider(true);
   }
   isStandedOnTaker = true;
 }

@@ -64,8 +64,8 @@ class MovableActivity : public Activity, public IDragHitPriority {
   Event<> onStartDrag;
   Event<> onStartPosition;  // a glide has arrived
 
-  int indexDarg = 0;     // who wins a touch: 1 is a doll's
-  Ref<Node> posCenter;   // a child by which it hangs on the finger; optional
+  int indexDarg = 0;    // who wins a touch: 1 is a doll's
+  Ref<Node> posCenter;  // a child by which it hangs on the finger; optional
   bool IsCanMove = true;
 
   Ref<ActivityTaker> currentTaker;

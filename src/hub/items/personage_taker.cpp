@@ -11,7 +11,7 @@ using enum ActivityType;
 constexpr std::array kForAvatarsOnly{OUTFIT, BOWLING_SHOES, SHOP_OUTFIT, SHOP_ACCESSORY};
 constexpr std::array kForSeated{BACKGROUND_ITEM, FOOD,       BLENDER_FRUITS, DRINK_COCTAIL, ITEM_ON_SHELF, EMPTY_GLASS,
                                 DRINK_CUPS,      DRINK_SODA, DRINK_PACKS,    DRINK_FRESH,   POPCORN};
-constexpr std::array kInRightHand{BADMINTON_RACQUET, BASEBALL_BAT, BOOK,       TENNIS_RACQUET, WHISTLE,   DRINK_FRESH,
+constexpr std::array kInRightHand{BADMINTON_RACQUET, BASEBALL_BAT, BOOK,         TENNIS_RACQUET, WHISTLE,   DRINK_FRESH,
                                   ICE_CREAM,         MICROPHONE,   PAPER_PENCIL, PAINTING_SPRAY, SUB_BOARD, SERF_BOARD};
 constexpr std::array kAtWaist{HOOP, LIFE_BUOY};
 constexpr std::array kUnderfoot{ROLLER_SHOES, ONE_WHEEL, SCOOTER, SKATE_BOARD, GYROSCOOTER};
@@ -40,21 +40,32 @@ bool PersonageTaker::IsCanUsed(Ref<Node> target) {
 bool PersonageTaker::IsAllowedOn(TakerType place, ActivityType kind) const {
   const auto one = [&](ActivityType wanted) { return kind == wanted && !TryToFindActivity(wanted); };
   switch (place) {
-    case TakerType::TENNIS_PLACE: return one(TENNIS_RACQUET);
-    case TakerType::RUGBY_PLACE: return one(OVOID_BALL);
-    case TakerType::WATER_BALL_PLACE: return one(WATER_BALL);
-    case TakerType::VOLLEY_BALL_PLACE: return one(VOLLEY_BALL);
-    case TakerType::BASKETBALL_PLACE: return one(BASKETBALL_BALL);
-    case TakerType::WATER_POOL: return one(LIFE_BUOY);
-    case TakerType::BOWLING_PLACE: return kind == BOWLING_BALL || kind == BOWLING_SHOES;
-    case TakerType::BADMINTON_PLACE: return kind == BADMINTON_RACQUET || kind == BASEBALL_BAT;
+    case TakerType::TENNIS_PLACE:
+      return one(TENNIS_RACQUET);
+    case TakerType::RUGBY_PLACE:
+      return one(OVOID_BALL);
+    case TakerType::WATER_BALL_PLACE:
+      return one(WATER_BALL);
+    case TakerType::VOLLEY_BALL_PLACE:
+      return one(VOLLEY_BALL);
+    case TakerType::BASKETBALL_PLACE:
+      return one(BASKETBALL_BALL);
+    case TakerType::WATER_POOL:
+      return one(LIFE_BUOY);
+    case TakerType::BOWLING_PLACE:
+      return kind == BOWLING_BALL || kind == BOWLING_SHOES;
+    case TakerType::BADMINTON_PLACE:
+      return kind == BADMINTON_RACQUET || kind == BASEBALL_BAT;
     case TakerType::CHAIR:
     case TakerType::ARMCHAIR:
     case TakerType::PILLOW:
     case TakerType::SOFA:
-    case TakerType::LONGUE: return IsListed(kForSeated, kind);
-    case TakerType::WATER_LONG_POOL: return false;
-    default: return true;
+    case TakerType::LONGUE:
+      return IsListed(kForSeated, kind);
+    case TakerType::WATER_LONG_POOL:
+      return false;
+    default:
+      return true;
   }
 }
 

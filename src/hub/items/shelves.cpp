@@ -59,14 +59,19 @@ void SlotActivity::MoveOnTargetPos(Ref<Node> target, float delay) {
 
 void ItemShelfActivity::Action(Ref<ActivityTaker> taker) {
   switch (taker->takerType) {
-    case TakerType::BACKET_HOLDER: StayWhereDropped(taker); break;
-    case TakerType::ITEMS_ON_SHELF_HOLDER: currentTaker = nullptr; break;
+    case TakerType::BACKET_HOLDER:
+      StayWhereDropped(taker);
+      break;
+    case TakerType::ITEMS_ON_SHELF_HOLDER:
+      currentTaker = nullptr;
+      break;
     case TakerType::PERSONAGE:
       MovableActivity::Action(taker);
       SetMaskInteraction(Masking::None);
       CenteredPosition();
       break;
-    default: return;
+    default:
+      return;
   }
   isStandedOnTaker = true;
 }
@@ -74,9 +79,14 @@ void ItemShelfActivity::Action(Ref<ActivityTaker> taker) {
 void ItemShelfActivity::BreakAction(Ref<ActivityTaker> taker) {
   switch (taker ? taker->takerType : TakerType::NONE) {
     case TakerType::PERSONAGE:
-    case TakerType::BACKET_HOLDER: MovableActivity::BreakAction(taker); break;
-    case TakerType::ITEMS_ON_SHELF_HOLDER: currentTaker = nullptr; break;
-    default: return;
+    case TakerType::BACKET_HOLDER:
+      MovableActivity::BreakAction(taker);
+      break;
+    case TakerType::ITEMS_ON_SHELF_HOLDER:
+      currentTaker = nullptr;
+      break;
+    default:
+      return;
   }
   isStandedOnTaker = false;
 }
@@ -150,7 +160,8 @@ void SlotsController::LiningUpItems(Ref<ItemPosition> wanted, Ref<Node> item) {
   if (!spare) return;
   const Ref<Node> occupant = wanted->Item;
   // One that is still in the air, or in a doll's hand, cannot be pushed aside.
-  const bool stays = occupant && (!occupant->Get<IItemShelfControl>()->IsTouchable() || occupant->FindAbove<PersonageTaker>());
+  const bool stays =
+      occupant && (!occupant->Get<IItemShelfControl>()->IsTouchable() || occupant->FindAbove<PersonageTaker>());
   if (stays || wanted == spare) return Seat(item, spare);
   Seat(occupant, spare);
   Seat(item, wanted);

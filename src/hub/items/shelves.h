@@ -105,7 +105,9 @@ class ShelfItemsHolderController : public SlotsController {
   AUTHORED(ShelfItemsHolderController, SlotsController);
 
   bool IsItemFromThatHolder(Ref<Node> item) const { return IsListed(listItems, item); }
-  bool IsNeedActivityType(Ref<Activity> item) const { return IsListed(takerComponent->activitiesTypes, item->activityType); }
+  bool IsNeedActivityType(Ref<Activity> item) const {
+    return IsListed(takerComponent->activitiesTypes, item->activityType);
+  }
 
  private:
   void OnEnabled() override;
@@ -138,7 +140,9 @@ class CupboardTaker : public ActivityTaker {
  public:
   AUTHORED(CupboardTaker, ActivityTaker, controller);
 
-  bool IsCanUsed(Ref<Node> target) override { return controller->FindFreePosition() || controller->TryToFindOldPosition(target); }
+  bool IsCanUsed(Ref<Node> target) override {
+    return controller->FindFreePosition() || controller->TryToFindOldPosition(target);
+  }
   void SetActivity(Ref<Activity> item) override { Accept(item); }
   void Action(Ref<Activity> item) override { controller->OnDrop(item); }
 

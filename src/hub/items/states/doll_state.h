@@ -47,8 +47,8 @@ class DollState : public Object {
   void Tired() const { Once(ActionsTypes::TIRED); }
   float AnimationSeconds() const { return Animation().GetAnimationDuration(); }
 
-  void WishOff() const;        // drops her wish, and she gets no other
-  void WishTimersOff() const;  // keeps it and its cloud, for good
+  void WishOff() const;                                        // drops her wish, and she gets no other
+  void WishTimersOff() const;                                  // keeps it and its cloud, for good
   void WishLater() const { Wishes().StartRestartWish(true); }  // drops it, and she may wish in a minute or two
   void HideCloud() const { Wishes().HideWishCloud(); }
   void AskFor(WishType missing) const { Wishes().ShowWishCloud(missing); }  // a cloud that is no wish

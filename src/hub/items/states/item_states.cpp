@@ -64,7 +64,10 @@ class DrinkActivityState : public RefreshmentState {
     DropItems({DRINK_COCTAIL, EMPTY_GLASS, DRINK_CUPS, DRINK_SODA, DRINK_PACKS, DRINK_FRESH});
     Props(item);
     const ActivityType kind = item->activityType;
-    Looped(kind == DRINK_FRESH ? kind : kind == DRINK_SODA || kind == EMPTY_GLASS ? DRINK_SODA : DRINK_COCTAIL, SeatIndex());
+    Looped(kind == DRINK_FRESH                         ? kind
+           : kind == DRINK_SODA || kind == EMPTY_GLASS ? DRINK_SODA
+                                                       : DRINK_COCTAIL,
+           SeatIndex());
     UseFor(item, {10, 3});
   }
 };
@@ -82,8 +85,8 @@ class FoodActivityState : public RefreshmentState {
 using DrinkBreakActivityState = PutDownBreak;
 using FoodBreakActivityState = PutDownBreak;
 
-ITEM_STATES(DrinkActivityState, DrinkBreakActivityState, DRINK_COCTAIL, EMPTY_GLASS, DRINK_CUPS, DRINK_SODA, DRINK_PACKS,
-            DRINK_FRESH);
+ITEM_STATES(DrinkActivityState, DrinkBreakActivityState, DRINK_COCTAIL, EMPTY_GLASS, DRINK_CUPS, DRINK_SODA,
+            DRINK_PACKS, DRINK_FRESH);
 ITEM_STATES(FoodActivityState, FoodBreakActivityState, FOOD, BLENDER_FRUITS);
 
 // --- One animation for a while, with the item as a prop

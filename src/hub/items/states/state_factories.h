@@ -80,5 +80,6 @@ class PersonageTakersStateController : public StateFactory<TakerType, ATakerStat
     using enum Kind;                                                                            \
     return Factory::Register({__VA_ARGS__}, &Factory::Make<State>, &Factory::Make<BreakState>); \
   }()
-#define ITEM_STATES(...) HUB_REGISTER_STATES(::Location::PersonageActivitiesSatesController, ::ActivityType, __VA_ARGS__)
+#define ITEM_STATES(...) \
+  HUB_REGISTER_STATES(::Location::PersonageActivitiesSatesController, ::ActivityType, __VA_ARGS__)
 #define PLACE_STATES(...) HUB_REGISTER_STATES(::Location::PersonageTakersStateController, ::TakerType, __VA_ARGS__)

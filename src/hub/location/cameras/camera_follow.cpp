@@ -30,7 +30,8 @@ void CameraFollow::OnEnabled() {
     Stop();
     StartMove(doll->GetNode(), false, true);
   });
-  Listen(ClubDolls::OnCharacterCreated, [this](Ref<PersonageController> doll) { StartMove(doll->GetNode(), true, true); });
+  Listen(ClubDolls::OnCharacterCreated,
+         [this](Ref<PersonageController> doll) { StartMove(doll->GetNode(), true, true); });
   Listen(PlayButtonController::show, [this](Vec3 position) {
     Stop();
     SetOnPos(position, true, false);
@@ -75,7 +76,8 @@ void CameraFollow::SetOnPos(Vec2 target, bool frezeYposition, bool useTween) {
   _glide.Kill();
   if (!useTween) return PutAt(centre);
   // A kept height is left to the dip, which may be under way.
-  _glide = frezeYposition ? Tween::MoveX(GetNode(), centre.x, kGlideSeconds) : Tween::Move(GetNode(), centre, kGlideSeconds);
+  _glide =
+      frezeYposition ? Tween::MoveX(GetNode(), centre.x, kGlideSeconds) : Tween::Move(GetNode(), centre, kGlideSeconds);
 }
 
 void CameraFollow::MoveCamera(Ref<Node> target) {

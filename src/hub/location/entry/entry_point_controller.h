@@ -22,7 +22,8 @@ class EntryPointController : public Subscriber {
   int Price() const { return resourceBilling ? resourceBilling->Price() : 0; }  // never charged
 
   // The club, the room, the button's point, the doll and the price.
-  static inline Event<LocationType, CabinetType, Ref<Node>, Ref<PersonageController>, Ref<ResourceBilling>> onEntryPoint;
+  static inline Event<LocationType, CabinetType, Ref<Node>, Ref<PersonageController>, Ref<ResourceBilling>>
+      onEntryPoint;
   static inline Event<> onPointEntry, outPointEntry;
 
   LocationType location = LocationType::NONE;   // left out, it is the club whose scene this is

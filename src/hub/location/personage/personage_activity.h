@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hub/items/movable_activity.h"
+#include "model/actions_types.h"
 #include "model/taker_type.h"
 
 namespace Location {

@@ -11,8 +11,9 @@ namespace {
 constexpr float kTurnOfAStill = 2;  // seconds, in a cycle, for an animation of no length
 constexpr std::array kSeats{TakerType::CHAIR,  TakerType::ARMCHAIR, TakerType::PILLOW,
                             TakerType::LONGUE, TakerType::SOFA,     TakerType::RECEPTION_CHAIR};
-constexpr std::array<std::string_view, 6> kIdleAnimationsToMemory{"skateboard_idle", "skateboard_idle2",
-    "ride_scooter_idle", "ride_scooter_idle2", "idle_surf_board_ground", "idle_sup_board_ground"};
+constexpr std::array<std::string_view, 6> kIdleAnimationsToMemory{"skateboard_idle",        "skateboard_idle2",
+                                                                  "ride_scooter_idle",      "ride_scooter_idle2",
+                                                                  "idle_surf_board_ground", "idle_sup_board_ground"};
 
 }  // namespace
 
@@ -104,10 +105,10 @@ float PersonageAnimationController::PropAnimation(ActivityType activityType, int
 
 void PersonageAnimationController::PropsTransitionToIdleAnimation(AnimationKind kind, int index,
                                                                   PersonagePosition position, TakerType chairType) {
-  Names idles = position == SIT ? SeatedIdles(chairType)
-                                : PersonageAnimations::Of(_doll->isHasBackgroundActivity
-                                                              ? ActionsTypes::IDLE_WITH_BACKGROUND_ITEM
-                                                              : ActionsTypes::IDLE);
+  Names idles = position == SIT
+                    ? SeatedIdles(chairType)
+                    : PersonageAnimations::Of(_doll->isHasBackgroundActivity ? ActionsTypes::IDLE_WITH_BACKGROUND_ITEM
+                                                                             : ActionsTypes::IDLE);
   if (idles.empty()) idles = PersonageAnimations::Of(TakerType::CHAIR);
   StartTransition(PersonageAnimations::At(kind, index, position), Random::Pick(idles));
 }

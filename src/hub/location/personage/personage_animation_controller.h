@@ -32,7 +32,8 @@ class PersonageAnimationController : public Component {
   // Once, and then the idle or the second one, looped.
   void PropsTransitionToIdleAnimation(AnimationKind kind, int index, PersonagePosition position,
                                       TakerType chairType = TakerType::CHAIR);
-  void PropsTransitionFromToAnimation(ActivityType activityType, int indexFrom, int indexTo, PersonagePosition position);
+  void PropsTransitionFromToAnimation(ActivityType activityType, int indexFrom, int indexTo,
+                                      PersonagePosition position);
   // In a shuffled order, over and over.
   void PropsCycleAnimation(AnimationKind kind, PersonagePosition position);
   void PropsCycleAnimationByIndexes(ActivityType activityType, const std::vector<int>& indexes,

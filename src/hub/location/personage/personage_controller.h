@@ -120,7 +120,8 @@ class PersonageController : public Subscriber {
   void DelayBreakCurrentTaker(float delay, ActivityType activityTypeException = ActivityType::NONE);
   void StopDelayBreakActivityCoroutine() { _delayedItemBreak.Stop(); }
   void StopDelayBreakTakerCoroutine() { _delayedPlaceBreak.Stop(); }
-  void StartFillCompleteIndicator(float time, ActivitiesTypes typeActivity, bool needToBreakTakerAfterIndicatorFinished);
+  void StartFillCompleteIndicator(float time, ActivitiesTypes typeActivity,
+                                  bool needToBreakTakerAfterIndicatorFinished);
   void StopFillCompleteIndicator();
   void OnCompleteIndicatorFinished();
   // They pay only for a wish that was met, and once.

@@ -14,7 +14,8 @@ void CompleteFillIndicator::SetNormalizedValue(float value) {
 }
 
 Tween CompleteFillIndicator::DoValue(float value, float duration) {
-  return Tween::To(this, [this] { return _normalizedValue; }, [this](float now) { SetNormalizedValue(now); }, value, duration);
+  return Tween::To(
+      this, [this] { return _normalizedValue; }, [this](float now) { SetNormalizedValue(now); }, value, duration);
 }
 
 void PersonageCompleteIndicatorEffect::StartFill() {

@@ -18,9 +18,20 @@ REGISTER(PersonageDragDirectionDetector);
 
 bool PersonageActivitiesRaycaster::IsTakerRaycastException(const ActivityTaker& taker) {
   using enum TakerType;
-  static constexpr std::array kNeverAlone{NONE, FOOTBALL_FIELD, TENNIS_PLACE, BOWLING_PLACE, BASKETBALL_PLACE,
-      RUGBY_PLACE, BADMINTON_PLACE, WATER_BALL_PLACE, VOLLEY_BALL_PLACE, DJ_TABLE_PLACE, INTERVIEW_CHAIR,
-      PAPER_PENCIL_PLACE, PAINTING_BRUSH_PLACE, PAINTING_SPRAY_PLACE};
+  static constexpr std::array kNeverAlone{NONE,
+                                          FOOTBALL_FIELD,
+                                          TENNIS_PLACE,
+                                          BOWLING_PLACE,
+                                          BASKETBALL_PLACE,
+                                          RUGBY_PLACE,
+                                          BADMINTON_PLACE,
+                                          WATER_BALL_PLACE,
+                                          VOLLEY_BALL_PLACE,
+                                          DJ_TABLE_PLACE,
+                                          INTERVIEW_CHAIR,
+                                          PAPER_PENCIL_PLACE,
+                                          PAINTING_BRUSH_PLACE,
+                                          PAINTING_SPRAY_PLACE};
   return IsListed(kNeverAlone, taker.takerType);
 }
 

@@ -11,7 +11,8 @@ REGISTER(EmojiDialogue);
 Phrase EmojiLoader::GetEmojiReactions(ReactionsTypes reactionType, const std::vector<WishType>& reactions) {
   const std::string_view folder = reactionType == ReactionsTypes::Wishes ? EMOJI_WISHES_PATH : EMOJI_REACTIONS_PATH;
   Phrase phrase;
-  for (const WishType reaction : reactions) phrase.push_back(Catalog::Load<Picture>(fmt::format("{}{}", folder, reaction)));
+  for (const WishType reaction : reactions)
+    phrase.push_back(Catalog::Load<Picture>(fmt::format("{}{}", folder, reaction)));
   Log::Info("DATA COUNT: {}", phrase.size());
   return phrase;
 }

@@ -39,7 +39,8 @@ void Give(PersonageWishController& wishes, Ref<ActivityTaker> place) {
 
 template <class Thing>
 void GiveLastOfType(PersonageWishController& wishes, const std::vector<Ref<Thing>>& things, WishType type) {
-  const auto found = std::find_if(things.rbegin(), things.rend(), [type](const auto& thing) { return thing && thing->wishType == type; });
+  const auto found = std::find_if(things.rbegin(), things.rend(),
+                                  [type](const auto& thing) { return thing && thing->wishType == type; });
   if (found != things.rend()) Give(wishes, *found);
 }
 
@@ -120,8 +121,8 @@ void PersonsWishesController::GenerateWishForCurrentDoll(Ref<PersonageController
   StartRoutine(GiveAfter(doll, activityWishedType, typeTaker, time));
 }
 
-Routine PersonsWishesController::GiveAfter(Ref<PersonageController> doll, EmojiDialogue::WishesTypes kind, WishType type,
-                                           float seconds) {
+Routine PersonsWishesController::GiveAfter(Ref<PersonageController> doll, EmojiDialogue::WishesTypes kind,
+                                           WishType type, float seconds) {
   co_await Seconds(seconds);
   PersonageWishController& wishes = *doll->WishesController();
   wishes.StopRestartWish();
