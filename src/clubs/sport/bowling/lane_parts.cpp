@@ -22,10 +22,7 @@ constexpr float kButtonScale = 2, kButtonSeconds = 0.2f;
 
 }  // namespace
 
-void BowlingBallGameController::OnFirstFrame() {
-  startPosition = GetNode()->LocalPosition();
-  GetNode()->Deactivate();
-}
+void BowlingBallGameController::OnCreated() { startPosition = GetNode()->LocalPosition(); }
 
 void BowlingBallGameController::AddForce() { Get<Body>()->AddImpulse({-force, 0}); }
 
@@ -42,7 +39,7 @@ void BowlingBallRoadController::ResetPosition(float position) {
   GetNode()->SetLocalPosition(Vec2(GetNode()->LocalPosition().x, position));
 }
 
-void SkittleController::OnFirstFrame() {
+void SkittleController::OnCreated() {
   startPosition = GetNode()->LocalPosition();
   startRotation = GetNode()->LocalAngles();
 }

@@ -30,7 +30,7 @@ class BowlingBallGameController : public Component {
   void SetBallColor(Color color);
 
  private:
-  void OnFirstFrame() override;
+  void OnCreated() override;
 
   Ref<Sprite> ballSpriteRenderer;
   float forceMin = 0, forceMax = 0, force = 400;
@@ -55,7 +55,7 @@ class SkittleController : public Component, public ContactListener {
   void AddForce(Ref<Node> collisionObject);
 
  private:
-  void OnFirstFrame() override;
+  void OnCreated() override;
   void OnCollisionEnter(const Contact& contact) override;
 
   float force = 3;

@@ -1,0 +1,61 @@
+#include "clubs/sport/bowling/ball_holder.h"
+
+#include "clubs/sport/bowling/bowling_ball.h"
+#include "media/audio/location_sounds.h"
+
+namespace Location::SportClub {
+
+REGISTER(BowlingBallHolderController);
+REGISTER(BowlingBallHolderTaker);
+REGISTER(BallMashineAutomatController);
+
+namespace {
+
+constexpr float kSecondsToMakeRoom = 0.05f, kRollOutSeconds = 0.2f;
+
+}  // namespace
+
+Ref<ItemPosition> BowlingBallHolderController::PositionFor(Ref<Node> item) const {
+  const Ref<ItemPosition> own = TryToFindOldPosition(item);
+  return own ? own : FindFreePosition();
+}
+
+int BowlingBallHolderController::IndexOf(Ref<ItemPosition> slot) const {
+  return static_cast<int>(std::ranges::find(listItemsPoses, slot) - listItemsPoses.begin());
+}
+
+void BowlingBallHolderController::LineUp(Ref<Activity> item) {
+  const Ref<Node> ball = item->GetNode();
+  ball->SetParent(itemsHolder);
+  const Ref<ItemPosition> gap = PositionFor(ball);
+  if (!gap) return;
+  const int free = IndexOf(gap), receiving = IndexOf(GetNearestPos(ball));
+  const int step = free < receiving ? 1 : -1;
+  for (int slot = free; slot != receiving; slot += step) Put(listItemsPoses[slot + step]->Item, slot, 0);
+  Put(ball, receiving, free == receiving ? 0 : kSecondsToMakeRoom);
+}
+
+void BowlingBallHolderController::Put(Ref<Node> ball, int slot, float delay) {
+  listItemsPoses[slot]->Item = ball;
+  if (ball) ball->Get<BowlingBallActivity>()->MoveOnTargetPos(listItemsPoses[slot]->GetNode(), delay);
+}
+
+void BowlingBallHolderTaker::SetActivity(Ref<Activity> target) {
+  if (IsCanUsed(target->GetNode())) Accept(target);
+}
+
+void BowlingBallHolderTaker::BreakAction(Ref<Activity> target) {
+  ActivityTaker::BreakAction(target);
+  holderController->FreePosition(target->GetNode());
+}
+
+void BallMashineAutomatController::MoveBallInMachine(Ref<Activity> ball) {
+  LocationSounds::PlayTakerSound(TakerType::BOWLING_BALLS_HOLDER);
+  Tween::KillAll(ball->GetNode());
+  ball->GetNode()->SetPosition(positionStart->Position());
+  Tween::Move(ball->GetNode(), positionToDropSimulation->Position(), kRollOutSeconds).Then(this, [this, ball] {
+    ballMashineTaker->SetActivity(ball);
+  });
+}
+
+}  // namespace Location::SportClub
