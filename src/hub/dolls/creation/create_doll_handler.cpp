@@ -1,0 +1,52 @@
+#include "hub/dolls/creation/create_doll_handler.h"
+
+#include "gameflow/currencies/resource_view.h"
+#include "hub/dolls/creation/get_random_name.h"
+
+REGISTER(AvatarName);
+REGISTER(CreateDollHandler);
+
+constexpr float kPulseScale = 0.85f, kPulseSeconds = 0.8f, kPulseDelay = 4;
+
+void AvatarName::SetRandomName() {
+  _nameField->SetText(GetRandomName::GetName());
+  SetName(GetName());
+}
+
+void CreateDollHandler::OnCreated() {
+  complete->clicked.Add(this, &CreateDollHandler::ClosePanel);
+  _createPersonage->Deactivate();
+  _scale = _button->LocalScale();
+}
+
+void CreateDollHandler::Initialize(LocationType locationType) {
+  _skinsDataForClub = skinSetter->GetSkinsDataForClubByLocation(locationType);
+  _skeletonInitializer->Initialize(Character::Avatar);
+}
+
+void CreateDollHandler::OpenPanel() {
+  if (_createPersonage->IsSelfActive()) return;
+  ShowScreen(true);
+  _buttonScale = Tween::Scale(_button, _scale * kPulseScale, kPulseSeconds);
+  _buttonScale.Loops(kForever, Loop::BackAndForth).Delay(kPulseDelay);
+  _create->Init(*_skinsDataForClub);
+  _avatarName->ResetState();
+  panel->Hide();
+}
+
+void CreateDollHandler::ClosePanel() {
+  if (!_createPersonage->IsSelfActive()) return;
+  if (_avatarName->GetName().empty()) _avatarName->SetRandomName();
+  _buttonScale.Kill();
+  _button->SetLocalScale(_scale);
+  ShowScreen(false);
+  _create->SkinsController()->SaveSkin();
+  _manager->CreateNewCharacter(Character::Avatar, _create->GetSkin());
+  panel->Show();
+}
+
+void CreateDollHandler::ShowScreen(bool show) {
+  _diamondsAccrual->GetNode()->ActivateIf(!show);
+  _createPersonage->ActivateIf(show);
+  ResourceView::ForceUpdateAll();
+}

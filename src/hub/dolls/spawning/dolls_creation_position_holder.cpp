@@ -1,0 +1,37 @@
+#include "hub/dolls/spawning/dolls_creation_position_holder.h"
+
+namespace Location {
+
+REGISTER(DollsCreationPositionHolder);
+
+constexpr float kScatter = 0.5f;
+
+void DollsCreationPositionHolder::OnCreated() {
+  if (instance) return DestroyComponent();
+  instance = this;
+}
+
+void DollsCreationPositionHolder::OnEnabled() {
+  Listen(LocationController::xActivityMaxChanged, [this](float x) { _area.max.x = x; });
+  Listen(LocationController::xActivityMinChanged, [this](float x) { _area.min.x = x; });
+  Listen(LocationController::yPersonageMaxChanged, [this](float y) { _area.max.y = y; });
+  Listen(LocationController::yPersonageMinChanged, [this](float y) { _area.min.y = y; });
+}
+
+void DollsCreationPositionHolder::Load() {
+  _area = positionsLimitter->WalkArea();
+  if (!positionsHolder) return;
+  for (const Ref<Node>& point : positionsHolder->Children()) positionsList.emplace_back(point->Position());
+}
+
+Vec3 DollsCreationPositionHolder::GetFreePosition() {
+  return _used < positionsList.size() ? WithZ(positionsList[_used++]) : RandomPointInBounds();
+}
+
+Vec3 DollsCreationPositionHolder::GetNearPosition(Vec2 target) const {
+  const auto distance = [target](Vec2 point) { return glm::distance(point, target); };
+  const Vec2 nearest = IsHasPositions() ? std::ranges::min(positionsList, {}, distance) : Vec2();
+  return WithZ(RandomPointIn({nearest - kScatter, nearest + kScatter}));
+}
+
+}  // namespace Location

@@ -1,0 +1,38 @@
+// The spawn points of a club, and the area in which dolls are put when those run out.
+#pragma once
+
+#include "hub/location/location_controller.h"
+#include "toolkit/patterns/subscriber.h"
+
+namespace Location {
+
+class DollsCreationPositionHolder : public Subscriber {
+ public:
+  AUTHORED(DollsCreationPositionHolder, Subscriber, positionsHolder);
+
+  static Ref<DollsCreationPositionHolder> Instance() { return instance; }
+
+  void Initialize(Ref<ILocationPositionsLimitter> limitter) { positionsLimitter = limitter; }
+  void Load();
+
+  bool IsHasPositions() const { return !positionsList.empty(); }
+  // Each point is given once.
+  Vec3 GetFreePosition();
+  Vec3 RandomPointInBounds() const { return WithZ(RandomPointIn(_area)); }
+  // Somewhere by the nearest point, used or not.
+  Vec3 GetNearPosition(Vec2 target) const;
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override;
+
+  static inline Ref<DollsCreationPositionHolder> instance;
+
+  Ref<Node> positionsHolder;  // its children are the points; optional
+  std::vector<Vec2> positionsList;
+  size_t _used = 0;
+  Ref<ILocationPositionsLimitter> positionsLimitter;
+  Rect _area;
+};
+
+}  // namespace Location

@@ -1,0 +1,57 @@
+#include "hub/dolls/tutorial/sport_club_tutorial.h"
+
+#include "hub/dolls/creation/create_person_controller.h"
+#include "hub/location/cameras/camera_follow.h"
+
+using namespace Location;
+
+REGISTER(SportClubTutorial);
+
+constexpr int kCreateStep = 1;  // its button makes the item buttons
+
+void SportClubTutorial::Init() {
+  TutorialBase::Init();
+  if (!IsTutorialActive()) return;
+  World::Find<CameraFollow>()->StartFix();
+  World::Find<CameraMoving>()->Stop();
+  _shield->Activate();
+  AwaitButton();
+}
+
+void SportClubTutorial::ButtonClickNext() {
+  _awaited->clicked.Remove(this);
+  if (CurrentStepIndex() == kCreateStep) PointAtFirstDress();
+  NextStep();
+  IsTutorialActive() ? AwaitButton() : OnFinish();
+}
+
+void SportClubTutorial::OnFinish() {
+  ReleaseButtons();
+  _shield->Deactivate();
+  World::Find<CameraMoving>()->Play();
+  Finish();
+  _finished();
+}
+
+void SportClubTutorial::PointAtFirstDress() {
+  const auto step = std::ranges::find_if(Steps, [](const auto& each) { return !each.Point; });
+  if (step != Steps.end()) step->Point = CreatePersonController->GetFreeItemFromList(ItemType::Dress);
+}
+
+void SportClubTutorial::AwaitButton() {
+  ReleaseButtons();
+  _awaited = Steps[CurrentStepIndex()].Point->FindAbove<Button>(Inactive::Include);
+  _awaited->clicked.Add(this, &SportClubTutorial::ButtonClickNext);
+  for (const Ref<Control>& control : World::FindAll<Control>(Inactive::Include)) {
+    // What outlives the scene, such as a service's dialog, must go on working.
+    if (control == _awaited || !control->IsEnabled() || control->GetNode()->SceneName().empty()) continue;
+    control->SetEnabled(false);
+    _switchedOff.push_back(control);
+  }
+}
+
+void SportClubTutorial::ReleaseButtons() {
+  for (const Ref<Control>& control : std::exchange(_switchedOff, {})) {
+    if (control) control->SetEnabled(true);
+  }
+}
