@@ -109,6 +109,8 @@ using PopcornActivityState = PastimeState<Where::AnySeat, {10, 6}>;
 using PhoneActivityState = PastimeState<Where::AnySeat, {10.3f, 5.16f}>;
 using PowderActivityState = PastimeState<Where::OnHerFeet, {10.3f, 5.16f}>;
 using RewardActivityState = PastimeState<Where::OnHerFeet, {10, 3}>;
+using IceCreamActivityState = PastimeState<Where::OnHerFeet, {10, 3}>;
+using IceCreamBreakActivityState = PutDownBreak;
 using BookBreakActivityState = PutDownBreak;
 using RewardBreakActivityState = PutDownBreak;
 using PopcornBreakActivityState = WalkOffBreak;
@@ -119,6 +121,7 @@ ITEM_STATES(BookActivityState, BookBreakActivityState, BOOK);
 ITEM_STATES(PopcornActivityState, PopcornBreakActivityState, POPCORN);
 ITEM_STATES(PhoneActivityState, PhoneBreakActivityState, PHONE);
 ITEM_STATES(PowderActivityState, PowderBreakActivityState, POWDER);
+ITEM_STATES(IceCreamActivityState, IceCreamBreakActivityState, ICE_CREAM);
 ITEM_STATES(RewardActivityState, RewardBreakActivityState, REWARD);
 
 class MeterActivityState : public TimedActivityState {

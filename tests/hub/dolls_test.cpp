@@ -1,0 +1,203 @@
+#include "hub/club_fixture.h"
+#include "framework/scenes/character_transfer_info.h"
+#include "hub/location/cameras/camera_follow.h"
+#include "hub/location/club_dolls.h"
+#include "hub/location/entry/play_button_controller.h"
+#include "hub/location/personage/personage_senses.h"
+#include "engine/physics/collider.h"
+#include "hub/location/wishes/persons_wishes_controller.h"
+
+namespace Location {
+namespace {
+
+TEST_F(Club, AWishedSeatPaysFiveOnceAndAnotherPaysNothing) {
+  Open();
+  const auto doll = AddDoll({0, -3.5f});
+  const auto chair = Named<ActivityTaker>("RightChair");
+  const int before = Diamonds();
+  doll->WishesController()->SetWishedTaker(chair);
+
+  Carry(Middle(doll), Middle(chair));
+  EXPECT_EQ(Animation(doll), "sit_chair");
+  RunSeconds(9.5);
+  EXPECT_EQ(Diamonds(), before);
+  RunSeconds(1);
+  EXPECT_EQ(Diamonds(), before + 5);
+  EXPECT_FALSE(chair->isOccuped);
+
+  Carry(Middle(doll), Middle(chair));
+  ASSERT_TRUE(doll->IsOnTaker());
+  RunSeconds(7.5);
+  EXPECT_FALSE(doll->IsOnTaker());
+  EXPECT_EQ(Diamonds(), before + 5);
+}
+
+TEST_F(Club, ASeatedDollTakesADrinkButNoBookAndKeepsHerSeatFromOthers) {
+  Open();
+  const auto doll = AddDoll({0, -3.5f}), other = AddDoll({-5, -3.5f}, Character::Lola);
+  const auto chair = Named<ActivityTaker>("RightChair");
+  Carry(Middle(doll), Middle(chair));
+  RunSeconds(2);
+  Carry(At(Named("Book")) + Vec2(0, 0.6f), Middle(doll) - Vec2(0, 1));
+  EXPECT_FALSE(doll->TakerComponent()->IsHasActivities());
+
+  const auto cup = Named("Cup");
+  Carry(At(cup), Middle(doll));
+  EXPECT_EQ(Animation(doll), "sit_chair_drinking_glass");
+  Carry(Middle(other), Middle(chair));
+  EXPECT_FALSE(other->IsOnTaker());
+  RunSeconds(10);
+  EXPECT_EQ(Animation(doll), "sit_chair");
+  EXPECT_EQ(At(cup), Vec2(cup->startPosition));
+}
+
+TEST_F(Club, ASeatStaysTakenWhenSittingDownMakesHerDropSomething) {
+  Open();
+  const auto doll = AddDoll({0, -3.5f});
+  const auto chair = Named<ActivityTaker>("RightChair");
+  Carry(At(Named("Tulip")), Middle(doll));
+  ASSERT_TRUE(doll->TakerComponent()->IsHasActivities());
+  Carry(At(doll) + Vec2(0.5f, 3), Middle(chair));
+  EXPECT_FALSE(doll->TakerComponent()->IsHasActivities());
+  EXPECT_TRUE(chair->isOccuped);
+}
+
+TEST_F(Club, TheCameraFollowsACarriedDollAndASwipeStopsAtTheEnd) {
+  Open();
+  const auto doll = AddDoll({0, -3.5f});
+  const auto camera = Camera::Main();
+  PressAt(OnScreen(Middle(doll)));
+  MoveTo({800, 300});
+  RunSeconds(1);
+  EXPECT_EQ(At(camera).x, 0);
+  MoveTo({1250, 300});
+  RunSeconds(1);
+  EXPECT_GT(At(camera).x, 8);
+  EXPECT_NEAR(OnScreen(At(doll)).x, 1250, 30);
+  LiftAt({1250, 300});
+
+  for (int swipe = 0; swipe < 5; ++swipe) {
+    DragFinger({1200, 30}, {50, 30});
+    RunSeconds(1);
+  }
+  EXPECT_NEAR(camera->WorldArea().max.x, 45, 0.11);
+}
+
+TEST_F(Club, ThePanelLowersTheViewUntilItCloses) {
+  Open();
+  ClubDolls::OnPanelShowed();
+  RunSeconds(0.05);
+  ClubDolls::OnPanelHidden();
+  ClubDolls::OnPanelShowed();
+  RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(At(Camera::Main()).y, -2);
+  ClubDolls::OnPanelHidden();
+  RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(At(Camera::Main()).y, 0);
+}
+
+TEST_F(Club, DollsLeftAloneWalkSitAndTalk) {
+  Open();
+  World::Find<LocationController>()->ChangeXMaxTutorial(11);
+  std::vector<Ref<PersonageController>> dolls;
+  for (int index = 0; index < 5; ++index) dolls.push_back(AddDoll({index * 4.f - 8, -3}, Character(index)));
+  LocationController::xActivityMinChanged(-11);
+  const auto anyone = [&](std::string animation) {
+    return [&dolls, animation] { return std::ranges::any_of(dolls, [&](auto doll) { return Animation(doll) == animation; }); };
+  };
+  EXPECT_TRUE(RunUntil(anyone("walk"), 8));
+  EXPECT_TRUE(RunUntil(anyone("sit_chair"), 240));
+  EXPECT_TRUE(RunUntil(anyone("talking_1"), 240));
+  for (const auto& doll : dolls) EXPECT_TRUE(RunUntil([&] { return doll->IsFree() && doll->MovementController()->isMoving; }, 60));
+}
+
+TEST_F(Club, SheSetsOffFromTheVeryMiddleOfANarrowArea) {
+  Open();
+  const auto doll = AddDoll({0, -3});
+  LocationController::xActivityMinChanged(-5);
+  LocationController::xActivityMaxChanged(5);
+  EXPECT_TRUE(RunUntil([&] { return std::abs(At(doll).x) > 4; }, 15));
+}
+
+TEST_F(Club, LiftingEitherTalkerEndsTheTalkAndSheStaysOnTheFinger) {
+  Open();
+  const auto first = AddDoll({-8, -3}), second = AddDoll({-4.5f, -3}, Character::Lola);
+  for (const auto& lifted : {first, second}) {
+    first->MovementController()->SetOnPosition({-8, -3});
+    second->MovementController()->SetOnPosition({-4.5f, -3});
+    first->Get<PersonageActivitiesRaycaster>()->Checking(1);
+    ASSERT_TRUE(RunUntil([&] { return Animation(second) == "talking_1"; }, 3));
+    const Vec2 finger = OnScreen(Middle(lifted));
+    PressAt(finger);
+    EXPECT_FALSE(first->isOnDialog || second->isOnDialog);
+    EXPECT_TRUE((lifted == first ? second : first)->MovementController()->isMoving);
+    MoveTo({640, 300});
+    RunSeconds(4);
+    EXPECT_EQ(Animation(lifted), "moveZUM_idle");
+    EXPECT_FALSE(lifted->IsOnTaker() || lifted->isOnDialog);
+    LiftAt({640, 300});
+    first->BreakTakers();
+    second->BreakTakers();
+    Camera::Main()->Get<CameraFollow>()->Stop();
+  }
+}
+
+TEST_F(Club, WishesAreLimitedLapseAndNeverLeak) {
+  Open("- {node: Wishes, PersonsWishesController: {wishesInerval: 1, wishesMaxCount: 2}}");
+  const auto wishes = Named<PersonsWishesController>("Wishes");
+  std::vector<Ref<PersonageController>> dolls;
+  for (int index = 0; index < 4; ++index) {
+    dolls.push_back(AddDoll({index * 3.f, -4}, Character(index)));
+    dolls.back()->KillAllMovements();
+  }
+  const auto wishing = [&] { return std::ranges::count_if(dolls, [](auto doll) { return doll->WishesController()->IsHasWish(); }); };
+  RunSeconds(10);
+  EXPECT_EQ(wishing(), 2);
+  RunSeconds(60);
+  EXPECT_EQ(wishing(), 0);
+
+  // Some breaks allow a new wish while the old one stands.
+  for (int round = 0; round < 5; ++round) {
+    dolls[0]->WishesController()->isCanWish = true;
+    RunSeconds(1.1);
+  }
+  EXPECT_EQ(wishes->PresentWishesCount(), 1);
+}
+
+TEST_F(Club, ADollDroppedOnThePanelLeavesAndTheFittingRoomOpensAgain) {
+  Open();
+  const auto doll = AddDoll({0, -3.5f});
+  const auto entry = Named<Collider>("FittingRoom");
+  Carry(At(Named("Tulip")), Middle(doll));
+  PressAt(OnScreen(At(doll) + Vec2(0.5f, 3)));
+  EXPECT_FALSE(entry->IsEnabled());
+  MoveTo({640, 30});
+  RunFrames(2);
+  LiftAt({640, 30});
+  EXPECT_FALSE(doll->GetNode()->IsActive());
+  EXPECT_TRUE(entry->IsEnabled());
+  EXPECT_TRUE(Named("Tulip")->GetNode()->IsActive());
+}
+
+TEST_F(Club, ThePlayButtonGoesWhenSheIsLiftedOffAndElseLeavesByItself) {
+  Open("- {node: Entry, template: /hub/entry_point, at: [-6, -3.5], with: {room: HOOPS}}");
+  const auto doll = AddDoll({0, -3.5f});
+  std::vector<Scenes> left_for;
+  PlayButtonController::SwichTo.Add(doll, [&](Scenes scene) { left_for.push_back(scene); });
+  Carry(Middle(doll), {-6, -2.5f});
+  EXPECT_EQ(CharacterTransferInfo::CabinetType, CabinetType::HOOPS);
+  RunSeconds(2);
+  EXPECT_FALSE(World::FindNode("Hud"));
+
+  Carry(Middle(doll), {0, -2.5f});
+  RunSeconds(4);
+  EXPECT_TRUE(World::FindNode("Hud"));
+  EXPECT_TRUE(left_for.empty());
+
+  Carry(Middle(doll), {-6, -2.5f});
+  EXPECT_TRUE(RunUntil([&] { return !left_for.empty(); }, 5));
+  EXPECT_EQ(left_for, std::vector{Scenes::Hoops});
+}
+
+}  // namespace
+}  // namespace Location

@@ -1,0 +1,87 @@
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "hub/club_fixture.h"
+#include "hub/items/outfit_variants.h"
+#include "hub/items/stationary_items.h"
+#include "media/audio/location_sounds.h"
+
+namespace Location {
+namespace {
+
+bool IsShown(Ref<Component> item) { return item->FindBelow<Sprite>()->IsEnabled(); }
+
+TEST_F(Club, AnItemStaysOnATableWithinItsEdgesAndElseGoesHome) {
+  Open();
+  const auto cup = Named("Cup");
+  const Vec2 home = At(cup);
+  Carry(home, {3, -4});
+  RunSeconds(1);
+  EXPECT_EQ(At(cup), home);
+
+  Carry(home, {1.25f, -0.4f});
+  RunSeconds(1);
+  EXPECT_NEAR(At(cup).x, 0.9f, 0.01f);
+  EXPECT_EQ(cup->currentTaker, Named<ActivityTaker>("CafeTable"));
+}
+
+TEST_F(Club, BinnedFoodComesBackAndABinnedDrinkDoesNot) {
+  Open();
+  const auto cake = Named("Cupcake"), cup = Named("Cup");
+  for (const auto& item : {cake, cup}) Carry(At(item), {-3.6f, -0.7f});
+  RunSeconds(1);
+  EXPECT_TRUE(IsShown(cake) && cake->IsColliderEnabled());
+  EXPECT_FALSE(IsShown(cup) || cup->IsColliderEnabled());
+  Carry(At(cake), {0, -0.3f});
+  EXPECT_EQ(cake->currentTaker, Named<ActivityTaker>("CafeTable"));
+}
+
+TEST_F(Club, AServingShowsOnATableAndHidesAtItsPile) {
+  Open();
+  const auto apple = Named("Apples/Serving");
+  EXPECT_FALSE(IsShown(apple));
+  Carry(At(apple), {0, -0.3f});
+  EXPECT_TRUE(IsShown(apple));
+  Carry(At(apple), {3, -4});
+  RunSeconds(1);
+  EXPECT_FALSE(IsShown(apple));
+}
+
+TEST_F(Club, ShelfItemsChangePlacesAndComeBackToTheNewOne) {
+  Open();
+  const auto doll = AddDoll({0, -3.5f});
+  const auto teddy = Named("Teddy"), duckling = Named("Duckling");
+  const Vec2 left = At(teddy), right = At(duckling);
+  Carry(left, right);
+  RunSeconds(0.5);
+  EXPECT_EQ(At(teddy), right);
+  EXPECT_EQ(At(duckling), left);
+
+  Carry(right, Middle(doll));
+  EXPECT_TRUE(teddy->GetNode()->IsWithin(doll->GetNode()));
+  RunSeconds(4);
+  EXPECT_NEAR(glm::distance(At(teddy), right), 0, 1e-4);
+}
+
+TEST_F(Club, ADoorKeepsItsContentsUntilItIsOpened) {
+  Open();
+  Camera::Main()->GetNode()->SetPosition(Vec2(-10, 0));
+  const auto trophy = Named("Trophy");
+  Tap(At(trophy));
+  EXPECT_TRUE(trophy->IsColliderEnabled());
+  Tap(At(trophy) + Vec2(1, 0));
+  EXPECT_FALSE(trophy->IsColliderEnabled());
+}
+
+TEST_F(Club, OnlyOneSpeakerPlays) {
+  Open("- {node: Loud, template: /hub/speaker, each: [{at: [-3, -5]}, {at: [3, -5], with: {tune: 2}}]}");
+  const auto playing = [](int tune) { return bool(LocationSounds::GetActivitySound(ActivityType::SPEAKERS, tune)); };
+  Tap({-3, -4});
+  EXPECT_TRUE(playing(0));
+  Tap({3, -4});
+  EXPECT_TRUE(playing(2) && !playing(0));
+  Tap({3, -4});
+  EXPECT_FALSE(playing(2));
+}
+
+}  // namespace
+}  // namespace Location
