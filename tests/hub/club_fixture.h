@@ -1,6 +1,8 @@
 // A small club for tests that run in the game's own process: the frame of every club round the sport club's lobby.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "characters/character_config.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/render/camera.h"
@@ -22,7 +24,9 @@ class Club : public testing::Test {
   children: [{{node: Music, active: false}}]
 - {{node: Play, template: /hub/play_button, PlayButtonActivatorController: {{locationUIController: /Club}}}}
 - include: /clubs/sport/rooms/lobby
-{})", more_nodes), "hub");
+{})",
+                              more_nodes),
+                  "hub");
     RunFrames(2);
   }
 
@@ -58,7 +62,9 @@ class Club : public testing::Test {
   }
 
   static int Diamonds() { return ResourceSystem::GetResource(ResourceType::Diamonds)->Count(); }
-  static std::string Animation(Ref<PersonageController> doll) { return doll->AnimationController()->CurrentAnimation(); }
+  static std::string Animation(Ref<PersonageController> doll) {
+    return doll->AnimationController()->CurrentAnimation();
+  }
 };
 
 }  // namespace Location

@@ -1,10 +1,10 @@
-#include "hub/club_fixture.h"
+#include "engine/physics/collider.h"
 #include "framework/scenes/character_transfer_info.h"
+#include "hub/club_fixture.h"
 #include "hub/location/cameras/camera_follow.h"
 #include "hub/location/club_dolls.h"
 #include "hub/location/entry/play_button_controller.h"
 #include "hub/location/personage/personage_senses.h"
-#include "engine/physics/collider.h"
 #include "hub/location/wishes/persons_wishes_controller.h"
 
 namespace Location {
@@ -103,12 +103,15 @@ TEST_F(Club, DollsLeftAloneWalkSitAndTalk) {
   for (int index = 0; index < 5; ++index) dolls.push_back(AddDoll({index * 4.f - 8, -3}, Character(index)));
   LocationController::xActivityMinChanged(-11);
   const auto anyone = [&](std::string animation) {
-    return [&dolls, animation] { return std::ranges::any_of(dolls, [&](auto doll) { return Animation(doll) == animation; }); };
+    return [&dolls, animation] {
+      return std::ranges::any_of(dolls, [&](auto doll) { return Animation(doll) == animation; });
+    };
   };
   EXPECT_TRUE(RunUntil(anyone("walk"), 8));
   EXPECT_TRUE(RunUntil(anyone("sit_chair"), 240));
   EXPECT_TRUE(RunUntil(anyone("talking_1"), 240));
-  for (const auto& doll : dolls) EXPECT_TRUE(RunUntil([&] { return doll->IsFree() && doll->MovementController()->isMoving; }, 60));
+  for (const auto& doll : dolls)
+    EXPECT_TRUE(RunUntil([&] { return doll->IsFree() && doll->MovementController()->isMoving; }, 60));
 }
 
 TEST_F(Club, SheSetsOffFromTheVeryMiddleOfANarrowArea) {
@@ -150,7 +153,9 @@ TEST_F(Club, WishesAreLimitedLapseAndNeverLeak) {
     dolls.push_back(AddDoll({index * 3.f, -4}, Character(index)));
     dolls.back()->KillAllMovements();
   }
-  const auto wishing = [&] { return std::ranges::count_if(dolls, [](auto doll) { return doll->WishesController()->IsHasWish(); }); };
+  const auto wishing = [&] {
+    return std::ranges::count_if(dolls, [](auto doll) { return doll->WishesController()->IsHasWish(); });
+  };
   RunSeconds(10);
   EXPECT_EQ(wishing(), 2);
   RunSeconds(60);

@@ -43,7 +43,7 @@ class States : public Club {
     EXPECT_EQ(Animation(_doll), "walk");
     EXPECT_EQ(Worn(), _outfit);
     _doll->KillAllMovements();
-    EXPECT_THAT(LocationSounds::Loops(), testing::IsEmpty());
+    EXPECT_TRUE(LocationSounds::Loops().empty());
   }
 
   Ref<PersonageController> _doll;
@@ -77,10 +77,12 @@ TEST_F(States, EveryItemLetsHerGo) {
 
 TEST_F(States, EveryCommonPlaceLetsHerGo) {
   using enum TakerType;
-  for (const TakerType kind : {CHAIR, RECEPTION_CHAIR, ARMCHAIR, PILLOW, LONGUE, STAGE, SHOWER, PHOTO_ZONE_DANCE, MIRROR, DRUMS1, DRUMS2, PIANO}) {
+  for (const TakerType kind : {CHAIR, RECEPTION_CHAIR, ARMCHAIR, PILLOW, LONGUE, STAGE, SHOWER, PHOTO_ZONE_DANCE,
+                               MIRROR, DRUMS1, DRUMS2, PIANO}) {
     for (const bool snatched : {false, true}) {
       SCOPED_TRACE(fmt::format("{} {}", kind, snatched ? "snatched" : "to its end"));
-      Open(fmt::format("- {{node: Place, template: /hub/place, at: [-24, -1.7], with: {{look: mirror, kind: {}}}}}", kind));
+      Open(fmt::format("- {{node: Place, template: /hub/place, at: [-24, -1.7], with: {{look: mirror, kind: {}}}}}",
+                       kind));
       Meet();
       const auto place = Named<ActivityTaker>("Place");
       Carry(Middle(_doll), Middle(place));

@@ -37,6 +37,8 @@ void LocationSounds::StopSound(AudioHandler request) {
   request.Handle().Stop();
 }
 
+const std::vector<AudioHandler>& LocationSounds::Loops() { return playingSounds; }
+
 AudioHandler LocationSounds::GetPlaying(const Name& name) {
   const auto first = std::ranges::find_if(playingSounds, Plays(name));
   return first == playingSounds.end() ? AudioHandler() : *first;

@@ -32,4 +32,5 @@ class LocationSounds {
   static AudioHandler GetTakerSound(TakerType takerType, int id = 0);
   static AudioHandler GetActionSound(ActionsTypes actionType, int id = 0);
   static AudioHandler GetPlaying(const Name& name);
+  static const std::vector<AudioHandler>& Loops();
 };
