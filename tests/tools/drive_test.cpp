@@ -60,7 +60,7 @@ TEST(Driver, ABadLineIsRefusedAndTheRunGoesOn) {
 TEST(Driver, FindsNodesByClassAndQuery) {
   Player player(InYard());
   const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"Drawable", {"Toys/Ball 1", "Toys/Ball 2"}},
+      {"Drawable:path=Toys", {"Toys/Ball 1", "Toys/Ball 2"}},
       {"engine::Sprite#1", {"Toys/Ball 2"}},
       {"engine::Sprite:order=2", {"Toys/Ball 2"}},
       {"Toys/Ball*:order=1:path=Toys#0", {"Toys/Ball 1"}},
