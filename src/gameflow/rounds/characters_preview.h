@@ -16,7 +16,8 @@ class SkinVariantSetter;
 class CharactersPreview : public Component {
  public:
   AUTHORED(CharactersPreview, Component, _locationType, _characterSpriteConfigs, _characterNameText, _opponentImage,
-           _opponentNameText, _skeletonGraphic, _skinSetter, _fliper, _canvas, _characterSwitchDelay, _speakerSounds);
+           _opponentNameText, _skeletonGraphic, _skinSetter, _fliper, _canvas, _characterSwitchDelay, _speakerSounds,
+           Complete);
 
   void Activate(Character opponent);  // a ready-made doll
   void Activate();                    // against any of the club's, who may be the player's twin

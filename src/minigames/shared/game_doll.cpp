@@ -11,12 +11,14 @@ namespace {
 void Dress(Ref<Node> doll, Character character, CharacterSkin outfit, const Manner& manner) {
   doll->Get<SkeletonAnimationInitializer>()->Initialize(character);
   CharacterSkinExtensions::ChangeStandingTo(outfit, manner.pose);
-  doll->Get<SkinVariantSetter>()->SetSkinVariant(outfit, manner.props);
+  doll->Get<SkinVariantSetter>()->SetSkinVariant(character, outfit, manner.props);
 }
 
 }  // namespace
 
-void DressAsPlayer(Ref<Node> doll, const Manner& manner) { Dress(doll, CharacterTransferInfo::Character, *CharacterTransferInfo::SkinVariant, manner); }
+void DressAsPlayer(Ref<Node> doll, const Manner& manner) {
+  Dress(doll, CharacterTransferInfo::Character, *CharacterTransferInfo::SkinVariant, manner);
+}
 
 void DressAs(Ref<Node> doll, Character character, const Manner& manner) {
   Dress(doll, character, CharactersSkeletonDataAssetLoader::GetInitialSkin(character), manner);

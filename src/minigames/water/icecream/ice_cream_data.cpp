@@ -18,7 +18,8 @@ void IceCreamData::SetBallsData(const Part& data, size_t index) {
 
 int IceCreamData::Compare(const IceCreamData& rightSide) const {
   const auto same = [](const Part& a, const Part& b) { return a && b && a->id == b->id; };
-  int count = same(cornData, rightSide.cornData) + same(toppingData, rightSide.toppingData) + same(sprinklelData, rightSide.sprinklelData);
+  int count = same(cornData, rightSide.cornData) + same(toppingData, rightSide.toppingData) +
+              same(sprinklelData, rightSide.sprinklelData);
   for (size_t i = 0; i < kBalls; ++i) count += same(ballData[i], rightSide.ballData[i]);
   return count;
 }

@@ -45,7 +45,8 @@ Asset<Picture> SpoonController::GetIceCreamSprite() const {
 }
 
 void IceCreamHolderCollisionChecker::OnTriggerEnter(Ref<Collider> other) {
-  if (const Ref<SpoonController> spoon = other->Get<SpoonController>()) spoon->OnIceCreamHolderCollisionAction(GetNode(), iceCreamHolderController->Index());
+  if (const Ref<SpoonController> spoon = other->Get<SpoonController>())
+    spoon->OnIceCreamHolderCollisionAction(GetNode(), iceCreamHolderController->Index());
 }
 
 }  // namespace IceCream

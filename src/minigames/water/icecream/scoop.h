@@ -23,7 +23,7 @@ class SpoonController : public Component {
   Routine ShrinkBall();
   void EnableCollider(bool enable) { Get<Collider>()->SetEnabled(enable); }
 
-  std::vector<Ref<Node>> balls;                                     // by tub, at scale 0
+  std::vector<Ref<Node>> balls;                                      // by tub, at scale 0
   float ballToCenterMovementSpeed = 0.2f, ballIncreaseSpeed = 0.3f;  // both are seconds
   int memoriedBallIndex = -1;
 };

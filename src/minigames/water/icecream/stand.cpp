@@ -34,7 +34,8 @@ void StandController::SetTargetPart(const Part& partData) {
 
 void StandController::SetTargetBall(const Part& partData, Vec2 position) {
   const std::span<const Ref<Sprite>> slots = SlotsOf(partData->stateType);
-  const auto nearest = std::ranges::min_element(slots, {}, [&](const auto& slot) { return glm::distance(Vec2(slot->GetNode()->Position()), position); });
+  const auto nearest = std::ranges::min_element(
+      slots, {}, [&](const auto& slot) { return glm::distance(Vec2(slot->GetNode()->Position()), position); });
   if (nearest == slots.end()) return;
   const bool was_empty = Fill(*nearest, partData) == _shadow;
   dataUserVariant.SetBallsData(partData, nearest - slots.begin());
@@ -43,7 +44,8 @@ void StandController::SetTargetBall(const Part& partData, Vec2 position) {
 }
 
 void StandController::PlaySoundPart(AssemblyState state) {
-  constexpr std::array kByStage{"SFX_waffle_cup_on_tray", "SFX_put_ice_cream_ball", "SFX_syrup_in", "SFX_put_decoration"};
+  constexpr std::array kByStage{"SFX_waffle_cup_on_tray", "SFX_put_ice_cream_ball", "SFX_syrup_in",
+                                "SFX_put_decoration"};
   if (state != AssemblyState::FINISH_STATE) PlayOnce(kByStage.at(static_cast<size_t>(state)));
 }
 

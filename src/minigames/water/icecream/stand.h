@@ -1,5 +1,5 @@
-// The stand on which the ice cream is built. It shows a copy of each part that is dropped on it; a second drop of a kind
-// replaces the first.
+// The stand on which the ice cream is built. It shows a copy of each part that is dropped on it; a second drop of a
+// kind replaces the first.
 #pragma once
 
 #include "engine/physics/contact.h"

@@ -16,7 +16,8 @@ REGISTER(ClientWishController);
 void IceCreamGenerator::GenerateData() {
   IceCreamData newData;
   for (Part& ball : newData.ballData) ball = Random::Pick(ballVariants);
-  for (const auto* variants : {&cornVariants, &toppingVariants, &sprinkleVariants}) newData.SetData(Random::Pick(*variants));
+  for (const auto* variants : {&cornVariants, &toppingVariants, &sprinkleVariants})
+    newData.SetData(Random::Pick(*variants));
   dataGenerated(newData);
 }
 
@@ -51,9 +52,10 @@ void ClientWishController::ChangeScale() {
   if (_animation.IsActive()) return;
   isLargeMode = !isLargeMode;
   PlayOnce(isLargeMode ? "SFX_ice_cream_cloud_whoosh_in" : "SFX_ice_cream_cloud_whoosh_out");
-  _animation = Sequence(this)
-                   .Append(Tween::Scale(GetNode(), WithZ(isLargeMode ? Vec2(sizeToIncrease) : startScale), _animationTime))
-                   .Join(Tween::Move(GetNode(), isLargeMode ? kLargePosition : startPosition, _animationTime));
+  _animation =
+      Sequence(this)
+          .Append(Tween::Scale(GetNode(), WithZ(isLargeMode ? Vec2(sizeToIncrease) : startScale), _animationTime))
+          .Join(Tween::Move(GetNode(), isLargeMode ? kLargePosition : startPosition, _animationTime));
   isLargeMode ? largeModeOn() : largeModeOff();
 }
 

@@ -12,7 +12,9 @@ class IceCreamGenerator : public Component, public IICeCreamDataGeneratorAnnonci
  public:
   AUTHORED(IceCreamGenerator, Component, ballVariants, cornVariants, toppingVariants, sprinkleVariants);
 
-  void Initialize(IGameStateAnnonciator& gameStateAnnonciator) { gameStateAnnonciator.gameStarted.Add(this, &IceCreamGenerator::GenerateData); }
+  void Initialize(IGameStateAnnonciator& gameStateAnnonciator) {
+    gameStateAnnonciator.gameStarted.Add(this, &IceCreamGenerator::GenerateData);
+  }
   void GenerateData();
 
  private:
@@ -22,7 +24,8 @@ class IceCreamGenerator : public Component, public IICeCreamDataGeneratorAnnonci
 // It comes up large for a few seconds and then waits beside the customer. A tap makes it large or small again.
 class ClientWishController : public Component, public IClientWishAnnonciator, public ClickListener {
  public:
-  AUTHORED(ClientWishController, Component, ballSprites, cornSprite, toppingSprite, sprinkleSprite, sizeToIncrease, _animationTime);
+  AUTHORED(ClientWishController, Component, ballSprites, cornSprite, toppingSprite, sprinkleSprite, sizeToIncrease,
+           _animationTime);
 
   void Initialize(IICeCreamDataGeneratorAnnonciator& iceCreamAnnonciator);
   void Initialization(const IceCreamData& data);

@@ -23,7 +23,8 @@ void BallView::PlayAnimation() {
   DisableAnimations();
   const float turn = Random::Float() < 0.5f ? -360 : 360;
   const auto speed = static_cast<float>(Random::Int(kSlowestSpin, kFastestSpin));
-  _rotationTween = Tween::RotateLocal(_root, turn, speed).Relative().BySpeed().Ease(Ease::Linear).Loops(kForever, Loop::Incremental);
+  _rotationTween =
+      Tween::RotateLocal(_root, turn, speed).Relative().BySpeed().Ease(Ease::Linear).Loops(kForever, Loop::Incremental);
 }
 
 void Ball::Spawn(Vec2 position) {

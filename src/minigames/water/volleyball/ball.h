@@ -46,7 +46,9 @@ class BallScoredLogic : public Component {
  public:
   AUTHORED(BallScoredLogic, Component, _center);
 
-  VolleyballEntities GetGoalCreatorEntity() const { return GetNode()->Position().x < _center ? VolleyballEntities::Enemy : VolleyballEntities::Player; }
+  VolleyballEntities GetGoalCreatorEntity() const {
+    return GetNode()->Position().x < _center ? VolleyballEntities::Enemy : VolleyballEntities::Player;
+  }
 
  private:
   float _center = 0;  // the x of the net

@@ -12,7 +12,8 @@ constexpr std::array _pushBallSounds{"zumclub_18", "zumclub_19"};
 REGISTER(EnemyChanceController);
 REGISTER(BallController);
 
-void BallController::Initialize(Ref<Ball> ball, Targets playerTargets, Targets enemyTargets, Ref<EnemyMovementController> enemyMovementController) {
+void BallController::Initialize(Ref<Ball> ball, Targets playerTargets, Targets enemyTargets,
+                                Ref<EnemyMovementController> enemyMovementController) {
   _ball = ball;
   _playerTargets = std::move(playerTargets);
   _enemyTargets = std::move(enemyTargets);
@@ -22,14 +23,17 @@ void BallController::Initialize(Ref<Ball> ball, Targets playerTargets, Targets e
 }
 
 Ref<Node> BallController::GetRandomTargetWithCondition(Targets targets) const {
-  const auto distance = [this](const Ref<Node>& target) { return std::abs(target->Position().x - _ball->GetNode()->Position().x); };
+  const auto distance = [this](const Ref<Node>& target) {
+    return std::abs(target->Position().x - _ball->GetNode()->Position().x);
+  };
   const Ref<Node> farthest = std::ranges::max(targets, {}, distance);
   std::erase_if(targets, [&](const Ref<Node>& target) { return distance(target) < _distanceCondition; });
   return targets.empty() ? farthest : Random::Pick(targets);
 }
 
 void BallController::Ball_OnCallPush(VolleyballEntities side) {
-  const Ref<Node> target = GetRandomTargetWithCondition(side == VolleyballEntities::Player ? _playerTargets : _enemyTargets);
+  const Ref<Node> target =
+      GetRandomTargetWithCondition(side == VolleyballEntities::Player ? _playerTargets : _enemyTargets);
   _ball->PushTo(target->Position(), Random::Pick(_ballAngles));
   if (side == VolleyballEntities::Enemy) return;
 

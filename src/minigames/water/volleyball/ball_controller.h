@@ -26,7 +26,8 @@ class BallController : public Component {
 
   using Targets = std::vector<Ref<Node>>;
 
-  void Initialize(Ref<Ball> ball, Targets playerTargets, Targets enemyTargets, Ref<EnemyMovementController> enemyMovementController);
+  void Initialize(Ref<Ball> ball, Targets playerTargets, Targets enemyTargets,
+                  Ref<EnemyMovementController> enemyMovementController);
   // The opponent always serves.
   void SpawnBall() { _ball->Spawn(_enemyMovementController->GetNode()->Position() + _ballSpawnToEnemyDiff); }
   // Any that is far enough from the ball, or else the farthest.

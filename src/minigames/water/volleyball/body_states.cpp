@@ -45,7 +45,9 @@ void CharacterBorderCheck::Initialize(Ref<Node> leftBorder, Ref<Node> rightBorde
 void CharacterBorderCheck::OnPhysicsStep() {
   const Ref<CharacterStateMachine> body = Get<CharacterStateMachine>();
   const StateType state = body->CurrentState();
-  if ((state == TypeOf<RunBackwardState>() && !IsCanGoBackward()) || (state == TypeOf<RunForwardState>() && !IsCanGoForward())) body->Enter<IdleState>();
+  if ((state == TypeOf<RunBackwardState>() && !IsCanGoBackward()) ||
+      (state == TypeOf<RunForwardState>() && !IsCanGoForward()))
+    body->Enter<IdleState>();
 }
 
 }  // namespace Game::WaterClub::Volleyball::Scripts

@@ -1,10 +1,10 @@
 #include "minigames/water/volleyball/game_logic.h"
 
 #include "gameflow/currencies/resource.h"
+#include "gameflow/service_calls.h"
 #include "gameflow/win_panels/win_panel_factory.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/voice_player.h"
-#include "services/ads/ads_manager.h"
 
 namespace Game::WaterClub::Volleyball::Scripts {
 namespace {
@@ -33,7 +33,8 @@ bool VictoryChecker::TryToCheckWinner(VolleyballEntities goalCreator) {
   if (!won && _score->EnemyScore() != _scoreForComplete) return false;
   const int reward = won ? kWinReward : kLossReward;
   ResourceSystem::GetResource(ResourceType::Diamonds)->Add(reward);
-  WinPanelFactory::CreateWinPanel(won ? VolleyballWinPanel::StaticClass() : VolleyballLosePanel::StaticClass(), Scenes::WaterClubLocation, reward);
+  WinPanelFactory::CreateWinPanel(won ? VolleyballWinPanel::StaticClass() : VolleyballLosePanel::StaticClass(),
+                                  Scenes::WaterClubLocation, reward);
   return true;
 }
 
@@ -51,7 +52,7 @@ void GameLogic::StopDolls() {
 }
 
 void GameLogic::Countdown_OnComplete() {
-  AdsManager::ShowSmallBanner(BANNER_BOTTOM);
+  ServiceCalls::ShowBannerBottomCenter();
   _inGame = true;
   for (const Side& side : _sides) side.doll->Get<InputSystemToMovementCommand>()->Enable();
   _ballController->SpawnBall();

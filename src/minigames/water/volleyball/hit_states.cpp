@@ -29,13 +29,15 @@ void CharacterHitBallStateMachine::BallInTriggerChecker_OnTriggerEnter(float vel
 
 void CharacterHitBallStateMachine::OnFrame() {
   const Ref<Ball> ball = _ballInTriggerChecker->GetBall();
-  if (IsFree() && ball && SignOf(ball->Velocity().x) == _velocitySignCondition) BallInTriggerChecker_OnTriggerEnter(glm::length(ball->Velocity()));
+  if (IsFree() && ball && SignOf(ball->Velocity().x) == _velocitySignCondition)
+    BallInTriggerChecker_OnTriggerEnter(glm::length(ball->Velocity()));
 }
 
 void HitBallState::Enter() {
   const Ref<Puppet> doll = FindBelow<Puppet>();
   doll->signalled.Add(this, &HitBallState::AnimationState_OnEvent);
-  const float haste = Unlerp(_minBallVelocityMagnitude, _maxBallVelocityMagnitude, Get<CharacterHitBallStateMachine>()->BallVelocityMagnitude);
+  const float haste = Unlerp(_minBallVelocityMagnitude, _maxBallVelocityMagnitude,
+                             Get<CharacterHitBallStateMachine>()->BallVelocityMagnitude);
   const TrackHandle hit = doll->Play(Random::Pick(_animationNames), false, kHitTrack);
   hit->speed = Lerp(_minAnimationTimeScale, _maxAnimationTimeScale, haste);
   hit->completed.Add(this, &HitBallState::OnAnimationCompleted);

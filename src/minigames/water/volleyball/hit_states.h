@@ -35,8 +35,9 @@ class CharacterHitBallStateMachine : public Component, public IStateMachineHandl
 
 class HitBallState : public Component, public IState {
  public:
-  AUTHORED(HitBallState, Component, _stateOwner, _animationNames, _hitBallEventName, _mixDuration, _ballInTriggerCheckerForHit,
-           _minAnimationTimeScale, _maxAnimationTimeScale, _minBallVelocityMagnitude, _maxBallVelocityMagnitude);
+  AUTHORED(HitBallState, Component, _stateOwner, _animationNames, _hitBallEventName, _mixDuration,
+           _ballInTriggerCheckerForHit, _minAnimationTimeScale, _maxAnimationTimeScale, _minBallVelocityMagnitude,
+           _maxBallVelocityMagnitude);
 
   void Enter() override;
   void Exit() override { FindBelow<Puppet>()->signalled.Remove(this); }

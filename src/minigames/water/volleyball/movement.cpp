@@ -12,7 +12,9 @@ REGISTER(InputSystemToMovementCommand);
 REGISTER(EnemyMovementController);
 REGISTER(PositionReset);
 
-float KeyboardInputSystem::Horizontal() const { return static_cast<float>(Input::KeyHeld(Key::D) - Input::KeyHeld(Key::A)); }
+float KeyboardInputSystem::Horizontal() const {
+  return static_cast<float>(Input::KeyHeld(Key::D) - Input::KeyHeld(Key::A));
+}
 
 float UiInputSystem::Horizontal() const {
   float sum = 0;
@@ -54,7 +56,8 @@ bool Errand::Arrive(float x, float tolerance) {
 
 void PositionReset::EnableReset(Ref<Node> target) {
   _errand.Begin(GetNode()->Position().x, target->Position().x);
-  Get<CharacterStateMachine>()->EnterState(_errand.Way() == _sign ? TypeOf<RunBackwardState>() : TypeOf<RunForwardState>());
+  Get<CharacterStateMachine>()->EnterState(_errand.Way() == _sign ? TypeOf<RunBackwardState>()
+                                                                  : TypeOf<RunForwardState>());
 }
 
 void PositionReset::OnPhysicsStep() {

@@ -41,7 +41,8 @@ void SceneInitializer::OnFirstFrame() {
 
   _ballController->Initialize(ball, court->PlayerTargets, court->EnemyTargets, enemy->Get<EnemyMovementController>());
   _victoryChecker->Initialize(ui->score);
-  _gameLogic->Initialize(ui->countdown, ball, {player->GetNode(), court->PlayerSpawnPoint}, {enemy->GetNode(), court->EnemySpawnPoint});
+  _gameLogic->Initialize(ui->countdown, ball, {player->GetNode(), court->PlayerSpawnPoint},
+                         {enemy->GetNode(), court->EnemySpawnPoint});
   _gameLogic->BeginGame(rival);
 }
 

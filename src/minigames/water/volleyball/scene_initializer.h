@@ -8,7 +8,8 @@ namespace Game::WaterClub::Volleyball::Scripts {
 
 class Environment : public Component {
  public:
-  AUTHORED(Environment, Component, PlayerLeftBorder, PlayerRightBorder, PlayerTargets, EnemyTargets, PlayerSpawnPoint, EnemySpawnPoint);
+  AUTHORED(Environment, Component, PlayerLeftBorder, PlayerRightBorder, PlayerTargets, EnemyTargets, PlayerSpawnPoint,
+           EnemySpawnPoint);
 
   Ref<Node> PlayerLeftBorder, PlayerRightBorder;
   std::vector<Ref<Node>> PlayerTargets, EnemyTargets;  // where that side's hits go, on the other half
@@ -66,7 +67,8 @@ class GameFactory : public Component {
 
 class SceneInitializer : public Component {
  public:
-  AUTHORED(SceneInitializer, Component, _gameLogic, _victoryChecker, _ballController, _gameFactory, _keyboardInputSystem, _enemies);
+  AUTHORED(SceneInitializer, Component, _gameLogic, _victoryChecker, _ballController, _gameFactory,
+           _keyboardInputSystem, _enemies);
 
  private:
   void OnFirstFrame() override;

@@ -10,7 +10,8 @@ namespace Game::WaterClub::WaterGun::Scripts {
 
 class Game : public Component, public IHittableDestroyHandler {
  public:
-  AUTHORED(Game, Component, _progress, _progressDecreaseSpeed, _progressDecreaseSpeedAdditional, _targetsFactory, _hitter, _targetProgressValue);
+  AUTHORED(Game, Component, _progress, _progressDecreaseSpeed, _progressDecreaseSpeedAdditional, _targetsFactory,
+           _hitter, _targetProgressValue);
 
   void Initialize(Ref<UserInterface::UI> ui, Ref<Gun> gun, std::vector<Ref<TargetsLevel>> targetsLevels);
   void Begin();

@@ -39,8 +39,14 @@ Ref<Target> MovingTargetsLevel::Launch(const TargetSpawnInfo& point) const {
   const Ref<Target> target = Spawn(point);
   const Ref<Node> node = target->GetNode();
   const float depth = Random::Float(kShallowestBob, kDeepestBob);
-  Tween::MoveY(node, -depth, Random::Float(kQuickestBob, kSlowestBob)).Relative().Ease(Ease::Linear).Loops(kForever, Loop::BackAndForth);
-  Tween::MoveX(node, _endPoint->Position().x, _targetMoveSpeed).BySpeed().Ease(Ease::Linear).Then(target, &Target::Destroy);
+  Tween::MoveY(node, -depth, Random::Float(kQuickestBob, kSlowestBob))
+      .Relative()
+      .Ease(Ease::Linear)
+      .Loops(kForever, Loop::BackAndForth);
+  Tween::MoveX(node, _endPoint->Position().x, _targetMoveSpeed)
+      .BySpeed()
+      .Ease(Ease::Linear)
+      .Then(target, &Target::Destroy);
   return target;
 }
 
@@ -72,7 +78,8 @@ void LineNoMovementTargetsLevel::ActivateLevel() {
   }
 }
 
-void MultipleParallelTargetsLevel::Initialize(Ref<TargetsFactory> targetsFactory, Ref<IHittableDestroyHandler> hittableDestroyHandler) {
+void MultipleParallelTargetsLevel::Initialize(Ref<TargetsFactory> targetsFactory,
+                                              Ref<IHittableDestroyHandler> hittableDestroyHandler) {
   TargetsLevel::Initialize(targetsFactory, hittableDestroyHandler);
   for (const Ref<TargetsLevel>& level : _targetsLevels) {
     level->Initialize(targetsFactory, hittableDestroyHandler);
@@ -85,6 +92,8 @@ void MultipleParallelTargetsLevel::ActivateLevel() {
   for (const Ref<TargetsLevel>& level : _targetsLevels) level->ActivateLevel();
 }
 
-void WaveEnvironmentAnimation::OnCreated() { Tween::MoveLocalX(GetNode(), _xTargetLocalPosition, _speed).BySpeed().Ease(Ease::Linear).Loops(kForever); }
+void WaveEnvironmentAnimation::OnCreated() {
+  Tween::MoveLocalX(GetNode(), _xTargetLocalPosition, _speed).BySpeed().Ease(Ease::Linear).Loops(kForever);
+}
 
 }  // namespace Game::WaterClub::WaterGun::Scripts

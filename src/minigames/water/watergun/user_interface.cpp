@@ -31,8 +31,10 @@ void ScoreEffectElement::Play(bool isCorrect, Vec3 position) {
 }
 
 Ref<ScoreEffectElement> ScoreHitEffector::GetElement() {
-  const auto ready = std::ranges::find_if(_scoreEffectElements, [](const auto& element) { return element->IsReadyForUsage; });
-  return ready != _scoreEffectElements.end() ? *ready : _scoreEffectElements.emplace_back(MakeCopy(_effectPrefab, _parent));
+  const auto ready =
+      std::ranges::find_if(_scoreEffectElements, [](const auto& element) { return element->IsReadyForUsage; });
+  return ready != _scoreEffectElements.end() ? *ready
+                                             : _scoreEffectElements.emplace_back(MakeCopy(_effectPrefab, _parent));
 }
 
 void UI::Initialize(Ref<Camera> camera) {

@@ -31,7 +31,8 @@ class ScoreView : public Component {
 // Grows, rises and fades, and can then be used again.
 class ScoreEffectElement : public Component {
  public:
-  AUTHORED(ScoreEffectElement, Component, _canvasGroup, _correctColor, _wrongColor, _correctText, _wrongText, _yAdditionalPos);
+  AUTHORED(ScoreEffectElement, Component, _canvasGroup, _correctColor, _wrongColor, _correctText, _wrongText,
+           _yAdditionalPos);
 
   void Play(bool isCorrect, Vec3 position);
 
