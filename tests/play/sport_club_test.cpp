@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+// A return visit, with the lessons behind her and two ready-made dolls in the club.
+PlayOptions Visit(std::string data_folder = "player") {
+  return {.scene = "SportClubLocation",
+          .settings = {{"SportClub_tutorial", 1},
+                       {"SpotClubLocationTutorial", 1},
+                       {"Characters_first_time_creatorSportClubLocation", 1},
+                       {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess","Amara"]})"}},
+          .data_folder = std::move(data_folder)};
+}
+
+class SportClub : public testing::Test {
+ protected:
+  void WaitForAnimation(std::string_view start) {
+    child.WaitFor(start, [&] {
+      return std::ranges::any_of(child.EventNames("animation"), [&](auto& name) { return name.starts_with(start); });
+    });
+  }
+  int Count(std::string_view kind, std::string_view name) {
+    return static_cast<int>(std::ranges::count(child.EventNames(kind), name));
+  }
+  // Hands her the gear and takes her to its place.
+  void Enter(const std::string& doll, const std::string& gear, const std::string& spot) {
+    child.Bring(gear, doll);
+    child.Bring(doll, spot);
+    ASSERT_FALSE(child.IsFree(doll)) << spot;
+  }
+  // She is off her place, and the gear is back in its room, to be seen and used again.
+  void ExpectAllOver(const std::string& doll, const std::string& gear) {
+    child.WaitUntilFree(doll, 70);
+    child.Wait(1);
+    EXPECT_THAT(child.Find(gear).path, testing::Not(testing::HasSubstr("Hand")));
+  }
+
+  ClubVisitor child{Visit()};
+  const std::string ann = child.Doll(0), bea = child.Doll(1);
+};
+
+TEST_F(SportClub, ADollUsesEachMachineAndLeavesIt) {
+  const std::pair<std::string, std::string> machines[] = {{"PinkBike", "ride_ex_bike"},
+                                                          {"BlueBike", "exercise_bike_1"},
+                                                          {"Step", "step_1"},
+                                                          {"Treadmill", "treadmill_1"},
+                                                          {"TwoRings", "air_two_rings"},
+                                                          {"OneRing", "air_one_ring"},
+                                                          {"BlueTrampoline", "hoop_jump1_end"},
+                                                          {"SmallTrampoline", "trampoline_"},
+                                                          {"BigTrampoline", "trampoline_"},
+                                                          {"Hoverboard", "ride_hoverboard_cycleBack"},
+                                                          {"Unicycle", "ride_unicycle_cycleBack"}};
+  for (const auto& [machine, animation] : machines) {
+    SCOPED_TRACE(machine);
+    const engine::Vec3 stand = child.Find(machine).world;
+    child.Bring(ann, machine);
+    WaitForAnimation(animation);
+    child.WaitUntilFree(ann);
+    EXPECT_NEAR(child.Find(machine).world.x, stand.x, 0.1f);
+    child.Find(machine + "/Body");
+    child.ForgetEvents();
+  }
+}
+
+TEST_F(SportClub, ADollExercisesWithEachPieceOfGear) {
+  const std::pair<std::string, std::string> gear[] = {
+      {"Kettlebell", "weight_1"}, {"Dumbbell", "dumbbell_"},   {"GymBall", "gymnastics_ball"},
+      {"Gym/Club", "clubs_"},     {"Whistle", "blow_whistle"}, {"JumpRope", "jump_rope"},
+      {"PomPom", "pom_poms"},     {"Gym/Hoop#1", "spin_hoop"}, {"rollers", "roller_blading"}};
+  child.Bring(ann, "Gym/Bin");
+  for (const auto& [item, animation] : gear) {
+    SCOPED_TRACE(item);
+    child.ForgetEvents();
+    child.Bring(item, ann);
+    WaitForAnimation(animation);
+    WaitForAnimation("tired_1");
+  }
+}
+
+TEST_F(SportClub, OneDollBowlsOnceHoweverOftenTheButtonIsTapped) {
+  Enter(ann, "Balls/Ball0", "Lane");
+  child.WaitToSee("StartButton");
+  child.Wait(0.3);
+  const engine::Vec2 button = child.PointOf("StartButton");
+  child.Tap(button);
+  child.Tap(button);
+  child.WaitForEvent("sound", "SFX_bowling_hit");
+  ExpectAllOver(ann, "Ball0");
+  EXPECT_EQ(Count("sound", "SFX_ball_on_stand"), 1);
+  EXPECT_THAT(child.Find("Ball0").path, testing::HasSubstr("BallRack/Balls"));
+}
+
+TEST_F(SportClub, TwoDollsBowlInTurnsAndAreScored) {
+  Enter(ann, "Balls/Ball0", "Lane");
+  Enter(bea, "Balls/Ball1", "Lane");
+  child.Wait(0.3);
+  child.Tap("StartButton");
+  child.LookAt("Lane");
+  child.WaitFor("the last throw", [&] { return Count("sound", "SFX_ball_on_stand") == 5; }, 90);
+  for (const SeenNode& line : child.FindAll("Score/Line*")) EXPECT_GT(std::stoi(line.text), 0);
+  ExpectAllOver(bea, "Ball1");
+  EXPECT_TRUE(child.IsFree(ann));
+  EXPECT_EQ(child.FindAll("BallRack/Balls/Ball*").size(), 4u);
+}
+
+TEST_F(SportClub, ABagGivesUpItsBallAndTakesItBack) {
+  child.LookAt("BowlingAlley/Bag");
+  child.Tap("BowlingAlley/Bag");
+  child.Wait(0.7);
+  child.Snatch("Bag/Inside/Ball");
+  child.WaitUntilGone("Bag/Inside/Ball");
+}
+
+TEST_F(SportClub, ADollThrowsAtTheBasket) {
+  Enter(ann, "Basketball", "FreeThrow");
+  WaitForAnimation("score");
+  ExpectAllOver(ann, "Basketball");
+}
+
+TEST_F(SportClub, EveryBallDroppedIntoTheBasketComesOutAgain) {
+  for (const SeenNode& ball : child.FindAll("Basketball")) child.Bring(Spot(ball).where.Text(), "Basket");
+  child.Wait(9);
+  ASSERT_EQ(child.FindAll("Basketballs/Basketball").size(), 3u);
+  for (const SeenNode& ball : child.FindAll("Basketball")) EXPECT_NEAR(ball.world.y, -1.6f, 0.3f);
+}
+
+TEST_F(SportClub, ADollDoesTricksOnTheDeck) {
+  for (const std::string ride : {"Skateboard", "Scooter"}) {
+    Enter(ann, ride, "StreetCourt/Deck");
+    ExpectAllOver(ann, ride);
+  }
+}
+
+TEST_F(SportClub, TheMachineServesOnlyTheBallThatSuitsTheBatter) {
+  Enter(ann, "Racquet", "BattingSpot");
+  child.Bring("Baseball", "Pitcher");
+  child.Wait(2);
+  EXPECT_EQ(Count("sound", "SFX_ball_machine_shot"), 0);
+  child.Bring("Shuttlecock", "Pitcher");
+  ExpectAllOver(ann, "Racquet");
+  EXPECT_EQ(Count("sound", "SFX_badminton_hit"), 5);
+
+  child.Bring("Baseball", "Pitcher");
+  Enter(ann, "Bat", "BattingSpot");
+  ExpectAllOver(ann, "Bat");
+  EXPECT_EQ(Count("sound", "SFX_baseball_hit"), 5);
+}
+
+TEST_F(SportClub, EachEntryPointLeadsToItsGame) {
+  const std::pair<std::string, std::string> entries[] = {
+      {"BowlingEntry", "Bowling"},       {"HoopsEntry", "Hoops"},          {"TennisEntry", "Tennis"},
+      {"GymnasticsEntry", "Gymnastics"}, {"TrampolineEntry", "StackJump"}, {"FootballEntry", "Soccer"}};
+  for (const auto& [entry, game] : entries) {
+    ClubVisitor visitor(Visit(entry));
+    visitor.Bring(visitor.Doll(0), entry);
+    visitor.Until(game);
+  }
+}
+
+struct PairGame {
+  std::string gear, place, animation;
+  bool both_need_gear;
+};
+const PairGame kPairGames[] = {{"Paddle", "TennisTable", "hit_tennis_ball_", true},
+                               {"Football", "FootballField", "soccer_attack", false},
+                               {"RugbyBall", "RugbyPitch", "rugby_catch_ball", false}};
+
+class SportClubPair : public SportClub, public testing::WithParamInterface<PairGame> {
+ protected:
+  void Begin() {
+    const PairGame& game = GetParam();
+    const std::vector<SeenNode> gear = child.FindAll(game.gear);
+    own = Spot(gear[0]).where.Text();
+    Enter(ann, own, game.place);
+    child.Bring(bea, game.place);
+    if (game.both_need_gear) child.Bring(Spot(gear[1]).where.Text(), bea);
+    WaitForAnimation(game.animation);
+  }
+
+  std::string own;
+};
+
+TEST_P(SportClubPair, TwoDollsPlayToTheEnd) {
+  Begin();
+  ExpectAllOver(ann, own);
+  child.WaitUntilFree(bea, 1);
+}
+
+TEST_P(SportClubPair, SnatchingOneEndsItForBothAndItCanBePlayedAgain) {
+  Begin();
+  child.Snatch(bea);
+  EXPECT_TRUE(child.IsFree(ann));
+  EXPECT_FALSE(child.Sees(GetParam().place + "/GameBall"));
+  child.Wait(2);
+  child.ForgetEvents();
+  Begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SportClubPair, testing::ValuesIn(kPairGames),
+                         [](const auto& info) { return info.param.place; });
+
+}  // namespace
