@@ -1,0 +1,94 @@
+// Life in a club, by touches alone, in the sport club's lobby.
+#include <gtest/gtest.h>
+
+#include "support/player.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr char kDoll[] = "PersonageActivity";
+constexpr char kDiamonds[] = "ResourceCount-Diamonds";
+
+// A player who has finished the tutorials, and has left one doll in the club.
+PlayOptions WithOneDoll(int seed = 1) {
+  return {.scene = "SportClubLocation",
+          .settings = {{"SpotClubLocationTutorial", 1},
+                       {"WaterClubLocationTutorial", 1},
+                       {"Characters_first_time_creatorSportClubLocation", 1},
+                       {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Zuri"]})"},
+                       {kDiamonds, 100}},
+          .seed = seed};
+}
+
+void SetDownAt(Player& player, float x) {
+  player.Drag(kDoll, player.ScreenPoint({x, -2.2f, 0}));
+  player.Wait(1.5);
+}
+
+TEST(Lobby, SheIsCarriedSeatedAndHandedADrink) {
+  Player player(WithOneDoll());
+  player.Wait(1);
+  const float start = player.Find("CameraFollow").world.x;
+  player.Press(kDoll);
+  player.MoveTo({1240, 380}, 0.4);
+  player.Wait(0.5);
+  EXPECT_GT(player.Find("CameraFollow").world.x, start + 3);
+  player.MoveTo({640, 380}, 0.1);
+  player.MoveTo("Lobby/RightChair", 0.3);
+  player.Lift();
+  player.WaitForEvent("animation", "sit_chair", 1);
+
+  player.Wait(2);
+  player.Drag("Lobby/Cup", kDoll);
+  player.WaitForEvent("animation", "sit_chair_drinking_glass", 1);
+  player.Wait(5);
+  EXPECT_EQ(player.Setting(kDiamonds), 100);
+}
+
+class Wishing : public testing::TestWithParam<int> {};
+
+TEST_P(Wishing, AMetWishPaysExactlyFiveDiamonds) {
+  constexpr char kThought[] = "Cloud/Row/Reaction - Sprite Renderer";
+  const std::map<std::string, std::string> items{{"DRINK", "Lobby/Cup"}, {"EAT", "Lobby/Cupcake"}, {"READ", "Lobby/Book"}};
+  const std::map<std::string, std::string> places{{"SIT", "Lobby/RightChair"}, {"WANT_MAKE_UP", "Lobby/Mirror"}};
+
+  Player player(WithOneDoll(GetParam()));
+  player.Wait(1);
+  for (int turn = 0; turn < 12 && player.FindAll(kThought).empty(); ++turn) SetDownAt(player, turn % 2 ? 0.f : 1.f);
+  const std::string picture = player.Find(kThought)["picture"].Text();
+  const std::string wish = picture.substr(picture.rfind('/') + 1);
+
+  items.contains(wish) ? player.Drag(items.at(wish), kDoll) : player.Drag(kDoll, places.at(wish));
+  EXPECT_TRUE(player.Sees("PersonageCompleteIndicatorEffect")) << wish;
+  player.WaitUntilGone("PersonageCompleteIndicatorEffect");
+  player.Wait(10);
+  EXPECT_EQ(player.Setting(kDiamonds), 105) << wish;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, Wishing, testing::Values(1, 2, 3));
+
+TEST(Lobby, AnEntryPointLeadsToAGameAndHomeLeadsBackToIt) {
+  Player player(WithOneDoll());
+  player.Wait(1);
+  constexpr char kEntry[] = "EntryPointController:nextCabinet=TENNIS";
+  const float entry_x = player.Find(kEntry).world.x;
+  player.Press(kDoll);
+  player.MoveTo({entry_x < 0 ? 40.f : 1240.f, 380}, 0.3);
+  player.WaitFor("the entry point", [&] { return std::abs(player.Find("CameraFollow").world.x - entry_x) < 5; });
+  player.MoveTo(kEntry, 0.1);
+  player.MoveTo(kEntry, 0.1);
+  player.Lift();
+
+  player.Wait(1.6);
+  player.Tap("Holder/Play");
+  player.Until("Tennis");
+  player.Wait(8);
+  player.Tap("GoToSceneButton");
+  player.Until("SportClubLocation");
+  player.Wait(1.5);
+  EXPECT_NEAR(player.Find(kDoll).world.x, entry_x, 1);
+  EXPECT_TRUE(player.Sees(kDoll));
+}
+
+}  // namespace
