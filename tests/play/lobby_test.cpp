@@ -50,7 +50,8 @@ class Wishing : public testing::TestWithParam<int> {};
 
 TEST_P(Wishing, AMetWishPaysExactlyFiveDiamonds) {
   constexpr char kThought[] = "Cloud/Row/Reaction - Sprite Renderer";
-  const std::map<std::string, std::string> items{{"DRINK", "Lobby/Cup"}, {"EAT", "Lobby/Cupcake"}, {"READ", "Lobby/Book"}};
+  const std::map<std::string, std::string> items{
+      {"DRINK", "Lobby/Cup"}, {"EAT", "Lobby/Cupcake"}, {"READ", "Lobby/Book"}};
   const std::map<std::string, std::string> places{{"SIT", "Lobby/RightChair"}, {"WANT_MAKE_UP", "Lobby/Mirror"}};
 
   Player player(WithOneDoll(GetParam()));

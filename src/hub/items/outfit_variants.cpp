@@ -16,6 +16,8 @@ class OutfitActivityState : public AActivityState {
     if (wished) {
       Doll().AddResources();
       WishLater();
+    } else {
+      Wishes().StopResetWish();
     }
     Dress(*item->Get<OutfitVariantController>());
     if (Movement().isMoving || Doll().IsOnTaker()) return;

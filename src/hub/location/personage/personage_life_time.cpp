@@ -33,7 +33,9 @@ void PersonageLifeTimeController::ResetTimer() {
   StartTime();
 }
 
-void PersonageLifeTimeController::AddTime(float plustime) { _timeLeft = std::min(_timeLeft + plustime * kMinute, MaxTime()); }
+void PersonageLifeTimeController::AddTime(float plustime) {
+  _timeLeft = std::min(_timeLeft + plustime * kMinute, MaxTime());
+}
 
 void PersonageLifeTimeController::FillInStart() { _slider->SetValue(1); }
 
@@ -74,7 +76,9 @@ void PersonageLifeIndicatorController::Hide() {
   _timePanel->Deactivate();
 }
 
-void PersonageLifeIndicatorController::SetWidth(float width) { _sliderImage->size.x = Clamp(width, _minScale, maxScale); }
+void PersonageLifeIndicatorController::SetWidth(float width) {
+  _sliderImage->size.x = Clamp(width, _minScale, maxScale);
+}
 
 Routine PersonageLifeIndicatorController::Decrease() {
   if (!IsActive) co_return;
