@@ -1,0 +1,96 @@
+// Volleyball and water ball: two dolls, one of whom has the ball, bat it to and fro and then rejoice.
+#pragma once
+
+#include "clubs/shared/game_ball.h"
+#include "clubs/shared/game_place.h"
+
+namespace Location::WaterClub {
+
+class RallyPlace : public GamePlace {
+ public:
+  AUTHORED(RallyPlace, GamePlace, ballController);
+
+  // With no ball between them, the first doll asks for one.
+  void StartGame() override;
+
+ protected:
+  struct Rules {
+    ActivityType ball;
+    WishType wish_for_ball;
+    ActionsTypes hit_sound;
+  };
+
+  explicit RallyPlace(Rules rules) : GamePlace({rules.ball}), _rules(rules) {}
+
+ private:
+  Routine PlayDoublesGame(Doll player1, Doll player2);
+  void HideOwnBalls(Doll server);
+  void Rest(Doll doll) override { Rejoice(doll); }
+  void TidyField() override;
+
+  Ref<GameBall> ballController;
+  Rules _rules;
+  std::vector<Ref<Activity>> _hiddenBalls;
+};
+
+// The court, which is there all the time, and opens while a doll holds a volleyball.
+class VolleyBallPlaceController : public RallyPlace {
+ public:
+  AUTHORED(VolleyBallPlaceController, RallyPlace);
+
+  VolleyBallPlaceController() : RallyPlace({ActivityType::VOLLEY_BALL, WishType::VOLLEY_BALL, ActionsTypes::HIT_BALL}) {}
+};
+
+// A paddling pool that is put out for a doll who picks up a water ball.
+class WaterBallPlaceController : public RallyPlace {
+ public:
+  AUTHORED(WaterBallPlaceController, RallyPlace);
+
+  WaterBallPlaceController() : RallyPlace({ActivityType::WATER_BALL, WishType::WATER_BALL, ActionsTypes::HIT_INFL_BALL}) {}
+
+  void SetPlayer(Ref<Node> player) override;
+  // Only her own spot is freed. The other doll ends a rally as if it were over.
+  void OnPlayerLeft(Ref<Node> player) override;
+
+  static inline Event<Ref<Node> /*doll*/, Ref<Node> /*place*/> onPlayerSet;
+
+ private:
+  void OnFirstFrame() override;
+  bool IsOpenedBy(Doll) const override { return false; }
+  bool IsClosedBy(Doll) const override { return !gameStarted && Seated().empty(); }
+};
+
+class VolleyBallGamePlaceTaker : public GamePlaceTaker {
+ public:
+  AUTHORED(VolleyBallGamePlaceTaker, GamePlaceTaker);
+};
+
+class WaterBallGamePlaceTaker : public GamePlaceTaker {
+ public:
+  AUTHORED(WaterBallGamePlaceTaker, GamePlaceTaker);
+};
+
+// Puts a place out at the nearest free one of its children when a doll picks up the gear, and takes it away again when
+// one of the dolls who used it gives up and at most one is left.
+class WaterGamePlacesController : public Subscriber {
+ public:
+  AUTHORED(WaterGamePlacesController, Subscriber, activityType, takerType, gamePlaceTemplate);
+
+ private:
+  struct PlaceInitiatorPair {
+    Ref<GamePlace> place;
+    std::vector<Ref<Node>> initiators;
+  };
+
+  void OnEnabled() override;
+  void CreatePlace(Ref<Node> doll);
+  void RemovePlacesOf(Ref<Node> doll);
+  void Tie(Ref<Node> doll, Ref<Node> place);
+
+  ActivityType activityType = ActivityType::WATER_BALL;
+  TakerType takerType = TakerType::WATER_BALL_PLACE;
+  Ref<GamePlace> gamePlaceTemplate;
+  std::vector<PlaceInitiatorPair> pairs;
+};
+
+}  // namespace Location::WaterClub
