@@ -4,6 +4,7 @@
 #include "clubs/water/hills/elevator_controller.h"
 #include "clubs/water/items/floats.h"
 #include "engine/render/particles/particles.h"
+#include "media/audio/audio_handler.h"
 
 namespace Location {
 class DistanceSoundVolumeController;
