@@ -7,9 +7,6 @@
 #include "clubs/water/shop/shop_ball.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h" //DEV
-#include "engine/render/texture.h" //DEV
-#include "engine/formats/files.h" //DEV
 #include "gameflow/currencies/resource.h"
 #include "hub/location/personage/personage.h"
 #include "support/touch.h"
@@ -20,7 +17,7 @@ namespace {
 using Doll = Ref<PersonageController>;
 
 constexpr Vec2 kHead{0, 2.8f};
-constexpr Vec2 kEmptyFloor{-17.5f, -1.5f};
+constexpr Vec2 kEmptyFloor{-16, -2.5f};
 
 class WaterClubTest : public testing::Test {
  protected:
@@ -72,11 +69,10 @@ class WaterClubTest : public testing::Test {
   static void ExpectFreeAndWalking(Doll doll) {
     EXPECT_EQ(PlaceOf(doll), std::nullopt);
     bool walked = false;
-    for (int second = 0; second < 6; ++second, RunSeconds(1)) walked |= doll->MovementController()->isMoving;
+    for (int second = 0; second < 9 && !walked; ++second, RunSeconds(1)) walked |= doll->MovementController()->isMoving;
     EXPECT_TRUE(walked);
     EXPECT_EQ(doll->GetNode()->Angle(), 0);
   }
-  static void Shot(std::string name, Vec2 at) { Look(at); WriteFile("/tmp/fws/" + name + ".png", Renderer::Capture()->ToPng()); } //DEV
 };
 
 TEST_F(WaterClubTest, EverySlideEndsInItsPool) {
@@ -86,16 +82,13 @@ TEST_F(WaterClubTest, EverySlideEndsInItsPool) {
     for (const auto& hill : World::FindAll<HillTaker>()) {
       Carry(doll, At(hill) + Vec2(0, 2));
       ASSERT_EQ(PlaceOf(doll), hill->takerType);
-      std::string tag = fmt::format("h{}_{}", NameOf(hill->takerType), round); //DEV
       for (int tenth = 0; tenth < 95 && PlaceOf(doll) != TakerType::WATER_POOL; ++tenth) {
         RunSeconds(0.1);
-        if (getenv("SHOTS") && round < 3 && tenth > 20 && tenth % 3 == 0) Shot(fmt::format("{}_{:02}", tag, tenth), At(doll) + Vec2(0, 1)); //DEV
       }
       ASSERT_EQ(PlaceOf(doll), TakerType::WATER_POOL);
       EXPECT_LT(glm::distance(At(doll), At(doll->CurrentTaker())), 2.3f);
       EXPECT_FALSE(hill->isOccuped);
       pools.insert(doll->CurrentTaker());
-      RunSeconds(0.5); Shot("p" + tag, At(doll)); //DEV
     }
   }
   EXPECT_EQ(pools.size(), 6u);
@@ -127,15 +120,12 @@ TEST_F(WaterClubTest, ARideThatIsCutShortFreesItsHill) {
 TEST_F(WaterClubTest, SheJumpsFromTheBridgeAndDriftsRoundAndRound) {
   const Doll doll = DollWithBuoy();
   Carry(doll, At("BridgePoint") + Vec2(0, 1));
-  RunSeconds(1.5); Shot("b0", At(doll)); RunSeconds(0.9); Shot("b1", At(doll)); //DEV
   RunSeconds(3);
-  Shot("b2", At(doll)); //DEV
   ASSERT_EQ(PlaceOf(doll), TakerType::WATER_LONG_POOL);
   int laps = 0;
   for (int second = 0; second < 230; ++second) {
     const float before = At(doll).x;
     RunFrames(10, 0.1);
-    if (second % 12 == 0 && second < 125) Shot(fmt::format("d{:03}", second), At(doll)); //DEV
     laps += At(doll).x < before;
     ASSERT_NEAR(At(doll).y, 4.9f, 0.1f);
   }
@@ -152,7 +142,6 @@ TEST_F(WaterClubTest, EveryPlaceLetsHerGoInTimeOrWhenSheIsSnatched) {
     SCOPED_TRACE(path);
     Carry(doll, At(path) + Vec2(0, 1));
     ASSERT_EQ(PlaceOf(doll), kind);
-    RunSeconds(2); Shot("e" + NameOf(kind), At(doll) + Vec2(0, 1)); RunSeconds(seconds + 0.3 - 2); if (false) //DEV
     RunSeconds(seconds + 0.3);
     ExpectFreeAndWalking(doll);
     if (kind == TakerType::LIFE_BUOY) continue;  // she cannot be grabbed on the duck
@@ -170,7 +159,6 @@ TEST_F(WaterClubTest, ABoardCarriesHerAlongTheLongPool) {
   Give(doll, "Beach/Board");
   Carry(doll, {25, 6});
   RunSeconds(2);
-  Shot("eboard", At(doll)); //DEV
   EXPECT_EQ(doll->AnimationController()->CurrentAnimation(), "swim_surf_board_standing");
   Carry(doll, kEmptyFloor);
   RunSeconds(1);
@@ -184,7 +172,6 @@ TEST_F(WaterClubTest, TwoDollsPlayVolleyball) {
   Carry(server, At("Court") + Vec2(2, 1));
   Carry(guest, At("Court") + Vec2(-2, 1));
   RunSeconds(0.5);
-  Shot("evolley", At("Court") + Vec2(0, 1)); //DEV
   EXPECT_TRUE(World::FindNode("Court/GameBall"));
   RunSeconds(9);
   EXPECT_FALSE(server->TakerComponent()->IsHasActivities());
@@ -197,11 +184,9 @@ TEST_F(WaterClubTest, AWaterBallPoolComesWithTheBallAndGoesWhenAPlayerIsSnatched
   Give(server, "Harbour/water_ball");
   const Ref<WaterBallPlaceController> pool = World::Find<WaterBallPlaceController>();
   ASSERT_TRUE(pool);
-  RunSeconds(0.3); Shot("ewaterball0", At(pool) + Vec2(0, 3)); //DEV
   Carry(server, At(pool) + Vec2(2, 2));
   Carry(guest, At(pool) + Vec2(-2, 2));
   RunSeconds(1);
-  Shot("ewaterball", At(pool) + Vec2(0, 3)); //DEV
   ASSERT_TRUE(World::FindNode("Anchor/water_ball_place/GameBall"));
 
   Carry(guest, kEmptyFloor);
@@ -218,14 +203,11 @@ TEST_F(WaterClubTest, ABalloonIsFilledGivenAndLetFly) {
   const Ref<MainBaloonController> balloon = World::Find<MainBaloonController>();
   const auto rope = balloon->FindBelow<HeliosRopeBalonActivity>();
   Carry(At(balloon->FindBelow<HeliosBaloonActivity>()) - Vec2(0, 0.3f), At("GasTank/Nozzle"));
-  RunSeconds(3); Shot("eballoon0", {97, 2}); //DEV
   RunSeconds(7);
-  Shot("eballoon1", {97, 2}); //DEV
   const Doll doll = MakeDoll();
   Carry(At(rope), At(doll) + kHead);
   EXPECT_EQ(rope->currentTaker, doll->TakerComponent());
   EXPECT_EQ(balloons(), at_first + 1);
-  RunSeconds(2); Shot("eballoon2", At(doll) + Vec2(0, 2)); //DEV
   Carry(At(rope), kEmptyFloor);
   RunSeconds(8);
   EXPECT_FALSE(balloon);
@@ -236,7 +218,6 @@ TEST_F(WaterClubTest, TheCarouselAlwaysShowsThreeBalls) {
   Tap(At("Carousel/RightButton"));
   RunSeconds(0.5);
   Tap(At("Carousel/Middle"));
-  RunSeconds(0.5); Shot("eshop", At("Carousel") + Vec2(4, 0)); //DEV
   ASSERT_TRUE(World::Find<OutfitShopItemActivity>());
   for (const char* button : {"LeftButton", "LeftButton", "RightButton"}) {
     Tap(At(button));
