@@ -1,5 +1,5 @@
-// Brings the water club up: on top of what every club needs, its spawners learn the club's limits, a new player is taught
-// to make a doll, and a voice welcomes her.
+// Brings the water club up: on top of what every club needs, its spawners learn the club's limits, a new player is
+// taught to make a doll, and a voice welcomes her.
 #pragma once
 
 #include "engine/render/camera.h"

@@ -32,7 +32,8 @@ class WaterClubTest : public testing::Test {
   }
 
   static Doll MakeDoll(Character who = Character::Zuri) {
-    const Doll doll = MakeCopyAt(FindTemplate<PersonageController>("clubs/water/doll"), {-9 + 2 * (int(who) % 3), -2.2f, 0}, World::FindNode("Persons"));
+    const Doll doll = MakeCopyAt(FindTemplate<PersonageController>("clubs/water/doll"),
+                                 {-9 + 2 * (int(who) % 3), -2.2f, 0}, World::FindNode("Persons"));
     doll->InitializeCharacter(World::Find<LocationController>(), *CharactersSkeletonDataAssetLoader::GetConfig(who));
     doll->CheckMode();
     RunFrames();
@@ -134,7 +135,7 @@ TEST_F(WaterClubTest, SheJumpsFromTheBridgeAndDriftsRoundAndRound) {
 
 TEST_F(WaterClubTest, EveryPlaceLetsHerGoInTimeOrWhenSheIsSnatched) {
   const std::tuple<const char*, TakerType, float> places[] = {
-      {"FountainPool", TakerType::WATER_POOL, 5},    {"AerobicPool", TakerType::AEROBIC_POOL, 5},
+      {"FountainPool", TakerType::WATER_POOL, 5},     {"AerobicPool", TakerType::AEROBIC_POOL, 5},
       {"Trampoline", TakerType::TRAMPOLINE_WATER, 3}, {"GunStand/Spot", TakerType::WATER_GUN, 3},
       {"Baths/shower", TakerType::SHOWER, 5},         {"Pond/Duck", TakerType::LIFE_BUOY, 11}};
   const Doll doll = MakeDoll();
@@ -231,7 +232,8 @@ TEST_F(WaterClubTest, TheCarouselAlwaysShowsThreeBalls) {
 TEST_F(WaterClubTest, TheShelvesAreRememberedAsTheyStand) {
   constexpr std::string_view kKey = "ActivitiesData_WATER_CLUB";
   const auto entry = [](int shelf) {
-    return fmt::format(R"({{"takerIndex":{},"skin":"outfits/outfit_aqua/outfit_0_aqua","itemType":3,"takerType":76}})", shelf);
+    return fmt::format(R"({{"takerIndex":{},"skin":"outfits/outfit_aqua/outfit_0_aqua","itemType":3,"takerType":76}})",
+                       shelf);
   };
   const auto record = [](const std::string& entries) { return fmt::format(R"({{"ActivitiesData":[{}]}})", entries); };
   Settings::SetText(kKey, record(entry(0) + "," + entry(1)));

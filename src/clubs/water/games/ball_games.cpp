@@ -48,7 +48,8 @@ REGISTER(WaterGamePlacesController);
 void RallyPlace::StartGame() {
   if (GetPlayersCount() < 2 || gameStarted) return;
   Activate(false);
-  if (const Dolls with_ball = Prepared(); !with_ball.empty()) return Play(PlayDoublesGame(with_ball[0], OpponentOf(with_ball[0])));
+  if (const Dolls with_ball = Prepared(); !with_ball.empty())
+    return Play(PlayDoublesGame(with_ball[0], OpponentOf(with_ball[0])));
   Seated()[0]->WishesController()->ShowWishCloud(_rules.wish_for_ball);
   Seated()[0]->WishesController()->StopResetWish();
 }
@@ -128,9 +129,12 @@ void WaterGamePlacesController::CreatePlace(Ref<Node> doll) {
 }
 
 void WaterGamePlacesController::RemovePlacesOf(Ref<Node> doll) {
-  const auto is_over = [&](const PlaceInitiatorPair& pair) { return IsListed(pair.initiators, doll) && pair.place->GetPlayersCount() <= 1; };
+  const auto is_over = [&](const PlaceInitiatorPair& pair) {
+    return IsListed(pair.initiators, doll) && pair.place->GetPlayersCount() <= 1;
+  };
   // Each is forgotten first: the doll whom it sends off drops her ball, which leads back here.
-  for (auto pair = std::ranges::find_if(pairs, is_over); pair != pairs.end(); pair = std::ranges::find_if(pairs, is_over)) {
+  for (auto pair = std::ranges::find_if(pairs, is_over); pair != pairs.end();
+       pair = std::ranges::find_if(pairs, is_over)) {
     const Ref<GamePlace> place = pair->place;
     pairs.erase(pair);
     place->ReloadPlaying();

@@ -38,7 +38,8 @@ class VolleyBallPlaceController : public RallyPlace {
  public:
   AUTHORED(VolleyBallPlaceController, RallyPlace);
 
-  VolleyBallPlaceController() : RallyPlace({ActivityType::VOLLEY_BALL, WishType::VOLLEY_BALL, ActionsTypes::HIT_BALL}) {}
+  VolleyBallPlaceController()
+      : RallyPlace({ActivityType::VOLLEY_BALL, WishType::VOLLEY_BALL, ActionsTypes::HIT_BALL}) {}
 };
 
 // A paddling pool that is put out for a doll who picks up a water ball.
@@ -46,7 +47,8 @@ class WaterBallPlaceController : public RallyPlace {
  public:
   AUTHORED(WaterBallPlaceController, RallyPlace);
 
-  WaterBallPlaceController() : RallyPlace({ActivityType::WATER_BALL, WishType::WATER_BALL, ActionsTypes::HIT_INFL_BALL}) {}
+  WaterBallPlaceController()
+      : RallyPlace({ActivityType::WATER_BALL, WishType::WATER_BALL, ActionsTypes::HIT_INFL_BALL}) {}
 
   void SetPlayer(Ref<Node> player) override;
   // Only her own spot is freed. The other doll ends a rally as if it were over.

@@ -7,7 +7,8 @@ namespace Location::WaterClub {
 
 class ElevatorController : public Component {
  public:
-  AUTHORED(ElevatorController, Component, lift, leftDoor, rightDoor, inPosition, upPosition, middlePosition, downPosition);
+  AUTHORED(ElevatorController, Component, lift, leftDoor, rightDoor, inPosition, upPosition, middlePosition,
+           downPosition);
 
   void OpenDoor();
   void CloseDoor();

@@ -29,7 +29,8 @@ REGISTER(GasBalloonTaker);
 void HeliosBalonRopeController::Tie() {
   GetNode()->SetPosition(baloon->Position() + kHandleBelowNeck);
   Get<Body>()->type = BodyType::Dynamic;
-  for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{Get<Joint>(), Get<Collider>(), Get<Sprite>(), string, bumper})
+  for (const Ref<Component>& part :
+       std::initializer_list<Ref<Component>>{Get<Joint>(), Get<Collider>(), Get<Sprite>(), string, bumper})
     part->SetEnabled(true);
 }
 
@@ -97,7 +98,9 @@ void HeliosBaloonController::Inflante(Ref<ActivityTaker> tank) {
   spriteRenderer->picture = fullSprite;
   _hiss = LocationSounds::PlayActionSound(ActionsTypes::INFLANT, 0, /*loop=*/true);
   Tween::RotateLocal(spriteRenderer->GetNode(), 180, kTurnOverSeconds);
-  Tween::Scale(spriteRenderer->GetNode(), kFullScale, kFillSeconds).Ease(Ease::Linear).Then(this, &HeliosBaloonController::LetGo);
+  Tween::Scale(spriteRenderer->GetNode(), kFullScale, kFillSeconds)
+      .Ease(Ease::Linear)
+      .Then(this, &HeliosBaloonController::LetGo);
 }
 
 void HeliosBaloonController::LetGo() {

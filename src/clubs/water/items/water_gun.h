@@ -9,7 +9,8 @@ namespace Location::WaterClub {
 
 class WaterGunController : public Component {
  public:
-  AUTHORED(WaterGunController, Component, water, maxAngle, minAngle, maxLifeTime, minLifeTime, maxXVelosity, minXVelosity);
+  AUTHORED(WaterGunController, Component, water, maxAngle, minAngle, maxLifeTime, minLifeTime, maxXVelosity,
+           minXVelosity);
 
   void OnDragStart() { angleOffset = GetNode()->Angle() - AngleToFinger(); }
   void OnDrag();

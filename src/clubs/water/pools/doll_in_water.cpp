@@ -64,7 +64,9 @@ void PersonageOnWaterController::OutOfAerobicState() {
   waterMask->Deactivate();
 }
 
-void PersonageLongPoolActionController::OnInitialization() { targetActivity = Get<PersonageTaker>()->TryToFindActivity(); }
+void PersonageLongPoolActionController::OnInitialization() {
+  targetActivity = Get<PersonageTaker>()->TryToFindActivity();
+}
 
 void PersonageLongPoolActionController::OnWayPointChange(int point) {
   const int reached = point + startIndex;

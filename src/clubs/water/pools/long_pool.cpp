@@ -17,7 +17,8 @@ REGISTER(ALongPoolObject);
 void WaterLongPoolController::OnCreated() { path = cubicBezierSpline->GetWorldPoints(kChannelPoints); }
 
 std::vector<Vec3> WaterLongPoolController::GetTargetPath(Vec3 objectPosition) {
-  const auto nearest = std::ranges::min_element(path, {}, [&](Vec3 point) { return glm::distance(point, objectPosition); });
+  const auto nearest =
+      std::ranges::min_element(path, {}, [&](Vec3 point) { return glm::distance(point, objectPosition); });
   const auto rest = std::min(nearest + 1, path.end() - 1);
   nearestPoint = *nearest;
   startIndex = int(rest - path.begin());

@@ -1,8 +1,8 @@
 #include "clubs/water/pools/running_water.h"
 
 #include "engine/animation/tween/tween.h"
-#include "hub/location/sound/distance_sound_volume_controller.h"
 #include "hub/location/location_controller.h"
+#include "hub/location/sound/distance_sound_volume_controller.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location::WaterClub {

@@ -79,7 +79,7 @@ class WaterPoolTaker : public ActivityTaker {
   void BreakAction(Ref<Activity> target) override;
 
  private:
-  Ref<MushroomWaterActivity> mushroomActivity;  // the pools under the slides have none
+  Ref<MushroomWaterActivity> mushroomActivity;   // the pools under the slides have none
   float MAXx = 0, MINx = 0, MAXy = 0, MINy = 0;  // from its position
 };
 

@@ -38,7 +38,8 @@ void BallsSpawner::OnEnabled() {
 }
 
 void BallsSpawner::OnFirstFrame() {
-  for (const Ref<Node>& spot : {spawnPosCenter, spawnPosRight, spawnPosLeft}) SpawnBall(spot->Position(), spot == spawnPosCenter);
+  for (const Ref<Node>& spot : {spawnPosCenter, spawnPosRight, spawnPosLeft})
+    SpawnBall(spot->Position(), spot == spawnPosCenter);
 }
 
 void BallsSpawner::SpawnBall(Vec3 position, bool enable) {

@@ -54,7 +54,8 @@ void ActivitiesShopSaver::Save() const {
 }
 
 void ActivitiesShopLoader::LoadActivities() {
-  for (const ActivitiesSave record = SaveSystem::ActivitiesDataSaveSystem().LoadData(); const ActivityData& entry : record.ActivitiesData) {
+  for (const ActivitiesSave record = SaveSystem::ActivitiesDataSaveSystem().LoadData();
+       const ActivityData& entry : record.ActivitiesData) {
     const Ref<ShopShelfTaker> place = GetActivityTaker(entry.TakerType(), entry.TakerIndex());
     const Ref<Node> piece = FindPiece(entry);
     if (place && piece) place->SetActivity(MakeOutfitItem(piece, GetNode(), locationPositionsLimitter));

@@ -111,7 +111,9 @@ class HillTakerState : public AWaterTakerState {
 
   Routine SlideDown() {
     Follow(Cue::kStart);
-    co_await Tween::Path(Doll().GetNode(), _track->Path(), _slide.seconds).Ease(Ease::Linear).OnWaypoint(this, &HillTakerState::Follow);
+    co_await Tween::Path(Doll().GetNode(), _track->Path(), _slide.seconds)
+        .Ease(Ease::Linear)
+        .OnWaypoint(this, &HillTakerState::Follow);
     Follow(Cue::kEnd);
     if (_slide.splash_sound) LocationSounds::PlayTakerSound(_hill->takerType, kSplashSound);
   }
@@ -156,12 +158,10 @@ class CenterHill1TakerState : public HillTakerState {
 class LiliakHill1TakerState : public HillTakerState {
   std::array<Slide, 2> Slides() const override {
     using enum Face;
-    const std::vector<Cue> short_zigzag = {{.pose = SIT_ON_FLOOR, .order = -2, .face = Left},
-                                           {.point = 0, .whoosh = true, .order = 8},
-                                           {.point = 1, .order = 10, .face = Right},
-                                           {.point = 2, .whoosh = true, .face = Left},
-                                           {.point = 3, .order = 12, .particle = 1},
-                                           {.point = Cue::kEnd, .face = Right, .particle = 0}};
+    const std::vector<Cue> short_zigzag = {
+        {.pose = SIT_ON_FLOOR, .order = -2, .face = Left}, {.point = 0, .whoosh = true, .order = 8},
+        {.point = 1, .order = 10, .face = Right},          {.point = 2, .whoosh = true, .face = Left},
+        {.point = 3, .order = 12, .particle = 1},          {.point = Cue::kEnd, .face = Right, .particle = 0}};
     const std::vector<Cue> long_zigzag = {{.pose = SIT_ON_FLOOR, .order = 3},
                                           {.point = 0, .whoosh = true, .order = 8, .face = Right},
                                           {.point = 1, .whoosh = true, .order = 10, .face = Left},
@@ -178,12 +178,10 @@ class LiliakHill1TakerState : public HillTakerState {
 
 class YellowHill1TakerState : public HillTakerState {
   std::array<Slide, 2> Slides() const override {
-    const std::vector<Cue> waves = {{.pose = SIT_ON_FLOOR, .masking = Masking::None},
-                                    {.point = 1, .whoosh = true, .tilt = 41},
-                                    {.point = 2, .whoosh = true, .tilt = 27},
-                                    {.point = 3, .whoosh = true, .tilt = 43},
-                                    {.point = 4, .whoosh = true, .tilt = 0},
-                                    {.point = Cue::kEnd, .particle = 0}};
+    const std::vector<Cue> waves = {
+        {.pose = SIT_ON_FLOOR, .masking = Masking::None}, {.point = 1, .whoosh = true, .tilt = 41},
+        {.point = 2, .whoosh = true, .tilt = 27},         {.point = 3, .whoosh = true, .tilt = 43},
+        {.point = 4, .whoosh = true, .tilt = 0},          {.point = Cue::kEnd, .particle = 0}};
     // No mask lies on the tube, so she is unseen while she is in it.
     const std::vector<Cue> tube = {{.pose = LIE_ON_FLOOR},
                                    {.point = 0, .whoosh = true, .tilt = -57},

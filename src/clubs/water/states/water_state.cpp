@@ -13,7 +13,8 @@ void AWaterTakerState::DrawAsUsual() const {
 }
 
 void AWaterTakerState::PushOut(Ref<ActivityTaker> place) const {
-  if (const auto edge = place->Get<APushedObjectController>()) Movement().SetOnPosition(edge->GetNearestColliderPoint(Doll().GetNode()));
+  if (const auto edge = place->Get<APushedObjectController>())
+    Movement().SetOnPosition(edge->GetNearestColliderPoint(Doll().GetNode()));
 }
 
 void AWaterTakerState::Refuse(Ref<ActivityTaker> place) const {
