@@ -1,8 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "hub/club_fixture.h"
-#include "hub/items/outfit_variants.h"
-#include "hub/items/stationary_items.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location {

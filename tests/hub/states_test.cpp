@@ -1,6 +1,10 @@
 // Every state that is registered, whoever wrote it, must let the doll go again.
+#include "engine/platform/settings.h"
 #include "hub/club_fixture.h"
+#include "hub/items/outfit_variants.h"
 #include "hub/items/states/state_factories.h"
+#include "hub/location/club_dolls.h"
+#include "hub/location/wishes/persons_wishes_controller.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location {
@@ -9,6 +13,7 @@ namespace {
 class States : public Club {
  protected:
   static constexpr double kLongestUse = 20;
+  static constexpr float kBareFloor = -8;
 
   void Meet() {
     _doll = AddDoll({-20, -3.5f});
@@ -27,10 +32,10 @@ class States : public Club {
     Camera::Main()->GetNode()->SetPosition(Vec2(At(_doll).x, 0));
     PressAt(OnScreen(At(_doll) + Vec2(0.6f, 3.2f)));
     ASSERT_TRUE(_doll->IsOnDraging());
-    Camera::Main()->GetNode()->SetPosition(Vec2(-30, 0));
+    Camera::Main()->GetNode()->SetPosition(Vec2(kBareFloor, 0));
     MoveTo({640, 300});
     RunSeconds(0.5);
-    EXPECT_NEAR(At(_doll).x, -30, 0.01f);
+    EXPECT_NEAR(At(_doll).x, kBareFloor, 0.01f);
     LiftAt({640, 300});
   }
 
@@ -92,6 +97,73 @@ TEST_F(States, EveryCommonPlaceLetsHerGo) {
       ExpectFreeAndWalking();
     }
   }
+}
+
+// The clubs' own places need their machinery, so these are tried where they stand.
+class ClubPlaces : public States, public testing::WithParamInterface<const char*> {
+ protected:
+  // The first place of that kind in a fresh club, if the doll may step onto it with empty hands.
+  Ref<ActivityTaker> Visit(TakerType kind) {
+    World::LoadNow(GetParam());
+    RunFrames(2);
+    World::Find<PersonsWishesController>()->StopGenerate();
+    for (const auto& other : ClubDolls::Active()) other->Hide();
+    _doll = AddDoll({0, -3.5f});
+    _outfit = Worn();
+    // Running water and the like belong to the club.
+    while (!LocationSounds::Loops().empty()) LocationSounds::StopSound(LocationSounds::Loops().back());
+    for (const auto& place : World::FindAll<ActivityTaker>()) {
+      const Ref<Node> node = _doll->GetNode();
+      if (place->takerType == kind && place->IsCanBeStanded(node) && place->IsCanUsed(node)) return place;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(ClubPlaces, EachLetsHerGo) {
+  for (const char* key : {"SportClub_tutorial", "SpotClubLocationTutorial", "WaterClubLocationTutorial"})
+    Settings::SetInt(key, 1);
+  int tried = 0;
+  for (const TakerType kind : PersonageTakersStateController::RegisteredKinds()) {
+    for (const bool snatched : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", kind, snatched ? "snatched" : "to its end"));
+      // The end of an entry point is another scene.
+      const Ref<ActivityTaker> place = kind == TakerType::ENTRY_POINT && !snatched ? nullptr : Visit(kind);
+      if (!place) continue;
+      ++tried;
+      _doll->MovementController()->SetOnPosition(At(place));
+      place->SetActivity(_doll->ActivityComponent());
+      RunSeconds(1);
+      if (!snatched) RunUntil([&] { return !_doll->CurrentTaker(); }, kLongestUse);
+      if (_doll->CurrentTaker() &&
+          RunUntil([&] { return _doll->ActivityComponent()->IsColliderEnabled(); }, kLongestUse))
+        Snatch();
+      EXPECT_FALSE(place->isOccuped);
+      ExpectFreeAndWalking();
+    }
+  }
+  EXPECT_GT(tried, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClubPlaces, testing::Values("SportClubLocation"));
+
+TEST_F(States, AMannequinDressesOnlyThePlayersOwnDollsInWhatItShowed) {
+  Settings::SetInt("SportClub_tutorial", 1);
+  Settings::SetInt("SpotClubLocationTutorial", 1);
+  World::LoadNow("SportClubLocation");
+  RunSeconds(1);
+  const auto outfit = Named("Mannequin/Outfit");
+  const auto shown = [&] { return outfit->Get<OutfitVariantController>()->GetVariantForPersonage().at(0).skinName; };
+  const auto avatar = ClubDolls::Active().at(0), ready_made = AddDoll({-6, -3.5f});
+  const std::string first = shown();
+
+  Carry(At(outfit), Middle(ready_made));
+  RunSeconds(0.5);
+  EXPECT_EQ(shown(), first);
+  Carry(At(outfit), Middle(avatar));
+  EXPECT_EQ(avatar->SkinsController()->Skin()->GetSkinNameInSlot(Slot::Dress), first);
+  EXPECT_NE(shown(), first);
+  EXPECT_TRUE(avatar->IsFree());
 }
 
 TEST_F(States, EveryAnimationInTheTablesExists) {

@@ -14,6 +14,7 @@ constexpr char kDiamonds[] = "ResourceCount-Diamonds";
 PlayOptions WithOneDoll(int seed = 1) {
   return {.scene = "SportClubLocation",
           .settings = {{"SpotClubLocationTutorial", 1},
+                       {"SportClub_tutorial", 1},
                        {"WaterClubLocationTutorial", 1},
                        {"Characters_first_time_creatorSportClubLocation", 1},
                        {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Zuri"]})"},
