@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
@@ -9,6 +10,8 @@
 #include "gameflow/rounds/countdown.h"
 #include "gameflow/seasons/event_holder.h"
 #include "gameflow/win_panels/win_panel_factory.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/local_ads.h"
 #include "support/support.h"
 #include "support/touch.h"
 
@@ -133,6 +136,19 @@ TEST(Countdown, TicksWhistlesAndCanBeRunAgain) {
   }
   EXPECT_THAT(Recorded("sound"), Contains("sfx_countdown").Times(6));
   EXPECT_THAT(Recorded("sound"), Contains("sfx_whistle").Times(2));
+}
+
+TEST(Countdown, ShowsAHiddenBannerOnlyWhileItRuns) {
+  Platform::SetAds(AdSupply::All);
+  AdsManager::CreateManager(MakeOwned<LocalAds>());
+  LoadTestScene("- {template: gameflow/countdown}");
+  AdsManager::HideSmallBanner();
+  World::Find<Countdown>()->Activate();
+  RunSeconds(1);
+  EXPECT_TRUE(AdsManager::GetBannerVisible());
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
+  RunSeconds(3);
+  EXPECT_FALSE(AdsManager::GetBannerVisible());
 }
 
 TEST(Versus, RollsThroughTheOthersAndStopsOnTheOpponent) {

@@ -56,6 +56,18 @@ TEST(MainMenu, MutedSoundIsRemembered) {
   EXPECT_TRUE(player.Sees("Sounds/Muted"));
 }
 
+TEST(MainMenu, TheLanguageSwitchesAtOnceAndIsRemembered) {
+  Player player({.scene = "MainMenu"});
+  OpenSettings(player);
+  player.Tap("LangButton");
+  player.Wait(0.5);
+  player.Tap("Russian");
+  EXPECT_EQ(player.Find("Languages/Caption").text, "Язык: Русский");
+  player.Restart({.scene = "MainMenu"});
+  OpenSettings(player);
+  EXPECT_EQ(player.Find("Languages/Caption").text, "Язык: Русский");
+}
+
 TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
   Player player(kBackOnTheMap);
   for (const char* club : {"Clubs/Dance", "Clubs/Art", "Clubs/Water", "Clubs/Sport"}) player.Tap(club);

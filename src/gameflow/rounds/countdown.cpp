@@ -2,9 +2,9 @@
 
 #include "engine/animation/clips/clip_player.h"
 #include "engine/ui/canvas.h"
-#include "gameflow/service_calls.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/voice_player.h"
+#include "services/ads/ads_manager.h"
 #include "toolkit/shortcuts/coroutine_extensions.h"
 
 REGISTER(Countdown);
@@ -14,8 +14,8 @@ constexpr float kVoiceDelay = 0.5f;
 
 void Countdown::Activate() {
   _wasCompleted = false;
-  _isBannerWasActive = ServiceCalls::IsBannerVisible();
-  ServiceCalls::ShowBannerBottomCenter();
+  _isBannerWasActive = AdsManager::GetBannerVisible();
+  AdsManager::ShowSmallBanner(BannerPosition::BottomCenter);
   _canvas->SetEnabled(true);
   _animator->Trigger("Countdown");
   Game::Scripts::Extensions::CoroutineExtensions::DelayedCall(this, kVoiceDelay,
@@ -25,16 +25,16 @@ void Countdown::Activate() {
 void Countdown::Complete() {
   _wasCompleted = true;
   if (_isBannerWasActive) {
-    ServiceCalls::RestoreBanner();
+    AdsManager::RefreshSmallBannerForCurrentScene();
   } else {
-    ServiceCalls::HideBanner();
+    AdsManager::HideSmallBanner();
   }
   _canvas->SetEnabled(false);
   OnComplete();
 }
 
 void Countdown::OnDestroyed() {
-  if (!_wasCompleted) ServiceCalls::RestoreBanner();
+  if (!_wasCompleted) AdsManager::RefreshSmallBannerForCurrentScene();
 }
 
 void AnimationEvents::PlayChangeDigitSound() { AudioController::PlaySound("sfx_countdown"); }

@@ -3,7 +3,7 @@
 #include "engine/platform/settings.h"
 #include "framework/agents/delayed_call_handler.h"
 #include "gameflow/flights/seen_places.h"
-#include "gameflow/service_calls.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Game::Scripts::Tutorial {
 
@@ -48,7 +48,7 @@ void TutorialBase::NextStep(bool inStop) {
   if (_currentStepIndex < std::ssize(Steps)) {
     const Step left = Steps[_currentStepIndex];
     left.Finish();
-    if (!left.Key().empty()) ServiceCalls::LogEvent("TutorialStep", left.Key());
+    if (!left.Key().empty()) AnalyticsManager::Log("TutorialStep", left.Key());
   }
   if (++_currentStepIndex >= std::ssize(Steps)) return Finish();
 
@@ -106,7 +106,7 @@ void TutorialBase::OnLateFrame() {
 void TutorialBase::StartStepAction(Ref<Node> point) { StartStepAction(WorldPlaceOf(point)); }
 
 void TutorialBase::Report(std::string_view event) const {
-  if (_key.size() <= kLongestReportedKey) ServiceCalls::LogEvent(event, _key);
+  if (_key.size() <= kLongestReportedKey) AnalyticsManager::Log(event, _key);
 }
 
 void TutorialBase::ScheduleStep() {

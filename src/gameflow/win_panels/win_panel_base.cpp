@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/scenes/scene_loader.h"
-#include "gameflow/service_calls.h"
 #include "gameflow/win_panels/diamonds_accrual_effect.h"
 #include "media/audio/audio_controller.h"
+#include "services/ads/ads_manager.h"
 
 REGISTER(WinPanelBase);
 REGISTER(LeaderboardWinPanel);
@@ -28,10 +28,10 @@ void WinPanelBase::SetEventReward(int reward) { _diamondsAccrualEffect->GetEvent
 
 void WinPanelBase::OnEnabled() {
   AudioController::PlaySound("SFX_win_panel_whoosh");
-  ServiceCalls::ShowBannerBottomLeft();
+  AdsManager::ShowSmallBanner(BannerPosition::BottomLeft);
 }
 
-void WinPanelBase::OnDestroyed() { ServiceCalls::RestoreBanner(); }
+void WinPanelBase::OnDestroyed() { AdsManager::RefreshSmallBannerForCurrentScene(); }
 
 namespace Game::WinPanelModule::Scripts {
 

@@ -1,7 +1,7 @@
 #include "minigames/sport/bowling/bowling_manager.h"
 
 #include "engine/platform/settings.h"
-#include "gameflow/service_calls.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Bowling {
 namespace {
@@ -28,7 +28,7 @@ void BowlingManager::OnCreated() {
 void BowlingManager::OnFirstFrame() {
   const std::string key = fmt::format("FirstOpen{}", kScreenName);
   if (Settings::Has(key)) return;
-  ServiceCalls::LogEvent("LogScreen", kScreenName);
+  AnalyticsManager::Log(AnalyticsEvents::LogScreen, kScreenName);
   Settings::SetInt(key, 1);
 }
 
