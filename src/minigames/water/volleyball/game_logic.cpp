@@ -1,10 +1,10 @@
 #include "minigames/water/volleyball/game_logic.h"
 
 #include "gameflow/currencies/resource.h"
-#include "gameflow/service_calls.h"
 #include "gameflow/win_panels/win_panel_factory.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/voice_player.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Game::WaterClub::Volleyball::Scripts {
 namespace {
