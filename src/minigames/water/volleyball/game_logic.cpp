@@ -4,7 +4,7 @@
 #include "gameflow/win_panels/win_panel_factory.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/voice_player.h"
-#include "services/analytics/analytics_manager.h"
+#include "services/ads/ads_manager.h"
 
 namespace Game::WaterClub::Volleyball::Scripts {
 namespace {
@@ -52,7 +52,7 @@ void GameLogic::StopDolls() {
 }
 
 void GameLogic::Countdown_OnComplete() {
-  ServiceCalls::ShowBannerBottomCenter();
+  AdsManager::ShowSmallBanner(BannerPosition::BottomCenter);
   _inGame = true;
   for (const Side& side : _sides) side.doll->Get<InputSystemToMovementCommand>()->Enable();
   _ballController->SpawnBall();
