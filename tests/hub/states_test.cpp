@@ -1,6 +1,7 @@
 // Every state that is registered, whoever wrote it, must let the doll go again.
 #include "engine/platform/settings.h"
 #include "hub/club_fixture.h"
+#include "hub/dolls/spawning/modified_characters_factory.h"
 #include "hub/items/outfit_variants.h"
 #include "hub/items/states/state_factories.h"
 #include "hub/location/club_dolls.h"
@@ -108,7 +109,7 @@ class ClubPlaces : public States, public testing::WithParamInterface<const char*
     RunFrames(2);
     World::Find<PersonsWishesController>()->StopGenerate();
     for (const auto& other : ClubDolls::Active()) other->Hide();
-    _doll = AddDoll({0, -3.5f});
+    _doll = World::Find<ModifiedCharactersFactory>()->CreateCharacter(Character::Zuri, -1, {0, -3.5f, 0});
     _outfit = Worn();
     // Running water and the like belong to the club.
     while (!LocationSounds::Loops().empty()) LocationSounds::StopSound(LocationSounds::Loops().back());
@@ -145,7 +146,7 @@ TEST_P(ClubPlaces, EachLetsHerGo) {
   EXPECT_GT(tried, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ClubPlaces, testing::Values("SportClubLocation"));
+INSTANTIATE_TEST_SUITE_P(, ClubPlaces, testing::Values("SportClubLocation", "WaterClubLocation"));
 
 TEST_F(States, AMannequinDressesOnlyThePlayersOwnDollsInWhatItShowed) {
   Settings::SetInt("SportClub_tutorial", 1);
