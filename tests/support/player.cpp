@@ -183,13 +183,15 @@ Data Player::Do(const std::string& command, Data::Map arguments) {
 
 Data Player::Send(const std::string& line) {
   if (!IsRunning()) GiveUp("the game is not running");
+  _has_quit = false;
   _game->WriteLine(line);
   const std::optional<std::string> reply = _game->ReadLine();
   if (!reply) GiveUp(fmt::format("the game ended with code {} at {}", std::exchange(_game, nullptr)->Finish(), line));
   Data answer = Data::FromJson(*reply);
   _time = answer["time"].Number();
   _scene = answer["scene"].Text();
-  if (answer.Find("quit")) {
+  _has_quit = answer.Find("quit") != nullptr;
+  if (_has_quit) {
     Note(answer["events"]);
     EXPECT_EQ(std::exchange(_game, nullptr)->Finish(), 0) << "the game's exit code";
   }

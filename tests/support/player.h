@@ -111,12 +111,14 @@ class Player {
   void ForgetEvents() { _events.clear(); }
   // From now on errors that contain this are allowed, and at least one must come.
   void ExpectError(std::string part);
+  void TolerateErrors() { _expected_errors[""] = true; }
 
   void Pause();
   void Resume();
   void Quit();  // in order, as when the window is closed
   void Kill();  // with no chance to save
   bool IsRunning() const { return _game != nullptr; }
+  bool HasQuit() const { return _has_quit; }  // by itself and in order, as opposed to a crash
   // Quits if need be, and starts again on the same stored data.
   void Restart(PlayOptions options = {});
 
@@ -137,6 +139,7 @@ class Player {
   std::filesystem::path _data_folder;
   std::string _scene;
   double _time = 0;
+  bool _has_quit = false;
   std::map<int, engine::Vec2> _fingers;
   std::vector<SeenEvent> _events;
   std::map<std::string, bool> _expected_errors;  // whether each has come
