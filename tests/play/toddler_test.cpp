@@ -7,8 +7,12 @@
 namespace {
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds";
-constexpr std::array kScenes{"MainMenu", "Map",        "Bowling", "Tennis",   "Soccer",     "Hoops",
-                             "StackJump", "Gymnastics", "WaterGun", "Volleyball", "IceCreamCreation"};
+constexpr std::array kScenes{
+    "MainMenu", "Map",       "SportClubLocation", "Bowling",  "Tennis",     "Soccer",
+    "Hoops",    "StackJump", "Gymnastics",        "WaterGun", "Volleyball", "IceCreamCreation"};
+
+const std::map<std::string, engine::Data> kSeasoned{
+    {kDiamonds, 5000}, {"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}, {"WaterClubLocationTutorial", 1}};
 
 int FromEnvironment(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -20,7 +24,7 @@ class ToddlerPlay : public ::testing::TestWithParam<const char*> {
   const int _seed = FromEnvironment("TODDLER_SEED", 1);
   const int _seconds = FromEnvironment("TODDLER_SECONDS", 60);
   const ::testing::ScopedTrace _trace{__FILE__, __LINE__, "TODDLER_SEED=" + std::to_string(_seed)};
-  Player _player{{.scene = GetParam(), .settings = {{kDiamonds, 5000}}, .seed = _seed}};
+  Player _player{{.scene = GetParam(), .settings = kSeasoned, .seed = _seed}};
   Toddler _toddler{_player, static_cast<unsigned>(_seed)};
 };
 
@@ -30,13 +34,17 @@ TEST_P(ToddlerPlay, BreaksNothing) {
 }
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
+  // What every run stores is tried in the menu alone.
+  const engine::Data common = Player({.scene = "Loading", .data_folder = "common"}).Do("settings")["settings"];
   _toddler.Play(_seconds);
   if (!_player.IsRunning()) _player.Restart();
   const engine::Data stored = _player.Do("settings")["settings"];
   _player.TolerateErrors();  // it may well complain of what it cannot read
   for (const auto& [key, value] : stored.Members()) {
+    if (common.Find(key) && GetParam() != kScenes[0]) continue;
     const std::string text = value.AsText();
-    for (const std::string& junk : {std::string("junk"), text.substr(0, text.size() / 2) + "{", std::string("2147483647"), std::string("-7")}) {
+    for (const std::string& junk :
+         {std::string("junk"), text.substr(0, text.size() / 2) + "{", std::string("2147483647"), std::string("-7")}) {
       SCOPED_TRACE(key + "=" + junk);
       PlayOptions options{.scene = GetParam()};
       for (const auto& [other, sound] : stored.Members()) options.settings[other] = sound;
@@ -59,6 +67,7 @@ TEST_P(ToddlerPlay, KeepsWhatWasStoredWhenKilled) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, ToddlerPlay, ::testing::ValuesIn(kScenes), [](const auto& scene) { return scene.param; });
+INSTANTIATE_TEST_SUITE_P(Every, ToddlerPlay, ::testing::ValuesIn(kScenes),
+                         [](const auto& scene) { return scene.param; });
 
 }  // namespace

@@ -70,13 +70,15 @@ Vec2 Toddler::SomethingInteresting() {
   std::vector<SeenNode> things = _player.FindAll(roll < 4 ? "engine::Button" : "engine::Collider");
   // She is slow to find the way out, or she would see little of any scene.
   const bool spares_home = Below(20) > 0;
-  std::erase_if(things, [&](const SeenNode& thing) { return !thing.visible || (spares_home && thing.path.ends_with("Home")); });
+  std::erase_if(things,
+                [&](const SeenNode& thing) { return !thing.visible || (spares_home && thing.path.ends_with("Home")); });
   return things.empty() ? Anywhere() : things[Below(things.size())].screen;
 }
 
 bool Toddler::PressAWayOut() {
   std::vector<SeenNode> exits;
-  for (const char* name : kWaysOut) std::ranges::copy_if(_player.FindAll(name), std::back_inserter(exits), &SeenNode::visible);
+  for (const char* name : kWaysOut)
+    std::ranges::copy_if(_player.FindAll(name), std::back_inserter(exits), &SeenNode::visible);
   if (exits.empty()) return false;
   _player.Tap(exits[Below(exits.size())].screen);
   return true;
