@@ -71,7 +71,7 @@ TEST_F(SportClub, ADollExercisesWithEachPieceOfGear) {
       {"Kettlebell", "weight_1"}, {"Dumbbell", "dumbbell_"},   {"GymBall", "gymnastics_ball"},
       {"Gym/Club", "clubs_"},     {"Whistle", "blow_whistle"}, {"JumpRope", "jump_rope"},
       {"PomPom", "pom_poms"},     {"Gym/Hoop#1", "spin_hoop"}, {"rollers", "roller_blading"}};
-  child.Bring(ann, "Gym/Bin");
+  child.Bring(ann, "Gym/Treadmill/Near");
   for (const auto& [item, animation] : gear) {
     SCOPED_TRACE(item);
     child.ForgetEvents();
@@ -111,8 +111,10 @@ TEST_F(SportClub, ABagGivesUpItsBallAndTakesItBack) {
   child.LookAt("BowlingAlley/Bag");
   child.Tap("BowlingAlley/Bag");
   child.Wait(0.7);
-  child.Snatch("Bag/Inside/Ball");
-  child.WaitUntilGone("Bag/Inside/Ball");
+  const std::string ball = Spot(child.Find("Bag/Inside/Bottom/Ball")).where.Text();
+  EXPECT_GT(child.Find(ball).world.y, child.Find("BowlingAlley/Bag").world.y + 1);
+  child.Snatch(ball);
+  child.WaitUntilGone(ball);
 }
 
 TEST_F(SportClub, ADollThrowsAtTheBasket) {
@@ -159,6 +161,43 @@ TEST_F(SportClub, EachEntryPointLeadsToItsGame) {
     visitor.Bring(visitor.Doll(0), entry);
     visitor.Until(game);
   }
+}
+
+TEST_F(SportClub, ToysTakenFromThePitsFallBackIn) {
+  for (const std::string pit : {"BallPit", "CubePit", "BigTrampoline"}) {
+    const SeenNode toy = child.Find("LooseActivity:path=" + pit);
+    const engine::Vec3 pen = child.Find(pit).world;
+    child.Bring(Spot(toy).where.Text(), "TrampolineEntry");
+    child.Wait(4);
+    for (const SeenNode& each : child.FindAll("LooseActivity:path=" + pit)) {
+      EXPECT_LT(glm::distance(each.world, pen), 3.2f) << each.path;
+    }
+    EXPECT_THAT(child.LookAgain(toy).path, testing::HasSubstr(pit));
+  }
+}
+
+TEST_F(SportClub, TheBinSwallowsOnlyWhileItsLidIsUp) {
+  const SeenNode bottle = child.Find("Gym/Bottle");
+  child.Bring("Gym/Bottle", "Gym/Bin");
+  child.Wait(1);
+  EXPECT_NEAR(child.LookAgain(bottle).world.x, bottle.world.x, 0.01f);
+  child.LookAt("Gym/Bin");
+  child.Tap("Gym/Bin");
+  child.Bring("Gym/Bottle", "Gym/Bin");
+  EXPECT_THAT(child.LookAgain(bottle).path, testing::HasSubstr("Bin/Inside"));
+}
+
+TEST_F(SportClub, TheRopeFollowsTheFingerAndSwingsBack) {
+  child.LookAt("PullRope");
+  child.Wait(1);
+  const SeenNode star = child.Find("PullRope/Star");
+  child.Press(star);
+  child.MoveTo(star.screen + engine::Vec2(60, -30), 0.5);
+  child.Wait(0.5);
+  EXPECT_GT(child.LookAgain(star).world.x, star.world.x + 0.8f);
+  child.Lift();
+  child.Wait(20);
+  EXPECT_NEAR(child.LookAgain(star).world.x, star.world.x, 0.3f);
 }
 
 struct PairGame {

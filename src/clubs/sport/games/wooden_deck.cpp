@@ -6,6 +6,7 @@
 namespace Location::SportClub {
 
 REGISTER(WoodenDeckPlaceController);
+REGISTER(WoodenSportInventarController);
 REGISTER(WoodenDeckPlaceTaker);
 
 namespace {

@@ -16,6 +16,14 @@ class WoodenDeckPlaceController : public SoloGamePlace {
   Routine PlayGame(Doll rider);
 };
 
+// On a scooter or a skateboard: the deck that it is for.
+class WoodenSportInventarController : public Component {
+ public:
+  AUTHORED(WoodenSportInventarController, Component, woodenDeck);
+
+  Ref<ActivityTaker> woodenDeck;
+};
+
 class WoodenDeckPlaceTaker : public GamePlaceTaker {
  public:
   AUTHORED(WoodenDeckPlaceTaker, GamePlaceTaker);
