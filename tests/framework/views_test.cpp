@@ -9,6 +9,7 @@
 #include "framework/ui/canvas_constructor.h"
 #include "framework/views/service_message.h"
 #include "framework/views/warning_panel.h"
+#include "media/localization/localization_manager.h"
 #include "support/support.h"
 #include "support/touch.h"
 
@@ -148,6 +149,7 @@ TEST(Pause, ThePanelFollowsTheKeyAndItsButtonAndResumesWhenItGoes) {
 }
 
 TEST(QuitMenu, TheBackKeyAsksAndTakesTheQuestionBack) {
+  InitLocalization::Init();
   LoadTestScene("[{node: Menu, QuitMenu: {}}]");
   PressEscape();
   EXPECT_TRUE(WarningPanel::IsShown());

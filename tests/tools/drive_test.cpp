@@ -124,6 +124,18 @@ TEST(Driver, ShowsTheScreenAndItsFigures) {
   EXPECT_EQ(player.Do("stats")["frames"], 0);
 }
 
+TEST(Driver, PlayIsTheSameWhetherOrNotItIsDrawn) {
+  const auto play = [](std::string folder, std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--size", "320x180"});
+    Player player({.scene = "MainMenu", .arguments = arguments, .data_folder = folder});
+    player.Tap("Menu/Play");
+    player.Until("Map");
+    player.Wait(1);
+    return std::pair(player.Do("tree").ToJson(), player.EventNames("sound"));
+  };
+  EXPECT_EQ(play("unseen", {}), play("drawn", {"--draw"}));
+}
+
 TEST(Driver, SettingsKeepTheirKindsAndOutliveAKill) {
   Player player({.settings = {{"whole", 5}, {"half", 0.5}, {"text", "a=b c"}, {"stamp", "639000000000000001"}}});
   player.Kill();
