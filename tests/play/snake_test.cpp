@@ -62,6 +62,13 @@ TEST(SnakePlay, TheFirstVisitTeachesTheRaceAndWinningItRaisesTheGoal) {
   EXPECT_EQ(player.Setting(kDiamonds), 105);
   EXPECT_EQ(player.Setting(kGoal), 10);
   EXPECT_THAT(player.Setting("Snake_Time_Score").Text(), ::testing::HasSubstr("OwnerName"));
+
+  player.Lift();
+  player.Wait(6);
+  player.Tap("Accept");
+  player.Wait(6);
+  player.Tap("Leave");
+  player.Until("WaterClubLocation");
 }
 
 TEST(SnakePlay, TheWallEndsEveryModeButOnlyTheScoreGameCountsItAWin) {
