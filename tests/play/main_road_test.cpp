@@ -1,5 +1,5 @@
-// From the first picture to the town map, as a child goes.
-#include "support/player.h"
+// From the first picture to the end of the first game, as a child goes.
+#include "support/bowler.h"
 
 namespace {
 
@@ -45,6 +45,112 @@ TEST_P(MainRoad, LeadsThroughLoadingAndTheMenuToTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, MainRoad, testing::Values("English", "Russian"));
+
+constexpr char kDiamonds[] = "ResourceCount-Diamonds", kClub[] = "SportClubLocation";
+constexpr char kAvatars[] = "LocationCharactersSkins_SPORT_CLUB", kLessonsDone[] = "SpotClubLocationTutorial";
+constexpr char kFinger[] = "FingerSkeleton";
+constexpr int kLessonSteps = 11;
+
+// Watches the finger for a moment, and does as it does: a tap, or a drag from where it jumps back to.
+void FollowTheFinger(Player& player, int taps = 1) {
+  player.WaitToSee(kFinger);
+  engine::Vec2 last = player.PointOf(kFinger), from = last, to = last;
+  for (int frame = 0; frame < 100 && player.Sees(kFinger); ++frame) {
+    const engine::Vec2 now = player.PointOf(kFinger);
+    if (glm::distance(now, last) > glm::distance(from, to)) from = now, to = last;
+    last = now;
+    player.Wait(1.0 / 60);
+  }
+  if (glm::distance(from, to) > 60) return player.Drag(from, to);
+  for (int tap = 0; tap < taps; ++tap) player.Tap(last);
+}
+
+int AvatarCards(Player& player) { return static_cast<int>(player.FindAll("AvatarContainer", true).size()); }
+
+// With the number of times that she taps where once would do.
+class FirstTenMinutes : public testing::TestWithParam<int> {};
+
+TEST_P(FirstTenMinutes, LeadThroughMakingADollAndBowlingBackToTheClub) {
+  const int taps = GetParam();
+  Player player;
+  player.Until("MainMenu");
+  player.Wait(1);
+  player.Tap("Menu/Play");
+  player.Until("Map");
+  FollowTheFinger(player, taps);
+  player.Until(kClub);
+  EXPECT_TRUE(player.FindAll("DiamondBonus").empty());
+  for (int step = 0; step < kLessonSteps; ++step) FollowTheFinger(player, taps);
+
+  player.Until("Bowling");
+  EXPECT_EQ(player.Setting("SportClub_tutorial"), 1);
+  EXPECT_EQ(player.Setting(kLessonsDone), 1);
+  EXPECT_EQ(player.Setting(kDiamonds), 105);  // she wished to bowl
+  BowlAGame(player, 0);
+  for (const char* button : {"Double/Button", "Leave"}) {
+    player.WaitToSee(button);
+    player.Wait(6);  // it grows when its turn comes
+    const engine::Vec2 point = player.PointOf(button);
+    for (int tap = 0; tap < taps; ++tap) player.Tap(point);
+  }
+
+  player.Until(kClub);
+  EXPECT_EQ(player.Setting(kDiamonds), 165);  // thirty for winning, doubled
+  EXPECT_EQ(AvatarCards(player), 3);          // hers, and the two that the club is given
+  EXPECT_EQ(player.FindAll("PersonageController").size(), 3u);
+  const float entry = player.Find("BowlingEntry").world.x;
+  EXPECT_TRUE(std::ranges::any_of(player.FindAll("PersonageController"),
+                                  [&](const SeenNode& doll) { return std::abs(doll.world.x - entry) < 1; }));
+  EXPECT_TRUE(player.Sees("BowlingEntry"));
+  EXPECT_THAT(player.FindAll("DiamondBonus").size(), testing::AllOf(testing::Ge(4u), testing::Le(7u)));
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kFinger));
+  player.Tap("Hud/Home");
+  player.Until("Map");
+}
+
+INSTANTIATE_TEST_SUITE_P(PatientOrNot, FirstTenMinutes, testing::Values(1, 2));
+
+// With the number of steps that she has done.
+class KilledInALesson : public testing::TestWithParam<int> {};
+
+TEST_P(KilledInALesson, SheIsLedOnWithOneDoll) {
+  const PlayOptions in_club{.scene = kClub};
+  Player player(in_club);
+  for (int step = 0; step < GetParam(); ++step) FollowTheFinger(player);
+  player.Kill();
+  player.Restart(in_club);
+  const int steps_left = player.Setting(kAvatars).IsNull() ? kLessonSteps : 6;
+  for (int step = 0; step < steps_left; ++step) FollowTheFinger(player);
+  player.Until("Bowling");
+  EXPECT_EQ(player.Setting(kLessonsDone), 1);
+  EXPECT_THAT(player.Setting(kAvatars).Text(), testing::Not(testing::HasSubstr(R"("_id":1,)")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledInALesson, testing::Range(1, kLessonSteps));
+
+TEST(FirstLessons, StrayTouchesLeadNowhere) {
+  Player player({.scene = kClub});
+  for (int step = 0; step < kLessonSteps - 1; ++step) {
+    player.Tap({66, 64});  // home
+    player.Drag({300, 150}, {1000, 150}, 0.2);
+    if (player.Sees("PersonageController")) player.Drag("PersonageController", {640, 715}, 0.3);
+    FollowTheFinger(player);
+  }
+  player.Until("Bowling");
+  EXPECT_EQ(player.Setting(kLessonsDone), 1);
+}
+
+TEST(FirstLessons, QuittingWithTheDollInTheClubLeavesItFreeToPlay) {
+  Player player({.scene = kClub});
+  for (int step = 0; step < 7; ++step) FollowTheFinger(player);
+  player.Restart({.scene = kClub});
+  player.Wait(2);
+  EXPECT_EQ(player.Setting(kLessonsDone), 1);
+  EXPECT_EQ(player.FindAll("PersonageController").size(), 1u);  // the club's own two wait for the next visit
+  player.Tap("Hud/Home");
+  player.Until("Map");
+}
 
 TEST(MainMenu, MutedSoundIsRemembered) {
   Player player({.scene = "MainMenu"});

@@ -48,6 +48,7 @@ void SetDollInLocation::StartCamera() { _cameraFollow->Get<CameraMoving>()->Play
 
 void SetDollInLocation::SwitchClubOff() {
   uIBehaviour->IsLocked = true;
+  locationController->Get<LocationUIController>()->ShowUIElements(false);
   _cameraFollow->SetEnabled(false);
   _cameraFollow->Get<CameraMoving>()->SetEnabled(false);
   for (const Ref<Button>& button : World::FindAll<Button>(Inactive::Include)) {
@@ -138,6 +139,7 @@ void SetDollInLocation::OnItemTaken(Ref<Activity> item) {
   World::Find<PersonsWishesController>()->GenerateWishForCurrentDoll(
       _personageController, EmojiDialogue::WishesTypes::Taker, WishType::PLAY_BOWLING, 0);
   _ball->EnableMovement(false);
+  _ball->EnableCollider(false);  // in her hand it would take the touches that are meant for her
   _ball->Animation(false);
   NextStep();
 }

@@ -11,7 +11,6 @@ REGISTER(BallController);
 REGISTER(CharacterBallActivity);
 REGISTER(BuyingMasterBall);
 
-constexpr std::string_view openBallAnimation = "animation", jumpBallAnimation = "idle_moove";
 constexpr float kPriceLingersSeconds = 1;
 
 void PlayBallSound(std::string_view name) { AudioController::Play(name).AllowDuplicate(false).Start(); }
@@ -28,11 +27,11 @@ void BallController::OnSuccessTap() {
 
 // The waits follow the opening animation.
 Routine BallController::Open() {
-  skeletonAnimation->Play(jumpBallAnimation, true);
+  StartJumpAnimation();
   idleShine->Stop();
   PlayBallSound("SFX_ZUM_kerfa_shake");
   co_await Seconds(0.7f);
-  skeletonAnimation->Play(openBallAnimation);
+  StartOpenAnimation();
   co_await Seconds(0.2f);
   PlayBallSound("SFX_ZUM_kerfa_bounce");
   co_await Seconds(1.8f);

@@ -15,10 +15,14 @@ class BallController : public Component {
   void OnTapAction();
   void OnFailTap() { tapOn = false; }
   void OnSuccessTap();
+  void StartJumpAnimation() { skeletonAnimation->Play(jumpBallAnimation, true); }
+  void StartOpenAnimation() { skeletonAnimation->Play(openBallAnimation); }
 
   Event<> onBallTap, ballOpened;
 
  private:
+  static constexpr std::string_view openBallAnimation = "animation", jumpBallAnimation = "idle_moove";
+
   Routine Open();
 
   Ref<Skeleton> skeletonAnimation;

@@ -1,6 +1,7 @@
 #include "hub/dolls/panel/character_killer.h"
 
 #include "hub/dolls/panel/load_doll_manager.h"
+#include "media/localization/localization_manager.h"
 #include "toolkit/save/save_system.h"
 #include "toolkit/widgets/ask_panel.h"
 
@@ -29,7 +30,8 @@ void CharacterKiller::AskToKill(Ref<CharacterContainer> card) {
   // The answer must be about the doll that was asked about.
   if (_askPanel->Showing()) return;
   _characterForKill = card;
-  _askPanel->Show("Are you sure you want to delete this character?", {this, &CharacterKiller::RemoveDollFromSaves});
+  _askPanel->Show(LocalizationManager::GetString("delete_character_question"),
+                  {this, &CharacterKiller::RemoveDollFromSaves});
 }
 
 void CharacterKiller::RemoveDollFromSaves() {

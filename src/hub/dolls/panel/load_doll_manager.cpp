@@ -40,10 +40,8 @@ REGISTER(LoadDollManager);
 constexpr float kDragScale = 0.12f, kWaterClubDragScale = 0.11f;
 
 void LoadDollManager::OnEnabled() {
-  Listen(PersonageController::onCharacterHide,
-         [this](Ref<PersonageController> doll) { ShowCard(doll->CharacterType(), doll->GetSkinIndex(), true); });
-  Listen(ModifiedCharactersFactory::OnCharacterCreated,
-         [this](Ref<PersonageController> doll) { ShowCard(doll->CharacterType(), doll->GetSkinIndex(), false); });
+  Listen(PersonageController::onCharacterHide, &LoadDollManager::ReturnDollToPanel);
+  Listen(ModifiedCharactersFactory::OnCharacterCreated, &LoadDollManager::ModifiedCharactersFactory_OnCharacterCreated);
 }
 
 void LoadDollManager::Initialize(LocationType locationType) {
@@ -82,8 +80,9 @@ void LoadDollManager::CharacterContainer_OnDragEnd(Ref<Card> card, Vec2 screenPo
   _dollMover->CreateCharacterInLocation(card->Character(), card->CharacterSkinID(), screenPosition);
 }
 
-void LoadDollManager::ShowCard(Character character, int skinID, bool show) {
-  const auto card = std::ranges::find_if(_characters, [&](Ref<Card> each) { return each->Shows(character, skinID); });
+void LoadDollManager::ShowCard(Doll doll, bool show) {
+  const auto card = std::ranges::find_if(
+      _characters, [&](Ref<Card> each) { return each->Shows(doll->CharacterType(), doll->GetSkinIndex()); });
   if (card != _characters.end()) (*card)->GetNode()->ActivateIf(show);
   UpdateMastersBackground();
 }

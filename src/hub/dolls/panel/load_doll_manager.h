@@ -53,11 +53,15 @@ class LoadDollManager : public Subscriber {
   const std::vector<Ref<Card>>& Characters() const { return _characters; }
 
  private:
+  using Doll = Ref<Location::PersonageController>;
+
   void OnEnabled() override;
   void LoadMasters(LocationType locationType);
   void LoadAvatars();
   void CharacterContainer_OnDragEnd(Ref<Card> card, Vec2 screenPosition);
-  void ShowCard(Character character, int skinID, bool show);
+  void ReturnDollToPanel(Doll doll) { ShowCard(doll, true); }
+  void ModifiedCharactersFactory_OnCharacterCreated(Doll doll) { ShowCard(doll, false); }
+  void ShowCard(Doll doll, bool show);
   void UpdateMastersBackground();
 
   Ref<Characters_UI::Scripts::CombinedCharacterFactory> _characterFactory;

@@ -39,7 +39,12 @@ void Panel::HidePanel() {
 void Panel::Show() {
   _canvas->SetEnabled(true);
   _showHideButton->SetIsHidden(false);
-  SlideTo(_yShowedPosition).Then(this, &Panel::ScrollToLastElement);
+  // A second tap on whatever raised it must not buy the doll who slides under the finger.
+  _panel->Get<AlphaGroup>()->interactive = false;
+  SlideTo(_yShowedPosition).Then(this, [this] {
+    _panel->Get<AlphaGroup>()->interactive = true;
+    ScrollToLastElement();
+  });
 }
 
 void Panel::Hide() {

@@ -12,10 +12,10 @@ void DollsCreationPositionHolder::OnCreated() {
 }
 
 void DollsCreationPositionHolder::OnEnabled() {
-  Listen(LocationController::xActivityMaxChanged, [this](float x) { _area.max.x = x; });
-  Listen(LocationController::xActivityMinChanged, [this](float x) { _area.min.x = x; });
-  Listen(LocationController::yPersonageMaxChanged, [this](float y) { _area.max.y = y; });
-  Listen(LocationController::yPersonageMinChanged, [this](float y) { _area.min.y = y; });
+  Listen(LocationController::xActivityMaxChanged, &DollsCreationPositionHolder::ChangeMaxXposition);
+  Listen(LocationController::xActivityMinChanged, &DollsCreationPositionHolder::ChangeMinXposition);
+  Listen(LocationController::yPersonageMaxChanged, &DollsCreationPositionHolder::ChangeMaxYposition);
+  Listen(LocationController::yPersonageMinChanged, &DollsCreationPositionHolder::ChangeMinYposition);
 }
 
 void DollsCreationPositionHolder::Load() {

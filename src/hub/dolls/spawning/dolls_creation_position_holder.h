@@ -14,6 +14,10 @@ class DollsCreationPositionHolder : public Subscriber {
 
   void Initialize(Ref<ILocationPositionsLimitter> limitter) { positionsLimitter = limitter; }
   void Load();
+  void ChangeMaxXposition(float posX) { _area.max.x = posX; }
+  void ChangeMinXposition(float posX) { _area.min.x = posX; }
+  void ChangeMaxYposition(float posY) { _area.max.y = posY; }
+  void ChangeMinYposition(float posY) { _area.min.y = posY; }
 
   bool IsHasPositions() const { return !positionsList.empty(); }
   // Each point is given once.

@@ -14,6 +14,7 @@ void SportClubTutorial::Init() {
   if (!IsTutorialActive()) return;
   World::Find<CameraFollow>()->StartFix();
   World::Find<CameraMoving>()->Stop();
+  World::Find<LocationUIController>()->ShowUIElements(false);
   _shield->Activate();
   AwaitButton();
 }
@@ -28,6 +29,7 @@ void SportClubTutorial::ButtonClickNext() {
 void SportClubTutorial::OnFinish() {
   ReleaseButtons();
   _shield->Deactivate();
+  World::Find<LocationUIController>()->ShowUIElements(true);
   World::Find<CameraMoving>()->Play();
   Finish();
   _finished();

@@ -1,0 +1,245 @@
+// Making, keeping, buying and dressing dolls, in the sport club.
+#include "engine/core/json.h"
+#include "support/club_visitor.h"
+#include "toolkit/save/records.h"
+
+namespace {
+
+using testing::SizeIs;
+
+constexpr char kClub[] = "SportClubLocation", kDiamonds[] = "ResourceCount-Diamonds";
+constexpr char kOddName[] = "\"Ж\\<b>🦄</b>";
+constexpr engine::Vec2 kOnTheFloor{640, 400}, kOverThePanel{640, 712};
+
+PlayOptions AfterTheLessons(std::map<std::string, engine::Data> more = {}) {
+  more.insert({{"SportClub_tutorial", 1},
+               {"SpotClubLocationTutorial", 1},
+               {"Characters_first_time_creatorSportClubLocation", 1}});
+  return {.scene = kClub, .settings = std::move(more)};
+}
+
+class Child : public ClubVisitor {
+ public:
+  using ClubVisitor::ClubVisitor;
+
+  std::vector<CharacterSkin> Avatars() {
+    const std::string stored = Setting("LocationCharactersSkins_SPORT_CLUB").Text();
+    return engine::FromJson<Game::Scripts::SaveModule::CharactersSkinsSave>(stored).CharactersSkins;
+  }
+  int Diamonds() { return std::stoi(Find("Diamonds/Text").text); }
+  std::vector<SeenNode> Dolls() { return FindAll("PersonageController"); }
+  std::vector<SeenNode> AvatarCards() { return FindAll("AvatarContainer"); }
+
+  void TapAndWait(const Spot& spot, double seconds = 1.2) {
+    Tap(spot);
+    Wait(seconds);
+  }
+  void DoubleTap(const Spot& spot) {
+    const engine::Vec2 point = PointOf(spot);
+    Tap(point);
+    TapAndWait(point);
+  }
+  void OpenPanel() {
+    if (!Sees("Strip/Create")) TapAndWait("ShowHide");
+  }
+  void BeginDoll() {
+    OpenPanel();
+    TapAndWait("Strip/Create");
+  }
+  // Gives the piece's name.
+  std::string Wear(const std::string& kind, int index) {
+    TapAndWait("Kinds/" + kind, 0.4);
+    const SeenNode piece = FindAll("SkinItemButton").at(index);
+    DoubleTap(piece);
+    return piece["_skin"].Text();
+  }
+  void MakeDoll() {
+    BeginDoll();
+    TapAndWait("Creation/Complete");
+  }
+  void BringIn(const Spot& card) {
+    Drag(card, {PointOf(card).x, kOnTheFloor.y});
+    Wait(1);
+  }
+  void PutBack(const Spot& doll) {
+    Drag(doll, kOverThePanel, 1);
+    Wait(1.5);
+  }
+  void Delete(const SeenNode& card, const char* answer = "Yes") {
+    TapAndWait(card, 0.3);
+    TapAndWait("Remove");
+    DoubleTap(answer);
+  }
+};
+
+TEST(DollsPlay, TwoDollsAreMadeNamedPlacedAndOneDeleted) {
+  Child child(AfterTheLessons());
+  child.BeginDoll();
+  const std::string hair = child.Wear("Hair", 1);
+  child.Tap("Creation/Name");
+  child.Type(kOddName);
+  child.Tap("Creation/Figure");
+  EXPECT_EQ(child.Find("Name/Text").text, kOddName);
+  child.DoubleTap("Creation/Complete");
+
+  child.BeginDoll();
+  const std::string dress = child.Wear("Dress", 3);  // one with a price
+  EXPECT_EQ(child.Setting(kDiamonds), 90);
+  child.Tap("Creation/RandomName");
+  const std::string name = child.Find("Name/Text").text;
+  child.DoubleTap("Creation/Complete");
+  EXPECT_EQ(child.Diamonds(), 90);
+
+  const std::vector<CharacterSkin> made = child.Avatars();
+  ASSERT_THAT(made, SizeIs(2));
+  EXPECT_EQ(made[0].Name(), kOddName);
+  EXPECT_EQ(made[0].GetSkinNameInSlot(Slot::Hair), hair);
+  EXPECT_EQ(made[1].Name(), name);
+  EXPECT_EQ(made[1].GetSkinNameInSlot(Slot::Dress), dress);
+  EXPECT_NE(made[1].GetSkinNameInSlot(Slot::Hair), hair);
+
+  child.OpenPanel();
+  child.Drag("AvatarContainer", child.PointOf("AvatarContainer") + engine::Vec2(0, -40));  // not out of the strip
+  EXPECT_THAT(child.Dolls(), SizeIs(0));
+  child.BringIn("AvatarContainer");
+  child.PutBack("PersonageController");
+  EXPECT_THAT(child.AvatarCards(), SizeIs(2));
+  child.BringIn(child.AvatarCards()[1]);
+  EXPECT_EQ(child.Find("Count").text, "1/1");
+
+  child.Delete(child.AvatarCards()[0], "No");
+  EXPECT_EQ(child.Avatars(), made);
+  child.OpenPanel();
+  child.Delete(child.AvatarCards()[0]);
+  child.MakeDoll();  // takes the id that came free
+
+  child.Restart({.scene = kClub});
+  ASSERT_THAT(child.Avatars(), SizeIs(2));
+  EXPECT_EQ(child.Avatars()[0], made[1]);
+  EXPECT_THAT(child.Dolls(), SizeIs(1));
+  EXPECT_THAT(child.AvatarCards(), SizeIs(1));
+}
+
+TEST(DollsPlay, ADeletedDollDoesNotHauntTheClub) {
+  Child child(AfterTheLessons());
+  child.MakeDoll();
+  child.BringIn("AvatarContainer");
+  child.Pause();
+  child.Resume();
+  child.PutBack("PersonageController");
+  child.Delete(child.AvatarCards()[0]);
+  child.Kill();
+  child.Restart({.scene = kClub});
+  EXPECT_THAT(child.Dolls(), SizeIs(0));
+}
+
+TEST(DollsPlay, AFlatDragScrollsAndASecondFingerEndsASteepOne) {
+  Child child(AfterTheLessons());
+  child.MakeDoll();
+  const engine::Vec2 card = child.PointOf("AvatarContainer");
+  child.Drag(card - engine::Vec2(116, 0), card + engine::Vec2(100, 0));
+  EXPECT_GT(child.Find("AvatarContainer").screen.x, card.x + 100);
+  child.Drag(card, card - engine::Vec2(600, 0));
+  child.Wait(1);
+  EXPECT_THAT(child.Dolls(), SizeIs(0));
+
+  child.Press(card);
+  child.MoveTo({card.x, 400}, 0.3);
+  child.Press({200, 660}, 1);
+  child.MoveTo({card.x, 380}, 0.1);
+  EXPECT_THAT(child.Dolls(), SizeIs(1));
+  child.Lift();
+  child.Lift(1);
+  EXPECT_THAT(child.Dolls(), SizeIs(1));
+}
+
+TEST(DollsPlay, AReadyMadeDollIsPaidForOnceAndStays) {
+  Child child(AfterTheLessons());
+  child.OpenPanel();
+  const std::vector<SeenNode> cards = child.FindAll("MasterContainer");
+  const SeenNode last = cards.back();
+  const int price = std::stoi(child.FindAll("Buy/Price/Text").back().text);
+  child.BringIn(last);
+  EXPECT_THAT(child.Dolls(), SizeIs(0));
+  child.DoubleTap(last);
+  child.DoubleTap(cards[cards.size() - 2]);  // too dear by now
+  EXPECT_EQ(child.Setting(kDiamonds), 100 - price);
+  child.BringIn(last);
+
+  child.Restart({.scene = kClub});
+  EXPECT_THAT(child.Dolls(), SizeIs(1));
+  EXPECT_THAT(child.FindAll("MasterContainer"), SizeIs(cards.size() - 1));
+}
+
+TEST(DollsPlay, TheFittingRoomDressesHerForGood) {
+  Child child(AfterTheLessons());
+  child.MakeDoll();
+  child.BringIn("AvatarContainer");
+  child.Bring(child.Doll(0), "FittingRoom");
+  child.Until("FittingScene");
+  child.Wait(1);
+  const std::string shoes = child.Wear("Shoes", 1), dress = child.Wear("Dress", 3);
+  EXPECT_EQ(child.Setting(kDiamonds), 90);
+  EXPECT_TRUE(child.Happened("sound", "zumclub_34"));
+  EXPECT_NE(child.Avatars()[0].GetSkinNameInSlot(Slot::Dress), dress);
+  child.DoubleTap(child.WaitToSee("Confirm"));
+  child.Until(kClub);
+  EXPECT_TRUE(child.Sees("PersonageController"));
+
+  child.Restart({.scene = kClub});
+  ASSERT_THAT(child.Avatars(), SizeIs(1));
+  EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Dress), dress);
+  EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Shoes), shoes);
+}
+
+// With the seed, which decides the prize.
+class BallPlay : public testing::TestWithParam<int> {};
+
+TEST_P(BallPlay, ABallCostsThirtyOnceAndGivesOneThing) {
+  PlayOptions options = AfterTheLessons({{"WaterClubLocationTutorial", 1}});
+  options.seed = GetParam();
+  Child child(options);
+  const size_t locked = child.FindAll("Buy").size();
+  child.LookAt("BallController");
+  child.DoubleTap("BallController");
+  child.Wait(7);
+  EXPECT_EQ(child.Setting(kDiamonds), 70);
+  EXPECT_EQ(child.Dolls().size() + child.FindAll("OutfitHolder/*").size(), 1u);
+  if (child.Dolls().empty()) return;
+  child.Restart({.scene = kClub});
+  EXPECT_THAT(child.Dolls(), SizeIs(1));
+  EXPECT_THAT(child.FindAll("Buy"), SizeIs(locked - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Prizes, BallPlay, testing::Range(1, 7));
+
+TEST(DollsPlay, ABallWaitsUntilSheHasFoundEnoughDiamonds) {
+  Child child(AfterTheLessons({{"WaterClubLocationTutorial", 1}, {kDiamonds, 25}}));
+  const auto tap = [&](const char* thing) {
+    child.LookAt(thing);
+    child.DoubleTap(thing);
+  };
+  tap("BallController");
+  EXPECT_EQ(child.Setting(kDiamonds), 25);
+  tap("DiamondBonus:diamondRewardCount=5");
+  EXPECT_EQ(child.Setting(kDiamonds), 30);
+  tap("BallController");
+  EXPECT_EQ(child.Setting(kDiamonds), 0);
+}
+
+TEST(DollsPlay, TheClubsOwnAvatarsComeOnceAndReplaceNobody) {
+  Child child({.scene = kClub,
+               .settings = {{"SportClub_tutorial", 1},
+                            {"SpotClubLocationTutorial", 1},
+                            {"LocationCharactersSkins_SPORT_CLUB",
+                             engine::ToJson(Game::Scripts::SaveModule::CharactersSkinsSave{{{1000, "Mine", {}}}})}}});
+  ASSERT_THAT(child.Avatars(), SizeIs(2));
+  EXPECT_EQ(child.Avatars()[0].Name(), "Mine");
+  child.Wait(1);
+  child.PutBack(child.Dolls()[1]);
+  child.Delete(child.AvatarCards()[0]);
+  child.Restart({.scene = kClub});
+  EXPECT_THAT(child.Avatars(), SizeIs(1));
+}
+
+}  // namespace
