@@ -1,7 +1,7 @@
 // Life in a club, by touches alone, in the sport club's lobby.
 #include <gtest/gtest.h>
 
-#include "support/player.h"
+#include "support/club_visitor.h"
 
 namespace {
 
@@ -55,13 +55,13 @@ TEST_P(Wishing, AMetWishPaysExactlyFiveDiamonds) {
       {"DRINK", "Lobby/Cup"}, {"EAT", "Lobby/Cupcake"}, {"READ", "Lobby/Book"}};
   const std::map<std::string, std::string> places{{"SIT", "Lobby/RightChair"}, {"WANT_MAKE_UP", "Lobby/Mirror"}};
 
-  Player player(WithOneDoll(GetParam()));
+  ClubVisitor player(WithOneDoll(GetParam()));
   player.Wait(1);
   for (int turn = 0; turn < 12 && player.FindAll(kThought).empty(); ++turn) SetDownAt(player, turn % 2 ? 0.f : 1.f);
   const std::string picture = player.Find(kThought)["picture"].Text();
   const std::string wish = picture.substr(picture.rfind('/') + 1);
 
-  items.contains(wish) ? player.Drag(items.at(wish), kDoll) : player.Drag(kDoll, places.at(wish));
+  items.contains(wish) ? player.Drag(items.at(wish), kDoll) : player.Bring(kDoll, places.at(wish));
   EXPECT_TRUE(player.Sees("PersonageCompleteIndicatorEffect")) << wish;
   player.WaitUntilGone("PersonageCompleteIndicatorEffect");
   player.Wait(10);
