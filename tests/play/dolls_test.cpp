@@ -169,6 +169,10 @@ TEST(DollsPlay, AReadyMadeDollIsPaidForOnceAndStays) {
   child.Restart({.scene = kClub});
   EXPECT_THAT(child.Dolls(), SizeIs(1));
   EXPECT_THAT(child.FindAll("MasterContainer"), SizeIs(cards.size() - 1));
+
+  child.Bring(child.Doll(0), "FittingRoom");  // it is for avatars only
+  child.Wait(6);
+  EXPECT_EQ(child.Scene(), kClub);
 }
 
 TEST(DollsPlay, TheFittingRoomDressesHerForGood) {

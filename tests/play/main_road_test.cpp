@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(InBothLanguages, MainRoad, testing::Values("English", "
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kClub[] = "SportClubLocation";
 constexpr char kAvatars[] = "LocationCharactersSkins_SPORT_CLUB", kLessonsDone[] = "SpotClubLocationTutorial";
 constexpr char kFinger[] = "FingerSkeleton";
-constexpr int kLessonSteps = 11;
+constexpr int kDollSteps = 5, kPlacementSteps = 6, kLessonSteps = kDollSteps + kPlacementSteps;
 
 // Watches the finger for a moment, and does as it does: a tap, or a drag from where it jumps back to.
 void FollowTheFinger(Player& player, int taps = 1) {
@@ -120,7 +120,7 @@ TEST_P(KilledInALesson, SheIsLedOnWithOneDoll) {
   for (int step = 0; step < GetParam(); ++step) FollowTheFinger(player);
   player.Kill();
   player.Restart(in_club);
-  const int steps_left = player.Setting(kAvatars).IsNull() ? kLessonSteps : 6;
+  const int steps_left = player.Setting(kAvatars).IsNull() ? kLessonSteps : kPlacementSteps;
   for (int step = 0; step < steps_left; ++step) FollowTheFinger(player);
   player.Until("Bowling");
   EXPECT_EQ(player.Setting(kLessonsDone), 1);
@@ -139,6 +139,26 @@ TEST(FirstLessons, StrayTouchesLeadNowhere) {
   }
   player.Until("Bowling");
   EXPECT_EQ(player.Setting(kLessonsDone), 1);
+}
+
+TEST(FirstLessons, CanBeFollowedOnASquarishAndOnALongScreen) {
+  for (const char* size : {"1024x768", "1600x720"}) {
+    Player player({.scene = kClub, .arguments = {"--size", size}, .data_folder = size});
+    for (int step = 0; step < kLessonSteps; ++step) FollowTheFinger(player);
+    player.Until("Bowling");
+    EXPECT_EQ(player.Setting(kLessonsDone), 1) << size;
+  }
+}
+
+TEST(FirstLessons, TheWaterClubsOpensTheBalls) {
+  const PlayOptions in_water_club{.scene = "WaterClubLocation"};
+  Player player(in_water_club);
+  for (int step = 0; step < kDollSteps; ++step) FollowTheFinger(player, 2);
+  EXPECT_EQ(AvatarCards(player), 1);
+  EXPECT_TRUE(player.Sees("Hud/Home"));
+  EXPECT_TRUE(player.FindAll("BallController").empty());
+  player.Restart(in_water_club);
+  EXPECT_FALSE(player.FindAll("BallController").empty());
 }
 
 TEST(FirstLessons, QuittingWithTheDollInTheClubLeavesItFreeToPlay) {

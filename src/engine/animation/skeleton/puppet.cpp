@@ -51,7 +51,8 @@ void Puppet::Reset() {
   _prepared = _data;
   _slots.assign(_data ? _data->GetRig().slots.size() : 0, {});
   _replacements.clear();
-  _habit_time = std::exchange(g_next_habit_time, g_next_habit_time + kHabitStagger);
+  // A still one would stay for ever in the middle of a blink.
+  _habit_time = speed == 0 ? 0 : std::exchange(g_next_habit_time, g_next_habit_time + kHabitStagger);
   Wear(_data ? _data->Compose(_skins) : Skin());
   if (_data && !_animation.empty()) Play(_animation, _loop);
 }

@@ -25,7 +25,7 @@ void EntryPointController::OnEnabled() {
 
 // The fitting room is shut while a ready-made doll is being carried.
 void EntryPointController::OpenFor(Ref<PersonageController> doll, bool open) {
-  if (nextCabinet != CabinetType::FITTING || doll->IsAvatar()) return;
+  if (ScenesGetter::GetSceneByCabinet(nextCabinet) != Scenes::FittingScene || doll->IsAvatar()) return;
   ShowObjects(open);
   Get<Collider>()->SetEnabled(open);
 }
