@@ -6,7 +6,7 @@
 namespace Game::SportClub::Soccer::Scripts {
 namespace {
 
-constexpr auto _enemyFirstCharacter = Character(0), _enemySecondCharacter = Character(2);
+constexpr auto _enemyFirstCharacter = Character::Tess, _enemySecondCharacter = Character::Juno;
 constexpr float kHalfPitch = 8.8f;  // both goals stay in view on a narrow screen
 
 }  // namespace
