@@ -209,10 +209,18 @@ TEST_P(BallPlay, ABallCostsThirtyOnceAndGivesOneThing) {
   child.Wait(7);
   EXPECT_EQ(child.Setting(kDiamonds), 70);
   EXPECT_EQ(child.Dolls().size() + child.FindAll("OutfitHolder/*").size(), 1u);
-  if (child.Dolls().empty()) return;
-  child.Restart({.scene = kClub});
-  EXPECT_THAT(child.Dolls(), SizeIs(1));
-  EXPECT_THAT(child.FindAll("Buy"), SizeIs(locked - 1));
+  if (child.Dolls().empty()) {
+    child.MakeDoll();
+    const CharacterSkin before = child.Avatars()[0];
+    child.BringIn("AvatarContainer");
+    child.Bring("OutfitHolder/*", child.Doll(0));
+    child.Wait(3);
+    EXPECT_NE(CharacterSkinExtensions::ChangeStandingTo(child.Avatars()[0], StandingPose::Front), before);
+  } else {
+    child.Restart({.scene = kClub});
+    EXPECT_THAT(child.Dolls(), SizeIs(1));
+    EXPECT_THAT(child.FindAll("Buy"), SizeIs(locked - 1));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Prizes, BallPlay, testing::Range(1, 7));
