@@ -8,6 +8,10 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/banner_lifecycle.h"
 #include "services/analytics/analytics_providers.h"
+#include "services/store/in_app_update.h"
+#include "media/bundles/bundles_manager.h"
+#include "media/bundles/localization_bundles.h"
+#include "media/video/video_playback.h"
 
 // The hooks run in the order in which they stand here, and so do the loadables that they register.
 GameDescription Clubtown() {
@@ -21,6 +25,8 @@ GameDescription Clubtown() {
               {"GameBootstrapper", GameBootstrapper::Initialize},
               {"QELSettings", [] { QELSettings::settings(); }},
               {"FingerManager", QEL_Tutorials::FingerManager::Init},
+              {"InAppUpdate", InAppUpdate::Init},
+              {"SplashMovie", SplashMovie::Play},
               {"AnalyticsEngineLog", AnalyticsEngineLog::Subscrbe},
           },
       .after_first_scene =
@@ -28,6 +34,8 @@ GameDescription Clubtown() {
               {"SceneLoaderBase", SceneLoaderBase::StaticAwake},
               {"PauseManager", PauseManager::StaticAwake},
               {"InitLocalization", InitLocalization::Init},
+              {"LocalizationBundlesStorage", AssetBundles::LocalizationBundlesStorage::Init},
+              {"BundlesManager", AssetBundles::BundlesManager::StaticAwake},
               {"AdsManager", AdsManager::AwakeManager},
               {"AnalyticsMobileLog", AnalyticsMobileLog::Subscribe},
               {"AnalyticsAttributionLog", AnalyticsAttributionLog::Start},

@@ -55,6 +55,23 @@ std::vector<ZipEntry> ReadZip(std::string_view bytes, size_t size_limit) {
   return entries;
 }
 
+std::string WriteZip(const std::vector<ZipEntry>& entries) {
+  constexpr time_t kAnyDate = 1'000'000'000;
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(zip_source_buffer_create(nullptr, 0, 0, nullptr),
+                                                                         zip_source_free);
+  zip_source_keep(memory.get());
+  zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
+  for (const ZipEntry& entry : entries) {
+    zip_source_t* bytes = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+    zip_file_set_mtime(archive, zip_file_add(archive, entry.name.c_str(), bytes, 0), kAnyDate, 0);
+  }
+  if (zip_close(archive) < 0 || zip_source_open(memory.get()) < 0) Refuse("it cannot be written");
+  std::string bytes;
+  char chunk[kChunkSize];
+  for (zip_int64_t count; (count = zip_source_read(memory.get(), chunk, sizeof chunk)) > 0;) bytes.append(chunk, count);
+  return bytes;
+}
+
 void UnpackZip(std::string_view archive, const std::filesystem::path& folder, size_t size_limit) {
   for (const ZipEntry& entry : ReadZip(archive, size_limit)) WriteFile(folder / entry.name, entry.bytes);
 }

@@ -134,6 +134,7 @@ class WebRequest::Transfer {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_NOSIGNAL, 1L);
+    if (!_options.user_agent.empty()) Set(CURLOPT_USERAGENT, _options.user_agent.c_str());
     Set(CURLOPT_TIMEOUT_MS, std::lround(_options.total_seconds * 1000));
     if (!_certificates.empty()) {
       Set(CURLOPT_CAINFO, _certificates.c_str());

@@ -32,6 +32,7 @@ struct WebOptions {
   int64_t size_limit = 64 << 20;  // bytes
   float stall_seconds = 30;       // the longest time in which nothing arrives
   float total_seconds = 0;        // 0: as long as it takes
+  std::string user_agent;         // none is sent unless given
 };
 
 class WebRequest {

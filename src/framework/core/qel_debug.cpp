@@ -3,6 +3,7 @@
 #include "framework/core/catched_exception.h"
 #include "framework/settings/qel_settings.h"
 #include "framework/ui/canvas_constructor.h"
+#include "framework/hidden_menu/hidden_menu_extension.h"
 
 namespace QEL::Utility {
 
@@ -39,6 +40,8 @@ std::string QELDebugExtensions::GetTag(QELDebug tag) { return fmt::format("QEL {
 std::string QELDebugExtensions::GetColoredTag(std::string_view text, std::string_view colour) {
   return fmt::format("<color=#{}><b>{} ► </b></color>", colour, text);
 }
+
+HIDDEN_MENU_EXTENSION(Utility, 100, QELDebugExtensions::AddDebugToggleToHiddenMenu);
 
 void QELDebugExtensions::AddDebugToggleToHiddenMenu(Ref<Node> parent) {
   const auto switch_all = [](bool on) { _switches.fill(on ? std::optional(true) : std::nullopt); };

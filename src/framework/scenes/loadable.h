@@ -63,6 +63,10 @@ class LoadableObject : public Object,
 
  protected:
   virtual Routine GetInstruction() = 0;
+  void StartOver(std::string identifier) {
+    _identifier = std::move(identifier);
+    _is_done = loadPrepared = false;
+  }
 
   Mode loadMode = Mode::modeNotLoad;
   bool loadPrepared = false;

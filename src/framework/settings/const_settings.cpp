@@ -5,6 +5,7 @@
 #include "engine/formats/files.h"
 #include "engine/platform/application.h"
 #include "framework/core/catched_exception.h"
+#include "engine/formats/url.h"
 
 namespace QEL {
 
@@ -29,7 +30,7 @@ std::string ConstSettings::GetMarketURL(std::string_view alias) {
     return "";
   }
   if (Platform::Kind() == PlatformKind::Desktop) return "";
-  return std::string(Platform::Kind() == PlatformKind::Ios ? appleStoreUrl : "market://details?id=").append(alias);
+  return std::string(Platform::Kind() == PlatformKind::Ios ? appleStoreUrl : "market://details?id=").append(PercentEncoded(alias));
 }
 
 std::string ConstSettings::GetUTMLink(std::string_view alias, std::string_view utm_source, std::string_view utm_medium,

@@ -25,8 +25,10 @@ bool PathInfo::IsHttps(Language lang, bool allow_local_lang) const {
   return GetRoot(lang, allow_local_lang).starts_with("https://");
 }
 
+std::filesystem::path PathInfo::LocalRoot() { return ProgramFolder() / "content"; }
+
 std::string PathInfo::Path(Language lang) const {
-  return Path(lang, (ProgramFolder() / "content").string(), GetPlatformFolderName(),
+  return Path(lang, LocalRoot().string(), GetPlatformFolderName(),
               QELSettings::settings().global_assets_version_folder());
 }
 

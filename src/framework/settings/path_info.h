@@ -37,6 +37,7 @@ struct PathInfo {
   std::string PathResource(Language lang, bool allow_local_lang = true, bool force_local = false) const;
   std::string GetRootForResource(Language lang, bool allow_local_lang, bool force_local) const;
 
+  static std::filesystem::path LocalRoot();  // of the files that come with the game
   static std::string GetPlatformFolderName(PlatformKind platform = Platform::Kind());
 
   std::string ToString() const { return GetRoot() + postfix; }

@@ -2,6 +2,7 @@
 
 #include "framework/settings/const_settings.h"
 #include "framework/ui/canvas_constructor.h"
+#include "framework/hidden_menu/hidden_menu_extension.h"
 
 namespace QEL {
 
@@ -21,6 +22,8 @@ QELSettingsData& QELSettings::settings() {
   static const Asset<QELSettingsData> kContainer = Init();
   return *kContainer;
 }
+
+HIDDEN_MENU_EXTENSION(Utility, 0, QELSettings::AddUnlockProgressToHiddenMenu);
 
 void QELSettings::AddUnlockProgressToHiddenMenu(Ref<Node> parent) {
   CanvasConstructor::AddToggle(parent, "Unlock progress", isUnlockedProgress,

@@ -97,7 +97,7 @@ Ref<Label> CanvasConstructor::AddText(std::string label, Ref<Node> parent, float
 }
 
 Ref<Button> CanvasConstructor::AddButton(Ref<Node> parent, std::string label, const Callback<>& onClick) {
-  const Ref<Node> node = AddPlate("Button", parent, kControlColor)->GetNode();
+  const Ref<Node> node = AddPlate(label, parent, kControlColor)->GetNode();
   AddText(node)->SetText(std::move(label));
   const Ref<Button> button = node->Add<Button>();
   button->clicked.Add(onClick);
@@ -105,7 +105,7 @@ Ref<Button> CanvasConstructor::AddButton(Ref<Node> parent, std::string label, co
 }
 
 Ref<Toggle> CanvasConstructor::AddToggle(Ref<Node> parent, std::string label, bool isOn, Callback<bool> onChange) {
-  const Ref<Node> node = AddPlate("Toggle", parent, kControlColor)->GetNode();
+  const Ref<Node> node = AddPlate(label, parent, kControlColor)->GetNode();
   const Ref<ChangeToggle> look = node->Add<ChangeToggle>();
   look->background = AddPlate("Flag", node, kOffColor);
   look->label = AddText(node);

@@ -42,6 +42,7 @@ class CanvasConstructor {
   static Ref<Label> AddText(Ref<Node> parent, Anchor anchor = Anchor::Fill(), Vec2 at = {}, Vec2 size = {},
                             Vec2 pivot = Vec2(0.5f));
   static Ref<Label> AddText(std::string label, Ref<Node> parent, float height, float positionY);
+  // The node of a button or toggle is named after its label.
   static Ref<Button> AddButton(Ref<Node> parent, std::string label, const Callback<>& onClick);
   // `onChange` hears only later changes.
   static Ref<Toggle> AddToggle(Ref<Node> parent, std::string label, bool isOn, Callback<bool> onChange);

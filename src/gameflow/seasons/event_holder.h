@@ -9,6 +9,8 @@ class EventHolder {
  public:
   static EventValueType GetEvent() { return EventType; }
   static void SetEvent(EventValueType type) { EventType = type; }
+  // Its block of the QA menu.
+  static float ToggleEvent(Ref<Node> parent, float height);
 
  private:
   static inline EventValueType EventType = EventValueType::NoEvent;

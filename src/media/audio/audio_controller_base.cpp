@@ -12,6 +12,7 @@
 #include "framework/ui/canvas_constructor.h"
 #include "framework/utilities/utils.h"
 #include "media/audio/audio_support.h"
+#include "framework/hidden_menu/hidden_menu_extension.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups(bool music_lik
   std::erase_if(groups, [&](const AudioStreamContainer* group) { return group->IsMusicLike() != music_like; });
   return groups;
 }
+
+HIDDEN_MENU_EXTENSION(Utility, 0, AudioControllerBase::AddMuteMusicToHiddenMenu);
 
 void AudioControllerBase::AddMuteMusicToHiddenMenu(Ref<Node> parent) {
   const auto enable_music = [](bool on) { GetGroup(AudioGroupSettings::MUSIC)->Mute(!on, false); };

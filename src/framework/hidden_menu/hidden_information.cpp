@@ -1,0 +1,82 @@
+#include "framework/hidden_menu/hidden_information.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
+#include "framework/hidden_menu/hidden_window.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/ui/canvas_constructor.h"
+#include "services/service_settings.h"
+
+namespace QEL {
+namespace {
+
+constexpr int kTapsToOpen = 6;
+constexpr float kSeriesSeconds = 8;
+constexpr Color kBackground = Color::Hex(0x8c3939);
+constexpr const char* kMenuScene = "HiddenMenu";
+
+}  // namespace
+
+REGISTER(HiddenInformation);
+REGISTER(AccessGateWindow);
+
+void HiddenInformation::CountTap() {
+  if (!active || SceneLoaderBase::IsLoadingLevel()) return;
+  if (Clock::Now() >= _series_ends_at) ClearCountClicks();
+  if (clicksInRow == 0) _series_ends_at = Clock::Now() + kSeriesSeconds;
+  if (++clicksInRow < kTapsToOpen) return;
+  ClearCountClicks();
+  ShowAccessWindow();
+}
+
+void HiddenInformation::ShowAccessWindow() {
+  const std::string back = World::ActiveScene();
+  World::AddEmptyScene(kMenuScene);
+  World::SetActiveScene(kMenuScene);
+  World::Unload(back);
+  Node::Create("Camera")->Add<Camera>()->background = kBackground;
+  AccessGateWindow::Show(ServiceSettings::Get().hidden_menu_code, {Owner::RunLong(), ShowWindow}, back,
+                         /*destroyWindowOnSuccses=*/true);
+}
+
+void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
+  isOpened = true;
+  const CanvasConstructor window(kMenuScene, CanvasConstructor::CreateSimpleCanvas()->GetNode());
+  window.baseObject->Add<HiddenWindow>()->backToSceneName = backToSceneName;
+}
+
+Ref<AccessGateWindow> AccessGateWindow::Show(std::string password, Callback<const std::string&> OnSuccess,
+                                             std::string sceneOnCancel, bool destroyWindowOnSuccses) {
+  constexpr Anchor kPlace{{0.2f, 0.25f}, {0.8f, 0.65f}};
+  const Ref<Node> canvas = CanvasConstructor::CreateSimpleCanvas()->GetNode();
+  const auto gate = CanvasConstructor::AddObject("AccessGate", canvas, kPlace)->GetNode()->Add<AccessGateWindow>();
+  gate->targetValue = std::move(password);
+  gate->OnSuccess = std::move(OnSuccess);
+  gate->returnToSceneOnCancel = std::move(sceneOnCancel);
+  gate->destroyWindowOnSuccses = destroyWindowOnSuccses;
+  return gate;
+}
+
+void AccessGateWindow::OnCreated() {
+  constexpr float kSpacing = 10;
+  const Ref<Node> column = CanvasConstructor::AddVertical(GetNode());
+  column->Get<Layout>()->spacing = Vec2(kSpacing);
+  passwordInput = CanvasConstructor::AddInputField(column);
+  passwordInput->digits_only = passwordInput->masked = true;
+  passwordInput->Focus();
+  CanvasConstructor::AddButton(column, "Enter", {this, &AccessGateWindow::CheckValidPassword});
+  CanvasConstructor::AddButton(column, "Cancel", {this, &AccessGateWindow::CancelGate});
+}
+
+void AccessGateWindow::CheckValidPassword() {
+  if (!OnSuccess || targetValue.empty() || passwordInput->Text() != targetValue) return;
+  if (destroyWindowOnSuccses) DestroyWindow();
+  OnSuccess(returnToSceneOnCancel);
+}
+
+void AccessGateWindow::CancelGate() {
+  DestroyWindow();
+  if (!returnToSceneOnCancel.empty()) World::Load(returnToSceneOnCancel);
+}
+
+}  // namespace QEL

@@ -1,0 +1,40 @@
+// The testers' menu: the build and the device, a row of standard controls, and whatever the extensions add.
+// Heights count down from the top of its content.
+#pragma once
+
+#include "framework/hidden_menu/hidden_information.h"
+
+namespace engine {
+class UiRect;
+}  // namespace engine
+
+namespace QEL {
+
+class HiddenInformation::HiddenWindow : public Component {
+ public:
+  AUTHORED(HiddenWindow, Component, backToSceneName);
+  static constexpr float rightScrollOffset = 25, singleControllLineHeight = 70;
+
+  void CloseWindow();
+  static void OpenRateAppURL();
+  static void ToggleTestHelper(bool enabled);
+
+  std::string backToSceneName;
+
+ private:
+  void OnFirstFrame() override { StartRoutine(Build()); }
+  void OnDestroyed() override;
+  Routine Build();
+  void BuildMainContainer();
+  void BuildScrollBar(Ref<Node> view);
+  void ShowProgress(float height, float done);
+  float AddInformation(float top);
+  float AddControlLines(float top);
+  float AddBlocks(float top);
+  void CallCloseExtensions();
+
+  Ref<UiRect> mainContentTran, loadProgressRect;
+  bool _closed = false;
+};
+
+}  // namespace QEL

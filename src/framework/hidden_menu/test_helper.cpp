@@ -1,0 +1,93 @@
+#include "framework/hidden_menu/test_helper.h"
+
+#include "engine/platform/diagnostics.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "framework/core/ads_interop.h"
+#include "media/audio/audio_controller_base.h"
+
+namespace QEL {
+namespace {
+
+constexpr int kPlayableFps = 15, kSmoothFps = 50;
+constexpr size_t kLongestErrorsList = 64 << 10;
+
+// The journal's listeners cannot leave, so there is one for all helpers.
+Event<const std::string&>& ErrorLogged() {
+  static Event<const std::string&> logged = [] {
+    Journal::Listen([](std::string_view kind, std::string_view name, const Data& details) {
+      if (kind == "log" && details["level"] == Data("error")) logged.Raise(std::string(name));
+    });
+    return Event<const std::string&>();
+  }();
+  return logged;
+}
+
+}  // namespace
+
+REGISTER(HiddenInformation::TestHelper);
+REGISTER(DraggedOverlay);
+
+void HiddenInformation::TestHelper::OnEnabled() {
+  _scene_loaded_at = Clock::Now();
+  ErrorLogged().Add(this, &TestHelper::CollectError);
+  World::scene_loaded.Add(this, [this] { _scene_loaded_at = Clock::Now(); });
+  AdsInterop::OnFullscreenAdVisibilityChanged.Add(this, [this](bool visible) { interShownCount += visible; });
+}
+
+void HiddenInformation::TestHelper::OnDisabled() {
+  ErrorLogged().Remove(this);
+  World::scene_loaded.Remove(this);
+  AdsInterop::OnFullscreenAdVisibilityChanged.Remove(this);
+}
+
+void HiddenInformation::TestHelper::OnFrame() {
+  if (Clock::RealNow() >= nextUpdateTime) RefreshInfo();
+  _caption->SetText(open ? "Hide" : Coloured(lastFPS));
+  _scale->SetValueSilently(2 * Clock::Scale());
+  _scale_text->SetText(fmt::format("<b>Scale x{}</b>", Clock::Scale()));
+  _errors->ActivateIf(errorsCount > 0);
+  _errors_caption->SetText(fmt::format("ERRORS: {}", errorsCount));
+}
+
+void HiddenInformation::TestHelper::RefreshInfo() {
+  nextUpdateTime = Clock::RealNow() + 1;
+  lastFPS = Clock::RealDelta() > 0 ? Rounded(1 / Clock::RealDelta()) : 0;
+  const int running = int(Clock::RealNow());
+  _info->SetText(fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02} FPS: {}",
+                             World::ActiveScene(), int(Clock::Now() - _scene_loaded_at), interShownCount, running / 60,
+                             running % 60, Coloured(lastFPS)));
+}
+
+std::string HiddenInformation::TestHelper::Coloured(int fps) {
+  if (fps >= kSmoothFps) return std::to_string(fps);
+  return fmt::format("<color={}>{}</color>", fps < kPlayableFps ? "#ff0000" : "orange", fps);
+}
+
+void HiddenInformation::TestHelper::ToggleOpen() {
+  open = !open;
+  _details->ActivateIf(open);
+  _info->GetNode()->ActivateIf(open);
+}
+
+void HiddenInformation::TestHelper::SetTimeScale(float halves) {
+  Clock::SetScale(std::floor(halves) / 2);
+  if (std::exchange(firstChange, false)) AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
+}
+
+void HiddenInformation::TestHelper::CollectError(const std::string& message) {
+  ++errorsCount;
+  if (errorsList.size() < kLongestErrorsList) errorsList += fmt::format("-- {}\n\n", message);
+}
+
+void HiddenInformation::TestHelper::OpenErrorsLog() {
+  _log_text->SetText(errorsList);
+  _log->GetNode()->Activate();
+  _log->Get<UiRect>()->Relayout();
+  _log->SetFraction({});
+}
+
+void HiddenInformation::TestHelper::CopyErrors() { CopyToClipboard(errorsList); }
+
+}  // namespace QEL

@@ -1,0 +1,56 @@
+// The testers' overlay, which stays through scene changes: the frame rate, a slider for the time scale, and the
+// errors that were logged since it came. Its button can be dragged out of the way.
+#pragma once
+
+#include "framework/hidden_menu/hidden_information.h"
+
+namespace engine {
+class Label;
+class ScrollView;
+class Slider;
+}  // namespace engine
+
+namespace QEL {
+
+class HiddenInformation::TestHelper : public Component {
+ public:
+  AUTHORED(TestHelper, Component, _caption, _details, _info, _scale, _scale_text, _errors, _errors_caption, _log,
+           _log_text);
+  BINDABLE(ToggleOpen, SetTimeScale, OpenErrorsLog, CopyErrors);
+
+  // Red when it is too low to play, orange when it is not smooth.
+  static std::string Coloured(int fps);
+
+  void ToggleOpen();
+  void SetTimeScale(float halves);
+  void OpenErrorsLog();
+  void CopyErrors();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnFrame() override;
+  void CollectError(const std::string& message);
+  void RefreshInfo();
+
+  Ref<Label> _caption, _info, _scale_text, _errors_caption, _log_text;
+  Ref<Node> _details, _errors;
+  Ref<Slider> _scale;
+  Ref<ScrollView> _log;
+
+  std::string errorsList;
+  int errorsCount = 0, interShownCount = 0, lastFPS = 0;
+  double nextUpdateTime = 0, _scene_loaded_at = 0;
+  bool open = true, firstChange = true;
+};
+
+// Lets a finger drag its node about the screen.
+class DraggedOverlay : public Component, public DragListener {
+ public:
+  AUTHORED(DraggedOverlay, Component);
+
+ private:
+  void OnDrag(const FingerEvent& event) override { GetNode()->MoveBy(event.delta); }
+};
+
+}  // namespace QEL
