@@ -4,14 +4,14 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/game_bootstrapper.h"
 #include "gameflow/finger/finger.h"
+#include "media/bundles/bundles_manager.h"
+#include "media/bundles/localization_bundles.h"
 #include "media/localization/localization_manager.h"
+#include "media/video/video_playback.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/banner_lifecycle.h"
 #include "services/analytics/analytics_providers.h"
 #include "services/store/in_app_update.h"
-#include "media/bundles/bundles_manager.h"
-#include "media/bundles/localization_bundles.h"
-#include "media/video/video_playback.h"
 
 // The hooks run in the order in which they stand here, and so do the loadables that they register.
 GameDescription Clubtown() {

@@ -29,7 +29,8 @@ Bundles SortIntoBundles() {
 }
 
 const Command kBundles("bundles", "FOLDER", 1, [](Command::Arguments arguments) {
-  for (const char* platform : {"AndroidBundles", "iOSBundles"}) WriteBundles(std::filesystem::path(arguments[0]) / platform);
+  for (const char* platform : {"AndroidBundles", "iOSBundles"})
+    WriteBundles(std::filesystem::path(arguments[0]) / platform);
 });
 
 }  // namespace

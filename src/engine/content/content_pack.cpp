@@ -33,7 +33,8 @@ std::string ContentPack::Write(std::span<const ContentEntry* const> entries) {
   std::vector<ZipEntry> files;
   Data::List index;
   for (const ContentEntry* entry : entries) {
-    index.push_back(Data::Map{{"kind", entry->Kind()}, {"name", entry->ShortName()}, {"description", entry->Describe()}});
+    index.push_back(
+        Data::Map{{"kind", entry->Kind()}, {"name", entry->ShortName()}, {"description", entry->Describe()}});
     const std::optional<std::string> file = FileOf(entry->Kind(), entry->Describe());
     if (file && !FindFile(files, *file)) files.push_back({*file, ReadFile(entry->FilePath(*file)).value()});
   }

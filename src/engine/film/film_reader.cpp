@@ -74,7 +74,8 @@ class FilmReader::Track {
     const int strides[4] = {pitch * int(sizeof(Pixel))};
     _av.scaling.sws_scale(_scaler.get(), _frame->data, _frame->linesize, 0, _frame->height, planes, strides);
     const std::span<Pixel> pixels = texture.EditPixels();
-    for (int y = 0; y < height; ++y) std::copy_n(&_rows[size_t(y) * pitch], width, &pixels[size_t(height - 1 - y) * width]);
+    for (int y = 0; y < height; ++y)
+      std::copy_n(&_rows[size_t(y) * pitch], width, &pixels[size_t(height - 1 - y) * width]);
   }
 
  private:

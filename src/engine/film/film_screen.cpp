@@ -36,7 +36,8 @@ Vec2 ScaleFor(FilmFit fit, Vec2 stretched) {
 REGISTER(FilmScreen);
 
 Asset<Film> Film::Load(const ContentEntry& entry) {
-  return std::make_shared<Film>(std::string(entry.ShortName()), entry.FilePath(entry.Describe().Require("file").Text()));
+  return std::make_shared<Film>(std::string(entry.ShortName()),
+                                entry.FilePath(entry.Describe().Require("file").Text()));
 }
 
 FilmScreen::FilmScreen() = default;

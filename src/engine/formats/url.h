@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// All but letters, digits, "-._~" and the exceptions becomes %XX, so that the text cannot change what the address means.
+// All but letters, digits, "-._~" and the exceptions becomes %XX, so that the text cannot change what the address
+// means.
 std::string PercentEncoded(std::string_view text, std::string_view except = "");
 // What follows the last slash, without a query or fragment.
 std::string_view FileNameInUrl(std::string_view url);

@@ -57,8 +57,8 @@ std::vector<ZipEntry> ReadZip(std::string_view bytes, size_t size_limit) {
 
 std::string WriteZip(const std::vector<ZipEntry>& entries) {
   constexpr time_t kAnyDate = 1'000'000'000;
-  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(zip_source_buffer_create(nullptr, 0, 0, nullptr),
-                                                                         zip_source_free);
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
+      zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
   zip_source_keep(memory.get());
   zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
   for (const ZipEntry& entry : entries) {

@@ -1,11 +1,10 @@
 #include "engine/platform/diagnostics.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include <SDL.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 

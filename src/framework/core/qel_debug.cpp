@@ -1,9 +1,9 @@
 #include "framework/core/qel_debug.h"
 
 #include "framework/core/catched_exception.h"
+#include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/settings/qel_settings.h"
 #include "framework/ui/canvas_constructor.h"
-#include "framework/hidden_menu/hidden_menu_extension.h"
 
 namespace QEL::Utility {
 

@@ -25,8 +25,8 @@ std::vector<HiddenMenuExtensionAttribute> HiddenMenuExtensionAttribute::OfKind(H
 }
 
 void HiddenMenuExtensionAttribute::LogAttachFailed(const std::exception& inner) const {
-  CatchedException::Log(fmt::format("Hidden menu attach {} extension failed. Target: {}", type, Replaced(name, "::", ".")),
-                        inner);
+  CatchedException::Log(
+      fmt::format("Hidden menu attach {} extension failed. Target: {}", type, Replaced(name, "::", ".")), inner);
 }
 
 }  // namespace QEL::Utility

@@ -34,10 +34,10 @@ Ref<UiRect> Painted(Ref<UiRect> rect, Color color) {
 
 std::string BuildAndDevice() {
   const MachineInfo machine = MachineInfo::Read();
-  return fmt::format("{0}: <b>{1}</b>\n{2} engine <b>{1}</b> Prototype: <b>{3}</b>\nCore: {4}x{5}hz {6} RAM: {7} GPU: {8}\n",
-                     Application::Identifier(), Application::Version(), Application::Name(), ConstSettings::version,
-                     machine.processors, machine.megahertz, machine.system, machine.memory_megabytes,
-                     Renderer::TextureBytes() >> 20);
+  return fmt::format(
+      "{0}: <b>{1}</b>\n{2} engine <b>{1}</b> Prototype: <b>{3}</b>\nCore: {4}x{5}hz {6} RAM: {7} GPU: {8}\n",
+      Application::Identifier(), Application::Version(), Application::Name(), ConstSettings::version,
+      machine.processors, machine.megahertz, machine.system, machine.memory_megabytes, Renderer::TextureBytes() >> 20);
 }
 
 void ClearData() {
@@ -74,14 +74,15 @@ void HiddenInformation::HiddenWindow::BuildMainContainer() {
   BuildScrollBar(view);
 
   const Ref<Node> loading = Painted(Ui::AddObject("Loading", GetNode()), kLoadingVeil)->GetNode();
-  loadProgressRect =
-      Painted(Ui::AddObject("Progress", loading, Anchor::At({kBarLeft, 0.5f}), {}, {0, singleControllLineHeight}), kLoadingBar);
+  loadProgressRect = Painted(
+      Ui::AddObject("Progress", loading, Anchor::At({kBarLeft, 0.5f}), {}, {0, singleControllLineHeight}), kLoadingBar);
 }
 
 void HiddenInformation::HiddenWindow::BuildScrollBar(Ref<Node> view) {
   const Vec2 handle_size(rightScrollOffset, singleControllLineHeight);
   const Ref<Node> track =
-      Painted(Ui::AddObject("Scroll", view, {{1, 0}, {1, 1}}, {}, {rightScrollOffset, 0}, {1, 0.5f}), kTrack)->GetNode();
+      Painted(Ui::AddObject("Scroll", view, {{1, 0}, {1, 1}}, {}, {rightScrollOffset, 0}, {1, 0.5f}), kTrack)
+          ->GetNode();
   const Ref<Node> room = Ui::AddObject("Room", track, Anchor::Fill(), {}, {0, -handle_size.y})->GetNode();
   const Ref<Slider> bar = track->Add<Slider>();
   bar->direction = FillDirection::up;

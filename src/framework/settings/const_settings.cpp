@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "engine/formats/files.h"
+#include "engine/formats/url.h"
 #include "engine/platform/application.h"
 #include "framework/core/catched_exception.h"
-#include "engine/formats/url.h"
 
 namespace QEL {
 
@@ -30,7 +30,8 @@ std::string ConstSettings::GetMarketURL(std::string_view alias) {
     return "";
   }
   if (Platform::Kind() == PlatformKind::Desktop) return "";
-  return std::string(Platform::Kind() == PlatformKind::Ios ? appleStoreUrl : "market://details?id=").append(PercentEncoded(alias));
+  return std::string(Platform::Kind() == PlatformKind::Ios ? appleStoreUrl : "market://details?id=")
+      .append(PercentEncoded(alias));
 }
 
 std::string ConstSettings::GetUTMLink(std::string_view alias, std::string_view utm_source, std::string_view utm_medium,

@@ -1,8 +1,8 @@
 #include "framework/settings/qel_settings.h"
 
+#include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/settings/const_settings.h"
 #include "framework/ui/canvas_constructor.h"
-#include "framework/hidden_menu/hidden_menu_extension.h"
 
 namespace QEL {
 

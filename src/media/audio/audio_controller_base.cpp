@@ -7,12 +7,12 @@
 #include "engine/core/frame.h"
 #include "engine/platform/settings.h"
 #include "framework/core/ads_interop.h"
+#include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/qel_settings.h"
 #include "framework/ui/canvas_constructor.h"
 #include "framework/utilities/utils.h"
 #include "media/audio/audio_support.h"
-#include "framework/hidden_menu/hidden_menu_extension.h"
 
 namespace {
 

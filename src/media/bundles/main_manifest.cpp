@@ -27,7 +27,8 @@ void LoadManifestBundle::Read(const Bundle& bundle) {
   Manifest manifest;
   if (const ContentEntry* entry = bundle ? bundle->Find("text", BundleManifest::kAssetName) : nullptr) {
     Attempt("Read the manifest", [&] {
-      manifest = std::make_shared<BundleManifest>(FromJson<std::map<std::string, std::string>>(entry->Describe().Text()));
+      manifest =
+          std::make_shared<BundleManifest>(FromJson<std::map<std::string, std::string>>(entry->Describe().Text()));
     });
   }
   std::exchange(_on_manifest, {}).Raise(manifest);
@@ -92,11 +93,13 @@ void MainManifest::UpdateAvailableLanguagesList(const Manifest& manifest) {
     QELSettings::settings().available_languages = *GetAvailableInManifes(manifest);
 }
 
-std::optional<std::vector<Language>> MainManifest::GetAvailableInManifes(const Manifest& manifest,
-                                                                         std::vector<std::string>* not_localized_result) {
+std::optional<std::vector<Language>> MainManifest::GetAvailableInManifes(
+    const Manifest& manifest, std::vector<std::string>* not_localized_result) {
   if (!manifest) {
-    Note("Main Asset Bundle Manifest are not found and added available languages skipped.\nAsset Bundle with main "
-         "Manifest must be placed: " + LoadManifestBundle::GetMainManifestURL());
+    Note(
+        "Main Asset Bundle Manifest are not found and added available languages skipped.\nAsset Bundle with main "
+        "Manifest must be placed: " +
+        LoadManifestBundle::GetMainManifestURL());
     return std::nullopt;
   }
   std::vector<Language> languages = QELSettings::settings().localized_local_storage;

@@ -17,7 +17,9 @@ struct BundleManifestStateExtension {
 struct BundleManifest {
   static constexpr std::string_view kAssetName = "AssetBundleManifest";
 
-  BundleHash HashOf(const std::string& name) const { return BundleHash::Parse(hashes.contains(name) ? hashes.at(name) : ""); }
+  BundleHash HashOf(const std::string& name) const {
+    return BundleHash::Parse(hashes.contains(name) ? hashes.at(name) : "");
+  }
 
   std::map<std::string, std::string> hashes;  // by the bundle's name
 };
@@ -44,7 +46,8 @@ class MainManifest {
                                     timeCheckManifestPref = "MainManifestLastTime";
 
   // The answer is none when there is no manifest. Gives the running loader; none when it answered at once.
-  static Ref<LoadManifestBundle> GetManifest(const Callback<const Manifest&>& result_call, bool force_up_version = false);
+  static Ref<LoadManifestBundle> GetManifest(const Callback<const Manifest&>& result_call,
+                                             bool force_up_version = false);
   static State GetState() { return manifest_state; }
   static void Unload();
   static bool HasState(ManifestLogic logic);

@@ -56,9 +56,10 @@ Routine LoadableVideo::GetInstruction() {
 Routine LoadableVideo::Download() {
   co_await NetworkReachabilityHandler::WaitAllowLoading();
   Report("Started");
-  const WebRequest request(identifier(), {.file = GetCachePath(),
-                                          .size_limit = kLargestFilm,
-                                          .stall_seconds = float(QELSettings::settings().asset_bundle_request_timeout)});
+  const WebRequest request(identifier(),
+                           {.file = GetCachePath(),
+                            .size_limit = kLargestFilm,
+                            .stall_seconds = float(QELSettings::settings().asset_bundle_request_timeout)});
   for (NetworkPanel network_panel; !request.IsDone();) {
     if (isDone()) co_return;  // given up
     content_length = request.ExpectedBytes();

@@ -53,7 +53,8 @@ struct VideoHandler {
   float volume = 1;
   std::string nextScene;
   Event<> complete;
-  RECORD(videoMode, videoClip, videoSource, bundleIndex, aspectRatio, audioMode, audioClip, audioName, volume, nextScene);
+  RECORD(videoMode, videoClip, videoSource, bundleIndex, aspectRatio, audioMode, audioClip, audioName, volume,
+         nextScene);
 
  private:
   VideoHandler& SetAudio(AudioMode mode, Asset<Sound> clip, std::string name);

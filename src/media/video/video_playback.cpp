@@ -149,7 +149,8 @@ void VideoPlayback::ShowEndScreen(bool shown) {
 void SplashMovie::Play() {
   const std::string& path = QELSettings::settings().splash_video_path;
   if (path.empty()) return;
-  std::make_shared<LoadableObject::LoadableEnumerator>(PlaySplash((PathInfo::LocalRoot() / path).string()), "Splash movie")
+  std::make_shared<LoadableObject::LoadableEnumerator>(PlaySplash((PathInfo::LocalRoot() / path).string()),
+                                                       "Splash movie")
       ->LoadForNextScene();
 }
 

@@ -134,7 +134,8 @@ void HiddenMenuAdsExtension::FollowAds() {
 
 void HiddenMenuAdsExtension::FollowProvider(AdsProvider& provider) {
   interstiitalInterval = std::exchange(provider.interstitial_interval, 0);
-  provider.failed.Add(this, [this](AdFormat format, const std::string& error) { ShowStatus(format, "Show failed: " + error); });
+  provider.failed.Add(
+      this, [this](AdFormat format, const std::string& error) { ShowStatus(format, "Show failed: " + error); });
   for (const AdFormat format : {Interstitial, Rewarded, Banner}) ShowStatus(format, "");
 }
 

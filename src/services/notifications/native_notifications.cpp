@@ -77,8 +77,9 @@ class AndroidNotification : public NotSupportedNotification {
       change(kept);
       if (ToJson(kept) != before) WriteFile(file, ToJson(kept));
     };
-    valid_class = valid_class &&
-                  Attempt(fmt::format("NativeNotifications: Exeption in method {} with {} args\n", method, arguments), call);
+    valid_class =
+        valid_class &&
+        Attempt(fmt::format("NativeNotifications: Exeption in method {} with {} args\n", method, arguments), call);
     return valid_class;
   }
 
@@ -99,7 +100,9 @@ Builder& Builder::DelayMillis(int64_t delay) {
   return With(targetTime, Platform::UniversalNow().UnixMilliseconds() + delay);
 }
 
-Builder& Builder::TargetTime(DateTime local) { return With(targetTime, Platform::ToUniversal(local).UnixMilliseconds()); }
+Builder& Builder::TargetTime(DateTime local) {
+  return With(targetTime, Platform::ToUniversal(local).UnixMilliseconds());
+}
 
 Builder& Builder::TargetTime(int day, int hours, int minutes) {
   constexpr int kDaysPerWeek = 7;

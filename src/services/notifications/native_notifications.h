@@ -21,7 +21,8 @@ class NativeNotifications {
     static int RandomId();
 
     Builder() = default;
-    Builder(std::string title, std::string message) : Builder(RandomId(), std::move(title), std::move(message), false) {}
+    Builder(std::string title, std::string message)
+        : Builder(RandomId(), std::move(title), std::move(message), false) {}
     Builder(int id, std::string title, std::string message, bool custom)
         : id(id), title(std::move(title)), message(std::move(message)), isCustomNotification(custom) {}
 

@@ -12,7 +12,8 @@ using LocalizedNotify = NotificationBuilder::LocalizedNotify;
 constexpr float kBuildDelay = 3;
 
 const LocalizedNotify& InSystemLanguage(const std::vector<LocalizedNotify>& texts) {
-  for (const Language lang : {ParseEnum<Language>(Platform::Language()).value_or(Language::English), Language::English}) {
+  for (const Language lang :
+       {ParseEnum<Language>(Platform::Language()).value_or(Language::English), Language::English}) {
     if (const auto found = std::ranges::find(texts, lang, &LocalizedNotify::lang); found != texts.end()) return *found;
   }
   return texts.front();
@@ -37,7 +38,8 @@ void NotificationBuilder::Schedule(NativeNotifications::Builder reminder, const 
   if (texts.empty()) return Log::Error("NotificationBuilder: localized text for not found.");
   reminder.title = InSystemLanguage(texts).title;
   reminder.message = InSystemLanguage(texts).message;
-  reminder.TargetTime(Platform::Now().StartOfDay().After(kSecondsPerDay + double(reminder.targetTime) * kSecondsPerMinute));
+  reminder.TargetTime(
+      Platform::Now().StartOfDay().After(kSecondsPerDay + double(reminder.targetTime) * kSecondsPerMinute));
   if (reminder.Build() && repeats) Settings::SetText(key, "1");
 }
 

@@ -42,8 +42,9 @@ class RateMeOffer : public RataMeBaseOffer {
   }
 
  private:
-  const SceneNames rate_me_after_end = {"Bowling",  "StackJump", "Tennis",           "Gymnastics", "Soccer",      "WaterSlide",
-                                        "WaterGun", "Snake",     "IceCreamCreation", "Volleyball", "FittingScene"};
+  const SceneNames rate_me_after_end = {"Bowling",          "StackJump",  "Tennis",      "Gymnastics",
+                                        "Soccer",           "WaterSlide", "WaterGun",    "Snake",
+                                        "IceCreamCreation", "Volleyball", "FittingScene"};
   int rate_us_counter = 0;
 };
 

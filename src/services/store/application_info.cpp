@@ -15,7 +15,9 @@ constexpr int kDaysBetweenRefreshes = 2;
 std::optional<ApplicationInfo> current;
 Owned<ApplicationInfoLoader> loader;
 
-std::filesystem::path CacheFile() { return Platform::CacheFolder() / fmt::format("{}.json", ApplicationInfo::fileName); }
+std::filesystem::path CacheFile() {
+  return Platform::CacheFolder() / fmt::format("{}.json", ApplicationInfo::fileName);
+}
 
 std::optional<ApplicationInfo> Parse(const std::optional<std::string>& json) {
   return json && !json->empty() ? std::optional(FromJson<ApplicationInfo>(*json)) : std::nullopt;

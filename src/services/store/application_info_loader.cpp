@@ -20,10 +20,11 @@ struct StoreCodes {
 };
 
 constexpr StoreCodes kCodes[] = {
-    {Arabic, "ar", "bh"}, {Chinese, "zh", "hk"}, {Czech, "cs", "cz"}, {Danish, "da", "dk"}, {Greek, "el", "gr"},
-    {Japanese, "ja", "jp"}, {Korean, "ko", "kr"}, {Swedish, "sv", "se"}, {Dutch, "nl"}, {Finnish, "fi"},
-    {French, "fr"}, {German, "de"}, {Italian, "it"}, {Norwegian, "no"}, {Polish, "pl"}, {Portuguese, "pt"},
-    {Romanian, "ro"}, {Russian, "ru"}, {Spanish, "es"}, {Thai, "th"}, {Turkish, "tr"}};
+    {Arabic, "ar", "bh"},   {Chinese, "zh", "hk"}, {Czech, "cs", "cz"},   {Danish, "da", "dk"}, {Greek, "el", "gr"},
+    {Japanese, "ja", "jp"}, {Korean, "ko", "kr"},  {Swedish, "sv", "se"}, {Dutch, "nl"},        {Finnish, "fi"},
+    {French, "fr"},         {German, "de"},        {Italian, "it"},       {Norwegian, "no"},    {Polish, "pl"},
+    {Portuguese, "pt"},     {Romanian, "ro"},      {Russian, "ru"},       {Spanish, "es"},      {Thai, "th"},
+    {Turkish, "tr"}};
 
 WebOptions AsBrowser() {
   return {.user_agent = "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6"};
@@ -127,7 +128,8 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::stri
     info.artistId = std::string(ApplicationInfo::androidAccountIdPrefix) + *account;
   if (const auto shots = page.Take({"data-screenshot-item-index=", "srcset=\""}))
     info.SetImageURL(shots->substr(0, shots->find(' ')));
-  if (const auto text = page.Take({"<meta itemprop=\"description\"", "content=\""})) info.description = Shortened(*text);
+  if (const auto text = page.Take({"<meta itemprop=\"description\"", "content=\""}))
+    info.description = Shortened(*text);
   if (const auto before = page.Take({">Current Version<"}, "."); before && !before->empty())
     info.version = before->back() + page.Take({}, "<").value_or("");
   return info;

@@ -55,7 +55,10 @@ void FpsCounter::OnFrame() {
   if (Input::PointerPressed() && _rect.Contains(Pointer())) _grip = Pointer() - _rect.Center();
   if (!Input::PointerHeld()) _grip.reset();
   if (_grip) _rect = Rect::Around(Pointer() - *_grip, _rect.Size());
-  Show(fmt::format("{} FPS", int(_fps)), _rect, /*text_size=*/18, _fps >= kGoodFps ? kGood : _fps > kBadFps ? kMiddling : kBad);
+  Show(fmt::format("{} FPS", int(_fps)), _rect, /*text_size=*/18,
+       _fps >= kGoodFps ? kGood
+       : _fps > kBadFps ? kMiddling
+                        : kBad);
 }
 
 Routine FpsCounter::Measure() {
@@ -97,8 +100,9 @@ void MemoryProfilerView::OnFrame() {
   if (Clock::RealNow() >= m_lastUpdateTime + m_updatePeriod) {
     m_lastUpdateTime = Clock::RealNow();
     const MemoryUse memory = MemoryUse::Read();
-    m_statsString = fmt::format("Total Used Memory: {}\nTotal Reserved Memory: {}\nSystem Used Memory: {}\n",
-                                FormatBytes(memory.allocated), FormatBytes(memory.reserved), FormatBytes(memory.resident));
+    m_statsString =
+        fmt::format("Total Used Memory: {}\nTotal Reserved Memory: {}\nSystem Used Memory: {}\n",
+                    FormatBytes(memory.allocated), FormatBytes(memory.reserved), FormatBytes(memory.resident));
   }
   const std::vector<std::string_view> lines = Split(m_statsString, '\n');
   const size_t longest = std::ranges::max(lines, {}, &std::string_view::size).size();
@@ -106,7 +110,8 @@ void MemoryProfilerView::OnFrame() {
   const float height = m_screenNormalizedSize * screen.y;
   const float text_size = std::floor(height / (m_nextRowNormalizedSpacing * float(lines.size() - 1) + 4));
   const Vec2 size(float(longest) * text_size * kLetterWidth, height);
-  const Vec2 corner = glm::max(Vec2(), glm::min(m_screenNormalizedPosition * screen + m_screenPositionOffset, screen - size));
+  const Vec2 corner =
+      glm::max(Vec2(), glm::min(m_screenNormalizedPosition * screen + m_screenPositionOffset, screen - size));
   Show(m_statsString, {corner, corner + size}, text_size);
   Drag({corner, corner + size});
 }

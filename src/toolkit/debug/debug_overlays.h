@@ -51,8 +51,8 @@ class MemoryUsageProfiling : public DebugOverlay {
 // Works only while the testers' overlay is on. Held for a moment, it can be dragged.
 class MemoryProfilerView : public DebugOverlay {
  public:
-  AUTHORED(MemoryProfilerView, DebugOverlay, m_updatePeriod, m_screenNormalizedPosition, m_screenPositionOffset, m_pivot,
-           m_screenNormalizedSize, m_nextRowNormalizedSpacing);
+  AUTHORED(MemoryProfilerView, DebugOverlay, m_updatePeriod, m_screenNormalizedPosition, m_screenPositionOffset,
+           m_pivot, m_screenNormalizedSize, m_nextRowNormalizedSpacing);
 
   // "1MB 234KB 567B"
   static std::string FormatBytes(int64_t bytes);

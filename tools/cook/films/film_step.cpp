@@ -1,12 +1,13 @@
 // A *.film.svg is a drawing whose $variables change with time, and a tune (docs/downloads.md).
 #include <numbers>
 
+#include <fmt/format.h>
+
 #include "cook/films/film_writer.h"
 #include "cook/parallel.h"
 #include "cook/pictures/drawing.h"
 #include "cook/sound/score.h"
 #include "engine/core/text.h"
-#include <fmt/format.h>
 #include "engine/formats/files.h"
 #include "engine/platform/folders.h"
 
@@ -40,8 +41,9 @@ std::string Encode(const std::vector<std::string>& markups, const Score& tune) {
   FilmWriter writer(file, kDrawingSize * kDensity, kPicturesPerSecond);
   for (size_t first = 0; first < markups.size(); first += kPicturesPerSecond) {
     std::vector<Raster> second(std::min<size_t>(kPicturesPerSecond, markups.size() - first));
-    InParallel(second.size(),
-               [&](size_t i) { second[i] = Raster::Draw(markups[first + i], engine::Rect{{}, kDrawingSize}, kDensity); });
+    InParallel(second.size(), [&](size_t i) {
+      second[i] = Raster::Draw(markups[first + i], engine::Rect{{}, kDrawingSize}, kDensity);
+    });
     for (const Raster& picture : second) writer.AddPicture(picture);
   }
   Recording sound = tune.Render();
