@@ -1,8 +1,8 @@
-#include "engine/platform/platform.h"
-#include "framework/agents/next_frame_call.h"
 #include "framework/core/ads_interop.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/views/warning_panel.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/banner_lifecycle.h"
 #include "services/ads/local_ads.h"
 #include "support/support.h"
 
@@ -10,81 +10,85 @@ namespace {
 
 using testing::ElementsAre;
 
-// Promises every ad and shows none.
-class BrokenAds : public LocalAds {
- public:
-  bool IsReady(AdFormat) const override { return true; }
-  void Show(AdFormat format) override {
-    NextFrameCall::Add({this, [this, format] { failed.Raise(format, "no fill"); }});
-  }
-};
-
 class Ads : public testing::Test, public Object {
  protected:
   Ads() {
-    for (const char* name : {"Home", "Park"}) Catalog::Add({"scene", name, Data(Data::List{})});
+    Platform::SetAds(AdSupply::All);
     QELSettings::settings().interstitial_ad_startup_delay = false;
-    World::LoadNow("Home");
+    LoadTestScene("[]");
   }
 
-  void AskForReward() {
-    AdsManager::ShowRewardedAd({this, [this] { answers.push_back("reward"); }},
-                               {this, [this] { answers.push_back("nothing"); }});
+  bool AskForReward() {
+    return AdsManager::TryShowRewardedVideoAd({this, [this] { heard.push_back("success"); }},
+                                              {this, [this] { heard.push_back("fail"); }});
   }
 
-  std::vector<std::string> answers;
+  std::vector<std::string> heard;
 };
 
-TEST_F(Ads, ACardRewardsOnlyWhenItHasRunOut) {
-  Platform::SetAds(AdSupply::Rewarded);
+TEST_F(Ads, ACardRewardsOnlyIfItRanOutAndHoldsTheGameMeanwhile) {
   AdsManager::CreateManager(MakeOwned<LocalAds>());
+  for (const float watched : {2, 6}) {
+    ASSERT_TRUE(AskForReward());
+    RunSeconds(1);
+    EXPECT_EQ(Clock::Scale(), 0);
+    RunSeconds(watched - 1);
+    World::Find<AdCard>()->Close();
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
+  }
+  EXPECT_THAT(heard, ElementsAre("fail", "success"));
   EXPECT_FALSE(AdsManager::IsAdReady(AdFormat::Interstitial));
-
-  AskForReward();
-  RunSeconds(2);
-  World::Find<AdCard>()->Close();
-  EXPECT_THAT(answers, ElementsAre("nothing"));
-  EXPECT_EQ(Clock::Scale(), 1);
-
-  AskForReward();
-  RunSeconds(4);
-  EXPECT_THAT(answers, ElementsAre("nothing"));
-  RunSeconds(6);
-  EXPECT_THAT(answers, ElementsAre("nothing", "reward"));
-  EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
-  EXPECT_EQ(Clock::Scale(), 1);
 }
 
-TEST_F(Ads, WithNoSupplyTheRefusalComesAfterTheCall) {
+TEST_F(Ads, ARefusedRequestFailsInTheNextFrame) {
   Platform::SetAds(AdSupply::None);
   AdsManager::CreateManager(MakeOwned<LocalAds>());
-  AskForReward();
-  EXPECT_THAT(answers, ElementsAre());
+  EXPECT_FALSE(AskForReward());
+  EXPECT_TRUE(heard.empty());
   RunFrames(2);
-  EXPECT_THAT(answers, ElementsAre("nothing"));
+  EXPECT_THAT(heard, ElementsAre("fail"));
 }
 
-TEST_F(Ads, ATransitionWaitsForTheInterstitial) {
-  Platform::SetAds(AdSupply::All);
-  AdsManager::CreateManager(MakeOwned<LocalAds>());
-  SceneLoader::SwitchToScene("Park");
+TEST_F(Ads, AnInterstitialThatFailsLetsTheSceneChangeGoOn) {
+  struct FailingAds : LocalAds {
+    void Show(AdFormat format) override { RoutineScheduler::Start(this, Fail(format)); }
+    Routine Fail(AdFormat format) {
+      co_await RealSeconds(1);
+      failed.Raise(format, "broken");
+    }
+  };
+  AdsManager::CreateManager(MakeOwned<FailingAds>());
+  AdsManager::OnInterstitialClosed.Add(this, [this] { heard.push_back("closed"); });
+  SceneLoader::SwitchToScene("Showcase");
   RunSeconds(4);
-  ASSERT_TRUE(World::Find<AdCard>());
-  EXPECT_TRUE(SceneLoader::IsLoadingLevel());
-  World::Find<AdCard>()->Close();
-  RunSeconds(3);
-  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
-  EXPECT_EQ(SceneLoader::GetCurrentSceneName(), "Park");
-  EXPECT_FALSE(AdsManager::IsAdReady(AdFormat::Interstitial));
+  EXPECT_THAT(heard, ElementsAre("closed"));
+  EXPECT_EQ(World::ActiveScene(), "Showcase");
 }
 
-TEST_F(Ads, AFailedInterstitialHoldsUpNoTransition) {
-  AdsManager::CreateManager(MakeOwned<BrokenAds>());
-  SceneLoader::SwitchToScene("Park");
-  RunSeconds(5);
-  EXPECT_THAT(Recorded("log"), testing::Contains(testing::HasSubstr("no fill")));
-  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
-  EXPECT_EQ(SceneLoader::GetCurrentSceneName(), "Park");
+TEST_F(Ads, TheBannerFollowsTheSceneItsOverridesAndDialogs) {
+  SmallBannerLifecycle::StaticAwake();
+  World::LoadNow("Bowling", Data::List());
+  AdsManager::CreateManager(MakeOwned<LocalAds>());
+  EXPECT_FALSE(AdsManager::GetBannerVisible());
+  AdsManager::ShowSmallBanner(BannerPosition::TopCenter);
+  RunFrames(2);
+  EXPECT_TRUE(AdsManager::GetBannerVisible());
+  EXPECT_GT(AdsManager::GetBannerSizeInPX().x, 0);
+
+  const Ref<WarningPanel> dialog = WarningPanel::Show("Hello");
+  RunFrames(2);
+  EXPECT_FALSE(AdsManager::GetBannerVisible());
+  dialog->HideMessage();
+  RunSeconds(1);
+  EXPECT_TRUE(AdsManager::GetBannerVisible());
+
+  AdsManager::HideSmallBanner();
+  AdsManager::ResetLastInterstitialTime();
+  SceneLoader::SwitchToScene("Showcase");
+  RunSeconds(3);
+  EXPECT_TRUE(AdsManager::GetBannerVisible());
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
 }
 
 }  // namespace

@@ -3,42 +3,61 @@
 #include "services/analytics/analytics_providers.h"
 #include "services/config/remote_config.h"
 #include "services/service_settings.h"
-#include "support/support.h"
+#include "support/network.h"
 #include "support/web_server.h"
 
 namespace {
 
-TEST(Analytics, OnlyUnsignedDigitsBecomeNumbers) {
-  const Data fields = AnalyticsManager::ConvertStringToFieldss("level:3;time:1.5;loss:-5;done");
-  EXPECT_EQ(fields.ToJson(), R"({"level":3,"time":1.5,"loss":"-5","message":"done"})");
+using testing::HasSubstr;
+using testing::Not;
+
+std::string Written(const std::string& file) { return ReadFile(Platform::DataFolder() / "analytics" / file).value_or(""); }
+
+TEST(Analytics, TheTextFormKnowsNumbersFromTexts) {
+  EXPECT_EQ(Data(AnalyticsManager::ConvertStringToFieldss("a:3;b: 1.5;c:-5;d:1.2.3;e:99999999999;;done")).ToJson(),
+            R"({"a":3,"b":1.5,"c":"-5","d":"1.2.3","e":"99999999999","message":"done"})");
 }
 
-TEST(Analytics, AppendsLinesToAFileThatStaysSmall) {
-  const std::filesystem::path file = Platform::DataFolder() / "analytics/engine.jsonl";
-  AnalyticsManager::AddProvider(AnalyticsEngineLog::Log);
-  AnalyticsManager::Log("TutorialStep", "Map");
-  EXPECT_THAT(ReadFile(file).value(),
-              testing::EndsWith("\"event\":\"TutorialStep\",\"fields\":{\"message\":\"Map\"}}\n"));
+TEST(Analytics, EachProviderWritesScreenViewsItsOwnWayIntoAFileOfBoundedSize) {
+  AnalyticsEngineLog::Subscrbe();
+  AnalyticsMobileLog::Subscribe();
+  AnalyticsManager::game_mode = 2;
+  World::LoadNow("None", Data::List());
+  LoadTestScene("[]");
+  EXPECT_THAT(Written("engine.jsonl"), HasSubstr(R"("LogScreen","fields":{"screen":"Test_2"})"));
+  EXPECT_THAT(Written("mobile.jsonl"), HasSubstr(R"("screen_class":"game.scene","screen_name":"Test_2")"));
+  EXPECT_THAT(Written("engine.jsonl"), Not(HasSubstr("None")));
 
-  const std::string filler(kLargestAnalyticsFile / 10, 'x');
-  for (int i = 0; i < 30; ++i) AnalyticsManager::Log("Filler", filler);
-  EXPECT_LT(std::filesystem::file_size(file), kLargestAnalyticsFile + 2 * filler.size());
+  ExpectError("1..40 characters");
+  AnalyticsManager::Log(std::string(41, 'x'));
+  for (int i = 0; i < 10; ++i) AnalyticsManager::Log("Long", std::string(kLargestAnalyticsFile / 2, 'y'));
+  EXPECT_LT(Written("engine.jsonl").size(), 2 * kLargestAnalyticsFile);
+  EXPECT_THAT(Written("mobile.jsonl"), Not(HasSubstr("xxx")));
 }
 
-// The body that the server sends, and the value that the game then reads.
-class RemoteValues : public testing::TestWithParam<std::pair<std::string, int>> {};
-
-TEST_P(RemoteValues, ArriveLaterOrLeaveTheDefault) {
+TEST(RemoteConfig, FreshValuesReplaceTheStoredOnesAndThinOutScreenViews) {
   WebServer server;
-  server.Serve("/config", GetParam().first);
+  server.Serve("/config", "{\"\u0421uttingScreenViewEvent\": 1000000, \"huge\": 99999999999}");
   ServiceSettings::Get().remote_config_source = server.Url("/config");
-  bool updated = false;
-  RemoteConfig::Update({Owner::RunLong(), [&updated] { updated = true; }});
-  EXPECT_FALSE(updated);
-  while (!updated) RunFrames();
-  EXPECT_EQ(RemoteConfig::GetInt("rate", -1), GetParam().second);
+  WriteFile(Platform::DataFolder() / "remote_config.json", R"({"old": 4})");
+  AnalyticsMobileLog::Subscribe();
+  EXPECT_EQ(RemoteConfig::GetInt("old", 1), 4);
+  EXPECT_TRUE(AnalyticsMobileLog::collectScreenView);
+
+  RunUntil([] { return !AnalyticsMobileLog::collectScreenView; });
+  EXPECT_EQ(RemoteConfig::GetInt("old", 1), 1);
+  EXPECT_EQ(RemoteConfig::GetInt("huge", 7), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RemoteValues, testing::Values(std::pair(R"({"rate":7})", 7), std::pair("<html>", -1)));
+TEST(RemoteConfig, AFailedFetchStillCallsBackOnce) {
+  const WebServer server;
+  ServiceSettings::Get().remote_config_source = server.Url("/missing");
+  int calls = 0;
+  RemoteConfig::Update({Owner::RunLong(), [&] { ++calls; }});
+  EXPECT_EQ(calls, 0);
+  RunUntil(RemoteConfig::IsUpdated);
+  RunFrames(3);
+  EXPECT_EQ(calls, 1);
+}
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "cook/bundles.h"
+#include "engine/audio/sound.h"
+#include "engine/formats/files.h"
+#include "engine/formats/zip.h"
+#include "engine/platform/settings.h"
+#include "framework/scenes/scene_loader.h"
+#include "framework/views/warning_panel.h"
+#include "media/bundles/bundles_manager.h"
+#include "media/bundles/localization_bundles.h"
+#include "media/localization/languages.h"
+#include "media/localization/localization_manager.h"
+#include "support/network.h"
+#include "support/web_server.h"
+
+namespace {
+
+using namespace QEL::AssetBundles;
+using Fault = WebServer::Fault;
+
+TEST(ContentPack, NothingInItCanReachOutsideOrMakeObjects) {
+  const auto index = [](const char* kind, const char* file) {
+    return ZipEntry{"index.json", fmt::format(R"([{{"kind":"{}","name":"a","description":{{"file":"{}"}}}}])", kind, file)};
+  };
+  EXPECT_TRUE(ContentPack("", WriteZip({index("film", "a"), {"a", "x"}}), TestFolder()).Find("film", "a"));
+  const std::vector<ZipEntry> hostile[] = {{index("film", "/etc/passwd")},
+                                           {index("film", "../a"), {"../a", "x"}},
+                                           {index("scene", "a"), {"a", "x"}}};
+  for (const auto& files : hostile) EXPECT_THROW(ContentPack("", WriteZip(files), TestFolder()), DataError);
+}
+
+class Bundles : public testing::Test {
+ protected:
+  Bundles() {
+    cook::WriteBundles(folder);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) Serve(file.path().filename());
+    QELSettings::settings().asset_bundle_storage_enabled = true;
+    QELSettings::settings().global_bundle_storage_path = server.Url("/");
+    QELSettings::settings().asset_bundle_request_timeout = 1;
+    Platform::SetLanguage("Russian");
+    World::LoadNow("InitScene", Data::List());
+  }
+
+  void Serve(const std::string& name, Fault fault = Fault::None) {
+    server.Serve("/AndroidBundles/" + name, *ReadFile(folder / name), fault);
+  }
+
+  static void Start() {
+    LocalizationBundlesStorage::Init();
+    BundlesManager::StaticAwake();
+    SceneLoader::SwitchToScene("Showcase");
+  }
+
+  static void ExpectToStartIn(Language lang) {
+    Start();
+    RunUntil([] { return !SceneLoader::IsLoadingLevel(); });
+    EXPECT_TRUE(LocalizationManager::Storage()->IsLanguageReady());
+    EXPECT_EQ(Languages::GetLanguage(), lang);
+    EXPECT_TRUE(LocalizationManager::GetSound("zumclub_1")->File().string().starts_with(Platform::CacheFolder().string()));
+  }
+
+  void ExpectFallbackToEnglish(const char* error, int requests) {
+    ExpectError(error);
+    ExpectToStartIn(Language::English);
+    EXPECT_EQ(server.RequestCount(kRussian), requests);
+    EXPECT_FALSE(BundleCache::Holds(kRussian, BundleHash::OfBytes(*ReadFile(folder / "russian.locale"))));
+  }
+
+  static constexpr const char* kRussian = "/AndroidBundles/russian.locale";
+  const std::filesystem::path folder = TestFolder() / "AndroidBundles";
+  WebServer server;
+};
+
+TEST_F(Bundles, AStallFallsBackToTheMainLanguage) {
+  Serve("russian.locale", Fault::Stall);
+  ExpectFallbackToEnglish("Load error: Timeout", 2);
+}
+
+TEST_F(Bundles, ACutConnectionIsRepeatedOnceForFreeAndNotForEver) {
+  Serve("russian.locale", Fault::Cut);
+  ExpectFallbackToEnglish("Load error", 3);
+}
+
+TEST_F(Bundles, ASoundBundleWithAnotherHashIsRefused) {
+  server.Serve(kRussian, *ReadFile(folder / "english.locale"));
+  ExpectFallbackToEnglish("Bundle is Null", 2);
+}
+
+TEST_F(Bundles, AMissingOneStopsAtTheUpdateDialog) {
+  server.Refuse(kRussian, 404);
+  Start();
+  RunUntil(WarningPanel::IsShown);
+  RunSeconds(10);
+  EXPECT_EQ(World::ActiveScene(), "InitScene");
+}
+
+TEST_F(Bundles, AFailingServerGivesWayToTheSecond) {
+  QELSettings::settings().global_bundle_storage_path = server.Url("/down/");
+  server.Refuse("/down/AndroidBundles/AndroidBundles", 503);
+  BundlesManager::settings()->global_bundle_storage_alernativePath = server.Url("/");
+  ExpectError("Change server");
+  ExpectToStartIn(Language::Russian);
+  EXPECT_EQ(server.RequestCount("/down/AndroidBundles/russian.locale"), 0);
+}
+
+TEST_F(Bundles, ADamagedCacheIsFetchedAgain) {
+  BundleCache::Store(kRussian, BundleHash::OfBytes(*ReadFile(folder / "russian.locale")), "half a fi");
+  ExpectToStartIn(Language::Russian);
+}
+
+TEST_F(Bundles, TheLastCounterStillFindsItsManifestOffline) {
+  Settings::SetInt("MainManifestCacheVersion", 15);
+  BundleCache::Store("/AndroidBundles", BundleHash::OfVersion(16), *ReadFile(folder / "AndroidBundles"));
+  Platform::SetNetwork(NetworkState::None);
+  Start();
+  RunUntil([] { return !SceneLoader::IsLoadingLevel(); });
+  EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
+}
+
+TEST_F(Bundles, AFailedLanguageCanBeChosenAgainAndOldSoundsStayWhole) {
+  ExpectToStartIn(Language::Russian);
+  const Asset<Sound> russian = LocalizationManager::GetSound("zumclub_1");
+  server.Refuse("/AndroidBundles/english.locale", 500);
+  ExpectError("HTTP 500");
+  Languages::SetLanguage(Language::English);
+  RunUntil([] { return BundlesManager::GetBundle(0)->progress() == 1; });
+  EXPECT_EQ(LocalizationManager::GetSound("zumclub_1"), russian);
+
+  Serve("english.locale");
+  Languages::SetLanguage(Language::Russian);
+  Languages::SetLanguage(Language::English);
+  RunUntil([] { return LocalizationManager::Storage()->IsLanguageReady(); });
+  EXPECT_NE(LocalizationManager::GetSound("zumclub_1")->File(), russian->File());
+  EXPECT_TRUE(std::filesystem::exists(russian->File()));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "engine/film/film_reader.h"
+#include "engine/formats/files.h"
+#include "engine/render/texture.h"
+#include "framework/scenes/scene_loader.h"
+#include "media/audio/audio_controller.h"
+#include "media/video/loadable_video.h"
+#include "media/video/video_handler.h"
+#include "media/video/video_playback.h"
+#include "support/network.h"
+#include "support/web_server.h"
+
+namespace {
+
+Asset<Film> Tour() { return Catalog::Load<Film>("town/tour"); }
+bool IsMusicMuted() { return AudioController::GetGroup(StreamGroup::MUSIC).IsMuted(); }
+
+void RunUntilScene(const char* scene) {
+  RunUntil([scene] { return World::ActiveScene() == scene && !SceneLoader::IsLoadingLevel(); });
+}
+
+TEST(FilmReader, TheCookedFilmHasUprightMovingPicturesAndSound) {
+  FilmReader reader(Tour()->file);
+  const Asset<Texture> first = reader.GetTexture()->Copy();
+  const Color sky = first->At({300, first->Height() - 1}), grass = first->At({300, 0});
+  EXPECT_GT(sky.b, sky.g);
+  EXPECT_GT(grass.g, grass.b);
+  EXPECT_TRUE(reader.AdvanceTo(3));
+  EXPECT_FALSE(std::ranges::equal(first->Pixels(), reader.GetTexture()->Pixels()));
+  EXPECT_FALSE(reader.AdvanceTo(12.1));
+  EXPECT_NEAR(FilmReader::ExtractSound(Tour()->file, TestFolder() / "sound.wav")->Length(), 12, 0.2);
+}
+
+TEST(Video, SkippingCompletesAllThatAreLeftOnceAndGivesTheMusicBack) {
+  LoadTestScene("[]");
+  int completed = 0;
+  for (const char* next : {"Map", "Map", "Showcase"})
+    VideoHandler(next).Video(Tour()).OnComplete({Owner::RunLong(), [&] { ++completed; }}).Play();
+  RunSeconds(15);
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(IsMusicMuted());
+  World::Find<VideoPlayback>()->SkipVideo();
+  World::Find<VideoPlayback>()->SkipVideo();
+  RunUntilScene("Showcase");
+  EXPECT_EQ(completed, 3);
+  EXPECT_FALSE(IsMusicMuted());
+}
+
+TEST(Video, WithNothingQueuedTheSceneLeadsBackAndRestoresNothing) {
+  LoadTestScene("[]");
+  QELSettings::settings().first_scene_name = "Showcase";
+  AudioController::EnableMusic(false);
+  ExpectError("Info of Video are not found");
+  SceneLoader::SwitchToScene(Scenes::VideoPlayer);
+  RunUntilScene("Showcase");
+  EXPECT_TRUE(IsMusicMuted());
+  EXPECT_THROW(VideoHandler("Map").Video(0, "tour"), std::out_of_range);
+}
+
+TEST(Video, TheSplashHoldsTheFirstSceneChange) {
+  LoadTestScene("[]");
+  QELSettings::settings().splash_video_path = Tour()->file;
+  SplashMovie::Play();
+  SceneLoader::SwitchToScene("Showcase");
+  RunSeconds(5);
+  EXPECT_TRUE(World::Find<FilmScreen>()->sound.IsPlaying());
+  EXPECT_EQ(World::ActiveScene(), "Test");
+  RunUntilScene("Showcase");
+}
+
+class VideoDownload : public testing::Test {
+ protected:
+  VideoDownload() {
+    LoadTestScene("[]");
+    QELSettings::settings().asset_bundle_request_timeout = 1;
+  }
+
+  void Play() { VideoHandler("Showcase").VideoURLAndCache(url).Play(); }
+  bool IsCached() const { return LoadableVideo(url).IsCached(); }
+
+  WebServer server;
+  const std::string url = server.Url("/tour.mp4"), film = *ReadFile(Tour()->file);
+};
+
+TEST_F(VideoDownload, ItIsFetchedOnceAndThenPlaysOffline) {
+  server.Serve("/tour.mp4", film);
+  for (const NetworkState network : {NetworkState::Wifi, NetworkState::None}) {
+    Platform::SetNetwork(network);
+    Play();
+    RunUntil([] { return World::Find<FilmScreen>() && World::Find<FilmScreen>()->sound.IsPlaying(); });
+    World::Find<VideoPlayback>()->SkipVideo();
+    RunUntilScene("Showcase");
+  }
+  EXPECT_EQ(server.RequestCount("/tour.mp4"), 1);
+}
+
+TEST_F(VideoDownload, AMissingCutOrCorruptOneIsSkippedAndNotCached) {
+  ExpectError("VideoClip ");
+  ExpectError("Video playback skipped with error");
+  const std::function<void()> faults[] = {[] {}, [&] { server.Serve("/tour.mp4", film, WebServer::Fault::Cut); },
+                                          [&] { server.Serve("/tour.mp4", "<html>Please log in</html>"); }};
+  for (const auto& fault : faults) {
+    fault();
+    Play();
+    RunUntilScene("Showcase");
+    EXPECT_FALSE(IsCached());
+  }
+}
+
+TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
+  server.Serve("/tour.mp4", film, WebServer::Fault::Stall);
+  ExpectError("stopped sending");
+  std::string reported = "nothing yet";
+  const auto video = std::make_shared<LoadableVideo>(url);
+  video->OnVideoCached({Owner::RunLong(), [&](const std::string& path) { reported = path; }}).LoadAsync();
+  RunUntil([&] { return video->progress() > 0; });
+  EXPECT_FALSE(IsCached());  // as a kill at this moment would leave it
+  RunUntil([&] { return video->isDone(); });
+  EXPECT_EQ(reported, "");
+  EXPECT_FALSE(IsCached());
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "cook/bundles.h"
+#include "engine/content/catalog.h"
+#include "support/club_visitor.h"
+#include "support/test_folder.h"
+#include "support/web_server.h"
+
+namespace {
+
+using engine::Data;
+using testing::HasSubstr;
+
+void Arrive(Player& player, const std::string& scene) {
+  player.Until(scene);
+  player.Wait(1.5);
+}
+
+void TapAndWait(Player& player, const Spot& spot) {
+  player.Tap(spot);
+  player.Wait(1);
+}
+
+void OpenGate(Player& player) {
+  for (int tap = 0; tap < 6; ++tap) player.Tap("HiddenInformation");
+  player.Wait(0.5);
+}
+
+void OpenTestersMenu(Player& player) {
+  OpenGate(player);
+  player.Type("8352");
+  TapAndWait(player, "Enter");
+}
+
+TEST(PlayServices, ASceneChangeWaitsForTheInterstitial) {
+  Player player({.scene = "MainMenu", .arguments = {"--ads", "all"}});
+  player.Wait(40);
+  player.Tap("Menu/Play");
+  player.WaitToSee("AdCard");
+  player.Wait(2);
+  EXPECT_EQ(player.Scene(), "MainMenu");
+  player.Tap("InterstitialCard/Close");
+  player.Until("Map", 2);
+  EXPECT_GT(player.WaitToSee("BannerAd/Picture").screen.x, 900);
+}
+
+TEST(PlayServices, TheFilmPlaysToItsEndAgainAndIsSkipped) {
+  Player player({.scene = "MainMenu"});
+  player.Wait(1);
+  player.Tap("PlayVideoButton");
+  Arrive(player, "VideoPlayer");
+  EXPECT_TRUE(player.Happened("sound", "Film"));
+  player.WaitFor("the end screen", [&] { return player.PointOf("Skip").x < 741; });
+  player.ForgetEvents();
+  player.Tap("Restart");
+  player.WaitForEvent("sound", "Film", 2);
+  player.Wait(1);
+  player.Tap("Skip");
+  player.Until("MainMenu", 2);
+}
+
+TEST(PlayServices, TheTestersMenuOpensOnlyBehindItsCodeAndItsPagesWork) {
+  Player player({.scene = "MainMenu", .settings = {{"Anything", 1}}, .arguments = {"--ads", "all"}});
+  player.Wait(1);
+  for (int tap = 0; tap < 5; ++tap) player.Tap("HiddenInformation");
+  player.Wait(9);
+  OpenGate(player);
+  player.Type("1234");
+  TapAndWait(player, "Enter");
+  EXPECT_FALSE(player.Sees("HiddenWindow"));
+  player.Tap("Cancel");
+  Arrive(player, "MainMenu");
+
+  OpenTestersMenu(player);
+  EXPECT_THAT(player.Find("Information").text, HasSubstr("Notifications: 1 "));
+  TapAndWait(player, "Rate app");
+  EXPECT_THAT(player.EventNames("link"), testing::ElementsAre(HasSubstr("market://details?id=org.clubtown.game")));
+  TapAndWait(player, "Clear data");
+  EXPECT_TRUE(player.Setting("Anything").IsNull());
+
+  player.Drag({900, 560}, {900, 100});
+  player.Wait(1);
+  TapAndWait(player, "RewardedScope/Rewarded");
+  TapAndWait(player, "RewardedCard/Close");
+  EXPECT_EQ(player.Find("RewardedScope/Status").text, "Reward failed");
+  TapAndWait(player, "BannerScope/Banner");
+  TapAndWait(player, "Ad Left");
+  EXPECT_LT(player.Find("BannerAd/Picture").screen.x, 300);
+  player.Drag({900, 100}, {900, 560});
+  player.Wait(1);
+
+  TapAndWait(player, "Test Helper");
+  player.Tap("Close");
+  Arrive(player, "MainMenu");
+  EXPECT_FALSE(player.Sees("BannerAd/Picture"));
+  player.Drag("Details/Scale/Track/Handle", {600, 380});
+  EXPECT_EQ(player.Find("ScaleText").text, "<b>Scale x3</b>");
+  player.Tap("Menu/Play");
+  player.Until("Map", 2);  // the interval between interstitials is back
+}
+
+TEST(PlayServices, TheThirdGameLeadsThroughTheRatingBackToTheClub) {
+  ClubVisitor child({.scene = "SportClubLocation",
+                     .settings = {{"SportClub_tutorial", 1},
+                                  {"SpotClubLocationTutorial", 1},
+                                  {"Characters_first_time_creatorSportClubLocation", 1},
+                                  {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess"]})"}}});
+  for (int game = 1; game <= 3; ++game) {
+    child.Wait(1.5);
+    child.Bring("PersonageActivity", "TennisEntry");
+    Arrive(child, "Tennis");
+    child.Wait(8);
+    child.Tap("Home");
+    child.Until(game < 3 ? "SportClubLocation" : "RateMeScene");
+  }
+  child.Wait(1);
+  const engine::Vec2 close = child.PointOf("Panel/Close");
+  for (int tap = 0; tap < 3; ++tap) child.Tap(close);
+  child.Until("SportClubLocation");
+  EXPECT_EQ(child.Setting("RateMeModule:closed"), 1);
+}
+
+TEST(PlayServices, AGoodRatingConfirmsItselfAndIsTakenOnce) {
+  Player player({.scene = "RateMeScene"});
+  player.WaitForEvent("sound", "qel_rateme_dialogue");
+  player.Tap("Panel/Rate");
+  EXPECT_TRUE(player.Setting("RateMeModule:negative").IsNull());
+  player.Tap("Star4");
+  EXPECT_EQ(player.FindAll("Lit").size(), 4u);
+  player.Wait(1);
+  player.Tap("Panel/Close");
+  player.Until("Loading");
+  EXPECT_EQ(player.Setting("RateMeModule:positive"), 1);
+  EXPECT_EQ(player.EventNames("link").size(), 1u);
+}
+
+TEST(PlayServices, BundlesAreDownloadedOnceAndThenWorkOffline) {
+  WebServer server;
+  cook::WriteBundles(TestFolder() / "site/AndroidBundles");
+  server.ServeFolder("/", TestFolder() / "site");
+  const engine::ContentEntry settings("asset", "ProjectSettings", Data::FromYaml(R"(QELSettingsData: {
+      locale_text_format: JsonSingleRoot, asset_bundle_storage_enabled: true, global_bundle_storage_path: ")" +
+                                                                                 server.Url("/") + "\"}"));
+  engine::Catalog::WriteIndex(TestFolder(), {&settings, 1});
+  const auto with_network = [](const char* network) {
+    return PlayOptions{.scene = "MainMenu",
+                       .arguments = {"--content", TestFolder(), "--language", "Russian", "--network", network}};
+  };
+
+  Player player(with_network("wifi"));
+  EXPECT_TRUE(player.Happened("analytics", "DownloadFromServer"));
+  player.Wait(6);
+  OpenTestersMenu(player);
+  player.Tap("Update bundles");
+  Arrive(player, "MainMenu");
+  EXPECT_EQ(player.Setting("MainManifestCacheVersion"), 2);
+  player.Kill();
+
+  player.Restart(with_network("none"));
+  player.Wait(1);
+  player.Tap("Menu/Play");
+  player.WaitForEvent("sound", "zumclub_1");
+  EXPECT_EQ(player.Setting("CurrentLanguage"), 30);
+}
+
+}  // namespace

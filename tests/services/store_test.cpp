@@ -1,0 +1,115 @@
+#include "engine/platform/settings.h"
+#include "framework/views/warning_panel.h"
+#include "services/network/wait_allow_internet.h"
+#include "services/notifications/native_notifications.h"
+#include "services/service_settings.h"
+#include "services/store/application_info_loader.h"
+#include "services/store/in_app_update.h"
+#include "support/network.h"
+#include "support/web_server.h"
+
+namespace {
+
+using namespace QEL::AppStore;
+using testing::HasSubstr;
+
+const std::string kAndroidPage = R"(<img src="https://x/badge=w48"><img class="a" src="https://x/icon=w240">
+  <h1 itemprop="name" class="b">Club&#39;town</h1><a href="/store/apps/developer?id=Us">Us</a>
+  <div data-screenshot-item-index="0"><img srcset="https://x/shot 2x"></div><meta itemprop="description" content=")" +
+                                 std::string(120, 'd') + R"("><div>Current Version</div><span>2.4.1</span>)";
+
+TEST(StorePages, TwoRefreshesShareOneRequestAndTheNextNeedsNone) {
+  WebServer server;
+  server.Serve("/store/apps/details", kAndroidPage);
+  ServiceSettings::Get().android_store_host = server.Url("");
+  int answers = 0;
+  const ApplicationInfo::Result count(Owner::RunLong(), [&](const auto& info) { answers += bool(info); });
+  ApplicationInfo::UpdateCurrent(count);
+  ApplicationInfo::UpdateCurrent(count);
+  RunUntil([&] { return answers == 2; });
+  EXPECT_FALSE(ApplicationInfo::UpdateCurrent(count));
+  EXPECT_EQ(answers, 3);
+  EXPECT_EQ(server.RequestCount("/store/apps/details"), 1);
+
+  const ApplicationInfo info = *ApplicationInfo::GetCurrent();
+  EXPECT_EQ(info.iconURL(), "https://x/icon=w240");
+  EXPECT_EQ(info.name(), "Clubtown");
+  EXPECT_EQ(info.accountId(), "store/apps/developer?id=Us");
+  EXPECT_EQ(info.imageURL(), "https://x/shot");
+  EXPECT_EQ(info.description, std::string(95, 'd') + "...");
+  EXPECT_EQ(info.version, "2.4.1");
+}
+
+TEST(StorePages, ALookupIsReadAndAnIdCannotChangeAnAddress) {
+  EXPECT_EQ(ApplicationInfoLoader::ParseiOSPage(R"({"results": [{"trackId": 123, "other": 1}]})")->trackId, "123");
+  EXPECT_EQ(ApplicationInfoLoader::GetiOSAppInfoURL("a&id=/b", Language::Greek), "/gr/lookup?bundleId=a%26id%3D%2Fb");
+}
+
+TEST(StorePages, AnAccountPageIsReadOnlyInsideItsWindow) {
+  WebServer server;
+  ServiceSettings::Get().android_store_host = server.Url("");
+  const std::string link = R"(<a href="/store/apps/details?id=org.first">)", filler(200000, ' ');
+  for (const auto& [page, expected] : {std::pair(filler + link + filler, "org.first"), {filler + link, "none"}}) {
+    server.Serve("/store/apps/dev", page);
+    std::string found;
+    AccountInfo account(PlatformKind::Android,
+                        {Owner::RunLong(), [&](std::optional<std::string> id) { found = id.value_or("none"); }});
+    account.LoadMostImportantApp("store/apps/dev?id=5");
+    RunUntil([&] { return !found.empty(); });
+    EXPECT_EQ(found, expected);
+  }
+}
+
+TEST(InAppUpdate, ADownloadOfUnknownSizeHasNoProgressAndDoesNotEndTheWait) {
+  InAppUpdateLoadable update;
+  update.onBeginLoadAppUpdate(0);
+  update.onLoadProgressAppUpdated(10);
+  EXPECT_EQ(update.progress(), 0);
+  update.onBeginLoadAppUpdate(2048);
+  update.onLoadProgressAppUpdated(2048);
+  EXPECT_EQ(update.GetProgressBytesString(), "2/2 Kb");
+  EXPECT_FALSE(update.isDone());
+}
+
+TEST(WaitAllowInternet, ItExplainsItselfUntilTheNetworkWillDo) {
+  LoadTestScene("[]");
+  Platform::SetNetwork(NetworkState::None);
+  WaitAllowInternet::isUseWiFiOnly = true;
+  const RoutineHandle wait = RoutineScheduler::Start(Owner::RunLong(), NetworkReachabilityHandler::WaitAllowLoading());
+  RunSeconds(1);
+  EXPECT_TRUE(World::Find<WarningPanel>());
+  Platform::SetNetwork(NetworkState::Mobile);
+  RunSeconds(1);
+  EXPECT_EQ(World::Find<WarningPanel>()->TryGetToggleValue(), true);
+  EXPECT_TRUE(wait);
+  Platform::SetNetwork(NetworkState::Wifi);
+  RunSeconds(1);
+  EXPECT_FALSE(wait);
+  EXPECT_FALSE(World::Find<WarningPanel>());
+}
+
+TEST(Notifications, TheyAreKeptByTheirId) {
+  using Builder = NativeNotifications::Builder;
+  Builder(7, "Old", "", false).DelaySeconds(5).Build();
+  Builder(8, "Gone", "", false).DelaySeconds(5).Build();
+  Builder(7, "New", "", false).TargetTime(/*Sunday*/ 0, 9, 30).Build();
+  NativeNotifications::CancelById(8);
+  ExpectError("without target time");
+  Builder("Never", "").Build();
+  EXPECT_EQ(NativeNotifications::GetAllNotifications(), "Notifications: 1 | 7 New 2026-06-07T09:31:00");
+}
+
+TEST(Notifications, ARepeatingReminderIsScheduledOnceEvenWhenItsSceneHasGone) {
+  ExpectError("localized text for not found");
+  LoadTestScene("[{node: A, NotificationBuilder: {info: {repeatRate: 1000}}}]");
+  RunSeconds(4);
+  for (int visit = 0; visit < 2; ++visit) {
+    LoadTestScene("[{node: A, NotificationBuilder: {info: {targetTime: 60, repeatRate: 1000}, localizedText: [{title: Hi}]}}]");
+    LoadTestScene("[]");
+    RunSeconds(4);
+  }
+  EXPECT_THAT(*NativeNotifications::GetAllNotifications(),
+              testing::AllOf(HasSubstr("Notifications: 1 "), HasSubstr("Hi 2026-06-02T01:00:00")));
+}
+
+}  // namespace
