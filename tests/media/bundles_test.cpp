@@ -1,4 +1,5 @@
 #include "cook/bundles.h"
+
 #include "engine/audio/sound.h"
 #include "engine/formats/files.h"
 #include "engine/formats/zip.h"
@@ -19,12 +20,12 @@ using Fault = WebServer::Fault;
 
 TEST(ContentPack, NothingInItCanReachOutsideOrMakeObjects) {
   const auto index = [](const char* kind, const char* file) {
-    return ZipEntry{"index.json", fmt::format(R"([{{"kind":"{}","name":"a","description":{{"file":"{}"}}}}])", kind, file)};
+    return ZipEntry{"index.json",
+                    fmt::format(R"([{{"kind":"{}","name":"a","description":{{"file":"{}"}}}}])", kind, file)};
   };
   EXPECT_TRUE(ContentPack("", WriteZip({index("film", "a"), {"a", "x"}}), TestFolder()).Find("film", "a"));
-  const std::vector<ZipEntry> hostile[] = {{index("film", "/etc/passwd")},
-                                           {index("film", "../a"), {"../a", "x"}},
-                                           {index("scene", "a"), {"a", "x"}}};
+  const std::vector<ZipEntry> hostile[] = {
+      {index("film", "/etc/passwd")}, {index("film", "../a"), {"../a", "x"}}, {index("scene", "a"), {"a", "x"}}};
   for (const auto& files : hostile) EXPECT_THROW(ContentPack("", WriteZip(files), TestFolder()), DataError);
 }
 
@@ -55,7 +56,8 @@ class Bundles : public testing::Test {
     RunUntil([] { return !SceneLoader::IsLoadingLevel(); });
     EXPECT_TRUE(LocalizationManager::Storage()->IsLanguageReady());
     EXPECT_EQ(Languages::GetLanguage(), lang);
-    EXPECT_TRUE(LocalizationManager::GetSound("zumclub_1")->File().string().starts_with(Platform::CacheFolder().string()));
+    EXPECT_TRUE(
+        LocalizationManager::GetSound("zumclub_1")->File().string().starts_with(Platform::CacheFolder().string()));
   }
 
   void ExpectFallbackToEnglish(const char* error, int requests) {

@@ -136,9 +136,10 @@ TEST(PlayServices, BundlesAreDownloadedOnceAndThenWorkOffline) {
   WebServer server;
   cook::WriteBundles(TestFolder() / "site/AndroidBundles");
   server.ServeFolder("/", TestFolder() / "site");
-  const engine::ContentEntry settings("asset", "ProjectSettings", Data::FromYaml(R"(QELSettingsData: {
+  const engine::ContentEntry settings("asset", "ProjectSettings",
+                                      Data::FromYaml(R"(QELSettingsData: {
       locale_text_format: JsonSingleRoot, asset_bundle_storage_enabled: true, global_bundle_storage_path: ")" +
-                                                                                 server.Url("/") + "\"}"));
+                                                     server.Url("/") + "\"}"));
   engine::Catalog::WriteIndex(TestFolder(), {&settings, 1});
   const auto with_network = [](const char* network) {
     return PlayOptions{.scene = "MainMenu",

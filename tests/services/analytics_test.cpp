@@ -11,7 +11,9 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-std::string Written(const std::string& file) { return ReadFile(Platform::DataFolder() / "analytics" / file).value_or(""); }
+std::string Written(const std::string& file) {
+  return ReadFile(Platform::DataFolder() / "analytics" / file).value_or("");
+}
 
 TEST(Analytics, TheTextFormKnowsNumbersFromTexts) {
   EXPECT_EQ(Data(AnalyticsManager::ConvertStringToFieldss("a:3;b: 1.5;c:-5;d:1.2.3;e:99999999999;;done")).ToJson(),

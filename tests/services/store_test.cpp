@@ -104,7 +104,8 @@ TEST(Notifications, ARepeatingReminderIsScheduledOnceEvenWhenItsSceneHasGone) {
   LoadTestScene("[{node: A, NotificationBuilder: {info: {repeatRate: 1000}}}]");
   RunSeconds(4);
   for (int visit = 0; visit < 2; ++visit) {
-    LoadTestScene("[{node: A, NotificationBuilder: {info: {targetTime: 60, repeatRate: 1000}, localizedText: [{title: Hi}]}}]");
+    LoadTestScene(
+        "[{node: A, NotificationBuilder: {info: {targetTime: 60, repeatRate: 1000}, localizedText: [{title: Hi}]}}]");
     LoadTestScene("[]");
     RunSeconds(4);
   }

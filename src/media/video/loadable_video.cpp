@@ -1,5 +1,6 @@
 #include "media/video/loadable_video.h"
 
+#include "engine/film/film_reader.h"
 #include "engine/film/film_screen.h"
 #include "engine/formats/files.h"
 #include "engine/formats/url.h"
@@ -7,7 +8,6 @@
 #include "framework/settings/qel_settings.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/network/wait_allow_internet.h"
-#include "engine/film/film_reader.h"
 
 namespace QEL {
 namespace {

@@ -10,7 +10,7 @@ using enum Language;
 
 TEST(Languages, TheFirstOneIsTheStoredElseTheSystemsElseANearOne) {
   const std::tuple<Language, const char*, Language> cases[] = {
-      {None, "Russian", Russian}, {None, "Ukrainian", Russian}, {None, "German", English},
+      {None, "Russian", Russian}, {None, "Ukrainian", Russian},  {None, "German", English},
       {None, "Unknown", English}, {Russian, "English", Russian}, {French, "Russian", Russian}};
   for (const auto& [stored, system, expected] : cases) {
     Settings::SetInt("CurrentLanguage", int(stored));
@@ -44,7 +44,8 @@ TEST(LocalizationText, ReadsEachFormatAndRefusesWhatIsMalformed) {
   using enum QEL::TextFormat;
   const std::tuple<QEL::TextFormat, const char*, const char*> cases[] = {
       {JsonSingleRoot, R"({"data": [{"key": "a", "text": "first"}, {"key": "a", "text": "second"}]})", "first"},
-      {XmlSingleRoot, R"(<LocalizationText><data><String key="a" text="x &amp; y"/></data></LocalizationText>)", "x & y"},
+      {XmlSingleRoot, R"(<LocalizationText><data><String key="a" text="x &amp; y"/></data></LocalizationText>)",
+       "x & y"},
       {Obsolete, "Keys,Russian\r\n,skipped\r\na,\"one, two\"", "one, two"},
       {Obsolete, "Keys,Russian\na,007", "7"},
       {Obsolete, "Keys,English\na,b", "refused"},
