@@ -200,7 +200,7 @@ TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
   EXPECT_TRUE(player.Happened("sound", "zumclub_5"));
   for (const char* line : {"zumclub_2", "zumclub_3", "zumclub_4"}) EXPECT_FALSE(player.Happened("sound", line)) << line;
   EXPECT_EQ(player.Scene(), "Map");
-  player.WaitFor("the map to be left", [&] { return player.Scene() != "Map"; });
+  player.Until("WaterClubLocation");
 }
 
 TEST(TownMap, TheHomeButtonAndTheBackKeyLeadToTheMenu) {

@@ -155,6 +155,13 @@ TEST_F(WaterClubTest, EveryPlaceLetsHerGoInTimeOrWhenSheIsSnatched) {
   }
 }
 
+TEST_F(WaterClubTest, TheGrottoPushesHerOff) {
+  const Doll doll = MakeDoll();
+  Carry(doll, At("Pond/Grotto") + Vec2(0.4f, 1));
+  EXPECT_NEAR(At(doll).x, At("Grotto/Shore").x, 0.1f);
+  ExpectFreeAndWalking(doll);
+}
+
 TEST_F(WaterClubTest, ABoardCarriesHerAlongTheLongPool) {
   const Doll doll = MakeDoll();
   Give(doll, "Beach/Board");

@@ -6,6 +6,7 @@ REGISTER(APushedObjectController);
 REGISTER(AerobicPoolController);
 REGISTER(WaterPoolController);
 REGISTER(ObstacleController);
+REGISTER(ObstacleTaker);
 
 Vec3 APushedObjectController::GetNearestColliderPoint(Ref<Node> position) const {
   if (posesExtremePosition.empty()) return {};

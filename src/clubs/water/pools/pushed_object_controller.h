@@ -1,7 +1,7 @@
 // A place that may refuse a doll or see her off, and the points beside it where she then lands.
 #pragma once
 
-#include "engine/prelude.h"
+#include "hub/items/activity_taker.h"
 
 namespace Location::WaterClub {
 
@@ -30,6 +30,14 @@ class WaterPoolController : public APushedObjectController {
 class ObstacleController : public APushedObjectController {
  public:
   AUTHORED(ObstacleController, APushedObjectController);
+};
+
+// A place only in order to push dolls off it, to a point of the ObstacleController on its node.
+class ObstacleTaker : public ActivityTaker {
+ public:
+  AUTHORED(ObstacleTaker, ActivityTaker);
+
+  void BreakAction(Ref<Activity>) override {}
 };
 
 }  // namespace Location::WaterClub

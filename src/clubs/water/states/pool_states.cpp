@@ -154,6 +154,19 @@ class WaterGunBreakTakerState : public ATakerState {
   void Play(Ref<ActivityTaker>) override { StandardBreak(); }
 };
 
+class ObstacleTakerState : public AWaterTakerState {
+  void Play(Ref<ActivityTaker> place) override {
+    Doll().LeaveTaker();
+    PushOut(place);
+    DollItem().AfterMoveFromTaker();
+  }
+};
+
+class ObstacleBreakTakerState : public ATakerState {
+  void Play(Ref<ActivityTaker>) override {}
+};
+
+PLACE_STATES(ObstacleTakerState, ObstacleBreakTakerState, OBSTACLE);
 PLACE_STATES(WaterPoolTakerState, WaterPoolBreakTakerState, WATER_POOL);
 PLACE_STATES(AerobicPoolTakerState, AerobicPoolBreakTakerState, AEROBIC_POOL);
 PLACE_STATES(WaterLongPoolTakerState, WaterLongPoolBreakTakerState, WATER_LONG_POOL);

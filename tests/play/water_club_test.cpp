@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+using engine::Vec2;
+using testing::HasSubstr;
+
+constexpr const char* kClub = "WaterClubLocation";
+constexpr const char* kShelvesKey = "ActivitiesData_WATER_CLUB";
+
+// The park scrolls up and down as well.
+class ParkVisitor : public ClubVisitor {
+ public:
+  using ClubVisitor::ClubVisitor;
+
+  // Holds it towards the goal, a little inside the edge of the screen, until the view has come to rest there.
+  void Carry(const std::string& what, const std::function<Vec2()>& goal) {
+    LookAt(what);
+    if (Find(what).screen.y > 640) Drag({640, 300}, {640, 8});
+    Wait(0.3);
+    Press(Find(what).screen);
+    Vec2 finger;
+    const auto arrived = [&] {
+      const Vec2 before = std::exchange(finger, glm::clamp(goal(), Vec2(10, 10), Vec2(1270, 710)));
+      MoveTo(finger, 0.1);
+      return glm::distance(before, goal()) < 25;
+    };
+    WaitFor(what + " to arrive", arrived, 120);
+    MoveTo(goal());
+    Lift();
+    Wait(0.1);
+  }
+  void Carry(const std::string& what, const std::string& where) {
+    Carry(what, [&] { return Find(where).screen; });
+  }
+  void TapOn(const std::string& what) {
+    LookAt(what);
+    Tap(what);
+  }
+  bool Played(std::string_view start) {
+    return std::ranges::any_of(EventNames("animation"), [&](auto& name) { return name.starts_with(start); });
+  }
+  void Picture(const std::string& name) { if (getenv("SHOTS")) Shot("/tmp/fws2/" + name + ".png"); } //DEV
+};
+
+TEST(WaterClubLesson, SheMakesADollWhereTheFingerPointsAndIsThenLeftAlone) {
+  ParkVisitor child({.scene = kClub});
+  child.WaitForEvent("sound", "zumclub_72");
+  EXPECT_EQ(child.Setting("FirstOpenWaterClub_tutorial"), 1);
+  for (int step = 0; step < 12 && child.Setting("WaterClubLocationTutorial") != 1; ++step) {
+    child.Wait(1.5);
+    child.Picture("t" + std::to_string(step)); //DEV
+    child.Tap("MakingADoll/Fade/Circle");
+  }
+  EXPECT_EQ(child.Setting("WaterClubLocationTutorial"), 1);
+
+  child.Restart({.scene = kClub});
+  child.Wait(1);
+  child.LookAt(40);
+  EXPECT_NEAR(child.Find("Club/Camera").world.x, 40, 3);
+  EXPECT_FALSE(child.FindAll("BallController").empty());
+}
+
+class WaterClubPlay : public testing::Test {
+ protected:
+  ParkVisitor child{{.scene = kClub,
+                     .settings = {{"WaterClubLocationTutorial", 1},
+                                  {"Characters_first_time_creatorWaterClubLocation", 1},
+                                  {"LocationOnSceneMastersSkins_WATER_CLUB", R"({"Masters":["Zuri","Lola"]})"}}}};
+  const std::string ann = child.Doll(0), bea = child.Doll(1);
+};
+
+TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
+  for (const std::string hill : {"CenterHill", "LiliakHill", "YellowHill"}) {
+    SCOPED_TRACE(hill);
+    child.Carry(bea, hill);
+    child.Wait(1);
+    child.Picture("refused" + hill); //DEV
+    EXPECT_EQ(child.Find(hill)["isOccuped"], false);
+    EXPECT_TRUE(child.IsFree(bea));
+    child.Carry(hill + "/Stack/LentBuoy", bea);
+    child.Carry(bea, hill);
+    EXPECT_FALSE(child.IsFree(bea));
+    for (int i = 0; i < 40; ++i) { child.Wait(0.25); child.Picture(hill + std::to_string(100 + i)); } //DEV
+    child.WaitFor("the splash", [&] { return child.Find(bea).path.find("Pool") != std::string::npos; });
+    child.WaitUntilFree(bea);
+    child.Snatch(hill + "/Stack/LentBuoy");
+  }
+}
+
+TEST_F(WaterClubPlay, SheJumpsFromTheBridgeAndDriftsRoundThePark) {
+  child.Carry("Harbour/lifebuoy", ann);
+  child.Carry(ann, "BridgePoint");
+  child.Wait(6);
+  child.Picture("bridge"); //DEV
+  ASSERT_THAT(child.Find(ann).path, HasSubstr("LongPool"));
+  child.WaitFor("the far end", [&] { return child.Find(ann).world.x > 125; }, 200);
+  child.WaitFor("the near end", [&] { return child.Find(ann).world.x < -90; });
+  child.WaitFor("the ship", [&] { return child.Find(ann).world.x > 20; }, 200);
+  child.Picture("drift"); //DEV
+  child.Carry(ann, [&] { return child.ScreenPoint({30, -2, 0}); });
+  EXPECT_TRUE(child.IsFree(ann));
+}
+
+TEST_F(WaterClubPlay, TwoDollsPlayWaterBallAndThenVolleyball) {
+  const std::pair<std::string, std::string> games[] = {{"Harbour/water_ball", "water_ball_place"},
+                                                       {"Beach/VolleyBall", "Court"}};
+  for (const auto& [ball, place] : games) {
+    SCOPED_TRACE(place);
+    const auto side = [&](float x) { return child.ScreenPoint(child.Find(place).world + engine::Vec3(x, 1.5f, 0)); };
+    child.Carry(bea, [&] { return child.ScreenPoint({child.Find(ball).world.x + 4, -1, 0}); });
+    child.Carry(ball, ann);
+    child.Carry(ann, [&] { return side(2); });
+    child.Carry(bea, [&] { return side(-2); });
+    child.WaitToSee(place + "/GameBall");
+    child.Picture("game" + place); //DEV
+    child.WaitUntilFree(ann);
+    child.WaitUntilFree(bea);
+  }
+}
+
+TEST_F(WaterClubPlay, ABalloonIsFilledAndHandedToADoll) {
+  child.Carry("HeliosBaloonActivity", "GasTank");
+  child.Wait(10);
+  child.Picture("balloon"); //DEV
+  child.Carry("HeliosRopeBalonActivity", ann);
+  child.Wait(2);
+  child.Picture("balloon2"); //DEV
+  EXPECT_LT(glm::distance(Vec2(child.Find("HeliosRopeBalonActivity").world), Vec2(child.Find(ann).world)), 3);
+}
+
+TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
+  child.TapOn("Carousel/RightButton");
+  for (int turn = 0; turn < 30 && !child.Sees("Prize/*/Tag"); ++turn) {
+    child.Tap("Carousel/RightButton");
+    child.Wait(0.5);
+    child.Tap("Carousel/Middle");
+    child.Wait(0.5);
+  }
+  child.Picture("shop"); //DEV
+  const int price = std::stoi(child.Find("Tag/Label/Price").text);
+  const int64_t before = child.Setting("ResourceCount-Diamonds").Int();
+  child.Tap("Carousel/Middle");
+  EXPECT_EQ(child.Setting("ResourceCount-Diamonds"), before - price);
+  child.Carry("Carousel/Middle", "Shelves/Shelf#1");
+  const auto expect_on_shelf = [&] {
+    child.Wait(1);
+    EXPECT_NEAR(child.Find("OutfitShopController").world.x, child.Find("Shelves/Shelf#1").world.x, 0.1f);
+    EXPECT_THAT(child.Setting(kShelvesKey).Text(), HasSubstr(R"("takerIndex":1,)"));
+  };
+  expect_on_shelf();
+
+  child.Tap("Hud/Home");
+  child.Until("Map");
+  child.Wait(1);
+  child.Tap("Clubs/Water");
+  child.Until(kClub);
+  expect_on_shelf();
+  child.Restart({.scene = kClub});
+  expect_on_shelf();
+}
+
+}  // namespace
