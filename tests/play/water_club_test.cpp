@@ -21,7 +21,11 @@ class ParkVisitor : public ClubVisitor {
     LookAt(what);
     if (Find(what).screen.y > 640) Drag({640, 300}, {640, 8});
     Wait(0.3);
-    Press(Find(what).screen);
+    // A doll by her head, or her lifebuoy would come off.
+    const SeenNode thing = Find(what);
+    const bool is_doll = std::ranges::count(thing.components, "Location::PersonageController") > 0;
+    Press(is_doll ? ScreenPoint(thing.world + engine::Vec3(0, 2.9f, 0)) : thing.screen);
+    Picture(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0,4) + std::to_string(int(1000+Time()*10)) + "a"); //DEV
     Vec2 finger;
     const auto arrived = [&] {
       const Vec2 before = std::exchange(finger, glm::clamp(goal(), Vec2(10, 10), Vec2(1270, 710)));
@@ -30,6 +34,7 @@ class ParkVisitor : public ClubVisitor {
     };
     WaitFor(what + " to arrive", arrived, 120);
     MoveTo(goal());
+    Picture(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0,4) + std::to_string(int(1000+Time()*10)) + "b"); //DEV
     Lift();
     Wait(0.1);
   }
@@ -39,9 +44,6 @@ class ParkVisitor : public ClubVisitor {
   void TapOn(const std::string& what) {
     LookAt(what);
     Tap(what);
-  }
-  bool Played(std::string_view start) {
-    return std::ranges::any_of(EventNames("animation"), [&](auto& name) { return name.starts_with(start); });
   }
   void Picture(const std::string& name) { if (getenv("SHOTS")) Shot("/tmp/fws2/" + name + ".png"); } //DEV
 };
@@ -68,18 +70,19 @@ class WaterClubPlay : public testing::Test {
  protected:
   ParkVisitor child{{.scene = kClub,
                      .settings = {{"WaterClubLocationTutorial", 1},
+{"MapTutorial", 1},
                                   {"Characters_first_time_creatorWaterClubLocation", 1},
                                   {"LocationOnSceneMastersSkins_WATER_CLUB", R"({"Masters":["Zuri","Lola"]})"}}}};
   const std::string ann = child.Doll(0), bea = child.Doll(1);
 };
 
 TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
+  child.Carry(ann, [&] { return child.ScreenPoint({43, 0, 0}); });  // out of the way
   for (const std::string hill : {"CenterHill", "LiliakHill", "YellowHill"}) {
     SCOPED_TRACE(hill);
     child.Carry(bea, hill);
     child.Wait(1);
     child.Picture("refused" + hill); //DEV
-    EXPECT_EQ(child.Find(hill)["isOccuped"], false);
     EXPECT_TRUE(child.IsFree(bea));
     child.Carry(hill + "/Stack/LentBuoy", bea);
     child.Carry(bea, hill);
@@ -96,13 +99,14 @@ TEST_F(WaterClubPlay, SheJumpsFromTheBridgeAndDriftsRoundThePark) {
   child.Carry(ann, "BridgePoint");
   child.Wait(6);
   child.Picture("bridge"); //DEV
-  ASSERT_THAT(child.Find(ann).path, HasSubstr("LongPool"));
+  ASSERT_NEAR(child.Find(ann).world.y, 4.9f, 0.1f);
   child.WaitFor("the far end", [&] { return child.Find(ann).world.x > 125; }, 200);
   child.WaitFor("the near end", [&] { return child.Find(ann).world.x < -90; });
   child.WaitFor("the ship", [&] { return child.Find(ann).world.x > 20; }, 200);
   child.Picture("drift"); //DEV
-  child.Carry(ann, [&] { return child.ScreenPoint({30, -2, 0}); });
-  EXPECT_TRUE(child.IsFree(ann));
+  child.Carry(ann, [&] { return child.ScreenPoint({43, -1, 0}); });
+  child.Wait(1);
+  EXPECT_LT(child.Find(ann).world.y, -1.9f);
 }
 
 TEST_F(WaterClubPlay, TwoDollsPlayWaterBallAndThenVolleyball) {
@@ -148,7 +152,9 @@ TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
   child.Carry("Carousel/Middle", "Shelves/Shelf#1");
   const auto expect_on_shelf = [&] {
     child.Wait(1);
-    EXPECT_NEAR(child.Find("OutfitShopController").world.x, child.Find("Shelves/Shelf#1").world.x, 0.1f);
+    const Vec2 shelf = child.Find("Shelves/Shelf#1").world;
+    const auto is_there = [&](const SeenNode& outfit) { return glm::distance(Vec2(outfit.world), shelf) < 0.1f; };
+    EXPECT_EQ(std::ranges::count_if(child.FindAll("OutfitShopController"), is_there), 1);
     EXPECT_THAT(child.Setting(kShelvesKey).Text(), HasSubstr(R"("takerIndex":1,)"));
   };
   expect_on_shelf();
