@@ -66,13 +66,18 @@ TEST(WaterClubLesson, SheMakesADollWhereTheFingerPointsAndIsThenLeftAlone) {
   EXPECT_FALSE(child.FindAll("BallController").empty());
 }
 
+// A return visit, with two ready-made dolls in the club.
+PlayOptions Visit() {
+  return {.scene = kClub,
+          .settings = {{"WaterClubLocationTutorial", 1},
+                       {"MapTutorial", 1},
+                       {"Characters_first_time_creatorWaterClubLocation", 1},
+                       {"LocationOnSceneMastersSkins_WATER_CLUB", R"({"Masters":["Zuri","Lola"]})"}}};
+}
+
 class WaterClubPlay : public testing::Test {
  protected:
-  ParkVisitor child{{.scene = kClub,
-                     .settings = {{"WaterClubLocationTutorial", 1},
-{"MapTutorial", 1},
-                                  {"Characters_first_time_creatorWaterClubLocation", 1},
-                                  {"LocationOnSceneMastersSkins_WATER_CLUB", R"({"Masters":["Zuri","Lola"]})"}}}};
+  ParkVisitor child{Visit()};
   const std::string ann = child.Doll(0), bea = child.Doll(1);
 };
 
@@ -84,13 +89,15 @@ TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
     child.Wait(1);
     child.Picture("refused" + hill); //DEV
     EXPECT_TRUE(child.IsFree(bea));
-    child.Carry(hill + "/Stack/LentBuoy", bea);
+    const std::string buoy = Spot(child.Find(hill + "/Stack/LentBuoy")).where.Text();
+    child.Carry(buoy, bea);
     child.Carry(bea, hill);
     EXPECT_FALSE(child.IsFree(bea));
-    for (int i = 0; i < 40; ++i) { child.Wait(0.25); child.Picture(hill + std::to_string(100 + i)); } //DEV
-    child.WaitFor("the splash", [&] { return child.Find(bea).path.find("Pool") != std::string::npos; });
+    if (getenv("SHOTS")) { child.Wait(3); for (int i = 0; i < 14 && child.Find(bea).world.y > 0.5; ++i) { child.Wait(0.4); child.Picture(hill + std::to_string(100 + i)); } } //DEV
+    const auto is_in = [&](const SeenNode& pool) { return glm::distance(pool.world, child.Find(bea).world) < 2.3f; };
+    child.WaitFor("the splash", [&] { return std::ranges::any_of(child.FindAll(hill + "/*/Pool"), is_in); });
     child.WaitUntilFree(bea);
-    child.Snatch(hill + "/Stack/LentBuoy");
+    child.Snatch(buoy);
   }
 }
 
@@ -168,5 +175,20 @@ TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
   child.Restart({.scene = kClub});
   expect_on_shelf();
 }
+
+class WaterClubEntry : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(WaterClubEntry, LeadsToItsGame) {
+  const auto& [entry, game] = GetParam();
+  // With the club's own avatars, since the fitting room takes no other doll.
+  ParkVisitor child({.scene = kClub, .settings = {{"SpotClubLocationTutorial", 1}, {"WaterClubLocationTutorial", 1}}});
+  child.Carry(child.Doll(0), "EntryPointController:nextCabinet=" + entry);
+  child.Until(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WaterClubEntry,
+                         testing::Values(std::pair("WATER_GUN", "WaterGun"), std::pair("VOLLEYBALL", "Volleyball"),
+                                         std::pair("ICE_CREAM", "IceCreamCreation"), std::pair("SNAKE", "Snake"),
+                                         std::pair("WATER_SLIDE", "WaterSlide"), std::pair("FITTING", "FittingScene")));
 
 }  // namespace
