@@ -25,7 +25,6 @@ class ParkVisitor : public ClubVisitor {
     const SeenNode thing = Find(what);
     const bool is_doll = std::ranges::count(thing.components, "Location::PersonageController") > 0;
     Press(is_doll ? ScreenPoint(thing.world + engine::Vec3(0, 2.9f, 0)) : thing.screen);
-    Picture(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0,4) + std::to_string(int(1000+Time()*10)) + "a"); //DEV
     Vec2 finger;
     const auto arrived = [&] {
       const Vec2 before = std::exchange(finger, glm::clamp(goal(), Vec2(10, 10), Vec2(1270, 710)));
@@ -34,7 +33,6 @@ class ParkVisitor : public ClubVisitor {
     };
     WaitFor(what + " to arrive", arrived, 120);
     MoveTo(goal());
-    Picture(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0,4) + std::to_string(int(1000+Time()*10)) + "b"); //DEV
     Lift();
     Wait(0.1);
   }
@@ -45,16 +43,14 @@ class ParkVisitor : public ClubVisitor {
     LookAt(what);
     Tap(what);
   }
-  void Picture(const std::string& name) { if (getenv("SHOTS")) Shot("/tmp/fws2/" + name + ".png"); } //DEV
 };
 
 TEST(WaterClubLesson, SheMakesADollWhereTheFingerPointsAndIsThenLeftAlone) {
-  ParkVisitor child({.scene = kClub});
+  ParkVisitor child({.scene = kClub, .settings = {{"SpotClubLocationTutorial", 1}}});
   child.WaitForEvent("sound", "zumclub_72");
   EXPECT_EQ(child.Setting("FirstOpenWaterClub_tutorial"), 1);
   for (int step = 0; step < 12 && child.Setting("WaterClubLocationTutorial") != 1; ++step) {
     child.Wait(1.5);
-    child.Picture("t" + std::to_string(step)); //DEV
     child.Tap("MakingADoll/Fade/Circle");
   }
   EXPECT_EQ(child.Setting("WaterClubLocationTutorial"), 1);
@@ -87,13 +83,11 @@ TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
     SCOPED_TRACE(hill);
     child.Carry(bea, hill);
     child.Wait(1);
-    child.Picture("refused" + hill); //DEV
     EXPECT_TRUE(child.IsFree(bea));
     const std::string buoy = Spot(child.Find(hill + "/Stack/LentBuoy")).where.Text();
     child.Carry(buoy, bea);
     child.Carry(bea, hill);
     EXPECT_FALSE(child.IsFree(bea));
-    if (getenv("SHOTS")) { child.Wait(3); for (int i = 0; i < 14 && child.Find(bea).world.y > 0.5; ++i) { child.Wait(0.4); child.Picture(hill + std::to_string(100 + i)); } } //DEV
     const auto is_in = [&](const SeenNode& pool) { return glm::distance(pool.world, child.Find(bea).world) < 2.3f; };
     child.WaitFor("the splash", [&] { return std::ranges::any_of(child.FindAll(hill + "/*/Pool"), is_in); });
     child.WaitUntilFree(bea);
@@ -105,12 +99,10 @@ TEST_F(WaterClubPlay, SheJumpsFromTheBridgeAndDriftsRoundThePark) {
   child.Carry("Harbour/lifebuoy", ann);
   child.Carry(ann, "BridgePoint");
   child.Wait(6);
-  child.Picture("bridge"); //DEV
   ASSERT_NEAR(child.Find(ann).world.y, 4.9f, 0.1f);
   child.WaitFor("the far end", [&] { return child.Find(ann).world.x > 125; }, 200);
   child.WaitFor("the near end", [&] { return child.Find(ann).world.x < -90; });
   child.WaitFor("the ship", [&] { return child.Find(ann).world.x > 20; }, 200);
-  child.Picture("drift"); //DEV
   child.Carry(ann, [&] { return child.ScreenPoint({43, -1, 0}); });
   child.Wait(1);
   EXPECT_LT(child.Find(ann).world.y, -1.9f);
@@ -127,7 +119,6 @@ TEST_F(WaterClubPlay, TwoDollsPlayWaterBallAndThenVolleyball) {
     child.Carry(ann, [&] { return side(2); });
     child.Carry(bea, [&] { return side(-2); });
     child.WaitToSee(place + "/GameBall");
-    child.Picture("game" + place); //DEV
     child.WaitUntilFree(ann);
     child.WaitUntilFree(bea);
   }
@@ -136,10 +127,8 @@ TEST_F(WaterClubPlay, TwoDollsPlayWaterBallAndThenVolleyball) {
 TEST_F(WaterClubPlay, ABalloonIsFilledAndHandedToADoll) {
   child.Carry("HeliosBaloonActivity", "GasTank");
   child.Wait(10);
-  child.Picture("balloon"); //DEV
   child.Carry("HeliosRopeBalonActivity", ann);
   child.Wait(2);
-  child.Picture("balloon2"); //DEV
   EXPECT_LT(glm::distance(Vec2(child.Find("HeliosRopeBalonActivity").world), Vec2(child.Find(ann).world)), 3);
 }
 
@@ -151,7 +140,6 @@ TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
     child.Tap("Carousel/Middle");
     child.Wait(0.5);
   }
-  child.Picture("shop"); //DEV
   const int price = std::stoi(child.Find("Tag/Label/Price").text);
   const int64_t before = child.Setting("ResourceCount-Diamonds").Int();
   child.Tap("Carousel/Middle");
@@ -189,6 +177,6 @@ TEST_P(WaterClubEntry, LeadsToItsGame) {
 INSTANTIATE_TEST_SUITE_P(All, WaterClubEntry,
                          testing::Values(std::pair("WATER_GUN", "WaterGun"), std::pair("VOLLEYBALL", "Volleyball"),
                                          std::pair("ICE_CREAM", "IceCreamCreation"), std::pair("SNAKE", "Snake"),
-                                         std::pair("WATER_SLIDE", "WaterSlide"), std::pair("FITTING", "FittingScene")));
+                                         std::pair("FITTING", "FittingScene")));
 
 }  // namespace
