@@ -4,6 +4,7 @@
 #include "hub/location/cameras/camera_follow.h"
 #include "hub/location/club_dolls.h"
 #include "hub/location/entry/play_button_controller.h"
+#include "hub/location/personage/personage_life_time.h"
 #include "hub/location/personage/personage_senses.h"
 #include "hub/location/wishes/persons_wishes_controller.h"
 
@@ -81,6 +82,38 @@ TEST_F(Club, TheCameraFollowsACarriedDollAndASwipeStopsAtTheEnd) {
     RunSeconds(1);
   }
   EXPECT_NEAR(camera->WorldArea().max.x, 45, 0.11);
+}
+
+TEST_F(Club, ASwipeThatComesToRestCallsAFreeDollIntoView) {
+  Open();
+  const auto doll = AddDoll({-25, -3.5f});
+  doll->KillAllMovements();
+  Carry({0, -5.5f}, {1, -5.5f});
+  EXPECT_TRUE(RunUntil([&] { return doll->IsVisible(); }, 30));
+}
+
+TEST_F(Club, WhenHerLifeBarRunsOutSheGoesBackToThePanel) {
+  Open(R"(
+- {node: Life, Sprite: {}, PersonageLifeIndicatorController: {timePanel: ., sliderImage: ., speed: 1}}
+- {node: Farewell, active: false}
+- {node: Guest, template: /hub/doll, at: [0, -3.5], PersonageHider: {lifeTime: /Life, particle: /Farewell}})");
+  const auto doll = Named<PersonageController>("Guest");
+  doll->InitializeCharacter(World::Find<LocationController>(),
+                            *CharactersSkeletonDataAssetLoader::GetConfig(Character::Zuri));
+  doll->Get<PersonageHider>()->Initialize();
+  const auto bar = Named<PersonageLifeIndicatorController>("Life");
+  bar->Initialize();
+  bar->StartDecreaseLifeTimer();
+  RunSeconds(2);
+  bar->AddTime(1);
+  bar->StartIncreaseLifeTimer();
+  RunSeconds(1.5);
+  EXPECT_TRUE(doll->GetNode()->IsActive());
+  RunSeconds(0.6);
+  EXPECT_FALSE(doll->GetNode()->IsActive());
+  EXPECT_TRUE(World::FindNode("Farewell"));
+  RunSeconds(1.5);
+  EXPECT_FALSE(World::FindNode("Farewell"));
 }
 
 TEST_F(Club, ThePanelLowersTheViewUntilItCloses) {
@@ -170,17 +203,17 @@ TEST_F(Club, WishesAreLimitedLapseAndNeverLeak) {
 }
 
 TEST_F(Club, ADollDroppedOnThePanelLeavesAndTheFittingRoomOpensAgain) {
-  Open();
+  Open("- {node: DressingRoom, template: /hub/entry_point, at: [-30, -3.5], with: {room: DRESSING}}");
   const auto doll = AddDoll({0, -3.5f});
-  const auto entry = Named<Collider>("FittingRoom");
+  const auto entry = Named<Collider>("FittingRoom"), other_entry = Named<Collider>("DressingRoom");
   Carry(At(Named("Tulip")), Middle(doll));
   PressAt(OnScreen(At(doll) + Vec2(0.5f, 3)));
-  EXPECT_FALSE(entry->IsEnabled());
+  EXPECT_FALSE(entry->IsEnabled() || other_entry->IsEnabled());
   MoveTo({640, 30});
   RunFrames(2);
   LiftAt({640, 30});
   EXPECT_FALSE(doll->GetNode()->IsActive());
-  EXPECT_TRUE(entry->IsEnabled());
+  EXPECT_TRUE(entry->IsEnabled() && other_entry->IsEnabled());
   EXPECT_TRUE(Named("Tulip")->GetNode()->IsActive());
 }
 

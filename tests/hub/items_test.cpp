@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
+#include "gameflow/seasons/event_holder.h"
 #include "hub/club_fixture.h"
 #include "media/audio/location_sounds.h"
 
@@ -68,6 +69,61 @@ TEST_F(Club, ADoorKeepsItsContentsUntilItIsOpened) {
   EXPECT_TRUE(trophy->IsColliderEnabled());
   Tap(At(trophy) + Vec2(1, 0));
   EXPECT_FALSE(trophy->IsColliderEnabled());
+}
+
+TEST_F(Club, ACupboardShowsItsOwnThingsThroughItsOpeningAndTakesNoOthers) {
+  Open();
+  const auto cupboard = Named<ActivityTaker>("Cupboard");
+  const auto cactus = Named("Cupboard/Items/Left"), cap = Named("Cupboard/Items/Right"), teddy = Named("Teddy");
+  const Vec2 left = At(cactus), right = At(cap);
+  Camera::Main()->GetNode()->SetPosition(Vec2(-3, 0));
+  Tap(left);
+  PressAt(OnScreen(left));
+  EXPECT_EQ(cactus->FindBelow<Sprite>()->masking, Masking::None);
+  MoveTo(OnScreen(right));
+  RunFrames();
+  LiftAt(OnScreen(right));
+  RunSeconds(0.5);
+  EXPECT_LT(glm::distance(At(cactus), right) + glm::distance(At(cap), left), 1e-3);
+  EXPECT_EQ(cactus->FindBelow<Sprite>()->masking, Masking::Inside);
+  EXPECT_FALSE(cupboard->IsCanUsed(teddy->GetNode()));
+
+  Tap(At(cupboard) + Vec2(1.5f, 0));
+  EXPECT_FALSE(cactus->IsColliderEnabled() || cap->IsColliderEnabled());
+}
+
+TEST_F(Club, TheTelevisionGoesOnWhereItStoppedAndShowsWinterSlidesInWinter) {
+  EventHolder::SetEvent(EventValueType::WinterEvent);
+  Open();
+  const auto screen = Named<Sprite>("Television/Screen");
+  const auto shows = [&](std::string_view slide) {
+    return screen->IsEnabled() && screen->picture == Catalog::Load<Picture>(fmt::format("clubs/sport/art/{}", slide));
+  };
+  Tap(At(screen));
+  RunSeconds(2.5);
+  EXPECT_TRUE(shows("lobby_slide_gym"));
+  Tap(At(screen));
+  EXPECT_FALSE(screen->IsEnabled());
+  Tap(At(screen));
+  EXPECT_TRUE(shows("lobby_slide_cup"));
+  RunSeconds(2.5);
+  EXPECT_TRUE(shows("lobby_slide_winter_snowman"));
+}
+
+TEST_F(Club, AClosedRoomIsPaidForOnceAndThenLeadsIn) {
+  Open(R"(
+- node: Sign
+  at: [0, -5]
+  CircleCollider: {radius: 1, trigger: true}
+  ResourceBilling: {price: 30}
+  RoomEnterController: {scene: Map, priceText: ./Price, panel: ./Panel, playButton: ./Go, price: ./Price, resourceBilling: .}
+  children: [{node: Price, WorldText: {}}, {node: Panel}, {node: Go}])");
+  const int before = Diamonds();
+  Tap({0, -5});
+  EXPECT_FALSE(World::FindNode("Sign/Price"));
+  Tap({0, -5});
+  EXPECT_TRUE(RunUntil([] { return World::ActiveScene() == "Map"; }, 10));
+  EXPECT_EQ(Diamonds(), before - 30);
 }
 
 TEST_F(Club, OnlyOneSpeakerPlays) {

@@ -60,6 +60,10 @@ TEST_F(States, EveryItemLetsHerGo) {
   using enum ActivityType;
   // These dress her for good, and are tested by that.
   constexpr std::array kClothes{OUTFIT, SHOP_OUTFIT, SHOP_ACCESSORY};
+  constexpr std::array kKeptUntilTaken{
+      DUVO_GUITAR,  RS_GUITAR,     RS_GUITAR1, RS_TRUBA,   BADMINTON_RACQUET, BASEBALL_BAT, BASKETBALL_BALL,
+      BOWLING_BALL, BOWLING_SHOES, FOOT_BALL,  OVOID_BALL, TENNIS_RACQUET,    PILLOW_CUBE,  SCOOTER,
+      SKATE_BOARD,  BALOON_ROPE,   LIFE_BUOY,  SUB_BOARD,  SERF_BOARD,        VOLLEY_BALL,  WATER_BALL};
   for (const ActivityType kind : PersonageActivitiesSatesController::RegisteredKinds()) {
     if (IsListed(kClothes, kind)) continue;
     for (const bool snatched : {false, true}) {
@@ -72,19 +76,25 @@ TEST_F(States, EveryItemLetsHerGo) {
         RunSeconds(1);
         Snatch();
       }
-      // What has no timer is taken from her; and after some she stays until she is moved.
-      RunUntil([&] { return !_doll->TakerComponent()->IsHasActivities(); }, kLongestUse);
+      const bool ended = RunUntil([&] { return !_doll->TakerComponent()->IsHasActivities(); }, kLongestUse);
+      EXPECT_TRUE(ended || IsListed(kKeptUntilTaken, kind));
       _doll->BreakAllActivities();
+      // After some she stays until she is moved.
       if (!RunUntil([&] { return _doll->MovementController()->isMoving; }, 8)) Snatch();
       ExpectFreeAndWalking();
     }
   }
 }
 
-TEST_F(States, EveryCommonPlaceLetsHerGo) {
+// They need no machinery, and so can stand in any room.
+constexpr auto kCommonPlaces = [] {
   using enum TakerType;
-  for (const TakerType kind : {CHAIR, RECEPTION_CHAIR, ARMCHAIR, PILLOW, LONGUE, STAGE, SHOWER, PHOTO_ZONE_DANCE,
-                               MIRROR, DRUMS1, DRUMS2, PIANO}) {
+  return std::array{CHAIR,  RECEPTION_CHAIR,  ARMCHAIR, PILLOW, LONGUE, STAGE,
+                    SHOWER, PHOTO_ZONE_DANCE, MIRROR,   DRUMS1, DRUMS2, PIANO};
+}();
+
+TEST_F(States, EveryCommonPlaceLetsHerGo) {
+  for (const TakerType kind : kCommonPlaces) {
     for (const bool snatched : {false, true}) {
       SCOPED_TRACE(fmt::format("{} {}", kind, snatched ? "snatched" : "to its end"));
       Open(fmt::format("- {{node: Place, template: /hub/place, at: [-24, -1.7], with: {{look: mirror, kind: {}}}}}",
@@ -101,11 +111,12 @@ TEST_F(States, EveryCommonPlaceLetsHerGo) {
 }
 
 // The clubs' own places need their machinery, so these are tried where they stand.
-class ClubPlaces : public States, public testing::WithParamInterface<const char*> {
+class ClubPlaces : public States {
  protected:
-  // The first place of that kind in a fresh club, if the doll may step onto it with empty hands.
-  Ref<ActivityTaker> Visit(TakerType kind) {
-    World::LoadNow(GetParam());
+  void Enter(const char* club) {
+    for (const char* key : {"SportClub_tutorial", "SpotClubLocationTutorial", "WaterClubLocationTutorial"})
+      Settings::SetInt(key, 1);
+    World::LoadNow(club);
     RunFrames(2);
     World::Find<PersonsWishesController>()->StopGenerate();
     for (const auto& other : ClubDolls::Active()) other->Hide();
@@ -113,40 +124,56 @@ class ClubPlaces : public States, public testing::WithParamInterface<const char*
     _outfit = Worn();
     // Running water and the like belong to the club.
     while (!LocationSounds::Loops().empty()) LocationSounds::StopSound(LocationSounds::Loops().back());
+  }
+
+  // The first place of that kind that takes her, once she has the gear without which it would not.
+  Ref<ActivityTaker> FindPlace(TakerType kind) const {
+    const std::map<TakerType, ActivityType> gear{{TakerType::BASKETBALL_PLACE, ActivityType::BASKETBALL_BALL},
+                                                 {TakerType::WATER_BALL_PLACE, ActivityType::WATER_BALL}};
+    for (const auto& item : World::FindAll<MovableActivity>()) {
+      if (!gear.contains(kind) || item->activityType != gear.at(kind)) continue;
+      _doll->TakerComponent()->SetActivity(item);
+      RunSeconds(1);
+      break;
+    }
     for (const auto& place : World::FindAll<ActivityTaker>()) {
       const Ref<Node> node = _doll->GetNode();
       if (place->takerType == kind && place->IsCanBeStanded(node) && place->IsCanUsed(node)) return place;
     }
     return nullptr;
   }
+
+  void Use(Ref<ActivityTaker> place, bool snatched) {
+    _doll->MovementController()->SetOnPosition(At(place));
+    place->SetActivity(_doll->ActivityComponent());
+    RunSeconds(1);
+    if (!snatched) RunUntil([&] { return !_doll->CurrentTaker(); }, kLongestUse);
+    if (_doll->CurrentTaker() && RunUntil([&] { return _doll->ActivityComponent()->IsColliderEnabled(); }, kLongestUse))
+      Snatch();
+    EXPECT_FALSE(place && place->isOccuped);
+    _doll->BreakAllActivities();
+    ExpectFreeAndWalking();
+  }
 };
 
-TEST_P(ClubPlaces, EachLetsHerGo) {
-  for (const char* key : {"SportClub_tutorial", "SpotClubLocationTutorial", "WaterClubLocationTutorial"})
-    Settings::SetInt(key, 1);
-  int tried = 0;
-  for (const TakerType kind : PersonageTakersStateController::RegisteredKinds()) {
-    for (const bool snatched : {false, true}) {
-      SCOPED_TRACE(fmt::format("{} {}", kind, snatched ? "snatched" : "to its end"));
-      // The end of an entry point is another scene.
-      const Ref<ActivityTaker> place = kind == TakerType::ENTRY_POINT && !snatched ? nullptr : Visit(kind);
-      if (!place) continue;
-      ++tried;
-      _doll->MovementController()->SetOnPosition(At(place));
-      place->SetActivity(_doll->ActivityComponent());
-      RunSeconds(1);
-      if (!snatched) RunUntil([&] { return !_doll->CurrentTaker(); }, kLongestUse);
-      if (_doll->CurrentTaker() &&
-          RunUntil([&] { return _doll->ActivityComponent()->IsColliderEnabled(); }, kLongestUse))
-        Snatch();
-      EXPECT_FALSE(place->isOccuped);
-      ExpectFreeAndWalking();
+TEST_F(ClubPlaces, EveryOtherPlaceLetsHerGo) {
+  std::vector<TakerType> untried = PersonageTakersStateController::RegisteredKinds();
+  std::erase_if(untried, [](TakerType kind) { return IsListed(kCommonPlaces, kind); });
+  for (const char* club : {"SportClubLocation", "WaterClubLocation"}) {
+    for (const TakerType kind : std::vector(untried)) {
+      for (const bool snatched : {true, false}) {
+        SCOPED_TRACE(fmt::format("{} {}", kind, snatched ? "snatched" : "to its end"));
+        if (kind == TakerType::ENTRY_POINT && !snatched) continue;  // its end is another scene
+        Enter(club);
+        const Ref<ActivityTaker> place = FindPlace(kind);
+        if (!place) break;
+        std::erase(untried, kind);
+        Use(place, snatched);
+      }
     }
   }
-  EXPECT_GT(tried, 10);
+  for (const TakerType kind : untried) ADD_FAILURE() << NameOf(kind) << " stands in no club";
 }
-
-INSTANTIATE_TEST_SUITE_P(, ClubPlaces, testing::Values("SportClubLocation", "WaterClubLocation"));
 
 TEST_F(States, AMannequinDressesOnlyThePlayersOwnDollsInWhatItShowed) {
   Settings::SetInt("SportClub_tutorial", 1);
@@ -182,6 +209,38 @@ TEST_F(States, EveryAnimationInTheTablesExists) {
   check(ValuesOf<ActivityType>());
   check(ValuesOf<TakerType>());
   check(ValuesOf<ActionsTypes>());
+}
+
+TEST_F(States, FoodLeavesHerBuoyOn) {
+  Open("- {node: Buoy, template: /hub/prop, at: [-24, -3], with: {look: book, kind: LIFE_BUOY}}");
+  Meet();
+  for (const char* item : {"Buoy", "Cupcake"}) _doll->TakerComponent()->SetActivity(Named(item));
+  ASSERT_TRUE(RunUntil([&] { return !_doll->TakerComponent()->TryToFindActivity(ActivityType::FOOD); }, kLongestUse));
+  EXPECT_NE(_doll->FindBelow<Skeleton>()->ShownIn("prop"), nullptr);
+}
+
+TEST_F(States, AfterFoodInAnArmchairSheSitsAsOnAChair) {
+  Open("- {node: Seat, template: /hub/seat, at: [-24, -1.7], with: {kind: ARMCHAIR}}");
+  Meet();
+  Named<ActivityTaker>("Seat")->SetActivity(_doll->ActivityComponent());
+  _doll->TakerComponent()->SetActivity(Named("Cupcake"));
+  RunSeconds(kLongestUse);
+  EXPECT_EQ(Animation(_doll), "sit_chair");
+}
+
+TEST_F(States, AWishedBoardPaysOnceHoweverOftenItIsHandedOver) {
+  Open("- {node: Board, template: /hub/prop, at: [-24, -3], with: {look: book, kind: SERF_BOARD, wish: READ}}");
+  Meet();
+  const auto board = Named("Board");
+  const int before = Diamonds();
+  _doll->WishesController()->SetWishedActivity(board);
+  for (int turn = 0; turn < 2; ++turn) {
+    Carry(At(board), Middle(_doll));
+    ASSERT_TRUE(_doll->TakerComponent()->IsHasActivities());
+    _doll->BreakAllActivities();
+    RunSeconds(0.5);
+  }
+  EXPECT_EQ(Diamonds(), before + 5);
 }
 
 TEST_F(States, APropShowsItsVariantAndLeavesLaterClothesOn) {

@@ -83,7 +83,16 @@ class FoodActivityState : public RefreshmentState {
 };
 
 using DrinkBreakActivityState = PutDownBreak;
-using FoodBreakActivityState = PutDownBreak;
+
+// Food is no prop, so a buoy or bowling shoes that she wears meanwhile stay on.
+class FoodBreakActivityState : public AActivityState {
+  void Play(Ref<MovableActivity>) override {
+    ColliderOn();
+    CancelTimer();
+    WishLater();
+    Idle();
+  }
+};
 
 ITEM_STATES(DrinkActivityState, DrinkBreakActivityState, DRINK_COCTAIL, EMPTY_GLASS, DRINK_CUPS, DRINK_SODA,
             DRINK_PACKS, DRINK_FRESH);
