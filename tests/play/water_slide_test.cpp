@@ -1,0 +1,103 @@
+#include "support/player.h"
+
+namespace {
+
+constexpr char kDiamonds[] = "ResourceCount-Diamonds", kTrack[] = "WaterSlide_tracks";
+constexpr char kRacer[] = "EntityIdentifier:identifier=Player";
+constexpr double kLongestRace = 120;
+
+PlayOptions OnTrack(int track, int seed = 1) {
+  return {.scene = "WaterSlide", .settings = {{kDiamonds, 100}, {kTrack, track}}, .seed = seed};
+}
+
+bool IsOver(Player& player) { return !player.FindAll("WinPanelBase").empty(); }
+
+void ExpectPaidWhatShePicked(Player& player) {
+  const auto picked = std::ranges::count(player.EventNames("sound"), "SFX_take_crystal");
+  EXPECT_GT(picked, 0);
+  EXPECT_EQ(player.Setting(kDiamonds), 100 + 5 * int(picked));
+}
+
+// Holds the stick towards a height.
+void SteerTo(Player& player, engine::Vec2 stick, float height) {
+  const float off = height - player.Find(kRacer).world.y;
+  player.MoveTo(stick - engine::Vec2(0, 90 * std::clamp(off, -1.f, 1.f)));
+}
+
+// Heads for the nearest of these things that lies ahead, until the race is over.
+void RaceAfter(Player& player, const std::vector<std::string>& things) {
+  player.WaitForEvent("sound", "zumclub_79");
+  std::vector<engine::Vec3> goals;
+  for (const std::string& query : things) {
+    for (const SeenNode& thing : player.FindAll(query)) goals.push_back(thing.world);
+  }
+  std::ranges::sort(goals, {}, [](engine::Vec3 goal) { return goal.x; });
+  const engine::Vec2 stick = player.PointOf("Hud/Stick");
+  player.Press(stick);
+  player.WaitFor(
+      "the panel",
+      [&] {
+        const engine::Vec3 racer = player.Find(kRacer).world;
+        const auto next = std::ranges::find_if(goals, [&](engine::Vec3 goal) { return goal.x > racer.x; });
+        SteerTo(player, stick, next != goals.end() && next->x < racer.x + 7 ? next->y : racer.y);
+        return IsOver(player);
+      },
+      kLongestRace);
+  player.Lift();
+}
+
+// `side` is 1 for the upper wall, -1 for the lower.
+void RaceAlongAWall(Player& player, float side) {
+  player.WaitForEvent("sound", "zumclub_79");
+  player.Press("Hud/Stick");
+  player.MoveTo(player.PointOf("Hud/Stick") - engine::Vec2(0, 110 * side));
+  player.WaitFor("the panel", [&] { return IsOver(player); }, kLongestRace);
+  player.Lift();
+}
+
+TEST(WaterSlidePlay, EveryTrackCanBeWonAndTheyComeInTurn) {
+  for (const int track : {0, 1, 2}) {
+    PlayOptions options = OnTrack(track);
+    options.data_folder += std::to_string(track);
+    Player player(options);
+    RaceAfter(player, {"Boost", "MagnetBonus", "Diamond"});
+    EXPECT_EQ(player.FindAll("WaterSlideWinPanel").size(), 1u) << track;
+    ExpectPaidWhatShePicked(player);
+    EXPECT_EQ(player.Setting(kTrack), (track + 1) % 3);
+  }
+}
+
+TEST(WaterSlidePlay, WhirlpoolsAndFoamLoseTheRaceWhichStillPaysAndLeadsHome) {
+  Player player(OnTrack(0));
+  RaceAlongAWall(player, 1);
+  EXPECT_TRUE(player.Happened("sound", "SFX_whirlpool"));
+  EXPECT_EQ(player.FindAll("WaterSlideLosePanel").size(), 1u);
+  ExpectPaidWhatShePicked(player);
+  for (const char* button : {"Accept", "Leave"}) {
+    player.Wait(6);
+    player.Tap(button);
+  }
+  player.Until("WaterClubLocation");
+}
+
+TEST(WaterSlidePlay, NoSeamOfTheWallCatchesHer) {
+  Player player(OnTrack(0, 5));
+  RaceAlongAWall(player, -1);
+  ExpectPaidWhatShePicked(player);
+}
+
+TEST(WaterSlidePlay, ABadStoredTrackGivesTheFirstAndSheCanLeaveInMidJump) {
+  Player player(OnTrack(7));
+  player.WaitToSee("Hud/Jump");
+  EXPECT_EQ(player.Setting(kTrack), 1);
+  player.PressKey("Space");
+  player.WaitForEvent("animation", "water_slide_jump", 0.5);
+  player.WaitForEvent("sound", "zumclub_79");
+  player.Tap("Hud/Jump");
+  player.Wait(0.3);
+  EXPECT_GT(player.Find("CapsuleCollider:path=Racer")["_offset"].Items()[1].Float(), 0);
+  player.Tap("Hud/Home");
+  player.Until("WaterClubLocation");
+}
+
+}  // namespace
