@@ -92,6 +92,22 @@ TEST(SnakePlay, TheWallEndsEveryModeButOnlyTheScoreGameCountsItAWin) {
   }
 }
 
+TEST(SnakePlay, OnlyTheFirstChoiceCountsAndABadStoredGoalGivesTheFirst) {
+  Player player(AtThePool(999));
+  const Vec2 race = player.PointOf("Modes/Race"), crowd = player.PointOf("Modes/Crowd");
+  player.Press(race, 0);
+  player.Press(crowd, 1);
+  player.Lift(0);
+  player.Lift(1);
+  player.Wait(1);
+  player.Tap(race);
+  player.WaitToSee(kStick);
+  EXPECT_EQ(player.FindAll("Snake::Lifebuoy").size(), 5u);
+  player.Wait(1.5);
+  EXPECT_EQ(player.FindAll(kHead, true).size(), 1u);
+  EXPECT_TRUE(player.FindAll("Snake::Opponent").empty());
+}
+
 TEST(SnakePlay, DawdlingRunsOutOfTime) {
   Player player(AtThePool(20));
   JumpIn(player, "Race");

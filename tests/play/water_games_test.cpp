@@ -34,6 +34,8 @@ TEST(WaterGunPlay, SprayingTheToysPaysThirty) {
     }
   };
   EXPECT_EQ(PlayUntilPaid(player, aim), 30);
+  player.WaitToSee("WaterGunWinPanel", 3);
+  EXPECT_THAT(player.Setting("WaterGun_Score").Text(), testing::HasSubstr("OwnerName"));
 }
 
 TEST(WaterGunPlay, TheWaterRunsOutAndStillPaysTen) {

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "minigames/sport/tabletennis/rules.h"
+#include "minigames/sport/tabletennis/tennis_set_manager.h"
 #include "support/touch.h"
 
 namespace Tennis {
@@ -46,6 +47,24 @@ TEST(Tennis, AMatchLeftInMidRallyLeavesNothingToTheNext) {
     LiftAt({});
     EXPECT_GT(World::FindNode("Ball")->Position().z, 20);
     EXPECT_EQ(World::FindNode("Scores/Rival/Text")->Get<Label>()->text, "0");
+  }
+}
+
+TEST(Tennis, TheServeChangesSidesEverySoManySetsAndWithZeroNever) {
+  for (const auto& [sets, servers] : {std::pair{2, "PBBP"}, std::pair{0, "PPPP"}}) {
+    World::LoadNow("Tennis");
+    RunSeconds(10);
+    const Ref<TennisSetManager> match = World::Find<TennisSetManager>();
+    *match->AuthoredFields().Find("_countToChangeSide")->As<int>() = sets;
+    std::string seen;
+    match->TennisBallSpawner()->BallInPosition.Add(match, [&] {
+      seen += match->Ball()->GetNode()->Position() == World::FindNode("PlayerSpot")->Position() ? 'P' : 'B';
+    });
+    for (int set = 0; set < 4; ++set) {
+      match->NextSet();
+      RunSeconds(2.1);
+    }
+    EXPECT_EQ(seen, servers);
   }
 }
 

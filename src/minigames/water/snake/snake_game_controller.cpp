@@ -29,7 +29,10 @@ const char* LeaderboardKey(GameType gameType) {
   return kKeys.at(static_cast<size_t>(gameType));
 }
 
-int StoredGoal() { return Clamp(Settings::GetInt(kCountToWinKey, kFirstGoal), kFirstGoal, kLastGoal); }
+int StoredGoal() {
+  const int stored = Settings::GetInt(kCountToWinKey, kFirstGoal);
+  return stored >= kFirstGoal && stored <= kLastGoal ? stored : kFirstGoal;
+}
 
 void Console() {
   ResourceSystem::GetResource(ResourceType::Diamonds)->Add(kConsolation);
