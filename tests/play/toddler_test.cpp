@@ -7,7 +7,7 @@
 namespace {
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds";
-constexpr std::array kScenes{"MainMenu", "Map",       "SportClubLocation", "Bowling",  "Tennis",     "Soccer",
+constexpr std::array kScenes{"MainMenu", "Map",       "SportClubLocation", "WaterClubLocation", "FittingScene", "Bowling",  "Tennis",     "Soccer",
                              "Hoops",    "StackJump", "Gymnastics",        "WaterGun", "Volleyball", "IceCreamCreation",
                              "Snake"};
 
