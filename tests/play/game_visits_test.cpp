@@ -8,10 +8,11 @@ struct GameVisit {
 };
 
 const GameVisit kVisits[] = {
-    {"SportClubLocation", "BOWLING", "Bowling"},      {"SportClubLocation", "HOOPS", "Hoops"},
-    {"SportClubLocation", "TENNIS", "Tennis"},        {"SportClubLocation", "GYMNASTICS", "Gymnastics"},
-    {"SportClubLocation", "TRAMPOLINE", "StackJump"}, {"SportClubLocation", "FOOTBALL", "Soccer"},
-    {"WaterClubLocation", "WATER_GUN", "WaterGun"}, {"WaterClubLocation", "ICE_CREAM", "IceCreamCreation"}, {"WaterClubLocation", "VOLLEYBALL", "Volleyball"}, {"WaterClubLocation", "SNAKE", "Snake"},
+    {"SportClubLocation", "BOWLING", "Bowling"},       {"SportClubLocation", "HOOPS", "Hoops"},
+    {"SportClubLocation", "TENNIS", "Tennis"},         {"SportClubLocation", "GYMNASTICS", "Gymnastics"},
+    {"SportClubLocation", "TRAMPOLINE", "StackJump"},  {"SportClubLocation", "FOOTBALL", "Soccer"},
+    {"WaterClubLocation", "WATER_GUN", "WaterGun"},    {"WaterClubLocation", "ICE_CREAM", "IceCreamCreation"},
+    {"WaterClubLocation", "VOLLEYBALL", "Volleyball"}, {"WaterClubLocation", "SNAKE", "Snake"},
 };
 
 class GameVisits : public testing::TestWithParam<GameVisit> {};
@@ -20,7 +21,8 @@ TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
   const auto& [club, entry, game] = GetParam();
   ClubVisitor child(
       {.scene = club,
-       .settings = {{"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}, {"WaterClubLocationTutorial", 1}}, .arguments = {"--network", "none"}});  // so that nobody asks for a rating
+       .settings = {{"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}, {"WaterClubLocationTutorial", 1}},
+       .arguments = {"--network", "none"}});  // so that nobody asks for a rating
   const std::string door = "EntryPointController:nextCabinet=" + entry;
   for (const double stay : {1.5, 7.0, 13.0}) {
     SCOPED_TRACE(stay);
