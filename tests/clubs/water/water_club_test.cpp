@@ -8,6 +8,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "gameflow/currencies/resource.h"
+#include "gameflow/seasons/event_holder.h"
 #include "hub/location/personage/personage.h"
 #include "support/touch.h"
 
@@ -153,6 +154,38 @@ TEST_F(WaterClubTest, EveryPlaceLetsHerGoInTimeOrWhenSheIsSnatched) {
     for (const auto& water : World::FindAll<ShowerController>()) EXPECT_FALSE(water->IsPlaying());
     ExpectFreeAndWalking(doll);
   }
+}
+
+TEST_F(WaterClubTest, InWinterTheViewGlidesToItsStart) {
+  EventHolder::SetEvent(EventValueType::WinterEvent);
+  Enter();
+  RunSeconds(1.3);
+  EXPECT_NEAR(At(Camera::Main()).y, 1, 0.01f);
+}
+
+TEST_F(WaterClubTest, AToyInTheWayHoldsTheDuckUp) {
+  const Ref<Node> toy = World::FindNode("SplashGarden/lifebuoy");
+  const Vec3 home = toy->Position();
+  toy->SetPosition(At("Pond") + Vec2(1.3f, 0.1f));
+  const Doll doll = DollWithBuoy();  // her own must not count
+  Carry(doll, At("Pond/Duck") + Vec2(0, 1));
+  RunSeconds(12);
+  EXPECT_EQ(PlaceOf(doll), TakerType::LIFE_BUOY);
+  toy->SetPosition(home);
+  RunSeconds(11);
+  EXPECT_EQ(PlaceOf(doll), std::nullopt);
+}
+
+TEST_F(WaterClubTest, TheGunTurnsOnlyWhileADollStandsAtIt) {
+  const Ref<Node> gun = World::FindNode("GunStand/Gun");
+  const float at_rest = gun->Angle();
+  const auto aim_up = [&] { Carry(At("GunStand/Gun") + Vec2(1.5f, 0.7f), At("GunStand/Gun") + Vec2(1.5f, 1.5f)); };
+  aim_up();
+  EXPECT_EQ(gun->Angle(), at_rest);
+  Carry(MakeDoll(), At("GunStand/Spot") + Vec2(0, 1));
+  RunSeconds(0.3);
+  aim_up();
+  EXPECT_GT(gun->Angle(), at_rest + 10);
 }
 
 TEST_F(WaterClubTest, TheGrottoPushesHerOff) {
