@@ -177,6 +177,6 @@ TEST_P(WaterClubEntry, LeadsToItsGame) {
 INSTANTIATE_TEST_SUITE_P(All, WaterClubEntry,
                          testing::Values(std::pair("WATER_GUN", "WaterGun"), std::pair("VOLLEYBALL", "Volleyball"),
                                          std::pair("ICE_CREAM", "IceCreamCreation"), std::pair("SNAKE", "Snake"),
-                                         std::pair("FITTING", "FittingScene")));
+                                         std::pair("WATER_SLIDE", "WaterSlide"), std::pair("FITTING", "FittingScene")));
 
 }  // namespace
