@@ -1,7 +1,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
+#include "gameflow/content_items/content_item.h"
 #include "gameflow/seasons/event_holder.h"
 #include "hub/club_fixture.h"
+#include "hub/dolls/outfits/outfit_item.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location {
@@ -124,6 +126,20 @@ TEST_F(Club, AClosedRoomIsPaidForOnceAndThenLeadsIn) {
   Tap({0, -5});
   EXPECT_TRUE(RunUntil([] { return World::ActiveScene() == "Map"; }, 10));
   EXPECT_EQ(Diamonds(), before - 30);
+}
+
+TEST_F(Club, TwoCopiesOfAPricedPieceAreChargedForOnce) {
+  Open();
+  const Ref<Node> piece =
+      MakeCopy(FindTemplate<Common::ContentItem>("characters/wardrobe/hair_4_aqua"), Node::Create("Stock"))->GetNode();
+  const auto make = [&] { return WaterClub::MakeOutfitItem(piece, Node::Create("Holder"), nullptr); };
+  const int before = Diamonds();
+  for (const auto& copy : {make(), make()}) {
+    ASSERT_FALSE(copy->IsCanMove);
+    copy->Get<WaterClub::OutfitShopPurchaseController>()->TryToBuy();
+    EXPECT_TRUE(copy->IsCanMove);
+  }
+  EXPECT_EQ(Diamonds(), before - piece->Get<GameResources::ResourceBilling>()->Price());
 }
 
 TEST_F(Club, OnlyOneSpeakerPlays) {

@@ -1,5 +1,6 @@
 // From the first picture to the end of the first game, as a child goes.
 #include "support/bowler.h"
+#include "support/club_visitor.h"
 
 namespace {
 
@@ -128,6 +129,27 @@ TEST_P(KilledInALesson, SheIsLedOnWithOneDoll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledInALesson, testing::Range(1, kLessonSteps));
+
+// With the seconds that she has spent in the game: on the versus screen, at its own lesson, or (0) until its panel.
+class KilledInHerFirstGame : public testing::TestWithParam<int> {};
+
+TEST_P(KilledInHerFirstGame, SheFindsHerDollAndCanBowlAgain) {
+  ClubVisitor child({.scene = kClub});
+  for (int step = 0; step < kLessonSteps; ++step) FollowTheFinger(child);
+  child.Until("Bowling");
+  GetParam() == 0 ? BowlAGame(child, 0) : child.Wait(GetParam());
+  child.Kill();
+  child.Restart({.scene = kClub});
+  child.Wait(2);
+  EXPECT_FALSE(child.Sees(kFinger));
+  EXPECT_EQ(child.Setting(kDiamonds), GetParam() == 0 ? 135 : 105);
+  ASSERT_EQ(child.FindAll("PersonageController").size(), 3u);
+  child.Bring(child.Doll(0), "BowlingEntry");
+  child.Until("Bowling");
+  BowlAGame(child, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EarlyOrLate, KilledInHerFirstGame, testing::Values(1, 12, 0));
 
 TEST(FirstLessons, StrayTouchesLeadNowhere) {
   Player player({.scene = kClub});

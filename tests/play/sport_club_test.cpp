@@ -107,6 +107,25 @@ TEST_F(SportClub, TwoDollsBowlInTurnsAndAreScored) {
   EXPECT_EQ(child.FindAll("BallRack/Balls/Ball*").size(), 4u);
 }
 
+TEST(SportClubAvatar, SheBowlsInShoesFromTheCarpetAndLeavesThemThere) {
+  ClubVisitor child(
+      {.scene = "SportClubLocation", .settings = {{"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}}});
+  child.Wait(1);
+  const std::string doll = child.Doll(0);
+  const SeenNode shoes = child.Find("ShoesVariantActivity");
+  child.Bring(doll, "BallRack");
+  child.Bring(Spot(shoes).where.Text(), doll);
+  child.Bring("Balls/Ball0", doll);
+  EXPECT_THAT(child.LookAgain(shoes).path, testing::HasSubstr("Hand"));
+  child.Bring(doll, "Lane");
+  child.Wait(0.5);
+  child.Tap("StartButton");
+  child.WaitForEvent("sound", "SFX_bowling_hit");
+  child.WaitUntilFree(doll);
+  child.Bring(doll, "TennisTable");
+  EXPECT_THAT(child.LookAgain(shoes).path, testing::HasSubstr("ShoeCarpet"));
+}
+
 TEST_F(SportClub, ABagGivesUpItsBallAndTakesItBack) {
   child.LookAt("BowlingAlley/Bag");
   child.Tap("BowlingAlley/Bag");

@@ -138,6 +138,19 @@ TEST_F(SportPlaces, ADollWithoutABallIsSentOffWhenTheOtherBowls) {
   EXPECT_FALSE(bea->IsOnTaker());
 }
 
+TEST_F(SportPlaces, ADoublesGameIsPlayedOutWhenTheRackIsEmptied) {
+  LocationController::xActivityMinChanged(-114);  // the lane lies beyond the small club's floor
+  Begin(games[1]);
+  const auto is_over = [&, rack = Named<SlotsController>("BallRack")] {
+    while (const Ref<Node> ball = rack->FreePosition()) ball->SetParent(nullptr);
+    return !ann->IsOnTaker() && !bea->IsOnTaker();
+  };
+  EXPECT_TRUE(RunUntil(is_over, 90));
+  // Only the first two throws are made with a ball in the hand.
+  EXPECT_THAT(Recorded("animation"),
+              testing::Contains(testing::StartsWith("bowling_throw_ball_")).Times(testing::Gt(3)));
+}
+
 TEST_F(SportPlaces, EachDoublesGameStartsFromNought) {
   const auto board = Named<BowlingScoreController>("Score");
   board->SetScore(1, 7);
