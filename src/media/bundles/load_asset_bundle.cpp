@@ -95,6 +95,7 @@ Routine LoadAssetBundle::Download() {
   }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the caller owns the request and awaits this.
 Routine LoadAssetBundle::Follow(const WebRequest& request) {
   for (NetworkPanel network_panel; !request.IsDone() && !isDone();) {
     content_length = request.ExpectedBytes();

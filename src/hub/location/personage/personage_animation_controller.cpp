@@ -121,10 +121,11 @@ void PersonageAnimationController::PropsTransitionFromToAnimation(ActivityType a
 
 void PersonageAnimationController::StartTransition(std::string_view from, std::string_view to) {
   StopAllAnimCoroutines();
-  if (IsAnimationsExist(from) && IsAnimationsExist(to)) _transition = StartRoutine(Transition(from, to));
+  if (IsAnimationsExist(from) && IsAnimationsExist(to))
+    _transition = StartRoutine(Transition(std::string(from), std::string(to)));
 }
 
-Routine PersonageAnimationController::Transition(std::string_view from, std::string_view to) {
+Routine PersonageAnimationController::Transition(std::string from, std::string to) {
   if (_animator->Playing() && CurrentAnimation() != from) co_await Seconds(_animator->Play(from)->Duration());
   _animator->Play(to, true);
 }

@@ -68,7 +68,7 @@ class PersonageAnimationController : public Component {
   Names SeatedIdles(TakerType chairType) const;
 
   Routine Cycle(Names names, bool at_random);
-  Routine Transition(std::string_view from, std::string_view to);
+  Routine Transition(std::string from, std::string to);
 
   Ref<Skeleton> _animator;
 
