@@ -117,11 +117,13 @@ TEST(IceCreamPlay, TheScoopTakesABallAndLeavesTheOrderAlone) {
   Player player(At("IceCreamCreation"));
   player.WaitForEvent("sound", "zumclub_82");
   player.Wait(1);
-  player.Drag("Scoop", "Kiwi/Look", 1);
-  player.Wait(1);
+  // Only while it is taking a ball does the scoop let a drop through to the stand.
+  player.Press("Scoop");
+  player.MoveTo("Kiwi/Look", 0.5);
+  player.MoveTo("Stand/Order", 0.05);
+  player.Lift();
+  player.Wait(1.5);
   EXPECT_TRUE(player.Sees("Scoop/Balls/Ball#3"));
-  player.Drag("Scoop", "Stand/Order");
-  player.Wait(1);
   EXPECT_FALSE(player.Happened("sound", "zumclub_83"));
 }
 
