@@ -157,7 +157,9 @@ TEST(FirstLessons, StrayTouchesLeadNowhere) {
     player.Tap({66, 64});  // home
     player.Drag({300, 150}, {1000, 150}, 0.2);
     if (player.Sees("PersonageController")) player.Drag("PersonageController", {640, 715}, 0.3);
+    if (step == kLessonSteps - 2) player.WaitToSee("BowlingEntry/Outline");
     FollowTheFinger(player);
+    EXPECT_FALSE(player.Sees("BowlingEntry/Outline"));
   }
   player.Until("Bowling");
   EXPECT_EQ(player.Setting(kLessonsDone), 1);

@@ -48,6 +48,7 @@ void SetDollInLocation::StartCamera() { _cameraFollow->Get<CameraMoving>()->Play
 
 void SetDollInLocation::SwitchClubOff() {
   uIBehaviour->IsLocked = true;
+  _bowllingShadow->Deactivate();
   locationController->Get<LocationUIController>()->ShowUIElements(false);
   _cameraFollow->SetEnabled(false);
   _cameraFollow->Get<CameraMoving>()->SetEnabled(false);
@@ -158,12 +159,15 @@ Routine SetDollInLocation::LeadToEntry() {
   _personageController->AnimationController()->SetIdleAnimation(PersonagePosition::STAY);
   _cameraFollow->StartMove(_positionToGetInGame, true, true);
   _entryPoint->Get<Collider>()->SetEnabled(true);
+  _bowllingShadow->Activate();
+  _outlineEntryPoint->Activate();
   _playGameButton->SetEnabled(true);
   NextStep();
 }
 
 Routine SetDollInLocation::OfferPlay() {
   _personageController->ActivityComponent()->IsCanMove = false;
+  _outlineEntryPoint->Deactivate();
   Stop();
   co_await RealSeconds(kPlayButtonDelay);
   NextStep();

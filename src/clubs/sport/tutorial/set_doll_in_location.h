@@ -15,7 +15,8 @@ class EntryPointController;
 class SetDollInLocation : public TutorialBase {
  public:
   AUTHORED(SetDollInLocation, TutorialBase, _ball, _lane, _shadowGameInLocation, _entryPoint, _cameraPosition,
-           _positionToGetInGame, _dollPosition, _dollPositionInLocation, _startDelay);
+           _positionToGetInGame, _dollPosition, _dollPositionInLocation, _bowllingShadow, _outlineEntryPoint,
+           _startDelay);
   BINDABLE(OnTutorial, Next, StartCamera);
 
   void SetPanelParent(Ref<Node> panel, Ref<Location::LocationController> controller);
@@ -51,6 +52,7 @@ class SetDollInLocation : public TutorialBase {
   Ref<Location::EntryPointController> _entryPoint;
   Ref<Node> _cameraPosition, _positionToGetInGame;
   Ref<Node> _dollPosition, _dollPositionInLocation;  // where the finger drags her card, and where she then stands
+  Ref<Node> _bowllingShadow, _outlineEntryPoint;     // mark the entry point, once it is her turn to go there
   float _startDelay = 1.5f;
 
   Ref<Game::Characters_UI::Scripts::UIBehaviour> uIBehaviour;
