@@ -8,9 +8,9 @@ namespace {
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds";
 constexpr std::array kScenes{
-    "MainMenu", "Map",   "SportClubLocation", "WaterClubLocation", "FittingScene", "Bowling",    "Tennis",
-    "Soccer",   "Hoops", "StackJump",         "Gymnastics",        "WaterGun",     "Volleyball", "IceCreamCreation",
-    "Snake"};
+    "MainMenu", "Map",       "SportClubLocation", "WaterClubLocation", "FittingScene", "Bowling",    "Tennis",
+    "Soccer",   "Hoops",     "StackJump",         "Gymnastics",        "WaterGun",     "Volleyball", "IceCreamCreation",
+    "Snake",    "WaterSlide"};
 
 const std::map<std::string, engine::Data> kSeasoned{
     {kDiamonds, 5000}, {"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}, {"WaterClubLocationTutorial", 1}};
