@@ -175,6 +175,13 @@ TEST_F(ClubPlaces, EveryOtherPlaceLetsHerGo) {
   for (const TakerType kind : untried) ADD_FAILURE() << NameOf(kind) << " stands in no club";
 }
 
+TEST_F(ClubPlaces, AReadyMadeDollIsNotTakenForTheAvatarWithHerOutfitsId) {
+  Enter("SportClubLocation");
+  const auto factory = World::Find<ModifiedCharactersFactory>();
+  EXPECT_EQ(factory->GetActiveDollInLocation(Character::Zuri), _doll);
+  EXPECT_FALSE(factory->GetActiveDollInLocation(_doll->GetSkinIndex()));
+}
+
 TEST_F(States, AMannequinDressesOnlyThePlayersOwnDollsInWhatItShowed) {
   Settings::SetInt("SportClub_tutorial", 1);
   Settings::SetInt("SpotClubLocationTutorial", 1);

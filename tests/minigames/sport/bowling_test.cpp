@@ -45,6 +45,22 @@ TEST(Bowling, MayBeLeftAtAnyMoment) {
   EXPECT_THAT(Recorded("sound"), testing::Contains("SFX_bowling_panel"));
 }
 
+TEST(Bowling, BothStrikesOfTheLastFrameAreCalledStrikes) {
+  World::LoadNow("Bowling");
+  // Every count is overruled with a full rack.
+  const auto rack = World::Find<SkittleSpawnController>(Inactive::Include);
+  rack->HittedSkittles.Add(rack, [rack](int count) {
+    if (count != rack->CountSkittles()) rack->HittedSkittles(rack->CountSkittles());
+  });
+  const auto strikes = [] { return std::ranges::count(Recorded("sound"), "zumclub_30"); };
+  for (int tap = 0; tap < 200 && strikes() < 4; ++tap) {
+    TapAt({640, 220});
+    RunSeconds(0.5);
+  }
+  EXPECT_EQ(strikes(), 4);
+  EXPECT_THAT(Recorded("sound"), testing::Not(testing::Contains("zumclub_28")));  // the line for a split
+}
+
 class BowlingLane : public testing::Test {
  protected:
   BowlingLane() {
