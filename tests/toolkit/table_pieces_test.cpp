@@ -10,7 +10,7 @@ TEST(PlayerMoving, FollowsTheFingerFromWhereItWasWithinItsBounds) {
 - node: Paddle
   at: [1, 2, 3]
   Sprite: {}
-  PlayerMoving: {xBounds: [-2, 2], zBounds: [0, 9], rotation: 10, material: ., touchAlfa: 0.5})");
+  "::PlayerMoving": {xBounds: [-2, 2], zBounds: [0, 9], rotation: 10, material: ., touchAlfa: 0.5})");
   const Ref<PlayerMoving> paddle = World::Find<PlayerMoving>();
   InputFeed::FingerDown(0, Camera::Main()->WorldToScreen(Vec2(-4, 0)));
   RunFrames(2);
