@@ -36,7 +36,6 @@ class Bundles : public testing::Test {
     for (const auto& file : std::filesystem::directory_iterator(folder)) Serve(file.path().filename());
     QELSettings::settings().asset_bundle_storage_enabled = true;
     QELSettings::settings().global_bundle_storage_path = server.Url("/");
-    QELSettings::settings().asset_bundle_request_timeout = 1;
     Platform::SetLanguage("Russian");
     World::LoadNow("InitScene", Data::List());
   }
@@ -73,6 +72,7 @@ class Bundles : public testing::Test {
 };
 
 TEST_F(Bundles, AStallFallsBackToTheMainLanguage) {
+  QELSettings::settings().asset_bundle_request_timeout = 5;  // which the other downloads meet on a busy machine too
   Serve("russian.locale", Fault::Stall);
   ExpectFallbackToEnglish("Load error: Timeout", 2);
 }

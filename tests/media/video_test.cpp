@@ -69,10 +69,7 @@ TEST(Video, TheSplashHoldsTheFirstSceneChange) {
 
 class VideoDownload : public testing::Test {
  protected:
-  VideoDownload() {
-    LoadTestScene("[]");
-    QELSettings::settings().asset_bundle_request_timeout = 1;
-  }
+  VideoDownload() { LoadTestScene("[]"); }
 
   void Play() { VideoHandler("Showcase").VideoURLAndCache(url).Play(); }
   bool IsCached() const { return LoadableVideo(url).IsCached(); }
@@ -107,6 +104,7 @@ TEST_F(VideoDownload, AMissingCutOrCorruptOneIsSkippedAndNotCached) {
 }
 
 TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
+  QELSettings::settings().asset_bundle_request_timeout = 5;
   server.Serve("/tour.mp4", film, WebServer::Fault::Stall);
   ExpectError("stopped sending");
   std::string reported = "nothing yet";

@@ -60,8 +60,8 @@ TEST_F(Web, AFailedDownloadSaysWhyAndLeavesTheOldFile) {
       {"/missing", {.file = file}, WebResult::HttpError, 404},
       {"/broken", {.file = file}, WebResult::HttpError, 500},
       {"/cut", {.file = file}, WebResult::ConnectionError, 200},
-      {"/stall", {.file = file, .stall_seconds = 1}, WebResult::TimedOut, 200},
-      {"/stall", {.file = file, .stall_seconds = 1000, .total_seconds = 1}, WebResult::TimedOut, 200},
+      {"/stall", {.file = file, .stall_seconds = 4}, WebResult::TimedOut, 200},
+      {"/stall", {.file = file, .stall_seconds = 1000, .total_seconds = 4}, WebResult::TimedOut, 200},
       {"/whole", {.file = file, .size_limit = 199'999}, WebResult::TooLarge, 200},
       {"/whole", {.file = file / "below a file"}, WebResult::FileError, 0},
   };

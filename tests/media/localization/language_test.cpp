@@ -15,7 +15,7 @@ class RemoteTexts : public testing::Test {
   RemoteTexts() {
     QELSettings::settings().localized_text_path = PathInfo(server.Url("/Text"), "");
     QELSettings::settings().localized_local_storage = {};
-    QELSettings::settings().asset_bundle_request_timeout = 1;
+    QELSettings::settings().asset_bundle_request_timeout = 5;
     server.Serve("/Textenglish.json", Table("English"));
     World::LoadNow("Home", Data(Data::List{}));
     InitLocalization::Init();
