@@ -132,6 +132,16 @@ TEST_F(WaterClubPlay, ABalloonIsFilledAndHandedToADoll) {
   EXPECT_LT(glm::distance(Vec2(child.Find("HeliosRopeBalonActivity").world), Vec2(child.Find(ann).world)), 3);
 }
 
+TEST_F(WaterClubPlay, ABalloonSlidAlongTheCounterLeavesTheOthersLying) {
+  child.LookAt("GasTank");
+  const std::vector<SeenNode> balloons = child.FindAll("HeliosBaloonActivity");
+  child.Drag(balloons[0], Vec2(child.Find("GasTank").screen.x, balloons[0].screen.y), 0.8);
+  child.Wait(3);
+  EXPECT_GT(child.LookAgain(balloons[0]).world.x, balloons[2].world.x);
+  for (const SeenNode& other : {balloons[1], balloons[2]})
+    EXPECT_LT(glm::distance(child.LookAgain(other).world, other.world), 0.2f);
+}
+
 TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
   child.TapOn("Carousel/RightButton");
   for (int turn = 0; turn < 30 && !child.Sees("Prize/*/Tag"); ++turn) {

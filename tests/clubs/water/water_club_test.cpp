@@ -220,20 +220,26 @@ TEST_F(WaterClubTest, TwoDollsPlayVolleyball) {
   EXPECT_EQ(PlaceOf(guest), std::nullopt);
 }
 
-TEST_F(WaterClubTest, AWaterBallPoolComesWithTheBallAndGoesWhenAPlayerIsSnatched) {
+class WaterBallRally : public WaterClubTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(GuestOrWisher, WaterBallRally, testing::Bool());
+
+TEST_P(WaterBallRally, ThePoolComesWithTheBallAndGoesWhenAPlayerIsSnatched) {
   const Doll server = MakeDoll(), guest = MakeDoll(Character::Lola);
   Give(server, "Harbour/water_ball");
   const Ref<WaterBallPlaceController> pool = World::Find<WaterBallPlaceController>();
   ASSERT_TRUE(pool);
+  const bool server_leaves = GetParam();
+  // A wished rally is ended by its wish bar, which leaves with her.
+  if (server_leaves) server->WishesController()->SetWishedTaker(pool->Get<ActivityTaker>());
   Carry(server, At(pool) + Vec2(2, 2));
   Carry(guest, At(pool) + Vec2(-2, 2));
   RunSeconds(1);
   ASSERT_TRUE(World::FindNode("Anchor/water_ball_place/GameBall"));
 
-  Carry(guest, kEmptyFloor);
+  Carry(server_leaves ? server : guest, kEmptyFloor);
   RunSeconds(7);
   EXPECT_FALSE(pool);
-  ExpectFreeAndWalking(server);
+  ExpectFreeAndWalking(server_leaves ? guest : server);
   EXPECT_TRUE(World::FindNode("Harbour/water_ball/Look")->Get<Sprite>()->IsEnabled());
 }
 
@@ -267,6 +273,18 @@ TEST_F(WaterClubTest, TheCarouselAlwaysShowsThreeBalls) {
     EXPECT_EQ(World::FindAll<ShopBallController>().size(), 3u);
   }
   EXPECT_FALSE(World::Find<OutfitShopItemActivity>());
+}
+
+TEST_F(WaterClubTest, TheCarouselTurnsOnWhenItsPrizeIsGone) {
+  Tap(At("Carousel/RightButton"));
+  RunSeconds(0.5);
+  Tap(At("Carousel/Middle"));
+  World::Find<OutfitShopItemActivity>()->GetNode()->Destroy();
+  RunSeconds(0.5);
+  const std::vector<Ref<ShopBallController>> before = World::FindAll<ShopBallController>();
+  Tap(At("Carousel/LeftButton"));
+  RunSeconds(0.5);
+  EXPECT_NE(World::FindAll<ShopBallController>(), before);
 }
 
 TEST_F(WaterClubTest, TheShelvesAreRememberedAsTheyStand) {

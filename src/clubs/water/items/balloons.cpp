@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/render/line.h"
 #include "media/audio/location_sounds.h"
 
@@ -9,6 +10,7 @@ namespace Location::WaterClub {
 namespace {
 
 constexpr float kTurnOverSeconds = 0.1f, kFillSeconds = 4, kFullScale = 2, kLift = -2;
+constexpr char kBalloonsLayer[] = "Balloons";
 constexpr Vec3 kHandleBelowNeck{0, -0.3f, 0};
 
 void SetBody(const Ref<Body>& body, BodyType type) {
@@ -130,6 +132,7 @@ void HeliosBaloonActivity::OnDragStart() {
   if (!IsTouched()) return;
   limits = {{overrideMINx, overrideMINy}, {overrideMAXx, overrideMAXy}};
   SetBody(Get<Body>(), BodyType::Kinematic);
+  Physics::SetLayersMeet(kBalloonsLayer, kBalloonsLayer, false);  // or it sweeps the others off the counter
   MovableActivity::OnDragStart();
 }
 
