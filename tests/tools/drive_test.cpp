@@ -124,6 +124,19 @@ TEST(Driver, ShowsTheScreenAndItsFigures) {
   EXPECT_EQ(player.Do("stats")["frames"], 0);
 }
 
+TEST(Driver, ListsClassesThatStandInContentAndBasesThatStandThroughASubclass) {
+  Player player(InYard());
+  const Data answer = player.Do("classes");
+  std::map<std::string, std::pair<bool, bool>> classes;
+  for (const Data& entry : answer["classes"].Items())
+    classes[entry["name"].Text()] = {entry["used"].Bool(), entry["base"].Bool()};
+  EXPECT_EQ(classes.at("engine::Sprite"), std::pair(true, false));
+  EXPECT_EQ(classes.at("engine::BoxCollider"), std::pair(true, false));
+  EXPECT_EQ(classes.at("engine::Drawable"), std::pair(false, true));
+  EXPECT_EQ(classes.at("engine::Collider"), std::pair(false, true));
+  EXPECT_FALSE(classes.contains("engine::Component"));
+}
+
 TEST(Driver, PlayIsTheSameWhetherOrNotItIsDrawn) {
   const auto play = [](std::string folder, std::vector<std::string> arguments) {
     arguments.insert(arguments.end(), {"--size", "320x180"});

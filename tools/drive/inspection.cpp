@@ -49,11 +49,19 @@ Data ListSettings(const Data& request) {
 
 Data ListClasses(const Data&) {
   const std::set<std::string> used = ClassesInContent();
+  std::vector<const ClassInfo*> components;
+  for (const ClassInfo* info : ClassInfo::All())
+    if (info->IsA(Component::StaticClass()) && info != &Component::StaticClass()) components.push_back(info);
+  // A base stands in a scene through any of its subclasses that content carries.
+  const auto stands_through_subclass = [&](const ClassInfo& base) {
+    return std::ranges::any_of(components, [&](const ClassInfo* other) {
+      return other != &base && other->IsA(base) && used.contains(other->name);
+    });
+  };
   Data::List classes;
-  for (const ClassInfo* info : ClassInfo::All()) {
-    if (!info->IsA(Component::StaticClass()) || info == &Component::StaticClass()) continue;
-    classes.emplace_back(Data::Map{{"name", info->name}, {"used", used.contains(info->name)}});
-  }
+  for (const ClassInfo* info : components)
+    classes.emplace_back(
+        Data::Map{{"name", info->name}, {"used", used.contains(info->name)}, {"base", stands_through_subclass(*info)}});
   return Data::Map{{"classes", std::move(classes)}};
 }
 
