@@ -103,6 +103,17 @@ TEST_F(VideoDownload, AMissingCutOrCorruptOneIsSkippedAndNotCached) {
   }
 }
 
+TEST_F(VideoDownload, AFileThatCannotBeWrittenIsReportedAsNone) {
+  server.Serve("/tour.mp4", film);
+  std::filesystem::create_directories(LoadableVideo(url).GetCachePath());  // where the file would go
+  ExpectError("VideoClip ");
+  std::string reported = "nothing yet";
+  const auto video = std::make_shared<LoadableVideo>(url);
+  video->OnVideoCached({Owner::RunLong(), [&](const std::string& path) { reported = path; }}).LoadAsync();
+  RunUntil([&] { return video->isDone(); });
+  EXPECT_EQ(reported, "");
+}
+
 TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
   QELSettings::settings().asset_bundle_request_timeout = 5;
   server.Serve("/tour.mp4", film, WebServer::Fault::Stall);

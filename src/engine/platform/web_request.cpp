@@ -1,6 +1,7 @@
 #include "engine/platform/web_request.h"
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -243,6 +244,14 @@ std::optional<std::string> WebRequest::Header(std::string_view name) const {
   const std::scoped_lock lock(_transfer->mutex);
   const auto found = _transfer->headers.find(Lowered(name));
   return found == _transfer->headers.end() ? std::nullopt : std::optional(found->second);
+}
+
+int64_t WebRequest::AnnouncedBytes() const {
+  const std::optional<std::string> header = Header("Content-Length");
+  int64_t size = 0;
+  if (!header) return 0;
+  const auto [end, error] = std::from_chars(header->data(), header->data() + header->size(), size);
+  return error == std::errc() && end == header->data() + header->size() && size > 0 ? size : 0;
 }
 
 const std::string& WebRequest::Body() const {

@@ -55,8 +55,9 @@ class WebRequest {
   const std::string& Body() const;  // empty unless it succeeded
 
   int64_t ReceivedBytes() const;
-  int64_t ExpectedBytes() const;  // 0 while unknown
-  float Progress() const;         // 0 to 1; exactly 1 after success
+  int64_t ExpectedBytes() const;   // 0 while unknown
+  int64_t AnnouncedBytes() const;  // what the header "Content-Length" says; 0 without one, or when it is no size
+  float Progress() const;          // 0 to 1; exactly 1 after success
 
   // Trusts the authorities of this PEM file in place of the system's, as the variable SSL_CERT_FILE does.
   static void TrustOnly(const std::filesystem::path& certificates);

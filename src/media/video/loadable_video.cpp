@@ -37,7 +37,7 @@ LoadableVideo& LoadableVideo::OnVideoCached(const Callback<const std::string&>& 
   return *this;
 }
 
-std::filesystem::path LoadableVideo::GetCacheRootPath() { return Platform::DataFolder() / "VideoCache"; }
+std::filesystem::path LoadableVideo::GetCacheRootPath() { return Platform::DataFolder() / "VideoCache/"; }
 
 std::filesystem::path LoadableVideo::GetCachePath() const {
   const std::string_view name = FileNameInUrl(identifier());
@@ -56,20 +56,21 @@ Routine LoadableVideo::GetInstruction() {
 Routine LoadableVideo::Download() {
   co_await NetworkReachabilityHandler::WaitAllowLoading();
   Report("Started");
-  const WebRequest request(identifier(),
-                           {.file = GetCachePath(),
-                            .size_limit = kLargestFilm,
-                            .stall_seconds = float(QELSettings::settings().asset_bundle_request_timeout)});
-  for (NetworkPanel network_panel; !request.IsDone();) {
-    if (isDone()) co_return;  // given up
-    content_length = request.ExpectedBytes();
-    _progress = request.Progress();
+  load_operation = std::make_unique<WebRequest>(
+      identifier(), WebOptions{.file = GetCachePath(),
+                               .size_limit = kLargestFilm,
+                               .stall_seconds = float(QELSettings::settings().asset_bundle_request_timeout)});
+  for (NetworkPanel network_panel; !load_operation->IsDone();) {
+    if (isDone()) co_return load_operation.reset();  // given up, which aborts it
+    if (content_length == 0) content_length = load_operation->AnnouncedBytes();
+    _progress = load_operation->Progress();
     network_panel.Update();
     co_await NextFrame();
   }
-  const std::string reason = FailureOf(request, GetCachePath());
+  const std::unique_ptr<WebRequest> request = std::move(load_operation);
+  const std::string reason = FailureOf(*request, GetCachePath());
   if (reason.empty()) co_return Report("Done");
-  const std::string failure = fmt::format("VideoClip {}|Code:{}", reason, request.Status());
+  const std::string failure = fmt::format("VideoClip {}|Code:{}", reason, request->Status());
   Log::Error("{}", failure);
   Report(failure);
 }

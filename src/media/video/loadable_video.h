@@ -1,6 +1,7 @@
 // Downloads a video once, into a cache in the data folder. Its file appears there only when it is whole.
 #pragma once
 
+#include "engine/platform/web_request.h"
 #include "framework/scenes/loadable.h"
 
 namespace QEL {
@@ -24,6 +25,7 @@ class LoadableVideo : public LoadableObject {
   Routine Download();
 
   Event<const std::string&> videoCached;
+  std::unique_ptr<WebRequest> load_operation;  // while it runs
   float _progress = 0;
 };
 

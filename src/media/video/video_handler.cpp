@@ -9,8 +9,6 @@ namespace {
 
 using Request = std::shared_ptr<VideoHandler>;
 
-constexpr std::string_view kPrefix = VideoHandler::log_prefix;
-
 std::string Required(std::string value, const char* argument) {
   if (value.empty()) throw std::invalid_argument(argument);
   return value;
@@ -29,13 +27,13 @@ void FetchFromWeb(const Request& request) {
 
 bool FetchFromBundle(const Request& request) {
   if (!QELSettings::AllowedAssetBundles()) {
-    Log::Error("{}Play video skipped because Asset Bundle Storage disabled in QEL Settings.", kPrefix);
+    Log::Error("VideoHandler: Play video skipped because Asset Bundle Storage disabled in QEL Settings.");
     return false;
   }
   const auto take_clip = [request](const AssetBundles::Bundle& bundle) {
     if (!bundle) return Log::Error("LoadAssetAsync: AssetBundle with index {} not found.", request->bundleIndex);
     request->videoClip = bundle->Load<Film>(request->videoSource);
-    if (!request->videoClip) Log::Error("{}Video {} not found in AssetBundle.", kPrefix, request->videoSource);
+    if (!request->videoClip) Log::Error("VideoHandler: Video {} not found in AssetBundle.", request->videoSource);
   };
   return Attempt("Play video skipped.", [&] {
     AssetBundles::BundlesManager::LoadForNextScene(request->bundleIndex, {Owner::RunLong(), take_clip});
@@ -104,9 +102,9 @@ void VideoHandler::Play() const {
   if (videoMode == VideoMode::AssetBundle && !FetchFromBundle(request)) return;
   videoQueue.push_back(request);
   if (SceneLoaderBase::IsLoadingLevel()) {
-    Log::Warning("{}Play video delayed because Scene transition still in progress.", kPrefix);
+    Log::Warning("VideoHandler: Play video delayed because Scene transition still in progress.");
   } else if (World::ActiveScene() == VideoScene()) {
-    Log::Warning("{}Play video delayed because current scene already played video.", kPrefix);
+    Log::Warning("VideoHandler: Play video delayed because current scene already played video.");
   } else {
     SceneLoaderBase::SwitchToScene(VideoScene());
   }
@@ -120,7 +118,7 @@ std::string VideoHandler::Source() const {
 
 void VideoHandler::ClearPlayQueue() {
   if (World::ActiveScene() == VideoScene())
-    return Log::Error("{}You can't clear playable queue because video playing right now.", kPrefix);
+    return Log::Error("VideoHandler: You can't clear playable queue because video playing right now.");
   videoQueue.clear();
 }
 

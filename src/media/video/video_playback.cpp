@@ -44,7 +44,8 @@ void VideoPlayback::OnCreated() {
     SceneLoaderBase::SwitchToScene(SceneLoaderBase::first_scene());
     return;
   }
-  _before = {Platform::SleepTimeout(), Music().IsMuted()};
+  lastSleepTimeout = Platform::SleepTimeout();
+  musicEnabledBefore = Music().IsMuted();
   Platform::SetSleepTimeout(Platform::kNeverSleep);
   Music().Mute(true, /*save_prefs=*/false);
   OrderedViewsManager::AddView(this, kViewOrder);
@@ -62,10 +63,10 @@ void VideoPlayback::OnCreated() {
 }
 
 void VideoPlayback::OnDestroyed() {
-  if (!_before) return;
+  if (!lastSleepTimeout) return;
   OrderedViewsManager::RemoveView(this);
-  Music().Mute(_before->music_muted, /*save_prefs=*/false);
-  Platform::SetSleepTimeout(_before->sleep_timeout);
+  Music().Mute(*musicEnabledBefore, /*save_prefs=*/false);
+  Platform::SetSleepTimeout(*lastSleepTimeout);
 }
 
 // The cover stays until the first video is ready.

@@ -23,11 +23,6 @@ class VideoPlayback : public Component, public IOrderedView, public IFadeCallbac
   void RestartVideo();
 
  private:
-  struct Borrowed {
-    int sleep_timeout;
-    bool music_muted;
-  };
-
   void OnCreated() override;
   void OnDestroyed() override;
   void OnVisibilityChanged(bool) override {}
@@ -50,7 +45,9 @@ class VideoPlayback : public Component, public IOrderedView, public IFadeCallbac
 
   AudioHandler audioInfo;  // the present video's sound, unless that is its own
   size_t currentVideoIndex = 0;
-  std::optional<Borrowed> _before;
+  // Kept only while they are borrowed, so that a scene opened by mistake gives back nothing.
+  std::optional<int> lastSleepTimeout;
+  std::optional<bool> musicEnabledBefore;  // the music group's mute flag on entry
 };
 
 // The start hook that plays the project's splash video, if it has one, before the first real scene.
