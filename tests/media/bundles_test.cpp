@@ -10,6 +10,8 @@
 #include "media/bundles/localization_bundles.h"
 #include "media/localization/languages.h"
 #include "media/localization/localization_manager.h"
+#include "media/video/video_handler.h"
+#include "media/video/video_playback.h"
 #include "support/network.h"
 #include "support/web_server.h"
 
@@ -64,6 +66,11 @@ class Bundles : public testing::Test {
     ExpectToStartIn(Language::English);
     EXPECT_EQ(server.RequestCount(kRussian), requests);
     EXPECT_FALSE(BundleCache::Holds(kRussian, BundleHash::OfBytes(*ReadFile(folder / "russian.locale"))));
+  }
+
+  static void SwitchTo(const char* scene) {
+    SceneLoader::SwitchToScene(scene);
+    RunUntil([scene] { return World::ActiveScene() == scene && !SceneLoader::IsLoadingLevel(); });
   }
 
   static constexpr const char* kRussian = "/AndroidBundles/russian.locale";
@@ -130,9 +137,66 @@ TEST_F(Bundles, AFailedLanguageCanBeChosenAgainAndOldSoundsStayWhole) {
   Serve("english.locale");
   Languages::SetLanguage(Language::Russian);
   Languages::SetLanguage(Language::English);
-  RunUntil([] { return LocalizationManager::Storage()->IsLanguageReady(); });
+  RunUntil([] { return BundlesManager::GetBundle(0)->progress() == 1; });
+  SwitchTo("Map");  // which reads the new voices
+  EXPECT_TRUE(LocalizationManager::Storage()->IsLanguageReady());
   EXPECT_NE(LocalizationManager::GetSound("zumclub_1")->File(), russian->File());
   EXPECT_TRUE(std::filesystem::exists(russian->File()));
+}
+
+TEST_F(Bundles, ASceneBundleComesWithItsScenesAndGoesWithTheOthers) {
+  ManagedBundle films(PathInfo("main", "nonlanguage.locale"), false);
+  films.dependentScenesArray = {"Showcase"};
+  films.unloadOnOtherScenes = true;
+  BundlesManager::settings()->bundles.push_back(films);
+  const Ref<ManagedBundle> bundle = BundlesManager::GetBundle(2);
+  ExpectToStartIn(Language::Russian);  // the first scene change, to Showcase, takes it along
+  EXPECT_TRUE(bundle->isLoaded());
+  SwitchTo("Map");
+  EXPECT_FALSE(bundle->isLoaded());
+  SwitchTo("Showcase");  // now as a scene offer
+  EXPECT_TRUE(bundle->isLoaded());
+  EXPECT_EQ(server.RequestCount("/AndroidBundles/nonlanguage.locale"), 1);  // the rest from the cache
+}
+
+TEST_F(Bundles, AFilmComesFromItsBundleAndAMissingOneIsSkipped) {
+  ExpectToStartIn(Language::Russian);
+  VideoHandler("Map").Video(BundlesManager::nonLocalizedBundle, "tour").Play();
+  RunUntil([] { return World::Find<FilmScreen>() && World::Find<FilmScreen>()->sound.IsPlaying(); });
+  World::Find<VideoPlayback>()->SkipVideo();
+  RunUntil([] { return World::ActiveScene() == "Map" && !SceneLoader::IsLoadingLevel(); });
+
+  ExpectError("VideoHandler: Video nothing not found in AssetBundle.");
+  ExpectError("Video playback skipped with error");
+  VideoHandler("Showcase").Video(BundlesManager::nonLocalizedBundle, "nothing").Play();
+  RunUntil([] { return World::ActiveScene() == "Showcase" && !SceneLoader::IsLoadingLevel(); });
+}
+
+// A language bundle that comes after another language was chosen files no voices under the wrong name.
+TEST_F(Bundles, VoicesThatComeTooLateAreDropped) {
+  ExpectToStartIn(Language::Russian);
+  const Asset<Sound> russian = LocalizationManager::GetSound("zumclub_1");
+  Languages::SetLanguage(Language::English);
+  RunUntil([] { return BundlesManager::GetBundle(0)->progress() == 1; });  // its sounds wait for a scene change
+  Languages::SetLanguage(Language::Russian);
+  SwitchTo("Map");
+  EXPECT_EQ(LocalizationManager::GetSound("zumclub_1"), russian);
+  EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+}
+
+TEST_F(Bundles, WithoutAMainRootThereIsNoSecondServer) {
+  QELSettings::settings().global_bundle_storage_path = "";
+  BundlesManager::settings()->global_bundle_storage_alernativePath = server.Url("/second/");
+  server.Refuse("/first/extra.locale", 503);
+  ExpectError("Load error: HTTP 503|Code:503");
+  bool answered = false;
+  const auto loader = std::make_shared<LoadAssetBundle>(server.Url("/first/extra.locale"));
+  loader->SetWaitNetworkReachable(false).AllowRestartAfterError(0).OnComplete(
+      {Owner::RunLong(), [&](const Bundle& bundle) { answered = !bundle; }});
+  loader->LoadAsync();
+  RunUntil([&] { return answered; });
+  EXPECT_FALSE(LoadAssetBundle::isUsingAlternativeServer);
+  EXPECT_EQ(server.RequestCount("/first/extra.locale"), 1);
 }
 
 }  // namespace

@@ -71,10 +71,14 @@ Bundle BundleCache::Load(std::string_view url, BundleHash hash) {
 }
 
 void BundleCache::Store(std::string_view url, BundleHash hash, std::string_view bytes) {
+  Attempt("Bundle cache", [&] { WriteFile(FileOf(url, hash), bytes); });
+}
+
+void BundleCache::ClearOtherCachedVersions(std::string_view url, BundleHash kept) {
   Attempt("Bundle cache", [&] {
-    WriteFile(FileOf(url, hash), bytes);
+    if (!fs::is_directory(FolderOf(url))) return;
     for (const fs::directory_entry& version : fs::directory_iterator(FolderOf(url))) {
-      if (version.path() != FileOf(url, hash)) fs::remove(version);
+      if (version.path() != FileOf(url, kept)) fs::remove_all(version);
     }
   });
 }

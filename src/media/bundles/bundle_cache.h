@@ -29,8 +29,8 @@ struct BundleCache {
   static bool Holds(std::string_view url, BundleHash hash);
   // One that is damaged is dropped.
   static Bundle Load(std::string_view url, BundleHash hash);
-  // In place of all other versions.
   static void Store(std::string_view url, BundleHash hash, std::string_view bytes);
+  static void ClearOtherCachedVersions(std::string_view url, BundleHash kept);
   static void Clear(std::string_view url);
 };
 

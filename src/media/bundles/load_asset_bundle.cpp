@@ -19,13 +19,20 @@ void Report(std::string_view news) {
   AnalyticsManager::Log(AnalyticsEvents::DownloadFromServer, LoadAssetBundle::analyticsTable, news);
 }
 
+// Dropping a request that still runs aborts it.
+struct ReleasedAtEnd {
+  ~ReleasedAtEnd() { held.reset(); }
+  std::unique_ptr<WebRequest>& held;
+};
+
 bool WasCutOff(const WebRequest& request) {
   return request.Result() == WebResult::ConnectionError && request.ReceivedBytes() < request.ExpectedBytes();
 }
 
 std::string FailureOf(const WebRequest& request) {
   if (request.Result() == WebResult::TimedOut) return "Timeout";
-  return fmt::format("{}|Code:{}", request.Succeeded() ? "Bundle is Null" : request.Error(), request.Status());
+  if (request.Succeeded()) return fmt::format("Bundle is Null|Code:{}", request.Status());
+  return fmt::format("{}|Code:{}", request.Error(), request.Status());
 }
 
 }  // namespace
@@ -58,9 +65,16 @@ Routine LoadAssetBundle::GetInstruction() {
     Note("Start Local load: " + identifier());
     co_return BreakLoad(LoadFromFile());
   }
-  const Bundle cached = BundleCache::Load(identifier(), bundle_hash);
-  Note(fmt::format("Start Load: {} Cached: {}", identifier(), bool(cached)));
-  if (cached) co_return BreakLoad(cached);
+  cached_version = IsCached();
+  Note(fmt::format("Start Load: {} Cached: {}", identifier(), cached_version));
+  if (cached_version) {
+    // Only a cached bundle that opens, whole and with its hash, counts; one that does not is fetched again.
+    if (const Bundle cached = BundleCache::Load(identifier(), bundle_hash)) {
+      Note(fmt::format("Complete: {} Cached: {}", identifier(), cached_version));
+      co_return BreakLoad(cached);
+    }
+    cached_version = false;
+  }
 
   if (allow_wait_connection) {
     co_await NetworkReachabilityHandler::WaitAllowLoading(
@@ -81,8 +95,11 @@ Bundle LoadAssetBundle::LoadFromFile() const {
 Routine LoadAssetBundle::Download() {
   attempts_left = allowed_attempts;
   while (!isDone()) {
-    const WebRequest request(isUsingAlternativeServer && !AlternativeURL().empty() ? AlternativeURL() : identifier(),
-                             {.stall_seconds = float(QELSettings::settings().asset_bundle_request_timeout)});
+    load_operation = std::make_unique<WebRequest>(
+        isUsingAlternativeServer && !AlternativeURL().empty() ? AlternativeURL() : identifier(),
+        WebOptions{.stall_seconds = float(QELSettings::settings().asset_bundle_request_timeout)});
+    const ReleasedAtEnd release{load_operation};
+    const WebRequest& request = *load_operation;
     co_await Follow(request);
     if (isDone()) co_return;
     if (request.Status() == kNotFound) co_return co_await AnswerNotFound(request.Url());
@@ -98,7 +115,7 @@ Routine LoadAssetBundle::Download() {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the caller owns the request and awaits this.
 Routine LoadAssetBundle::Follow(const WebRequest& request) {
   for (NetworkPanel network_panel; !request.IsDone() && !isDone();) {
-    content_length = request.ExpectedBytes();
+    if (content_length == 0) content_length = request.AnnouncedBytes();
     _progress = request.Progress();
     if (last_error.empty()) network_panel.Update();
     co_await NextFrame();
@@ -116,9 +133,10 @@ Routine LoadAssetBundle::AnswerNotFound(std::string url) {
 bool LoadAssetBundle::Accept(const WebRequest& request) {
   const Bundle bundle = request.Succeeded() ? BundleCache::Open(identifier(), request.Body(), bundle_hash) : nullptr;
   if (!bundle) return false;
-  Note("Complete: " + request.Url() + " Cached: false");
+  Note(fmt::format("Complete: {} Cached: {}", request.Url(), cached_version));
   BundleCache::Store(identifier(), bundle_hash, request.Body());
   Report("Done");
+  BundleCache::ClearOtherCachedVersions(identifier(), bundle_hash);
   BreakLoad(bundle);
   return true;
 }
@@ -127,8 +145,7 @@ bool LoadAssetBundle::Accept(const WebRequest& request) {
 bool LoadAssetBundle::RepeatsAtOnce(const WebRequest& request) {
   if (WasCutOff(request) && !std::exchange(_was_cut_off, true)) {
     Report("Not fully downloaded");
-    Note(fmt::format("Bundle was loaded not fully: {}:{}/{}", request.Url(), request.ReceivedBytes(),
-                     request.ExpectedBytes()));
+    Note(fmt::format("Bundle was loaded not fully: {}:{}/{}", request.Url(), request.ReceivedBytes(), content_length));
     ClearAllCachedVersions();
     return true;
   }
@@ -142,6 +159,7 @@ bool LoadAssetBundle::RepeatsAtOnce(const WebRequest& request) {
 }
 
 bool LoadAssetBundle::IsBreakOnError(std::string message) {
+  if (message.empty()) message = "Skip on lost connection";
   Complain(fmt::format("Load error: {}. URL: {}", message, identifier()));
   if (message != last_error) Report(message);
   if (attempts_left <= 0) {
@@ -161,6 +179,7 @@ std::string LoadAssetBundle::AlternativeURL() const {
 }
 
 void LoadAssetBundle::BreakLoad(const Bundle& result) {
+  loaddedBundle = result;
   ServiceMessage::Hide();
   LoadableObject::Dispose();
   if (OnLoadDone.HasHandlers()) return OnLoadDone.Raise(result);

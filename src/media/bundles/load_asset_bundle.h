@@ -3,13 +3,10 @@
 // of the game is too old: if that is allowed, it then says so and waits for ever.
 #pragma once
 
+#include "engine/platform/web_request.h"
 #include "framework/scenes/loadable.h"
 #include "media/bundles/bundle_cache.h"
 #include "services/network/wait_allow_internet.h"
-
-namespace engine {
-class WebRequest;
-}
 
 namespace QEL::AssetBundles {
 
@@ -21,7 +18,7 @@ class LoadAssetBundle : public LoadableObject {
 
   static inline bool isUsingAlternativeServer = false;
 
-  using LoadableObject::LoadableObject;
+  explicit LoadAssetBundle(std::string bundle_url) : LoadableObject(std::move(bundle_url)) {}
 
   LoadAssetBundle& OnComplete(const Receiver& callback);
   LoadAssetBundle& SetGlobalVersion();
@@ -70,6 +67,9 @@ class LoadAssetBundle : public LoadableObject {
   bool allow_wait_connection = true, allow_update_app_dialogue = true;
   int allowed_attempts = kUsualAttempts, attempts_left = kUsualAttempts;
   std::string last_error;
+  bool cached_version = false;  // it was in the cache when the load began
+  Bundle loaddedBundle;
+  std::unique_ptr<WebRequest> load_operation;  // the running attempt
   NetworkPanel server_panel;
   float _progress = 0;
   bool _was_cut_off = false;

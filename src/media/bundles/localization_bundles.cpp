@@ -12,14 +12,29 @@ ManagedBundle& Voices() { return BundlesManager::Require(BundlesManager::localiz
 
 bool HasManifest() { return MainManifest::GetState() == MainManifest::State::Loaded; }
 
-void BufferClips(const Bundle& bundle, SoundTable& table, std::string_view kind) {
-  const std::vector<Asset<Sound>> clips = bundle->LoadAll<Sound>();
-  if (clips.empty()) return Complain(fmt::format("{} AssetBundle have no AudioClips", kind));
-  table.Clear();
-  for (const Asset<Sound>& clip : clips) table.AddSound(clip);
+Routine ReadClips(Bundle bundle, LocalizationBundles::LoadAudioAsync reader) {
+  co_await NextFrame();
+  reader.BufferClips(bundle->LoadAll<Sound>());
 }
 
 }  // namespace
+
+void LocalizationBundles::LoadAudioAsync::Load(const Bundle& bundle) const {
+  std::make_shared<LoadableObject::LoadableEnumerator>(ReadClips(bundle, *this), "Read sounds of " + bundle->Name())
+      ->LoadForNextScene();
+}
+
+void LocalizationBundles::LoadAudioAsync::BufferClips(const std::vector<Asset<Sound>>& clips) const {
+  if (localized && lang != handler->target_lang) return;  // another language was chosen meanwhile
+  SoundTable& table = localized ? handler->language_sounds : handler->nonlanguage_sounds;
+  if (clips.empty()) {
+    Complain(fmt::format("{} AssetBundle have no AudioClips", localized ? "Localized" : "Non-Localized"));
+  } else {
+    table.Clear();
+    for (const Asset<Sound>& clip : clips) table.AddSound(clip);
+  }
+  if (localized) handler->SetReadyLanguage(lang, true);
+}
 
 void LocalizationBundlesStorage::Init() {
   AwakeStatic::Done();
@@ -70,10 +85,7 @@ void LocalizationBundles::Fetch(Language lang) {
 
 void LocalizationBundles::OnLanguageBundle(Language lang, const Bundle& bundle) {
   if (lang != target_lang) return;
-  if (bundle) {
-    BufferClips(bundle, language_sounds, "Localized");
-    return SetReadyLanguage(lang, true);
-  }
+  if (bundle) return LoadAudioAsync{.localized = true, .handler = this, .lang = lang}.Load(bundle);
   if (BundlesManager::settings()->debug_mode)
     QELDebugExtensions::Warning(QELDebug::AssetBundles, "InitLanguage failure - AssetBundle is null!");
   if (loaded_lang != Language::None) return;
@@ -83,7 +95,7 @@ void LocalizationBundles::OnLanguageBundle(Language lang, const Bundle& bundle) 
 
 void LocalizationBundles::InitNonLanguage(const Bundle& bundle) {
   if (!bundle) return Complain("InitNonLanguage failure - AssetBundle is null!");
-  BufferClips(bundle, nonlanguage_sounds, "Non-Localized");
+  LoadAudioAsync{.localized = false, .handler = this}.Load(bundle);
 }
 
 Language LocalizationBundles::GetLoadedLang() const {

@@ -5,6 +5,10 @@
 #include "media/bundles/main_manifest.h"
 #include "media/localization/localization_storage.h"
 
+namespace engine {
+class Sound;
+}
+
 namespace QEL::AssetBundles {
 
 class LocalizationBundles : public LocalizationStorage {
@@ -19,6 +23,17 @@ class LocalizationBundles : public LocalizationStorage {
   void LanguageBundleFreeMemory();
 
   Event<Language> OnTargetChanged;
+
+  // Reads the sounds of a bundle that has come, within the next scene change (or the running one). Language sounds
+  // are kept for the language that they were fetched for, and only while that is still the target.
+  struct LoadAudioAsync {
+    void Load(const Bundle& bundle) const;
+    void BufferClips(const std::vector<Asset<Sound>>& clips) const;
+
+    bool localized = false;
+    LocalizationBundles* handler = nullptr;  // the storage, which lives for the run
+    Language lang = Language::None;          // of language sounds
+  };
 
  private:
   void InitMainManifest(const Manifest& manifest);

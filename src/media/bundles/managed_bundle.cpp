@@ -55,25 +55,32 @@ void ManagedBundle::UnsubscribeNextLoad(const Receiver& callback) {
 }
 
 void ManagedBundle::LoadForNextScene() {
-  if (PrepareLoadAction("load for next scene")) loader->LoadForNextScene();
+  Note(fmt::format("State: {}", loader && loader->isDone()));
+  if (!PrepareLoadAction()) return;
+  Note("Init load for next scene bundle: " + name());
+  loader->LoadForNextScene();
 }
 
 void ManagedBundle::LoadAsync() {
-  if (PrepareLoadAction("Async load")) std::shared_ptr(loader)->LoadAsync();
+  if (!PrepareLoadAction()) return;
+  Note("Init Async load bundle: " + name());
+  std::shared_ptr(loader)->LoadAsync();
 }
 
 void ManagedBundle::LoadOnZeroScene() {
-  if (PrepareLoadAction("Zero scene load")) std::shared_ptr(loader)->LoadOnZeroScene();
+  if (!PrepareLoadAction()) return;
+  Note("Init Zero scene load bundle: " + name());
+  std::shared_ptr(loader)->LoadOnZeroScene();
 }
 
-bool ManagedBundle::PrepareLoadAction(std::string_view how) {
+// A loader that has finished is never started again: GetLoader makes a fresh one.
+bool ManagedBundle::PrepareLoadAction() {
   if (bundle && Lowered(bundle->Name()) == Lowered(name())) {
     Note("Already loaded bundle: " + name());
     if (const auto waiting = std::exchange(loader, {})) waiting->CallLoadDoneEvent(bundle);
     return false;
   }
   GetLoader().OnLoadDone.AddOnce(this, &ManagedBundle::OnBundleLoaded);
-  Note(fmt::format("Init {} bundle: {}", how, name()));
   return true;
 }
 

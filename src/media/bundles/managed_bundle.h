@@ -88,7 +88,7 @@ class ManagedBundle : public Object, public ISceneOffer {
 
  private:
   void InitHash();
-  bool PrepareLoadAction(std::string_view how);
+  bool PrepareLoadAction();
   void OnBundleLoaded(const Bundle& loaded);
 
   Bundle bundle;
