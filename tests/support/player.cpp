@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/folders.h"
@@ -161,6 +163,18 @@ void Player::Quit() {
 }
 
 void Player::Kill() { _game.reset(); }
+
+void Player::KillWhilePlaying(double seconds, const std::function<bool()>& moment) {
+  using namespace std::chrono;
+  if (!IsRunning()) GiveUp("the game is not running");
+  _game->WriteLine(Line("wait", {{"seconds", seconds}}));
+  for (const auto give_up = steady_clock::now() + seconds * 1s + 30s; !moment(); std::this_thread::sleep_for(10ms)) {
+    if (steady_clock::now() < give_up) continue;
+    Kill();
+    GiveUp("the moment to kill it never came");
+  }
+  Kill();
+}
 
 void Player::Restart(PlayOptions options) {
   Quit();

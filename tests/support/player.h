@@ -117,6 +117,8 @@ class Player {
   void Resume();
   void Quit();  // in order, as when the window is closed
   void Kill();  // with no chance to save
+  // Lets it play for a while and kills it in the midst, as soon as the moment comes (a real-time wait, bounded).
+  void KillWhilePlaying(double seconds, const std::function<bool()>& moment);
   bool IsRunning() const { return _game != nullptr; }
   bool HasQuit() const { return _has_quit; }  // by itself and in order, as opposed to a crash
   // Quits if need be, and starts again on the same stored data.

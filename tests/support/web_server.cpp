@@ -63,7 +63,7 @@ class WebServer::Site {
         _port(_server.bind_to_any_port(kHost)) {
     if (kind != Certificate::Untrusted) Trust(_certificate.get());
     _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      Respond(Take(request.path), response);
+      Respond(request.path, Take(request.path), response);
     });
     _thread = std::thread([this] { _server.listen_after_bind(); });
     while (!_server.is_running()) std::this_thread::yield();
@@ -87,6 +87,11 @@ class WebServer::Site {
     return _request_counts[path];
   }
 
+  int HalfSentCount(const std::string& path) {
+    const std::scoped_lock lock(_mutex);
+    return _half_sent_counts[path];
+  }
+
  private:
   Answer Take(const std::string& path) {
     const std::scoped_lock lock(_mutex);
@@ -94,14 +99,18 @@ class WebServer::Site {
     return _answers[path];
   }
 
-  void Respond(const Answer& answer, httplib::Response& response) {
+  void Respond(const std::string& path, const Answer& answer, httplib::Response& response) {
     constexpr const char* kType = "application/octet-stream";
     response.status = answer.status;
     if (!answer.location.empty()) response.set_header("Location", answer.location);
     if (answer.fault == Fault::None) return response.set_content(answer.body, kType);
     response.set_content_provider(answer.body.size(), kType,
-                                  [answer, closed = _closed](size_t, size_t, httplib::DataSink& sink) {
+                                  [this, path, answer, closed = _closed](size_t, size_t, httplib::DataSink& sink) {
                                     sink.write(answer.body.data(), answer.body.size() / 2);
+                                    {
+                                      const std::scoped_lock lock(_mutex);
+                                      ++_half_sent_counts[path];
+                                    }
                                     if (answer.fault == Fault::Stall) closed.wait();
                                     return false;
                                   });
@@ -116,7 +125,7 @@ class WebServer::Site {
   std::shared_future<void> _closed = _closing.get_future();
   std::mutex _mutex;
   std::map<std::string, Answer> _answers;
-  std::map<std::string, int> _request_counts;
+  std::map<std::string, int> _request_counts, _half_sent_counts;
 };
 
 WebServer::WebServer(Certificate certificate) : _site(std::make_unique<Site>(certificate)) {}
@@ -144,3 +153,4 @@ void WebServer::Redirect(const std::string& path, std::string url) {
 }
 
 int WebServer::RequestCount(const std::string& path) const { return _site->RequestCount(path); }
+int WebServer::HalfSentCount(const std::string& path) const { return _site->HalfSentCount(path); }

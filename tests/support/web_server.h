@@ -23,6 +23,8 @@ class WebServer {
   void Redirect(const std::string& path, std::string url);
 
   int RequestCount(const std::string& path) const;
+  // How many answers for the path have sent the first half of a faulty body.
+  int HalfSentCount(const std::string& path) const;
 
  private:
   class Site;
