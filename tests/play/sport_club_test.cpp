@@ -214,6 +214,10 @@ TEST_F(SportClub, TheRopeFollowsTheFingerAndSwingsBack) {
   child.MoveTo(star.screen + engine::Vec2(60, -30), 0.5);
   child.Wait(0.5);
   EXPECT_GT(child.LookAgain(star).world.x, star.world.x + 0.8f);
+  // The cord is drawn through its segments, wherever they have swung.
+  const engine::Data cord = child.Find("Line:path=PullRope")["points"];
+  ASSERT_EQ(cord.Items().size(), 5);
+  EXPECT_GT(cord.Items().back().Items()[0].Float(), cord.Items().front().Items()[0].Float() + 0.3f);
   child.Lift();
   child.Wait(20);
   EXPECT_NEAR(child.LookAgain(star).world.x, star.world.x, 0.3f);
