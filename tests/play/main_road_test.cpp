@@ -229,12 +229,23 @@ TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
 
 TEST(TownMap, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
   Player player(kBackOnTheMap);
-  player.Tap("Map/Home");
-  player.Tap("Map/Home");
+  player.Tap("Map/Corner/Home");
+  player.Tap("Map/Corner/Home");
   player.Until("MainMenu");
   player.Tap("Menu/Play");
   player.Until("Map");
   player.PressKey("Escape");
+  player.Until("MainMenu");
+}
+
+TEST(TownMap, TheWayHomeStaysClearOfANotchAndClicksAsTheWayBack) {
+  PlayOptions options = kBackOnTheMap;
+  options.arguments = {"--notch", "150"};
+  Player player(options);
+  const SeenNode home = player.Find("Home");
+  EXPECT_GT(home.screen.x - 50, 150);  // the button is 100 wide
+  player.Tap(home.screen);
+  player.WaitForEvent("sound", "SFX_back_button_click");
   player.Until("MainMenu");
 }
 

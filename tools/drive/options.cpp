@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/platform.h"
+#include "engine/render/screen.h"
 
 namespace drive {
 namespace {
@@ -56,6 +57,13 @@ Options Options::Parse(int argc, char** argv) {
   line.Option("--content", "DIR", "Mount more cooked content", [&](const std::string& folder) {
     return std::filesystem::is_directory(options.more_content.emplace_back(folder));
   });
+  line.Option("--notch", "PIXELS", "Hide this much of the screen's left edge, as a phone's notch does",
+              [](const std::string& text) {
+                const std::optional<float> pixels = ParseFloat(text);
+                if (!pixels || *pixels < 0) return false;
+                Screen::SetUnsafeMargins({*pixels, 0}, {0, 0});
+                return true;
+              });
   line.Flag("--draw", "Draw every frame, not only for pictures", options.draw);
   line.Flag("--window", "Show the game in a window, to watch", options.window);
   line.Flag("--validate", "Only check all content", options.validate);
