@@ -81,6 +81,19 @@ TEST_F(SportClub, ADollExercisesWithEachPieceOfGear) {
   }
 }
 
+TEST_F(SportClub, GearLeavesItsShadowOnTheRackWhileItIsCarried) {
+  child.LookAt(child.Find("Gym/Dumbbell").world.x);
+  const SeenNode dumbbell = child.Find("Gym/Dumbbell");
+  EXPECT_TRUE(child.Sees("Dumbbell/Shadow"));
+  child.Press(dumbbell.screen);
+  child.MoveTo(dumbbell.screen + engine::Vec2(0, -150), 0.4);
+  EXPECT_FALSE(child.Sees("Dumbbell/Shadow"));
+  child.MoveTo(dumbbell.screen, 0.3);
+  child.Lift();
+  child.Wait(1);
+  EXPECT_TRUE(child.Sees("Dumbbell/Shadow"));
+}
+
 TEST_F(SportClub, OneDollBowlsOnceHoweverOftenTheButtonIsTapped) {
   Enter(ann, "Balls/Ball0", "Lane");
   child.WaitToSee("StartButton");
