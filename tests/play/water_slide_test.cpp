@@ -12,10 +12,11 @@ PlayOptions OnTrack(int track, int seed = 1) {
 
 bool IsOver(Player& player) { return !player.FindAll("WinPanelBase").empty(); }
 
-void ExpectPaidWhatShePicked(Player& player) {
-  const auto picked = std::ranges::count(player.EventNames("sound"), "SFX_take_crystal");
-  EXPECT_GT(picked, 0);
-  EXPECT_EQ(player.Setting(kDiamonds), 100 + 5 * int(picked));
+// Returns how many diamonds she picked.
+int ExpectPaidWhatShePicked(Player& player) {
+  const int picked = int(std::ranges::count(player.EventNames("sound"), "SFX_take_crystal"));
+  EXPECT_EQ(player.Setting(kDiamonds), 100 + 5 * picked);
+  return picked;
 }
 
 // Holds the stick towards a height.
@@ -62,28 +63,41 @@ TEST(WaterSlidePlay, EveryTrackCanBeWonAndTheyComeInTurn) {
     Player player(options);
     RaceAfter(player, {"Boost", "MagnetBonus", "Diamond"});
     EXPECT_EQ(player.FindAll("WaterSlideWinPanel").size(), 1u) << track;
-    ExpectPaidWhatShePicked(player);
+    EXPECT_GE(ExpectPaidWhatShePicked(player), 10) << track;
     EXPECT_EQ(player.Setting(kTrack), (track + 1) % 3);
   }
 }
 
-TEST(WaterSlidePlay, WhirlpoolsAndFoamLoseTheRaceWhichStillPaysAndLeadsHome) {
-  Player player(OnTrack(0));
-  RaceAlongAWall(player, 1);
-  EXPECT_TRUE(player.Happened("sound", "SFX_whirlpool"));
-  EXPECT_EQ(player.FindAll("WaterSlideLosePanel").size(), 1u);
-  ExpectPaidWhatShePicked(player);
-  for (const char* button : {"Accept", "Leave"}) {
-    player.Wait(6);
-    player.Tap(button);
+// Whoever does not steer stays low on the slide, in the whirlpools and the foam, and far from the diamonds.
+TEST(WaterSlidePlay, SlidingWithoutSteeringLosesAndEarnsLittleButLeadsHome) {
+  for (const int track : {1, 2}) {
+    PlayOptions options = OnTrack(track);
+    options.data_folder += std::to_string(track);
+    Player player(options);
+    player.WaitFor("the panel", [&] { return IsOver(player); }, kLongestRace);
+    EXPECT_TRUE(player.Happened("sound", "SFX_whirlpool")) << track;
+    EXPECT_EQ(player.FindAll("WaterSlideLosePanel").size(), 1u) << track;
+    EXPECT_LE(ExpectPaidWhatShePicked(player), 1) << track;
   }
+  // With nothing won there is nothing to double.
+  Player player(OnTrack(0));
+  player.WaitFor("the panel", [&] { return IsOver(player); }, kLongestRace);
+  EXPECT_EQ(player.FindAll("WaterSlideLosePanel").size(), 1u);
+  player.Wait(6);
+  EXPECT_FALSE(player.Sees("Accept"));
+  player.Tap("Leave");
   player.Until("WaterClubLocation");
 }
 
 TEST(WaterSlidePlay, NoSeamOfTheWallCatchesHer) {
-  Player player(OnTrack(0, 5));
-  RaceAlongAWall(player, -1);
-  ExpectPaidWhatShePicked(player);
+  for (const float side : {1.f, -1.f}) {
+    PlayOptions options = OnTrack(0, 5);
+    options.data_folder += side > 0 ? "up" : "down";
+    Player player(options);
+    RaceAlongAWall(player, side);
+    // The diamonds lie high on the slide.
+    EXPECT_EQ(ExpectPaidWhatShePicked(player) > 0, side > 0);
+  }
 }
 
 TEST(WaterSlidePlay, ABadStoredTrackGivesTheFirstAndSheCanLeaveInMidJump) {
