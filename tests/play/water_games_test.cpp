@@ -49,25 +49,66 @@ void RunFor(Player& player, bool right, double seconds) {
   player.Lift();
 }
 
-TEST(VolleyballPlay, GettingUnderTheBallWinsThirty) {
-  Player player(At("Volleyball"));
-  const auto follow = [&] {
-    const auto balls = player.FindAll("BallScoredLogic");
+// Holds the button that runs her to where the ball will come down, as a child who watches its flight does.
+class Catcher {
+ public:
+  explicit Catcher(Player& player) : _player(player) {}
+
+  void operator()() {
+    const auto balls = _player.FindAll("BallScoredLogic");
     if (balls.empty()) return;
-    const float ahead = std::min(balls[0].world.x, -4.f) - player.Find("CharacterBorderCheck").world.x;
-    if (std::abs(ahead) > 0.8f) RunFor(player, ahead > 0, 0.15);
-  };
-  EXPECT_EQ(PlayUntilPaid(player, follow), 30);
+    const engine::Vec3 ball = balls[0].world;
+    float goal = -5;  // where she stands to wait
+    if (_last) {
+      const engine::Vec2 speed = (engine::Vec2(ball) - engine::Vec2(*_last)) / float(kGlance);
+      const float above = ball.y - kReachHeight, reach = speed.y * speed.y + 2 * kGravity * above;
+      if (speed.x < -0.5f && reach > 0) goal = ball.x + speed.x * (speed.y + std::sqrt(reach)) / kGravity + 0.6f;
+    }
+    _last = ball;
+    const float ahead = std::clamp(goal, -8.6f, -1.7f) - _player.Find("CharacterBorderCheck").world.x;
+    Hold(std::abs(ahead) < 0.4f ? "" : ahead > 0 ? "Hud/Right" : "Hud/Left");
+  }
+
+  void Hold(const std::string& button) {
+    if (button == _held) return;
+    if (!_held.empty()) _player.Lift();
+    if (!button.empty()) _player.Press(button);
+    _held = button;
+  }
+
+ private:
+  static constexpr double kGlance = 0.1;
+  static constexpr float kGravity = 9.81f, kReachHeight = 1;
+  Player& _player;
+  std::optional<engine::Vec3> _last;
+  std::string _held;
+};
+
+TEST(VolleyballPlay, RunningToWhereTheBallComesDownWinsThirty) {
+  Player player(At("Volleyball"));
+  Catcher catcher(player);
+  EXPECT_EQ(PlayUntilPaid(player, std::ref(catcher)), 30);
+  catcher.Hold("");
   EXPECT_EQ(player.Find("Score/Ours").text, "3");
   player.WaitToSee("VolleyballWinPanel");
 }
 
-TEST(VolleyballPlay, ClingingToTheNetLosesAndStillPaysTen) {
-  Player player(At("Volleyball"));
-  player.WaitToSee("BallScoredLogic");
-  EXPECT_EQ(PlayUntilPaid(player, [&] { RunFor(player, true, 0.3); }), 10);
-  EXPECT_EQ(player.Find("Score/Theirs").text, "3");
-  player.WaitToSee("VolleyballLosePanel");
+// The returns land by the net or far back, so that one who stands still or clings to the net loses.
+TEST(VolleyballPlay, StandingStillOrClingingToTheNetLosesAndStillPaysTen) {
+  for (const bool to_the_net : {false, true}) {
+    SCOPED_TRACE(to_the_net);
+    PlayOptions options = At("Volleyball");
+    options.data_folder += to_the_net ? "net" : "still";
+    Player player(options);
+    player.WaitToSee("BallScoredLogic");
+    EXPECT_EQ(PlayUntilPaid(player,
+                            [&] {
+                              if (to_the_net) RunFor(player, true, 0.3);
+                            }),
+              10);
+    EXPECT_EQ(player.Find("Score/Theirs").text, "3");
+    player.WaitToSee("VolleyballLosePanel");
+  }
 }
 
 // Serves an ice cream whose first `right` parts are as wished and whose others are not.
