@@ -25,6 +25,15 @@ class AdsProvider : public Object {
   virtual void SetBannerPosition(BannerPosition position) = 0;
   virtual Vec2 BannerSizeInPixels() const = 0;
 
+  // --- For testers.
+  // Why a format cannot be had at all; empty when it is ready or only waits its turn.
+  virtual std::string LoadError(AdFormat /*format*/) const { return ""; }
+  virtual int ManagerCount() const { return 1; }
+  // A provider without a debugger of its own does nothing.
+  virtual void ShowMediationDebugger(int /*manager*/) {}
+  // What keeps ads from working, a line each: none when all is well.
+  virtual std::vector<std::string> ValidateIntegration() const { return {}; }
+
   // No interstitial is ready until `interstitial_interval` real seconds after this.
   void RestartInterval() { _interval_began = Clock::RealNow(); }
 

@@ -6,6 +6,7 @@
 #include "framework/core/qel_debug.h"
 #include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/ui/canvas_constructor.h"
+#include "services/ads/ads_log.h"
 #include "services/ads/ads_manager.h"
 #include "services/service_settings.h"
 
@@ -57,6 +58,7 @@ void HiddenMenuAdsExtension::AddDebugModeToggle(Ref<Node> parent) {
 
 float HiddenMenuAdsExtension::OnCreateMenu(Ref<Node> parent, float contentHeight) {
   instance = MakeOwned<HiddenMenuAdsExtension>();
+  instance->adManager = AdsManager::Provider();
   instance->contentRect = parent;
   return instance->Build(contentHeight);
 }
@@ -76,10 +78,17 @@ float HiddenMenuAdsExtension::Build(float height) {
   height += kTextHeight;
   for (const AdFormat format : {Interstitial, Rewarded, Banner}) height = AddScope(format, height);
 
-  // The local provider has no tools of its own behind these.
   const Ref<Node> tools = Ui::AddHorizontal(contentRect, kRowHeight, height);
-  Ui::AddButton(tools, "Open Debugger 0", {});
-  Ui::AddButton(tools, "ValidateAd", {});
+  tools->SetName("AdsTools");
+  for (int manager = 0; manager < (adManager ? adManager->ManagerCount() : 1); ++manager) {
+    Ui::AddButton(tools, fmt::format("Open Debugger {}", manager), {this, [this, manager] {
+                                                                      if (adManager)
+                                                                        adManager->ShowMediationDebugger(manager);
+                                                                    }});
+  }
+  Ui::AddButton(tools, "ValidateAd", {this, &HiddenMenuAdsExtension::Validate});
+  validation = Light(Ui::AddText(tools));
+  validation->GetNode()->SetName("Validation");
 
   FollowAds();
   AdsManager::OnManagerInitialized({this, [this] { FollowProvider(*AdsManager::Provider()); }});
@@ -132,7 +141,16 @@ void HiddenMenuAdsExtension::FollowAds() {
   });
 }
 
+void HiddenMenuAdsExtension::Validate() {
+  if (!adManager) return validation->SetText("No ads yet");
+  const std::vector<std::string> problems = adManager->ValidateIntegration();
+  for (const std::string& problem : problems) ads_log::Warn(problem);
+  validation->SetText(problems.empty() ? "Integration is valid"
+                                       : fmt::format("{} problems, see the log", problems.size()));
+}
+
 void HiddenMenuAdsExtension::FollowProvider(AdsProvider& provider) {
+  adManager = &provider;
   interstiitalInterval = std::exchange(provider.interstitial_interval, 0);
   provider.failed.Add(
       this, [this](AdFormat format, const std::string& error) { ShowStatus(format, "Show failed: " + error); });
@@ -143,7 +161,8 @@ void HiddenMenuAdsExtension::ShowStatus(AdFormat format, std::string status) {
   const Scope& scope = adFormats[size_t(format)];
   const std::string network = AdsManager::GetInfoLastActiveAd(format);
   scope.adStatus->SetText(std::move(status));
-  scope.adReadyInfo->SetText(AdsManager::IsAdReady(format) ? "Ready" : "");
+  const std::string error = adManager ? adManager->LoadError(format) : "";
+  scope.adReadyInfo->SetText(AdsManager::IsAdReady(format) ? "Ready" : error.empty() ? "" : "Failed: " + error);
   scope.lastAdNetwork->SetText(network.empty() ? fmt::format("Last {} information not found", format)
                                                : fmt::format("Last {}: {}", format, network));
 }

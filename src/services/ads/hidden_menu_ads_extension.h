@@ -28,13 +28,16 @@ class HiddenMenuAdsExtension : public Object {
   void AddBannerPlaces(Ref<Node> row);
   void FollowAds();
   void FollowProvider(AdsProvider& provider);
+  void Validate();
   void ShowStatus(AdFormat format, std::string status);
   void MoveBanner(bool to_bottom, int column);
   void MakeRoomForBanner();
 
   static inline Owned<HiddenMenuAdsExtension> instance;
   Ref<Node> contentRect;
+  Ref<AdsProvider> adManager;  // none until the ads have started
   Ref<Toggle> bannerDownToggle;
+  Ref<Label> validation;
   std::array<Scope, 3> adFormats;
   std::optional<float> interstiitalInterval;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/agents/next_frame_call.h"
 #include "framework/agents/service_container.h"
+#include "framework/ui/canvas_constructor.h"
 #include "media/audio/audio_controller.h"
 
 namespace QEL {
@@ -23,6 +24,33 @@ Vec2 AnchorOf(BannerPosition position) {
 }  // namespace
 
 REGISTER(AdCard);
+REGISTER(AdsDebuggerPanel);
+
+void AdsDebuggerPanel::Open(Ref<LocalAds> ads) {
+  if (const Ref<AdsDebuggerPanel> open = World::Find<AdsDebuggerPanel>()) open->GetNode()->Destroy();
+  constexpr int kAboveAll = 32767;
+  constexpr float kTitleHeight = 60, kTextTop = 70, kButtonHeight = 70;
+  const Ref<Canvas> canvas = CanvasConstructor::CreateCanvas("AdsDebugger", CanvasSpace::overlay, kAboveAll);
+  canvas->GetNode()->SetParent(ServiceContainer::gameObject());
+  canvas->GetNode()->Add<Image>()->color = Color{0.1f, 0.1f, 0.15f, 0.95f};
+  const Ref<AdsDebuggerPanel> panel = canvas->GetNode()->Add<AdsDebuggerPanel>();
+  panel->_ads = ads;
+  const Ref<Label> title = CanvasConstructor::AddText("Ads debugger", canvas->GetNode(), kTitleHeight, 0);
+  title->color = kWhite;
+  panel->_text = CanvasConstructor::AddText("", canvas->GetNode(), kButtonHeight * 6, kTextTop);
+  panel->_text->GetNode()->SetName("State");
+  panel->_text->color = kWhite;
+  panel->_text->align = TextAlign::top_left;
+  const Ref<Node> row =
+      CanvasConstructor::AddHorizontal(canvas->GetNode(), kButtonHeight, kTextTop + kButtonHeight * 6);
+  CanvasConstructor::AddButton(row, "Close debugger", {panel, [node = canvas->GetNode()] { node->Destroy(); }});
+  panel->OnFrame();
+}
+
+void AdsDebuggerPanel::OnFrame() {
+  if (!_ads) return GetNode()->Destroy();
+  _text->SetText(_ads->Describe());
+}
 
 void AdCard::OnFirstFrame() {
   static size_t shown = 0;
@@ -101,5 +129,42 @@ void LocalAds::SetBannerPosition(BannerPosition position) {
 Vec2 LocalAds::BannerSizeInPixels() const { return _banner ? BannerRect()->WorldArea().Size() : Vec2(); }
 
 Ref<UiRect> LocalAds::BannerRect() const { return _banner->Child(0)->Get<UiRect>(); }
+
+std::string LocalAds::LoadError(AdFormat format) const {
+  const AdSupply supply = Platform::Ads();
+  if (supply == AdSupply::None || (format != AdFormat::Rewarded && supply != AdSupply::All))
+    return fmt::format("no {} ads on this device", format);
+  return "";
+}
+
+void LocalAds::ShowMediationDebugger(int) { AdsDebuggerPanel::Open(this); }
+
+std::vector<std::string> LocalAds::ValidateIntegration() const {
+  std::vector<std::string> problems;
+  for (const AdFormat format : ValuesOf<AdFormat>()) {
+    const std::string name = format == AdFormat::Banner ? "services/BannerAd" : fmt::format("services/{}Card", format);
+    const Ref<Node> original = FindTemplate(name);
+    if (!original) {
+      problems.push_back(fmt::format("{}: there is no template {}", format, name));
+    } else if (const Ref<AdCard> card = original->Get<AdCard>(); format != AdFormat::Banner && !card) {
+      problems.push_back(fmt::format("{}: {} has no AdCard", format, name));
+    } else if (card && !card->HasPictures()) {
+      problems.push_back(fmt::format("{}: {} has no pictures", format, name));
+    }
+  }
+  return problems;
+}
+
+std::string LocalAds::Describe() const {
+  constexpr const char* kSupplies[] = {"none", "rewarded", "all"};
+  std::string text = fmt::format("Supply: {}   Muted: {}   Interstitial interval: {} s\n",
+                                 kSupplies[int(Platform::Ads())], muted, interstitial_interval);
+  for (const AdFormat format : ValuesOf<AdFormat>()) {
+    const std::string error = LoadError(format);
+    text += fmt::format("{}: {}\n", format, IsReady(format) ? "ready" : error.empty() ? "waits its turn" : error);
+  }
+  text += fmt::format("Banner: {} at {}\n", _banner && _banner->IsActive() ? "shown" : "hidden", _position);
+  return text;
+}
 
 }  // namespace QEL

@@ -19,6 +19,9 @@ class AdCard : public Component {
   BINDABLE(Close);
 
   void Close();
+  bool HasPictures() const {
+    return !_pictures.empty() && std::ranges::all_of(_pictures, [](auto& p) { return bool(p); });
+  }
 
   Event<> ran_out, closed;
 
@@ -36,6 +39,20 @@ class AdCard : public Component {
   std::optional<float> _held_time_scale;
 };
 
+// A page over everything that tells the local provider's state as it changes.
+class AdsDebuggerPanel : public Component {
+ public:
+  AUTHORED(AdsDebuggerPanel, Component);
+
+  static void Open(Ref<class LocalAds> ads);
+
+ private:
+  void OnFrame() override;
+
+  Ref<LocalAds> _ads;
+  Ref<Label> _text;
+};
+
 class LocalAds : public AdsProvider {
  public:
   bool IsReady(AdFormat format) const override;
@@ -45,6 +62,12 @@ class LocalAds : public AdsProvider {
   BannerPosition GetBannerPosition() const override { return _position; }
   void SetBannerPosition(BannerPosition position) override;
   Vec2 BannerSizeInPixels() const override;
+
+  std::string LoadError(AdFormat format) const override;
+  void ShowMediationDebugger(int manager) override;
+  std::vector<std::string> ValidateIntegration() const override;
+  // One line a format: whether it is ready, and why not.
+  std::string Describe() const;
 
  private:
   void Reward();
