@@ -19,6 +19,9 @@ constexpr const char* kMenuScene = "HiddenMenu";
 
 REGISTER(HiddenInformation);
 REGISTER(AccessGateWindow);
+REGISTER(HiddenInformation::AccessWindow);
+
+const std::string& HiddenInformation::passValue() { return ServiceSettings::Get().hidden_menu_code; }
 
 void HiddenInformation::CountTap() {
   if (!active || SceneLoaderBase::IsLoadingLevel()) return;
@@ -35,8 +38,8 @@ void HiddenInformation::ShowAccessWindow() {
   World::SetActiveScene(kMenuScene);
   World::Unload(back);
   Node::Create("Camera")->Add<Camera>()->background = kBackground;
-  AccessGateWindow::Show(ServiceSettings::Get().hidden_menu_code, {Owner::RunLong(), ShowWindow}, back,
-                         /*destroyWindowOnSuccses=*/true);
+  AccessGateWindow::Show<AccessWindow>(passValue(), {Owner::RunLong(), ShowWindow}, back,
+                                       /*destroyWindowOnSuccses=*/true);
 }
 
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
@@ -45,16 +48,18 @@ void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
   window.baseObject->Add<HiddenWindow>()->backToSceneName = backToSceneName;
 }
 
-Ref<AccessGateWindow> AccessGateWindow::Show(std::string password, Callback<const std::string&> OnSuccess,
-                                             std::string sceneOnCancel, bool destroyWindowOnSuccses) {
+Ref<Node> AccessGateWindow::MakeWindow() {
   constexpr Anchor kPlace{{0.2f, 0.25f}, {0.8f, 0.65f}};
   const Ref<Node> canvas = CanvasConstructor::CreateSimpleCanvas()->GetNode();
-  const auto gate = CanvasConstructor::AddObject("AccessGate", canvas, kPlace)->GetNode()->Add<AccessGateWindow>();
-  gate->targetValue = std::move(password);
-  gate->OnSuccess = std::move(OnSuccess);
-  gate->returnToSceneOnCancel = std::move(sceneOnCancel);
-  gate->destroyWindowOnSuccses = destroyWindowOnSuccses;
-  return gate;
+  return CanvasConstructor::AddObject("AccessGate", canvas, kPlace)->GetNode();
+}
+
+void AccessGateWindow::Prepare(std::string password, Callback<const std::string&> success, std::string sceneOnCancel,
+                               bool destroyOnSuccess) {
+  targetValue = std::move(password);
+  OnSuccess = std::move(success);
+  returnToSceneOnCancel = std::move(sceneOnCancel);
+  destroyWindowOnSuccses = destroyOnSuccess;
 }
 
 void AccessGateWindow::OnCreated() {

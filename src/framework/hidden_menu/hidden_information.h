@@ -17,6 +17,10 @@ class HiddenInformation : public Component, public ClickListener, public Collide
   AUTHORED(HiddenInformation, Component, active);
   class HiddenWindow;
   class TestHelper;
+  class AccessWindow;
+
+  // The code of the gate: a setting, so that no build carries it in its code or its log.
+  static const std::string& passValue();
 
   static inline SafeEvent<Ref<Node>> onCreateGUI;  // each handler adds one line of controls
   static inline bool isOpened = false;             // at any time in this run
@@ -42,20 +46,34 @@ class AccessGateWindow : public Component {
   AUTHORED(AccessGateWindow, Component);
 
   // Success is told the return scene. Without one, cancelling only closes the window.
-  static Ref<AccessGateWindow> Show(std::string password, Callback<const std::string&> OnSuccess,
-                                    std::string sceneOnCancel, bool destroyWindowOnSuccses);
+  template <class Window = AccessGateWindow>
+  static Ref<Window> Show(std::string password, Callback<const std::string&> OnSuccess, std::string sceneOnCancel,
+                          bool destroyWindowOnSuccses) {
+    const Ref<Window> gate = MakeWindow()->template Add<Window>();
+    gate->Prepare(std::move(password), std::move(OnSuccess), std::move(sceneOnCancel), destroyWindowOnSuccses);
+    return gate;
+  }
   void CheckValidPassword();
   void CancelGate();
   void LoadFirstScene() { CancelGate(); }
   void DestroyWindow() { GetNode()->Top()->Destroy(); }
 
  private:
+  static Ref<Node> MakeWindow();
+  void Prepare(std::string password, Callback<const std::string&> success, std::string sceneOnCancel,
+               bool destroyOnSuccess);
   void OnCreated() override;
 
   Callback<const std::string&> OnSuccess;
   Ref<TextField> passwordInput;
   std::string targetValue, returnToSceneOnCancel;
   bool destroyWindowOnSuccses = true;
+};
+
+// The gate in front of the testers' menu.
+class HiddenInformation::AccessWindow : public AccessGateWindow {
+ public:
+  AUTHORED(AccessWindow, AccessGateWindow);
 };
 
 }  // namespace QEL

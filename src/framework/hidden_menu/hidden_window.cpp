@@ -50,8 +50,8 @@ void ClearData() {
 REGISTER(HiddenInformation::HiddenWindow);
 
 Routine HiddenInformation::HiddenWindow::Build() {
-  const float hidden_by_notch = Get<UiRect>()->Size().y * Screen::SafeArea().min.y / float(Screen::Height());
-  float height = hidden_by_notch + kTopMargin;
+  safeAreaTopOffset = Get<UiRect>()->Size().y * Screen::SafeArea().min.y / float(Screen::Height());
+  float height = safeAreaTopOffset + kTopMargin;
   BuildMainContainer();
   ShowProgress(height, 0.4f);
   co_await NextFrame();
@@ -68,6 +68,7 @@ void HiddenInformation::HiddenWindow::BuildMainContainer() {
   mainContentTran = Ui::AddRectView(GetNode(), kFirstContentHeight);
   mainContentTran->SetAt({-rightScrollOffset / 2, 0});
   const Ref<Node> view = mainContentTran->GetNode()->Parent();
+  mainScrollRect = view->Get<ScrollView>();
   const Rect safe = Screen::SafeArea();
   const float width = float(Screen::Width());
   Painted(view->Get<UiRect>(), kClear)->SetAnchor({{safe.min.x / width, 0}, {safe.max.x / width, 1}});
@@ -87,7 +88,7 @@ void HiddenInformation::HiddenWindow::BuildScrollBar(Ref<Node> view) {
   const Ref<Slider> bar = track->Add<Slider>();
   bar->direction = FillDirection::up;
   bar->handle = Painted(Ui::AddObject("Handle", room, {}, {}, handle_size), kHandle);
-  const Ref<ScrollView> scroll = view->Get<ScrollView>();
+  const Ref<ScrollView> scroll = mainScrollRect;
   bar->changed.Add(scroll, [scroll](float value) { scroll->SetFraction({0, value}); });
   scroll->scrolled.Add(bar, [bar](Vec2 fraction) { bar->SetValueSilently(fraction.y); });
 }
@@ -98,7 +99,7 @@ void HiddenInformation::HiddenWindow::ShowProgress(float height, float done) {
   const Ref<Node> view = mainContentTran->GetNode()->Parent();
   const Ref<Node> bar = view->FindChild("Scroll");
   bar->ActivateIf(height > view->Get<UiRect>()->Size().y);
-  bar->Get<Slider>()->SetValueSilently(view->Get<ScrollView>()->Fraction().y);
+  bar->Get<Slider>()->SetValueSilently(mainScrollRect->Fraction().y);
 }
 
 float HiddenInformation::HiddenWindow::AddInformation(float top) {

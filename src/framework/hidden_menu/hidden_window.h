@@ -5,6 +5,7 @@
 #include "framework/hidden_menu/hidden_information.h"
 
 namespace engine {
+class ScrollView;
 class UiRect;
 }  // namespace engine
 
@@ -33,7 +34,9 @@ class HiddenInformation::HiddenWindow : public Component {
   float AddBlocks(float top);
   void CallCloseExtensions();
 
+  float safeAreaTopOffset = 0;  // what a notch hides of the top
   Ref<UiRect> mainContentTran, loadProgressRect;
+  Ref<ScrollView> mainScrollRect;
   bool _closed = false;
 };
 

@@ -1,9 +1,11 @@
 #include "framework/hidden_menu/test_helper.h"
 
 #include "engine/platform/diagnostics.h"
+#include "engine/render/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/core/ads_interop.h"
 #include "media/audio/audio_controller_base.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int kPlayableFps = 15, kSmoothFps = 50;
 constexpr size_t kLongestErrorsList = 64 << 10;
+constexpr int kWhereLines = 3;  // of a message's further lines, which tell where it happened
+constexpr float kLogLineHeight = 26;
 
 // The journal's listeners cannot leave, so there is one for all helpers.
 Event<const std::string&>& ErrorLogged() {
@@ -30,6 +34,7 @@ REGISTER(HiddenInformation::TestHelper);
 REGISTER(DraggedOverlay);
 
 void HiddenInformation::TestHelper::OnEnabled() {
+  maxLogLineCount = LineLengthFor(Vec2(Screen::Size()));
   _scene_loaded_at = Clock::Now();
   ErrorLogged().Add(this, &TestHelper::CollectError);
   World::scene_loaded.Add(this, [this] { _scene_loaded_at = Clock::Now(); });
@@ -55,14 +60,15 @@ void HiddenInformation::TestHelper::RefreshInfo() {
   nextUpdateTime = Clock::RealNow() + 1;
   lastFPS = Clock::RealDelta() > 0 ? Rounded(1 / Clock::RealDelta()) : 0;
   const int running = int(Clock::RealNow());
-  _info->SetText(fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02} FPS: {}",
-                             World::ActiveScene(), int(Clock::Now() - _scene_loaded_at), interShownCount, running / 60,
-                             running % 60, Coloured(lastFPS)));
+  totalSystemInfo =
+      fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02} FPS: {}", World::ActiveScene(),
+                  int(Clock::Now() - _scene_loaded_at), interShownCount, running / 60, running % 60, Coloured(lastFPS));
+  _info->SetText(totalSystemInfo);
 }
 
 std::string HiddenInformation::TestHelper::Coloured(int fps) {
   if (fps >= kSmoothFps) return std::to_string(fps);
-  return fmt::format("<color={}>{}</color>", fps < kPlayableFps ? "#ff0000" : "orange", fps);
+  return fmt::format("{}{}</color>", fps < kPlayableFps ? "<color=#ff0000>" : "<color=orange>", fps);
 }
 
 void HiddenInformation::TestHelper::ToggleOpen() {
@@ -78,11 +84,27 @@ void HiddenInformation::TestHelper::SetTimeScale(float halves) {
 
 void HiddenInformation::TestHelper::CollectError(const std::string& message) {
   ++errorsCount;
-  if (errorsList.size() < kLongestErrorsList) errorsList += fmt::format("-- {}\n\n", message);
+  if (errorsList.size() >= kLongestErrorsList) return;
+  const std::vector<std::string_view> lines = Split(message, '\n');
+  AddLogLine("-- ", lines.front());
+  int where = 0;
+  for (const std::string_view line : std::span(lines).subspan(1)) {
+    if (!line.empty() && where++ < kWhereLines) AddLogLine(" > ", line);
+  }
+  errorsList += '\n';
+}
+
+void HiddenInformation::TestHelper::AddLogLine(std::string_view prefix, std::string_view line) {
+  errorsList += fmt::format("{}{}\n", prefix, line);
+  additionalLine += int(line.size()) / maxLogLineCount;
 }
 
 void HiddenInformation::TestHelper::OpenErrorsLog() {
   _log_text->SetText(errorsList);
+  // Long lines wrap: their count decides the height, unless the text measures more.
+  const int lines = int(std::ranges::count(errorsList, '\n')) + additionalLine;
+  const float width = errorContentRect->OwnSize().x;
+  errorContentRect->SetSize({width, std::max(kLogLineHeight * float(lines), _log_text->HeightAt(width).value_or(0))});
   _log->GetNode()->Activate();
   _log->Get<UiRect>()->Relayout();
   _log->SetFraction({});
