@@ -21,7 +21,7 @@ class ServiceSettings : public DataAsset {
   AdConsent consent = AdConsent::Undefined;
   float interstitial_interval = 30;  // the least real seconds between two
   std::string remote_config_source;  // a file or an https address that holds a JSON object; empty for none
-  std::string android_store_host, ios_lookup_host, ios_store_host;  // "https://host"
+  std::string android_store_host, ios_lookup_host, ios_store_host;  // "https://host"; empty for no store
   std::string hidden_menu_code;
 };
 

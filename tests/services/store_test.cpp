@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "engine/platform/settings.h"
+#include "framework/settings/const_settings.h"
 #include "framework/views/warning_panel.h"
 #include "services/network/wait_allow_internet.h"
 #include "services/notifications/native_notifications.h"
@@ -40,6 +43,20 @@ TEST(StorePages, TwoRefreshesShareOneRequestAndTheNextNeedsNone) {
   EXPECT_EQ(info.version, "2.4.1");
 }
 
+TEST(StorePages, WithoutAStoreHostNothingIsAskedAndTheBuiltInPageAnswers) {
+  Platform::SetKind(PlatformKind::Ios);
+  std::optional<std::string> name, account = "unset";
+  EXPECT_FALSE(ApplicationInfo::UpdateCurrent(
+      {Owner::RunLong(), [&](const auto& info) { name = info ? info->name() : "none"; }}, /*force=*/true));
+  EXPECT_EQ(name, "Clubtown");
+  AccountInfo owner(PlatformKind::Ios, {Owner::RunLong(), [&](std::optional<std::string> id) { account = id; }});
+  owner.LoadMostImportantApp("123");
+  RunFrames(2);
+  EXPECT_EQ(account, std::nullopt);
+  // No track id is made up for the game: it has none.
+  EXPECT_EQ(ConstSettings::GetApplicationAlias(PlatformKind::Ios), "");
+}
+
 TEST(StorePages, ALookupIsReadAndAnIdCannotChangeAnAddress) {
   EXPECT_EQ(ApplicationInfoLoader::ParseiOSPage(R"({"results": [{"trackId": 123, "other": 1}]})")->trackId, "123");
   EXPECT_EQ(ApplicationInfoLoader::GetiOSAppInfoURL("a&id=/b", Language::Greek), "/gr/lookup?bundleId=a%26id%3D%2Fb");
@@ -60,15 +77,58 @@ TEST(StorePages, AnAccountPageIsReadOnlyInsideItsWindow) {
   }
 }
 
-TEST(InAppUpdate, ADownloadOfUnknownSizeHasNoProgressAndDoesNotEndTheWait) {
-  InAppUpdateLoadable update;
-  update.onBeginLoadAppUpdate(0);
-  update.onLoadProgressAppUpdated(10);
+// Answers as the store would: from a thread of its own.
+class StoreOnItsThread : public InAppUpdate::IPlatform {
+ public:
+  ~StoreOnItsThread() override { Join(); }
+  void CheckForUpdates(const std::shared_ptr<InAppUpdateLoadable>& loadable) override {
+    if (fails) throw std::runtime_error("no store");
+    _thread = std::thread([loadable] {
+      loadable->OnBeginLoadUpdate(0);
+      loadable->OnLoadProgressChanged(10);
+      loadable->OnBeginLoadUpdate(2048);
+      for (int64_t loaded = 0; loaded <= 2048; loaded += 8) loadable->OnLoadProgressChanged(loaded);
+    });
+  }
+  void Join() {
+    if (_thread.joinable()) _thread.join();
+  }
+  bool fails = false;
+
+ private:
+  std::thread _thread;
+};
+
+TEST(InAppUpdate, ItShowsTheStoresProgressAndWaitsUntilTheStoreSkips) {
+  const auto store = std::make_shared<StoreOnItsThread>();
+  const auto update = std::make_shared<InAppUpdateLoadable>(store);
+  EXPECT_EQ(update->GetProgressBytesString(), "...");
+  const RoutineHandle wait = RoutineScheduler::Start(Owner::RunLong(), update->GetEnumerator());
+  for (int look = 0; look < 200; ++look) EXPECT_LE(update->progress(), 1);  // while the store writes
+  store->Join();
+  EXPECT_EQ(update->GetProgressBytesString(), "2/2 Kb");
+  EXPECT_EQ(update->progress(), 1);
+  RunFrames(3);
+  EXPECT_TRUE(wait);
+  update->Dispose();
+  RunFrames(1);
+  EXPECT_FALSE(wait);
+}
+
+TEST(InAppUpdate, AFileOfUnknownSizeHasNoProgressAndAStoreThatFailsLetsTheGameStart) {
+  const auto store = std::make_shared<StoreOnItsThread>();
+  InAppUpdateLoadable update(store);
+  update.OnBeginLoadUpdate(0);
+  update.OnLoadProgressChanged(10);
   EXPECT_EQ(update.progress(), 0);
-  update.onBeginLoadAppUpdate(2048);
-  update.onLoadProgressAppUpdated(2048);
-  EXPECT_EQ(update.GetProgressBytesString(), "2/2 Kb");
-  EXPECT_FALSE(update.isDone());
+
+  store->fails = true;
+  const auto failing = std::make_shared<InAppUpdateLoadable>(store);
+  ExpectError("Check app version");
+  const RoutineHandle wait = RoutineScheduler::Start(Owner::RunLong(), failing->GetEnumerator());
+  RunFrames(1);
+  EXPECT_TRUE(failing->isDone());
+  EXPECT_FALSE(wait);
 }
 
 TEST(WaitAllowInternet, ItExplainsItselfUntilTheNetworkWillDo) {

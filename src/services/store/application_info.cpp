@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "framework/settings/const_settings.h"
 #include "framework/utilities/utils.h"
+#include "services/service_settings.h"
 #include "services/store/application_info_loader.h"
 
 namespace QEL::AppStore {
@@ -38,6 +39,12 @@ std::string OwnTrackId() {
 
 [[maybe_unused]] const bool kKnownToSettings = (ConstSettings::storeTrackId = OwnTrackId);
 
+// Without a host there is no store to ask.
+bool HasStore() {
+  const ServiceSettings& settings = ServiceSettings::Get();
+  return !(Platform::Kind() == PlatformKind::Ios ? settings.ios_lookup_host : settings.android_store_host).empty();
+}
+
 }  // namespace
 
 const std::optional<ApplicationInfo>& ApplicationInfo::GetCurrent() {
@@ -55,7 +62,7 @@ std::optional<ApplicationInfo> ApplicationInfo::GetCurrentFromResources(Platform
 Ref<ApplicationInfoLoader> ApplicationInfo::UpdateCurrent(const Result& result, bool force) {
   if (loader) {
     loader->onLoaded.Add(result);
-  } else if (!force && !Utils::HasTimePassed(updateTimeStampPref, kDaysBetweenRefreshes, true)) {
+  } else if (!HasStore() || (!force && !Utils::HasTimePassed(updateTimeStampPref, kDaysBetweenRefreshes, true))) {
     result(GetCurrent());
   } else {
     const std::string& id = Application::Identifier();

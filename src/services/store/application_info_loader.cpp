@@ -145,6 +145,10 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseiOSPage(std::string_v
 
 void AccountInfo::LoadMostImportantApp(std::string_view accountID) {
   const ServiceSettings& settings = ServiceSettings::Get();
+  if ((platform == PlatformKind::Ios ? settings.ios_store_host : settings.android_store_host).empty()) {
+    RoutineScheduler::Start(this, Load(""));  // there is no store to ask
+    return;
+  }
   if (platform == PlatformKind::Ios) {
     RoutineScheduler::Start(this, Load(settings.ios_store_host + "/us/developer/id" + PercentEncoded(accountID)));
     return;
@@ -157,6 +161,12 @@ void AccountInfo::LoadMostImportantApp(std::string_view accountID) {
 
 Routine AccountInfo::Load(std::string url) {
   constexpr size_t kAndroidStart = 190000, kAndroidShorterBy = 210000, kIosStart = 15000, kIosShorterBy = 100000;
+  if (url.empty()) {
+    co_await NextFrame();
+    Log::Warning("Load Account page with NULL operation");
+    result(std::nullopt);
+    co_return;
+  }
   const WebRequest operation(url, AsBrowser());
   do co_await NextFrame();
   while (!operation.IsDone());

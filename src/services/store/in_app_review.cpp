@@ -43,7 +43,9 @@ void InAppReview::Launch(Callback<> callback) {
 }
 
 void InAppReview::OpenBrowser() {
-  if (const std::string link = ConstSettings::GetApplicationMarketURL(); link.size() > 1) Platform::OpenLink(link);
+  const std::string link = ConstSettings::GetApplicationMarketURL();
+  SceneManagement::Note("Open URL: {}", link);
+  if (link.size() > 1) Platform::OpenLink(link);
 }
 
 }  // namespace QEL
