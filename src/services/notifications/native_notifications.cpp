@@ -24,9 +24,11 @@ class NotSupportedNotification : public INativeNotification {
   std::optional<std::string> GetLaunchIntent() override { return std::nullopt; }
 };
 
-// As none is ever shown, none is paused, and none starts the game.
+// Keeps them in the data folder. As none is ever shown, none is paused, and none starts the game.
 class AndroidNotification : public NotSupportedNotification {
  public:
+  static constexpr std::string_view native_android_class_name = "notifications.json";
+
   bool InitNotification(const Builder& builder) override {
     if (Settings::GetInt(kObsoleteKey) != 1) {
       Settings::SetInt(kObsoleteKey, 1);
@@ -54,6 +56,15 @@ class AndroidNotification : public NotSupportedNotification {
     CallNative("cancelObsoleteNotifications", 1, [&](Kept& kept) { std::erase_if(kept, is_over); });
   }
 
+  void RestorePausedNotifications() override {
+    CallNative("restoreNotifications", 1, [](Kept&) {});
+  }
+
+  std::optional<std::string> GetLaunchIntent() override {
+    CallNative("getLastIntentContent", 1, [](Kept&) {});
+    return std::nullopt;
+  }
+
   std::optional<std::string> GetAllNotifications() override {
     std::optional<std::string> list;
     CallNative("getAllSavedNotificationsString", 1, [&](Kept& kept) {
@@ -71,7 +82,7 @@ class AndroidNotification : public NotSupportedNotification {
   // The first failure silences it for the rest of the run.
   bool CallNative(std::string_view method, int arguments, const std::function<void(Kept&)>& change) {
     const auto call = [&] {
-      const std::filesystem::path file = Platform::DataFolder() / "notifications.json";
+      const std::filesystem::path file = Platform::DataFolder() / native_android_class_name;
       const std::string before = ReadFile(file).value_or("[]");
       Kept kept = FromJson<Kept>(before);
       change(kept);

@@ -52,7 +52,7 @@ void StarScript::OnEnabled() {
   OnStarClicked.Add(this, [this](bool, float x) { SetLit(GetNode()->Position().x <= x); });
 }
 
-void StarScript::SetLit(bool lit) { Get<Image>()->color.a = lit ? 1 : kFaintAlpha; }
+void StarScript::SetLit(bool lit) { (starImage ? starImage : Get<Image>())->color.a = lit ? 1 : kFaintAlpha; }
 
 void RateButtonScript::OnEnabled() {
   if (ignoreStars) return;

@@ -41,7 +41,7 @@ class TextScript : public Component {
 // Lit when it, or a star to its right, was tapped last.
 class StarScript : public PointerClickBase {
  public:
-  AUTHORED(StarScript, PointerClickBase, positive);
+  AUTHORED(StarScript, PointerClickBase, positive, starImage);
 
   static inline Event<bool /*positive*/, float /*world x*/> OnStarClicked;
 
@@ -54,6 +54,7 @@ class StarScript : public PointerClickBase {
   void Click(const FingerEvent&) override { OnStarClicked.Raise(positive, GetNode()->Position().x); }
 
   bool positive = false;
+  Ref<Image> starImage;  // its own, unless another is named
 };
 
 // Waits for a star, unless it ignores them: then it is itself the good answer.

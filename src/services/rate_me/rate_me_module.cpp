@@ -38,10 +38,13 @@ Asset<Sound> BuiltInVoice(Language lang) {
 
 }  // namespace
 
+int RateMeModule::countOfCloseDialog() { return Settings::GetInt(prefCloseCountKey); }
+int RateMeModule::countOfNegativeReview() { return Settings::GetInt(prefNegativeCountKey); }
+int RateMeModule::countOfPositiveReview() { return Settings::GetInt(prefPositiveCountKey); }
+
 bool RateMeModule::IsValidEvaluation() {
-  return Settings::GetInt(prefPositiveCountKey) <= 0 &&
-         Settings::GetInt(prefNegativeCountKey) < blockDialogAfterNegativeReviewLimit &&
-         Settings::GetInt(prefCloseCountKey) < blockDialogAfterCloseLimit;
+  return countOfPositiveReview() <= 0 && countOfNegativeReview() < blockDialogAfterNegativeReviewLimit &&
+         countOfCloseDialog() < blockDialogAfterCloseLimit;
 }
 
 bool RateMeModule::IsOnline() { return Platform::Network() != NetworkState::None; }
@@ -93,7 +96,7 @@ std::string RateMeModule::GetLocalisedText(std::string_view key) {
   }
   const std::optional<std::string> lines = LoadText(Resource("RateMeText"));
   if (!lines) {
-    Log::Error("RateMeText not found in Resources/{} directory.", resourcesFolderName);
+    Log::Error("RateMeText not found in Resources/RateMeModuleRes/ directory.");
     return "";
   }
   for (const Language lang : {Languages::GetLanguage(), Language::English}) {
@@ -110,7 +113,7 @@ Asset<Sound> RateMeModule::GetLocalisedAudio() {
   }
   if (!clip) clip = BuiltInVoice(Languages::GetLanguage());
   if (clip) return clip;
-  Log::Error("Sound rateme_{} not found in Resources/{} directory.", Languages::GetLanguage(), resourcesFolderName);
+  Log::Error("Sound rateme_{} not found in Resources/RateMeModuleRes/ directory.", Languages::GetLanguage());
   return BuiltInVoice(Language::English);
 }
 

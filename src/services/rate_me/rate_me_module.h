@@ -25,6 +25,10 @@ class RateMeModule {
   static inline bool positive = false;        // by the last star that was tapped
   static inline Ref<Node> rate_me_panel;
 
+  // The answers so far, as stored: clearing the stored data starts the count again.
+  static int countOfCloseDialog();
+  static int countOfNegativeReview();
+  static int countOfPositiveReview();
   static bool IsValidEvaluation();
   static bool IsOnline();
   static bool CanShow(double t) { return IsOnline() && t > lastDialogTime && IsValidEvaluation(); }
