@@ -1,5 +1,6 @@
 #include "cook/bundles.h"
 #include "engine/content/catalog.h"
+#include "engine/formats/files.h"
 #include "support/club_visitor.h"
 #include "support/test_folder.h"
 #include "support/web_server.h"
@@ -95,6 +96,90 @@ TEST(PlayServices, TheTestersMenuOpensOnlyBehindItsCodeAndItsPagesWork) {
   EXPECT_EQ(player.Find("ScaleText").text, "<b>Scale x3</b>");
   player.Tap("Menu/Play");
   player.Until("Map", 2);  // the interval between interstitials is back
+}
+
+bool IsOn(Player& player, const std::string& toggle) { return player.Find("Toggle:path=/" + toggle)["_on"].Bool(); }
+
+TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
+  Player player({.scene = "MainMenu", .arguments = {"--ads", "all"}});
+  player.Wait(1);
+  OpenTestersMenu(player);
+  for (const char* toggle : {"Unlock progress", "Enable Music", "WinterEvent", "Debug QEL", "Debug Ads"}) {
+    const bool was = IsOn(player, toggle);
+    player.Tap("Toggle:path=/" + std::string(toggle));
+    EXPECT_NE(IsOn(player, toggle), was) << toggle;
+  }
+  player.Drag({900, 560}, {900, 100});
+  player.Wait(1);
+  EXPECT_EQ(player.Find("BannerScope/ReadyInfo").text, "Ready");
+  TapAndWait(player, "Open Debugger 0");
+  EXPECT_THAT(player.Find("AdsDebugger/State").text, HasSubstr("Interstitial: ready"));
+  TapAndWait(player, "Close debugger");
+  TapAndWait(player, "ValidateAd");
+  EXPECT_EQ(player.Find("Validation").text, "Integration is valid");
+  TapAndWait(player, "InterstitialScope/Interstitial");
+  player.Tap("InterstitialCard/Close");
+  player.Wait(1);
+  EXPECT_EQ(player.Find("InterstitialScope/Status").text, "Completed");
+  EXPECT_EQ(player.Find("InterstitialNetwork").text, "Last Interstitial: Clubtown(card)");
+  TapAndWait(player, "BannerScope/Banner");
+  TapAndWait(player, "Ad Right");
+  EXPECT_GT(player.Find("BannerAd/Picture").screen.x, 900);
+  EXPECT_GT(player.Find("BannerAd/Picture").screen.y, 600);
+  TapAndWait(player, "Ad Bot|Top");
+  EXPECT_LT(player.Find("BannerAd/Picture").screen.y, 100);
+  TapAndWait(player, "Ad Center");
+  EXPECT_NEAR(player.Find("BannerAd/Picture").screen.x, 640, 1);
+  player.Drag({900, 200}, {900, 700});  // the menu has made room for the banner above it
+  player.Wait(1);
+  player.Tap("Close");
+  Arrive(player, "MainMenu");
+
+  // The menu is built afresh from what its switches changed; the ads log their steps now.
+  EXPECT_TRUE(player.Happened("log", "QEL ADS ► Callback Interstitial Ad Closed"));
+  OpenTestersMenu(player);
+  for (const char* toggle : {"Unlock progress", "WinterEvent", "Debug QEL", "Debug Ads"}) {
+    EXPECT_TRUE(IsOn(player, toggle)) << toggle;
+  }
+  EXPECT_FALSE(IsOn(player, "Enable Music"));
+  player.Tap("Close");
+  Arrive(player, "MainMenu");
+  TapAndWait(player, "Menu/Gear");
+  EXPECT_TRUE(player.Find("Toggle:path=Toggles/Music")["_on"].Bool());  // crossed out
+}
+
+TEST(PlayServices, TestPushLeavesANotificationForTenSecondsLaterAndQuits) {
+  Player player({.scene = "MainMenu"});
+  player.Wait(1);
+  OpenTestersMenu(player);
+  const double pushed_at = player.Time();
+  player.Tap("Test Push");
+  ASSERT_TRUE(player.HasQuit());
+  const Data kept = Data::FromJson(engine::ReadFile(TestFolder() / "player/notifications.json").value());
+  const auto test = std::ranges::find(kept.Items(), Data(10020), [](const Data& one) { return one["id"]; });
+  ASSERT_NE(test, kept.Items().end());
+  EXPECT_EQ((*test)["title"], "Test Title");
+  EXPECT_EQ((*test)["isCustomNotification"], true);
+  constexpr double kDriversNoon = 1780315200;  // 2026-06-01T12:00:00 in seconds since 1970
+  EXPECT_NEAR((*test)["targetTime"].Number() / 1000, kDriversNoon + pushed_at + 10, 1);
+}
+
+TEST(PlayServices, TheTestHelperShowsTheSceneAndTheTimeAndFoldsAway) {
+  Player player({.scene = "MainMenu"});
+  player.Wait(1);
+  OpenTestersMenu(player);
+  TapAndWait(player, "Test Helper");
+  player.Tap("Close");
+  Arrive(player, "MainMenu");
+  player.Wait(1);
+  EXPECT_THAT(
+      player.Find("TestHelper/Info").text,
+      testing::MatchesRegex("Scene: <b>MainMenu</b> : [0-9]+ sec\nInter count 0\nTime: [0-9]{2}:[0-9]{2} FPS: 60"));
+  TapAndWait(player, "Tools/Main");
+  EXPECT_FALSE(player.Sees("TestHelper/Info"));
+  EXPECT_EQ(player.Find("Tools/Main/Text").text, "60");
+  player.Drag("Tools/Main", {600, 600});
+  EXPECT_NEAR(player.Find("Tools/Main").screen.x, 600, 2);
 }
 
 TEST(PlayServices, TheThirdGameLeadsThroughTheRatingBackToTheClub) {

@@ -108,9 +108,11 @@ float HiddenMenuAdsExtension::AddScope(AdFormat format, float height) {
   }
   Scope& scope = adFormats[size_t(format)];
   scope.adReadyInfo = Light(Ui::AddText(row));
+  scope.adReadyInfo->GetNode()->SetName("ReadyInfo");
   scope.adStatus = Light(Ui::AddText(row));
   scope.adStatus->GetNode()->SetName("Status");
   const Ref<Label> network = scope.lastAdNetwork = Light(Ui::AddText("", contentRect, kTextHeight, height));
+  network->GetNode()->SetName(NameOf(format) + "Network");
   network->GetNode()->Add<Button>()->clicked.Add(network, [network] { CopyToClipboard(network->Text()); });
   ShowStatus(format, "");
   return height + kTextHeight + kGap;
