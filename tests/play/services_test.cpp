@@ -182,6 +182,21 @@ TEST(PlayServices, TheTestHelperShowsTheSceneAndTheTimeAndFoldsAway) {
   EXPECT_NEAR(player.Find("Tools/Main").screen.x, 600, 2);
 }
 
+TEST(PlayServices, TheSettingsPanelLeadsGrownUpsToThePolicyAndTheTerms) {
+  const engine::ContentEntry settings("asset", "ProjectSettings", Data::FromYaml(R"(QELSettingsData: {
+      first_scene_name: Loading, locale_text_format: JsonSingleRoot,
+      android_policy_url: "https://example.org/privacy", android_terms_url: "https://example.org/terms"})"));
+  engine::Catalog::WriteIndex(TestFolder(), {&settings, 1});
+  Player player({.scene = "MainMenu", .arguments = {"--content", TestFolder()}});
+  player.Wait(1);
+  TapAndWait(player, "Menu/Gear");
+  EXPECT_FALSE(player.Sees("Links/Update"));
+  TapAndWait(player, "Links/Policy");
+  TapAndWait(player, "Links/Terms");
+  EXPECT_THAT(player.EventNames("link"),
+              testing::ElementsAre("https://example.org/privacy", "https://example.org/terms"));
+}
+
 TEST(PlayServices, TheThirdGameLeadsThroughTheRatingBackToTheClub) {
   ClubVisitor child({.scene = "SportClubLocation",
                      .settings = {{"SportClub_tutorial", 1},
@@ -201,6 +216,27 @@ TEST(PlayServices, TheThirdGameLeadsThroughTheRatingBackToTheClub) {
   for (int tap = 0; tap < 3; ++tap) child.Tap(close);
   child.Until("SportClubLocation");
   EXPECT_EQ(child.Setting("RateMeModule:closed"), 1);
+}
+
+TEST(PlayServices, TheRatingFadesInSpeaksAndTakesABadStarOnlyWithTheRateButton) {
+  Player player({.scene = "RateMeScene"});
+  const auto backdrop = [&] { return player.Find("Image:path=RateMe/Dialog")["color"].Items()[3].Number(); };
+  EXPECT_LT(backdrop(), 0.3);
+  player.Wait(1);
+  EXPECT_NEAR(backdrop(), 100.0 / 255, 1e-4);
+  EXPECT_EQ(player.Find("Question").text, "Do you like Clubtown?\nTap the stars!");
+  EXPECT_TRUE(player.Happened("sound", "qel_rateme_dialogue"));
+  EXPECT_FALSE(player.Find("Button:path=Panel/Rate")["interactive"].Bool());
+  player.Tap("Panel/Rate");
+  player.Tap("Star2");
+  EXPECT_EQ(player.FindAll("Lit").size(), 2u);
+  EXPECT_TRUE(player.Find("Button:path=Panel/Rate")["interactive"].Bool());
+  player.Wait(1.5);
+  EXPECT_EQ(player.Scene(), "RateMeScene");
+  player.Tap("Panel/Rate");
+  player.Until("Loading");
+  EXPECT_EQ(player.Setting("RateMeModule:negative"), 1);
+  EXPECT_TRUE(player.Setting("RateMeModule:positive").IsNull());
 }
 
 TEST(PlayServices, AGoodRatingConfirmsItselfAndIsTakenOnce) {
