@@ -1,9 +1,11 @@
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/hidden_menu/hidden_window.h"
 #include "framework/settings/qel_settings.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ads.h"
+#include "services/service_settings.h"
 #include "support/touch.h"
 #include "toolkit/debug/debug_overlays.h"
 
@@ -28,6 +30,20 @@ TEST(HiddenMenu, ItOutlivesAFailingExtensionAndClosesItsPagesHoweverItEnds) {
   EXPECT_GT(AdsManager::Provider()->interstitial_interval, 0);
 }
 
+TEST(HiddenMenu, TheGateWantsTheCodeOfTheSettingsAndNothingLogsIt) {
+  ServiceSettings::Get().hidden_menu_code = "2468";
+  LoadTestScene("[]");
+  HiddenInformation::ShowAccessWindow();
+  RunFrames(2);
+  for (const char* code : {"8352", "2468"}) {
+    World::Find<TextField>()->SetText(code);
+    TapOn("Enter");
+    RunFrames(2);
+    EXPECT_EQ(bool(World::Find<HiddenInformation::HiddenWindow>()), std::string_view(code) == "2468") << code;
+  }
+  EXPECT_THAT(Recorded("log"), testing::Not(testing::Contains(HasSubstr("2468"))));
+}
+
 TEST(HiddenMenu, TheTestHelperCollectsErrorsAndWakesTheMemoryView) {
   constexpr const char* kScene = "[{node: Memory, MemoryProfilerView: {}}]";
   LoadTestScene(kScene);
@@ -35,13 +51,15 @@ TEST(HiddenMenu, TheTestHelperCollectsErrorsAndWakesTheMemoryView) {
   HiddenInformation::HiddenWindow::ToggleTestHelper(true);
   LoadTestScene(kScene);
   ExpectError("It broke");
-  Log::Error("It broke");
+  Log::Error("It broke\nin Club/Pool\n\nat Splash\nat Wave\nat Tide");
   RunSeconds(0.5);
   EXPECT_THAT(World::FindNode("Plate/Text")->Get<Label>()->Text(), HasSubstr("Total Used Memory: "));
   EXPECT_EQ(MemoryProfilerView::FormatBytes(1234567), "1MB 234KB 567B");
 
   TapOn("Errors/Copy");
-  EXPECT_THAT(Recorded("clipboard"), testing::ElementsAre("-- It broke\n\n"));
+  // Up to three lines of where it happened.
+  EXPECT_THAT(Recorded("clipboard"),
+              testing::ElementsAre("-- It broke\n > in Club/Pool\n > at Splash\n > at Wave\n\n"));
   TapOn("Errors/Count");
   EXPECT_THAT(World::FindNode("Log/Text")->Get<Label>()->Text(), HasSubstr("It broke"));
   TapAt({640, 360});

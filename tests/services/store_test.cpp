@@ -5,6 +5,7 @@
 #include "framework/views/warning_panel.h"
 #include "services/network/wait_allow_internet.h"
 #include "services/notifications/native_notifications.h"
+#include "services/notifications/notification_builder.h"
 #include "services/service_settings.h"
 #include "services/store/application_info_loader.h"
 #include "services/store/in_app_update.h"
@@ -157,6 +158,14 @@ TEST(Notifications, TheyAreKeptByTheirId) {
   ExpectError("without target time");
   Builder("Never", "").Build();
   EXPECT_EQ(NativeNotifications::GetAllNotifications(), "Notifications: 1 | 7 New 2026-06-07T09:31:00");
+}
+
+TEST(Notifications, AReminderBuiltTwiceAimsAtTheSameTimeBothTimes) {
+  LoadTestScene(R"([{node: A, NotificationBuilder: {awakeBuild: false, info: {id: 5, targetTime: 90},
+      localizedText: [{lang: Russian, title: Privet}, {lang: English, title: Hi}]}}])");
+  World::Find<NotificationBuilder>()->Build();
+  World::Find<NotificationBuilder>()->Build();
+  EXPECT_EQ(NativeNotifications::GetAllNotifications(), "Notifications: 1 | 5 Hi 2026-06-02T01:30:00");
 }
 
 TEST(Notifications, ARepeatingReminderIsScheduledOnceEvenWhenItsSceneHasGone) {
