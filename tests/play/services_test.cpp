@@ -91,6 +91,10 @@ TEST(PlayServices, TheTestersMenuOpensOnlyBehindItsCodeAndItsPagesWork) {
   TapAndWait(player, "Test Helper");
   player.Tap("Close");
   Arrive(player, "MainMenu");
+  player.Wait(1.2);
+  std::string readouts;
+  for (const SeenNode& text : player.FindAll("DebugOverlay/Plate/Text")) readouts += text.text + '\n';
+  EXPECT_THAT(readouts, testing::AllOf(HasSubstr(" FPS"), HasSubstr("Total Used Memory: ")));
   EXPECT_FALSE(player.Sees("BannerAd/Picture"));
   player.Drag("Details/Scale/Track/Handle", {600, 380});
   EXPECT_EQ(player.Find("ScaleText").text, "<b>Scale x3</b>");
