@@ -196,6 +196,19 @@ TEST(FirstLessons, QuittingWithTheDollInTheClubLeavesItFreeToPlay) {
   player.Until("Map");
 }
 
+TEST(MainMenu, TheTwoDollsInTheMiddleChatInEmojiAsItOpens) {
+  Player player({.scene = "MainMenu"});
+  const auto says = [&](const char* who) { return player.Sees(fmt::format("Chat/{}/Reaction*", who)); };
+  player.Wait(0.5);
+  EXPECT_TRUE(says("Greeter"));
+  EXPECT_FALSE(says("Cheerer"));
+  player.Wait(1.8);
+  EXPECT_FALSE(says("Greeter"));
+  EXPECT_TRUE(says("Cheerer"));
+  player.Wait(6);
+  EXPECT_FALSE(says("Greeter") || says("Cheerer"));
+}
+
 TEST(MainMenu, MutedSoundIsRemembered) {
   Player player({.scene = "MainMenu"});
   OpenSettings(player);
