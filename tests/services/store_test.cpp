@@ -1,8 +1,10 @@
 #include <thread>
 
 #include "engine/platform/settings.h"
+#include "engine/ui/label.h"
 #include "framework/settings/const_settings.h"
 #include "framework/views/warning_panel.h"
+#include "services/network/no_internet_plug.h"
 #include "services/network/wait_allow_internet.h"
 #include "services/notifications/native_notifications.h"
 #include "services/notifications/notification_builder.h"
@@ -10,6 +12,7 @@
 #include "services/store/application_info_loader.h"
 #include "services/store/in_app_update.h"
 #include "support/network.h"
+#include "support/touch.h"
 #include "support/web_server.h"
 
 namespace {
@@ -147,6 +150,38 @@ TEST(WaitAllowInternet, ItExplainsItselfUntilTheNetworkWillDo) {
   RunSeconds(1);
   EXPECT_FALSE(wait);
   EXPECT_FALSE(World::Find<WarningPanel>());
+}
+
+TEST(WaitAllowInternet, CancellingTheWifiQuestionEndsTheWaitAndTheQuestionSpeaksRussianToo) {
+  LoadTestScene("[]");
+  Platform::SetLanguage("German");
+  EXPECT_EQ(NetworkReachabilityHandler::LangTextWaitNetworcConnection(), "Waiting for network connection");
+  Platform::SetLanguage("Russian");
+  Platform::SetNetwork(NetworkState::Mobile);
+  WaitAllowInternet::isUseWiFiOnly = true;
+  const RoutineHandle wait = RoutineScheduler::Start(Owner::RunLong(), NetworkReachabilityHandler::WaitAllowLoading());
+  RunSeconds(0.5);
+  const Ref<Node> panel = World::Find<WarningPanel>()->GetNode();
+  EXPECT_EQ(panel->FindChild("Panel/Message")->Get<Label>()->Text(), "Рекомендуется использовать только сеть WiFi");
+  TapAt(panel->FindChild("Panel/Answers/Cancel")->Get<UiRect>()->WorldArea().Center());
+  RunFrames(2);
+  EXPECT_FALSE(WaitAllowInternet::isUseWiFiOnly);
+  EXPECT_FALSE(wait);
+}
+
+TEST(NoInternetPlug, ItCoversItsPartExactlyWhileOfflineAndNeverForBundlesThatAreOff) {
+  Platform::SetNetwork(NetworkState::None);
+  LoadTestScene(R"([{node: A, NoInternetPlug: {plug: $PlugA}}, {node: PlugA, active: false},
+      {node: B, NoInternetPlug: {plug: $PlugB, forAssetBundlesOnly: true}}, {node: PlugB, active: false}])");
+  EXPECT_TRUE(World::FindNode("PlugA"));
+  EXPECT_FALSE(World::FindNode("PlugB"));
+  Platform::SetNetwork(NetworkState::Mobile);
+  RunSeconds(1.1);
+  EXPECT_FALSE(World::FindNode("PlugA"));
+  Platform::SetNetwork(NetworkState::None);
+  RunSeconds(1.1);
+  EXPECT_TRUE(World::FindNode("PlugA"));
+  EXPECT_FALSE(World::FindNode("PlugB"));
 }
 
 TEST(Notifications, TheyAreKeptByTheirId) {
