@@ -201,6 +201,22 @@ TEST(PlayServices, TheSettingsPanelLeadsGrownUpsToThePolicyAndTheTerms) {
               testing::ElementsAre("https://example.org/privacy", "https://example.org/terms"));
 }
 
+TEST(PlayServices, TheTestHelperShowsATesterWhatWentWrong) {
+  Player player({.scene = "MainMenu", .arguments = {"--platform", "ios"}});
+  player.Wait(1);
+  OpenTestersMenu(player);
+  TapAndWait(player, "Test Helper");
+  player.ExpectError("GetMarketURL( app_alias ) is empty");  // no track id, so no store page to open
+  TapAndWait(player, "Rate app");
+  EXPECT_EQ(player.Find("Errors/Count/Text").text, "ERRORS: 1");
+  TapAndWait(player, "Errors/Count");
+  EXPECT_THAT(player.Find("TestHelper/Log/Text").text,
+              HasSubstr("-- ConstSettings: GetMarketURL( app_alias ) is empty"));
+  TapAndWait(player, {640, 360});
+  EXPECT_FALSE(player.Sees("TestHelper/Log"));
+  EXPECT_TRUE(player.EventNames("link").empty());
+}
+
 TEST(PlayServices, TheThirdGameLeadsThroughTheRatingBackToTheClub) {
   ClubVisitor child({.scene = "SportClubLocation",
                      .settings = {{"SportClub_tutorial", 1},
