@@ -107,6 +107,17 @@ TEST_F(SportClub, OneDollBowlsOnceHoweverOftenTheButtonIsTapped) {
   EXPECT_THAT(child.Find("Ball0").path, testing::HasSubstr("BallRack/Balls"));
 }
 
+// She winds up with the hand that holds the ball: it swings out behind her before it rolls.
+TEST_F(SportClub, TheBowlerSwingsTheBallInHerOwnHand) {
+  Enter(ann, "Balls/Ball0", "Lane");
+  child.WaitToSee("StartButton");
+  child.Wait(0.3);
+  child.Tap("StartButton");
+  WaitForAnimation("bowling_throw");
+  child.WaitFor("the ball to swing out behind her",
+                [&] { return child.Find("Ball0").world.x > child.Find(ann).world.x + 0.4f; });
+}
+
 TEST_F(SportClub, TwoDollsBowlInTurnsAndAreScored) {
   Enter(ann, "Balls/Ball0", "Lane");
   Enter(bea, "Balls/Ball1", "Lane");
