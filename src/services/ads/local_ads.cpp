@@ -37,7 +37,9 @@ void AdsDebuggerPanel::Open(Ref<LocalAds> ads) {
   panel->_ads = ads;
   const Ref<Label> title = CanvasConstructor::AddText("Ads debugger", canvas->GetNode(), kTitleHeight, 0);
   title->color = kWhite;
-  panel->_text = CanvasConstructor::AddText("", canvas->GetNode(), kButtonHeight * 6, kTextTop);
+  constexpr float kMargin = 40;
+  panel->_text = CanvasConstructor::AddText(canvas->GetNode(), {{0, 1}, {1, 1}}, {0, -kTextTop},
+                                            {-2 * kMargin, kButtonHeight * 6}, {0.5f, 1});
   panel->_text->GetNode()->SetName("State");
   panel->_text->color = kWhite;
   panel->_text->align = TextAlign::top_left;
@@ -163,7 +165,7 @@ std::string LocalAds::Describe() const {
     const std::string error = LoadError(format);
     text += fmt::format("{}: {}\n", format, IsReady(format) ? "ready" : error.empty() ? "waits its turn" : error);
   }
-  text += fmt::format("Banner: {} at {}\n", _banner && _banner->IsActive() ? "shown" : "hidden", _position);
+  text += fmt::format("Banner view: {} at {}\n", _banner && _banner->IsActive() ? "shown" : "hidden", _position);
   return text;
 }
 
