@@ -1,6 +1,8 @@
 #include "engine/platform/diagnostics.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -10,11 +12,23 @@
 
 namespace engine {
 
-MachineInfo MachineInfo::Read() {
-  int kilohertz = 0;
-  std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz;
-  return {SDL_GetPlatform(), SDL_GetCPUCount(), kilohertz / 1000, SDL_GetSystemRAM()};
+namespace {
+
+// A virtual machine often has no frequency driver, but the processor's table still tells its speed.
+int Megahertz() {
+  if (int kilohertz = 0; std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz)
+    return kilohertz / 1000;
+  std::ifstream table("/proc/cpuinfo");
+  for (std::string line; std::getline(table, line);) {
+    if (const size_t colon = line.find(':'); line.starts_with("cpu MHz") && colon != line.npos)
+      return int(std::strtod(line.c_str() + colon + 1, nullptr));
+  }
+  return 0;
 }
+
+}  // namespace
+
+MachineInfo MachineInfo::Read() { return {SDL_GetPlatform(), SDL_GetCPUCount(), Megahertz(), SDL_GetSystemRAM()}; }
 
 MemoryUse MemoryUse::Read() {
   int64_t all_pages = 0, resident_pages = 0;
