@@ -98,6 +98,28 @@ TEST_F(WaterClubTest, EverySlideEndsInItsPool) {
   ExpectFreeAndWalking(doll);
 }
 
+// The cabin waits at the top until she has stepped out of it, or it would pass over her head.
+TEST_F(WaterClubTest, TheLiftGoesDownOnlyOnceSheIsOutOfIt) {
+  const Doll doll = DollWithBuoy();
+  for (int round = 0; round < 6; ++round) {
+    for (const auto& hill : World::FindAll<HillTaker>()) {
+      const Ref<Node> cabin = hill->GetNode()->FindChild("Lift/Cabin");
+      Carry(doll, At(hill) + Vec2(0, 2));
+      float highest = 0;
+      for (int tick = 0; tick < 200 && PlaceOf(doll) != TakerType::WATER_POOL; ++tick) {
+        RunSeconds(0.05);
+        const float height = cabin->LocalPosition().y;
+        highest = std::max(highest, height);
+        const bool on_the_way_down = height > 0.1f && height < highest - 0.1f;
+        if (on_the_way_down && doll->GetNode()->Parent() == hill->activityPosition) {
+          ASSERT_GT(std::abs(At(doll).x - cabin->Position().x), 1.5f) << hill->GetNode()->Name();
+        }
+      }
+      ASSERT_EQ(PlaceOf(doll), TakerType::WATER_POOL);
+    }
+  }
+}
+
 TEST_F(WaterClubTest, WithoutALifebuoySheIsRefusedAndAsksForOne) {
   const Doll doll = MakeDoll();
   for (const Vec2& place : {At("CenterHill") + Vec2(0, 2), At("BridgePoint") + Vec2(0, 1), Vec2(25, 6)}) {

@@ -11,8 +11,10 @@ namespace {
 using enum ActionsTypes;
 
 constexpr float kBoardingSeconds = 1, kLiftSeconds = 2, kTurnSeconds = 0.2f;
-constexpr float kNextRiderSeconds = 2;  // at most, from her stepping out of the lift
-constexpr int kInTheLift = 11;          // her sorting order
+constexpr float kLiftDownSeconds = 1.5f;  // the doors closing, then the cabin's way down
+constexpr float kCabinClearance = 1.7f;   // from the middle of the cabin to where she has stepped out of it
+constexpr float kNextRiderSeconds = 2;    // at most, from her stepping out of the lift
+constexpr int kInTheLift = 11;            // her sorting order
 constexpr int kSplashSound = 0, kSlideSound = 1;
 
 enum class Face { Left, Right };
@@ -67,6 +69,12 @@ class HillTakerState : public AWaterTakerState {
   void StopPlay() override {
     ATakerState::StopPlay();
     _ride.Stop();
+    // Cut short, she leaves the lift ready for the next rider.
+    if (_lift_is_up || _lift) {
+      _lift.Stop();
+      if (_lift_is_up) LiftDown();
+      _track->elevatorController->OpenDoor();
+    }
     FreeHill();
     Tween::KillAll(Doll().GetNode());
     LockHeld(false);
@@ -79,6 +87,7 @@ class HillTakerState : public AWaterTakerState {
     co_await WalkToTop();
     co_await SlideDown();
     Looped(IN_POOL_IDLE);
+    co_await Until([this] { return !_lift; });  // after a short walk the cabin may still be on its way down
     SetInPool(_hill, _track->pool);
   }
 
@@ -92,9 +101,9 @@ class HillTakerState : public AWaterTakerState {
     lift->CloseDoor();
     doll->SetParent(lift->Lift());
     _slide.from_middle_stop ? lift->MoveMiddle() : lift->MoveUp();
+    _lift_is_up = true;
     co_await Seconds(kLiftSeconds);
     doll->SetParent(_hill->activityPosition);
-    lift->MoveDown();
   }
 
   Routine WalkToTop() {
@@ -103,10 +112,25 @@ class HillTakerState : public AWaterTakerState {
     Movement().Rotate(Vec2(top));
     Animation().SetWalkAnimation();
     const Tween walk = Tween::Move(Doll().GetNode(), top, _slide.walking_seconds).Ease(Ease::Linear);
-    co_await Seconds(std::min(_slide.walking_seconds, kNextRiderSeconds));
+    const float way = std::abs(top.x - _track->elevatorController->Lift()->Position().x);
+    _lift = RoutineScheduler::Start(this, SendLiftDown(_slide.walking_seconds * std::min(1.f, kCabinClearance / way)));
+    co_await walk;
+  }
+
+  // The cabin goes down only once she has stepped out of it, or it would pass over her; and the next rider gets on only
+  // once it is down.
+  Routine SendLiftDown(float seconds_to_step_out) {
+    co_await Seconds(seconds_to_step_out);
+    LiftDown();
+    co_await Seconds(
+        std::max(kLiftDownSeconds, std::min(_slide.walking_seconds, kNextRiderSeconds) - seconds_to_step_out));
     _track->elevatorController->OpenDoor();
     FreeHill();
-    co_await walk;
+  }
+
+  void LiftDown() {
+    _track->elevatorController->MoveDown();
+    _lift_is_up = false;
   }
 
   Routine SlideDown() {
@@ -139,7 +163,8 @@ class HillTakerState : public AWaterTakerState {
   Ref<ActivityTaker> _hill, _occupied;
   Ref<HillController> _track;
   Slide _slide;
-  RoutineHandle _ride;
+  RoutineHandle _ride, _lift;
+  bool _lift_is_up = false;
 };
 
 class CenterHill1TakerState : public HillTakerState {
