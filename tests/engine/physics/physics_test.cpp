@@ -302,6 +302,29 @@ TEST(Bodies, BounceOffEdgesAndRestOnCapsules) {
   EXPECT_THAT(At("Doll"), IsNear(Vec2(5, 1), 0.02));
 }
 
+// A capsule pressed against two thick walls that meet flush, or nearly so, slides on over their seam either way.
+TEST(Bodies, SlideOverTheSeamOfTwoThickEdges) {
+  struct Case {
+    float way, rise;  // of the second wall
+  };
+  for (const Case& c : {Case{1, 0}, Case{-1, 0}, Case{1, 0.02f}, Case{1, -0.02f}}) {
+    SCOPED_TRACE(fmt::format("way {} rise {}", c.way, c.rise));
+    LoadTestScene(R"(
+      - {node: Near, at: [-16, 0], EdgeCollider: {points: [[0, 0], [16, 0]], radius: 0.5, friction: 0}}
+      - {node: Far, EdgeCollider: {points: [[0, 0], [16, 0]], radius: 0.5, friction: 0}}
+      - node: Racer
+        Body: {gravity_scale: 0, fixed_rotation: true, continuous: true}
+        CapsuleCollider: {size: [2.16, 1.18], friction: 0})");
+    N("Far")->SetPosition({0, c.rise, 0});
+    N("Racer")->SetPosition({-5 * c.way, 1.09f + std::max(0.f, c.rise), 0});
+    for (int step = 0; step < 100; ++step) {
+      BodyOf("Racer")->velocity = {5 * c.way, -3};
+      Steps();
+    }
+    EXPECT_GT(At("Racer").x * c.way, 4);
+  }
+}
+
 TEST(Joints, ARopeHangsFollowsItsHookAndFallsWhenCut) {
   LoadTestScene(R"(
     - {node: Hook, Body: {type: Kinematic}}
