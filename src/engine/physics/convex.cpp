@@ -69,7 +69,7 @@ std::optional<Entry> Enter(Vec2 from, Vec2 direction, std::span<const Vec2> outl
   for (size_t i = 0; i < outline.size(); ++i) {
     consider(EnterSide(from, direction, outline[i], outline[(i + 1) % outline.size()], radius));
   }
-  for (Vec2 corner : outline) consider(EnterCircle(from, direction, corner, radius));
+  for (const Vec2& corner : outline) consider(EnterCircle(from, direction, corner, radius));
   return first;
 }
 
@@ -150,7 +150,7 @@ Convex Convex::Box(Vec2 center, Vec2 size, float degrees) {
 
 Rect Convex::Bounds() const {
   Rect bounds{_points[0], _points[0]};
-  for (Vec2 point : Points()) bounds = bounds.Including(point);
+  for (const Vec2& point : Points()) bounds = bounds.Including(point);
   return {bounds.min - _radius, bounds.max + _radius};
 }
 
@@ -174,13 +174,13 @@ std::optional<Convex::Impact> Convex::Sweep(Vec2 direction, float reach, const C
   const auto is_first = [&](const std::optional<Entry>& entry) {
     return entry && entry->distance <= reach && (!first || entry->distance < first->distance);
   };
-  for (Vec2 corner : Points()) {
+  for (const Vec2& corner : Points()) {
     const auto entry = Enter(corner, direction, obstacle.Points(), radius);
     if (!is_first(entry)) continue;
     first = {entry->distance, corner + direction * entry->distance - entry->normal * _radius, entry->normal};
   }
   if (_count == 1) return first;
-  for (Vec2 corner : obstacle.Points()) {
+  for (const Vec2& corner : obstacle.Points()) {
     const auto entry = Enter(corner, -direction, Points(), radius);
     if (is_first(entry)) first = {entry->distance, corner - entry->normal * obstacle._radius, -entry->normal};
   }

@@ -66,7 +66,7 @@ void Batch::Begin(const Mat4& projection, Rect viewport) {
 
 Rect Batch::ToPixels(const Rect& area) const {
   Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+  for (const Vec2& corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
     const Vec4 projected = _list.projection * Vec4(ToWorld(WithZ(corner)), 1);
     if (projected.w <= 0) return _list.viewport;  // reaches behind the eye
     box = box.Including(_list.viewport.Center() + Vec2(projected) / projected.w * _list.viewport.Size() / 2.f);

@@ -23,7 +23,7 @@ void Ribbon::Draw(Batch& batch) {
   std::vector<StrokePoint> stroke;
   stroke.reserve(points.size());
   float length = 0;
-  for (Vec3 point : points) {
+  for (const Vec3& point : points) {
     if (!stroke.empty()) length += glm::distance(stroke.back().position, point);
     stroke.push_back({.position = point, .u = length});
   }

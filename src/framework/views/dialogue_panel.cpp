@@ -53,7 +53,7 @@ void DialoguePanel::TweenAnimation(bool show, Callback<> complete) {
   const auto set_scale = [this](Vec3 scale) { pannel->SetLocalScale(scale); };
   RestartRoutine(showRoutine, DoSmoothInstruction(pannel->LocalScale(), Vec3(show), anim_duration, {this, set_scale})
                                   .SetUnscaleTime(true)
-                                  .OnComplete(std::move(complete))
+                                  .OnComplete(complete)
                                   .Run());
 }
 

@@ -1,6 +1,9 @@
 // A value that tells its subscribers when it changes. Its producer hands out one of the narrower views.
 #pragma once
 
+#include <cmath>
+#include <type_traits>
+
 #include "engine/prelude.h"
 
 namespace Game::Scripts::Observable {
@@ -35,6 +38,13 @@ class IObservableValue {
   virtual Event<T>& OnChanged() = 0;
 };
 
+// Two NaNs count as the same value, so setting NaN again tells nobody.
+template <class T>
+bool IsNotANumber(const T& value) {
+  if constexpr (std::is_floating_point_v<T>) return std::isnan(value);
+  return false;
+}
+
 template <class T>
 class ObservableValue : public Object, public IObservableValue<T>, public IReadOnlyValueWithNotifier<T> {
  public:
@@ -42,8 +52,7 @@ class ObservableValue : public Object, public IObservableValue<T>, public IReadO
 
   T Value() const override { return _value; }
   void SetValue(T value) override {
-    const bool both_not_numbers = value != value && _value != _value;
-    if (value == _value || both_not_numbers) return;
+    if (value == _value || (IsNotANumber(value) && IsNotANumber(_value))) return;
     _value = value;
     _changed.Raise(value);
   }

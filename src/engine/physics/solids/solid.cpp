@@ -38,7 +38,7 @@ std::unique_ptr<btConvexShape> SolidHull::MakeShape(Vec3 scale) const {
   auto hull = std::make_unique<btConvexHullShape>();
   const auto add = [&](Vec3 point) { hull->addPoint(ToBullet((point - center) * scale)); };
   std::ranges::for_each(points, add);
-  for (Vec2 ring : profile) {
+  for (const Vec2& ring : profile) {
     for (int side = 0; side < kHullSides; ++side) add({Direction(360.f * side / kHullSides) * ring.x, ring.y});
   }
   return WithFaces(std::move(hull));

@@ -36,7 +36,7 @@ void Facets::AddBox(Vec3 size) {
   for (const auto [axis, across, up] : {std::array{0, 2, 1}, {1, 0, 2}, {2, 0, 1}}) {
     for (const float side : {-1.f, 1.f}) {
       const int first = int(corners.size());
-      for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         Vec3 normal, point;
         normal[axis] = point[axis] = side;
         point[across] = 2 * uv.x - 1;
