@@ -21,6 +21,8 @@ void PressColor(Player& player, int id) {
 
 TEST(Hoops, AQuickPlayerWinsTimeAndTheRace) {
   Player player({.scene = "Hoops"});
+  const engine::Data shine = player.Find("Image:path=Versus/Player/Rays")["color"];
+  EXPECT_LT(shine.Items()[2].Float(), 0.7f) << "her side of the versus screen shines gold";
   player.WaitForEvent("sound", "sfx_countdown");
   player.Wait(1);
   PressColor(player, 0);
