@@ -94,6 +94,19 @@ TEST_F(SportClub, GearLeavesItsShadowOnTheRackWhileItIsCarried) {
   EXPECT_TRUE(child.Sees("Dumbbell/Shadow"));
 }
 
+TEST_F(SportClub, ATappedLampLightsItsBulbAndGoesOutAtTheNextTap) {
+  const auto bulb = [&] { return child.Find("Sprite:path=Lamp/Bulb")["picture"].Text(); };
+  EXPECT_THAT(bulb(), testing::HasSubstr("lamp_bulb_off"));
+  child.Tap("Lobby/Lamp");
+  child.Wait(0.3);
+  EXPECT_THAT(bulb(), testing::HasSubstr("lamp_bulb_on"));
+  EXPECT_TRUE(child.Sees("Lamp/Light"));
+  child.Tap("Lobby/Lamp");
+  child.Wait(0.3);
+  EXPECT_THAT(bulb(), testing::HasSubstr("lamp_bulb_off"));
+  EXPECT_FALSE(child.Sees("Lamp/Light"));
+}
+
 TEST_F(SportClub, OneDollBowlsOnceHoweverOftenTheButtonIsTapped) {
   Enter(ann, "Balls/Ball0", "Lane");
   child.WaitToSee("StartButton");
