@@ -85,4 +85,12 @@ TEST(ObservableValue, TellsOnlyOfChangesThatSurviveTheClamp) {
   EXPECT_THAT(told, testing::ElementsAre(0, 0.5f));
 }
 
+TEST(ObservableValue, TellsOfNotANumberOnce) {
+  Game::Scripts::Observable::ObservableValue<float> value(1);
+  int told = 0;
+  value.OnChanged().Add(Owner::RunLong(), [&](float) { ++told; });
+  for (const float next : {NAN, NAN, 2.f}) value.SetValue(next);
+  EXPECT_EQ(told, 2);
+}
+
 }  // namespace
