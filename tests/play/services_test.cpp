@@ -130,8 +130,10 @@ TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
   TapAndWait(player, "Ad Right");
   EXPECT_GT(player.Find("BannerAd/Picture").screen.x, 900);
   EXPECT_GT(player.Find("BannerAd/Picture").screen.y, 600);
-  TapAndWait(player, "Ad Bot|Top");
+  TapAndWait(player, "Ad Bot|Top");  // to the top right, and the menu moves down out of its way
   EXPECT_LT(player.Find("BannerAd/Picture").screen.y, 100);
+  EXPECT_GT(player.Find("BannerAd/Picture").screen.x, 900);
+  EXPECT_NEAR(player.Find("HiddenMenu/RectView").screen.y, 720 * (0.17 + 0.83 / 2), 2);
   TapAndWait(player, "Ad Center");
   EXPECT_NEAR(player.Find("BannerAd/Picture").screen.x, 640, 1);
   player.Drag({900, 200}, {900, 700});  // the menu has made room for the banner above it
