@@ -116,7 +116,10 @@ TEST(Driver, ShowsTheScreenAndItsFigures) {
   EXPECT_EQ(picture->Size(), IVec2(1280, 720));
   EXPECT_EQ(picture->At({5, 5}), Color::Hex(0xff0000));
 
-  player.Do("stats");
+  const Data figures = player.Do("stats");
+  EXPECT_GT(figures["load_ms"].Float(), 0);
+  EXPECT_GE(figures["load_frame_ms"].Float(), figures["load_ms"].Float());  // the frame holds the load
+  EXPECT_GE(figures["peak_rss_mb"].Float(), figures["rss_mb"].Float());
   player.Wait(0.5);
   EXPECT_EQ(player.Do("stats")["frames"], 30);
   player.Pause();

@@ -1,5 +1,6 @@
 #include "drive/playback.h"
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <utility>
@@ -34,6 +35,15 @@ double ResidentMegabytes() {
   return resident_pages * getpagesize() / kBytesPerMegabyte;
 }
 
+// The most that was ever resident, as the system counts it.
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+  }
+  return 0;
+}
+
 Data Summary(std::vector<double> times) {
   if (times.empty()) times = {0};
   std::ranges::sort(times);
@@ -50,6 +60,7 @@ Playback::Playback(const Options& options)
     Data& event = _events.emplace_back(Data::Map{{"time", Time()}, {"kind", kind}, {"name", name}});
     for (const auto& [key, value] : details.Members()) event.Set(key, value);
   });
+  World::scene_loaded.Add(Owner::RunLong(), [this] { _loads_in_frame = true; });
   if (options.window) _window.emplace(Application::Name(), options.launch.size, false);
   Renderer::SetDrawing(_draws);
 }
@@ -67,8 +78,12 @@ void Playback::Step() {
   if (Application::IsPaused()) {
     Platform::SetNow(Platform::Now().After(1.0 / _frames_per_second));
   } else {
+    const auto began = std::chrono::steady_clock::now();
     Measure();
     if (_draws) Renderer::Present();
+    const double whole = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    _whole_frame_milliseconds.push_back(whole);
+    if (std::exchange(_loads_in_frame, false)) _load_frame_milliseconds = whole;
   }
 }
 
@@ -95,11 +110,14 @@ Data Playback::TakeStats() {
   if (_rehearses) Renderer::Rehearse();
   return Data::Map{{"frames", _frame_milliseconds.size()},
                    {"cpu_ms", Summary(std::exchange(_frame_milliseconds, {}))},
+                   {"frame_ms", Summary(std::exchange(_whole_frame_milliseconds, {}))},
                    {"draw_calls", std::max(std::exchange(_most_draw_calls, 0), Renderer::DrawCalls())},
                    {"load_ms", World::LastLoadMilliseconds()},
+                   {"load_frame_ms", _load_frame_milliseconds},
                    {"nodes", World::AllNodes().size()},
                    {"texture_mb", Renderer::TextureBytes() / kBytesPerMegabyte},
-                   {"rss_mb", ResidentMegabytes()}};
+                   {"rss_mb", ResidentMegabytes()},
+                   {"peak_rss_mb", PeakResidentMegabytes()}};
 }
 
 }  // namespace drive

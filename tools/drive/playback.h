@@ -41,7 +41,10 @@ class Playback {
   // Frames that nobody sees are made ready for drawing only once somebody has asked what they cost.
   bool _rehearses = false;
   std::vector<double> _frame_milliseconds;
+  std::vector<double> _whole_frame_milliseconds;  // on the wall clock, with drawing and the driver
   int _most_draw_calls = 0;
+  bool _loads_in_frame = false;
+  double _load_frame_milliseconds = 0;  // the whole frame in which the last scene came in
 };
 
 }  // namespace drive

@@ -1,7 +1,10 @@
 #include "engine/platform/diagnostics.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include <SDL.h>
@@ -35,6 +38,20 @@ MemoryUse MemoryUse::Read() {
   std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
   const struct mallinfo2 heap = mallinfo2();
   return {int64_t(heap.uordblks + heap.hblkhd), int64_t(heap.arena + heap.hblkhd), resident_pages * getpagesize()};
+}
+
+double SecondsSinceProcessStart() {
+  // The start is the 22nd field, in clock ticks since boot; the name in the second may hold blanks.
+  std::ifstream file("/proc/self/stat");
+  const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  std::string field;
+  for (int skipped = 0; skipped < 19; ++skipped) fields >> field;
+  double ticks = 0;
+  fields >> ticks;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return now.tv_sec + now.tv_nsec * 1e-9 - ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 void CopyToClipboard(const std::string& text) {

@@ -24,6 +24,9 @@ struct MemoryUse {
   int64_t resident = 0;
 };
 
+// Seconds since the system started the process, to a hundredth: loading the program's libraries counts too.
+double SecondsSinceProcessStart();
+
 // Without a window there is no clipboard, and this is only noted in the journal.
 void CopyToClipboard(const std::string& text);
 

@@ -7,9 +7,11 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/diagnostics.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -38,6 +40,7 @@ class FramePacer {
 };
 
 void Loop(Window& window) {
+  bool has_shown_a_picture = false;
   for (FramePacer pacer; !Application::IsQuitting();) {
     if (Application::IsPaused()) {
       window.PumpEvents(kPausedWaitSeconds);
@@ -49,6 +52,9 @@ void Loop(Window& window) {
     if (Application::IsPaused()) continue;
     RunFrame(seconds);
     Renderer::Present();
+    if (!std::exchange(has_shown_a_picture, true)) {
+      Log::Info("The first picture was shown {:.2f} s after the start", SecondsSinceProcessStart());
+    }
   }
 }
 
@@ -60,11 +66,14 @@ void Application::Run(GameDescription game, int argc, char** argv) {
   Random::Seed(std::random_device()());
 
   LaunchOptions options;
-  bool full_screen = false;
+  bool full_screen = false, verbose = false;
   CommandLine command_line(Name(), fmt::format("{} {}", Name(), Version()));
   options.DeclareOn(command_line);
   command_line.Flag("--fullscreen", "Fill the whole display (F11 switches)", full_screen);
+  command_line.Flag("--verbose", "Also print notes on how the game runs, such as when it first showed a picture",
+                    verbose);
   command_line.Parse(argc, argv);
+  if (verbose) Log::EchoFrom(Log::Level::Info);
 
   try {
     Prepare(options);
