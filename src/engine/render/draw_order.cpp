@@ -63,6 +63,7 @@ void DrawOrder::Submit(const View& view, Batch& batch) {
   _places.clear();
   _masks_in_force.clear();
   SubmitRange(0, int(_found.size()), {});
+  DrawWaitingOverSolids();
 }
 
 void DrawOrder::SubmitRange(int begin, int end, const std::vector<Mask*>& outer_masks) {
@@ -100,6 +101,7 @@ void DrawOrder::SubmitRange(int begin, int end, const std::vector<Mask*>& outer_
 }
 
 void DrawOrder::SubmitOne(Drawable& drawable, const std::vector<Mask*>& masks) {
+  if (!drawable.DrawsOverSolids() || drawable.masking != Masking::None) DrawWaitingOverSolids();
   MaskRole role = MaskRole::None;
   if (drawable.masking != Masking::None && !masks.empty()) {
     if (masks != _masks_in_force) {
@@ -116,12 +118,30 @@ void DrawOrder::SubmitOne(Drawable& drawable, const std::vector<Mask*>& masks) {
 }
 
 void DrawOrder::Draw(Drawable& drawable) {
+  Prepare(drawable);
+  if (!Guarded(&drawable, "Draw", [&] { drawable.Draw(*_batch); }) || !drawable.DrawsOverSolids()) return;
+  // A masked one finishes at once, under its own masks.
+  if (drawable.masking == Masking::None) return _over_solids.push_back(&drawable);
+  Prepare(drawable);
+  Guarded(&drawable, "DrawOverSolids", [&] { drawable.DrawOverSolids(*_batch); });
+}
+
+void DrawOrder::Prepare(Drawable& drawable) {
   _batch->ClearClips();
   _batch->SetTransform(drawable.DrawTransform());
   _batch->SetTint(drawable.color * drawable.material.color);
   _batch->SetBlend(drawable.material.blend);
   _batch->SetDepth(drawable.material.depth);
-  Guarded(&drawable, "Draw", [&] { drawable.Draw(*_batch); });
+}
+
+void DrawOrder::DrawWaitingOverSolids() {
+  if (_over_solids.empty()) return;
+  _batch->SetMasking(MaskRole::None);
+  for (Drawable* drawable : _over_solids) {
+    Prepare(*drawable);
+    Guarded(drawable, "DrawOverSolids", [&] { drawable->DrawOverSolids(*_batch); });
+  }
+  _over_solids.clear();
 }
 
 }  // namespace engine

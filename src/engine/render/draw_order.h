@@ -37,10 +37,13 @@ class DrawOrder {
   void SubmitRange(int begin, int end, const std::vector<Mask*>& outer_masks);
   void SubmitOne(Drawable& drawable, const std::vector<Mask*>& masks);
   void Draw(Drawable& drawable);
+  void Prepare(Drawable& drawable);
+  void DrawWaitingOverSolids();
 
   std::vector<Found> _found;
   std::vector<Place> _places;  // a stack: those of the group being submitted are last
   std::vector<Mask*> _masks_in_force;
+  std::vector<Drawable*> _over_solids;  // of the run of drawables that is being drawn
   const View* _view = nullptr;
   Batch* _batch = nullptr;
 };

@@ -36,6 +36,11 @@ class Drawable : public Component {
   // The batch comes set to the node's transform, the colour and the material. Draw is not called in every frame, so
   // it must change nothing that play depends on.
   virtual void Draw(Batch& batch) = 0;
+  // What it blends over solid things once they are drawn, such as soft edges and highlights, with the same settings
+  // of the batch. Neighbours in the order that have some draw all their solid parts first and then all of this, so that
+  // the two do not take turns in draw calls: only for what is tested against depth, which the order does not change.
+  virtual bool DrawsOverSolids() const { return false; }
+  virtual void DrawOverSolids(Batch& /*batch*/) {}
 
   // An overlay is drawn once, after all cameras, with screen pixels for world units.
   virtual bool IsOverlay() const { return false; }

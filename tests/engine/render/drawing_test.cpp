@@ -81,6 +81,27 @@ TEST_F(Drawing, ModelsAreLitFromAboveAndHideOneAnotherByDepth) {
   EXPECT_THAT(At(0, 0), Is(kGreen)) << "flat things ignore depth";
 }
 
+TEST_F(Drawing, ModelsInARowDrawTheirSoftEdgesAfterAllTheirSolids) {
+  std::vector<Ref<Model>> balls;
+  for (float x : {-6, -2, 2, 6}) {
+    balls.push_back(Make<Model>({x, 0, 0}));
+    balls.back()->parts = {{.sphere = 1.5f, .color = kRed}};
+    balls.back()->gloss = 0.5f;
+  }
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::DrawCalls(), 2) << "one for the solids, one for edges and highlights";
+
+  Square(kGreen, {-4, 0, 0})->order = 1;
+  balls[2]->order = balls[3]->order = 2;
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::DrawCalls(), 5) << "a flat thing between them ends the run";
+  EXPECT_THAT(At(-4, 0), Is(kGreen));
+
+  balls[3]->masking = Masking::Outside;
+  SquareMask({6, 0, 0})->sorting_layer = SortingLayer::Default;
+  EXPECT_THAT(At(5.7f, 0.6f), Is(kBlack)) << "a masked one keeps its highlight to its mask";
+}
+
 TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenTree) {
   const Ref<Sprite> red = Square(kRed), green = Square(kGreen);
   EXPECT_THAT(At(0, 0), Is(kGreen));

@@ -10,10 +10,12 @@ constexpr Color kShade{0.7f, 0.66f, 0.84f};  // shadows are violet, never grey
 constexpr float kFullyLitFrom = 0.68f;       // the cosine at which a face shows its own colour
 constexpr float kHighlightSharpness = 24;
 
+}  // namespace
+
 // One view of a model: its lit corners, and the triangles that face the eye.
-class Sight {
+class ModelSight {
  public:
-  Sight(const Facets& facets, const Mat4& to_world, const DrawList& list)
+  ModelSight(const Facets& facets, const Mat4& to_world, const DrawList& list)
       : _facets(facets), _list(list), _from_screen(glm::inverse(list.projection)), _eye(-_from_screen[2]) {
     const glm::mat3 turn(to_world);
     for (const Facets::Corner& corner : facets.corners) {
@@ -87,21 +89,26 @@ class Sight {
   std::vector<bool> _shows;
 };
 
-}  // namespace
-
 REGISTER(Model);
 
 void Model::Draw(Batch& batch) {
   if (!_facets) _facets = std::make_shared<Facets>(parts);
-  Sight sight(*_facets, batch.Transform(), batch.List());
-  sight.Light();
+  _sight = std::make_shared<ModelSight>(*_facets, batch.Transform(), batch.List());
+  _sight->Light();
   batch.SetTransform(Mat4());
-  batch.AddTriangles(material.GetPage(), sight.lit, sight.triangles);
+  batch.AddTriangles(material.GetPage(), _sight->lit, _sight->triangles);
+}
+
+void Model::DrawOverSolids(Batch& batch) {
+  if (!_sight) return;
+  batch.SetTransform(Mat4());
   batch.SetDepth(std::min(material.depth, Depth::Tested));
-  sight.AddFringe(batch, material.GetPage());
-  if (gloss <= 0) return;
-  batch.SetTint(kWhite);
-  batch.AddTriangles(nullptr, sight.Highlights(gloss), sight.triangles);
+  _sight->AddFringe(batch, material.GetPage());
+  if (gloss > 0) {
+    batch.SetTint(kWhite);
+    batch.AddTriangles(nullptr, _sight->Highlights(gloss), _sight->triangles);
+  }
+  _sight.reset();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 struct Facets;
+class ModelSight;
 
 struct ModelPart {
   RECORD(box, sphere, profile, at, rotation, scale, color);
@@ -28,12 +29,16 @@ class Model : public Drawable {
   Model() { material.depth = Depth::Written; }
 
   void Draw(Batch& batch) override;
+  // Its soft outline and its highlight.
+  bool DrawsOverSolids() const override { return true; }
+  void DrawOverSolids(Batch& batch) override;
 
   std::vector<ModelPart> parts;  // read when it is first drawn
   float gloss = 0;               // how bright its highlight is
 
  private:
   std::shared_ptr<const Facets> _facets;
+  std::shared_ptr<ModelSight> _sight;  // as it was last drawn
 };
 
 }  // namespace engine
