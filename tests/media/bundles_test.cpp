@@ -116,6 +116,13 @@ TEST_F(Bundles, ADamagedCacheIsFetchedAgain) {
   ExpectToStartIn(Language::Russian);
 }
 
+TEST_F(Bundles, WithoutAManifestTheBundlesStillCome) {
+  server.Refuse("/AndroidBundles/AndroidBundles", 404);
+  ExpectToStartIn(Language::Russian);
+  EXPECT_EQ(MainManifest::GetState(), MainManifest::State::NotFound);
+  EXPECT_EQ(server.RequestCount("/AndroidBundles/AndroidBundles"), 1);
+}
+
 TEST_F(Bundles, TheLastCounterStillFindsItsManifestOffline) {
   Settings::SetInt("MainManifestCacheVersion", 15);
   BundleCache::Store("/AndroidBundles", BundleHash::OfVersion(16), *ReadFile(folder / "AndroidBundles"));

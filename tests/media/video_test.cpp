@@ -126,6 +126,16 @@ TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
   RunUntil([&] { return video->isDone(); });
   EXPECT_EQ(reported, "");
   EXPECT_FALSE(IsCached());
+
+  // Given up by its owner in the middle, it reports no file either.
+  reported = "nothing yet";
+  const auto dropped = std::make_shared<LoadableVideo>(url);
+  dropped->OnVideoCached({Owner::RunLong(), [&](const std::string& path) { reported = path; }}).LoadAsync();
+  RunUntil([&] { return dropped->progress() > 0; });
+  dropped->Dispose();
+  RunUntil([&] { return reported != "nothing yet"; });
+  EXPECT_EQ(reported, "");
+  EXPECT_FALSE(IsCached());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ Ref<LoadManifestBundle> MainManifest::GetManifest(const Callback<const Manifest&
   if (!loader && !IsEnabledManifestLogic()) manifest_state = State::NotFound;
   const bool is_known = manifest_state == State::Loaded || manifest_state == State::NotFound;
   if (is_known && (!force_up_version || !IsEnabledManifestLogic())) {
-    result_call(instance);
+    CallResult{result_call}.Call();
     return nullptr;
   }
   if (loader) {

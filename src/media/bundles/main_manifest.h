@@ -42,6 +42,11 @@ class LoadManifestBundle : public LoadAssetBundle {
 class MainManifest {
  public:
   enum class State { Empty, Unloaded, Loaded, NotFound };
+  // One handler, told the manifest as it is when called.
+  struct CallResult {
+    void Call() const { result_call(instance); }
+    Callback<const Manifest&> result_call;
+  };
   static constexpr std::string_view lastManifestCachePref = "MainManifestCacheVersion",
                                     timeCheckManifestPref = "MainManifestLastTime";
 
