@@ -56,6 +56,25 @@ TEST(Video, WithNothingQueuedTheSceneLeadsBackAndRestoresNothing) {
   EXPECT_THROW(VideoHandler("Map").Video(0, "tour"), std::out_of_range);
 }
 
+TEST(Video, APlayThatComesDuringASceneChangeOrAFilmWaitsInTheQueue) {
+  using testing::Contains, testing::HasSubstr;
+  LoadTestScene("[]");
+  SceneLoader::SwitchToScene("Showcase");
+  VideoHandler("Map").Video(Tour()).Play();
+  RunUntilScene("Showcase");
+  EXPECT_THAT(Recorded("log"), Contains(HasSubstr("Play video delayed because Scene transition still in progress.")));
+
+  VideoHandler("Map").Video(Tour()).Play();
+  RunUntilScene("VideoPlayer");
+  VideoHandler("Showcase").Video(Tour()).Play();
+  EXPECT_THAT(Recorded("log"), Contains(HasSubstr("Play video delayed because current scene already played video.")));
+  ExpectError("VideoHandler: You can't clear playable queue because video playing right now.");
+  VideoHandler::ClearPlayQueue();
+  EXPECT_EQ(VideoHandler::videoQueue.size(), 3u);
+  World::Find<VideoPlayback>()->SkipVideo();
+  RunUntilScene("Showcase");
+}
+
 TEST(Video, TheSplashHoldsTheFirstSceneChange) {
   LoadTestScene("[]");
   QELSettings::settings().splash_video_path = Tour()->file;
