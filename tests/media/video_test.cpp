@@ -133,6 +133,19 @@ TEST_F(VideoDownload, AFileThatCannotBeWrittenIsReportedAsNone) {
   EXPECT_EQ(reported, "");
 }
 
+TEST_F(VideoDownload, AListIsCachedAheadOneAfterAnother) {
+  for (const char* name : {"/a.mp4", "/b.mp4"}) server.Serve(name, film);
+  ExpectError("VideoClip ");  // the missing one, which does not hold up the last
+  LoadTestScene(
+      fmt::format(R"(- {{node: Cache, DownloadAndCacheVideos: {{root: "{}", urlVideo: ["", a.mp4, c.mp4, b.mp4]}}}})",
+                  server.Url("/")));
+  RunUntil([&] { return LoadableVideo(server.Url("/b.mp4")).IsCached(); });
+  EXPECT_TRUE(LoadableVideo(server.Url("/a.mp4")).IsCached());
+  World::Find<DownloadAndCacheVideos>()->PrepareAll();  // finds them there
+  RunSeconds(1);
+  EXPECT_EQ(server.RequestCount("/a.mp4") + server.RequestCount("/b.mp4"), 2);
+}
+
 TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
   QELSettings::settings().asset_bundle_request_timeout = 5;
   server.Serve("/tour.mp4", film, WebServer::Fault::Stall);

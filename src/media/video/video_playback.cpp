@@ -112,6 +112,7 @@ void VideoPlayback::OnEnded() {
 
 void VideoPlayback::OnError(const std::string& message) {
   TransitionHandler::Stop();
+  ServiceFade::RemoveReceiver(this);
   Log::Error("Video playback skipped with error: {}", message);
   SkipVideo();
 }
