@@ -2,6 +2,7 @@
 #include "engine/formats/files.h"
 #include "engine/render/texture.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/views/warning_panel.h"
 #include "media/audio/audio_controller.h"
 #include "media/video/loadable_video.h"
 #include "media/video/video_handler.h"
@@ -144,6 +145,21 @@ TEST_F(VideoDownload, AListIsCachedAheadOneAfterAnother) {
   World::Find<DownloadAndCacheVideos>()->PrepareAll();  // finds them there
   RunSeconds(1);
   EXPECT_EQ(server.RequestCount("/a.mp4") + server.RequestCount("/b.mp4"), 2);
+}
+
+TEST_F(VideoDownload, ALostNetworkDuringASceneChangeShowsTheWaitingPanelUntilItIsBack) {
+  QELSettings::settings().asset_bundle_request_timeout = 5;
+  server.Serve("/tour.mp4", film, WebServer::Fault::Stall);
+  ExpectError("stopped sending");
+  std::make_shared<LoadableVideo>(url)->LoadForNextScene();
+  SceneLoader::SwitchToScene("Showcase");
+  RunUntil([&] { return server.HalfSentCount("/tour.mp4") > 0; });
+  EXPECT_FALSE(WarningPanel::IsShown());
+  Platform::SetNetwork(NetworkState::None);
+  RunUntil(WarningPanel::IsShown);
+  Platform::SetNetwork(NetworkState::Wifi);
+  RunUntil([] { return !WarningPanel::IsShown(); });
+  RunUntilScene("Showcase");
 }
 
 TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
