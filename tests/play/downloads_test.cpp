@@ -114,6 +114,7 @@ TEST_F(Downloads, AFilmKilledHalfWayIsFetchedAgainAndThenPlaysOfflineAfterAResta
     if (!server) continue;
     EXPECT_EQ(server->RequestCount(kFilm), 2);
     EXPECT_TRUE(fs::exists(cached));
+    EXPECT_FALSE(HasDraftOf(cached));  // what the kill left is gone
     server.reset();
   }
 }

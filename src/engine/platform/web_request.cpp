@@ -39,10 +39,12 @@ const Curl& LoadedCurl() {
   return curl;
 }
 
+constexpr std::string_view kDraftMark = ".download-";
+
 // Two requests for one file must not write into one draft.
 fs::path DraftOf(const fs::path& file) {
   static int count = 0;
-  return file.empty() ? file : fs::path(fmt::format("{}.download-{}", file.string(), ++count));
+  return file.empty() ? file : fs::path(fmt::format("{}{}{}", file.string(), kDraftMark, ++count));
 }
 
 bool IsSuccess(int status) { return status / 100 == 2; }
@@ -261,6 +263,14 @@ const std::string& WebRequest::Body() const {
 
 float WebRequest::Progress() const {
   return Succeeded() ? 1 : Unlerp(0, static_cast<float>(ExpectedBytes()), static_cast<float>(ReceivedBytes()));
+}
+
+void WebRequest::ClearDrafts(const fs::path& folder) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.is_regular_file(ignored) && ContainsText(entry.path().filename().string(), kDraftMark))
+      fs::remove(entry.path(), ignored);
+  }
 }
 
 void WebRequest::TrustOnly(const fs::path& certificates) { setenv(kCertificatesVariable, certificates.c_str(), 1); }

@@ -59,6 +59,9 @@ class WebRequest {
   int64_t AnnouncedBytes() const;  // what the header "Content-Length" says; 0 without one, or when it is no size
   float Progress() const;          // 0 to 1; exactly 1 after success
 
+  // Removes what downloads into this folder left half-written when their program was killed. Call it only while none
+  // of this program's own runs there.
+  static void ClearDrafts(const std::filesystem::path& folder);
   // Trusts the authorities of this PEM file in place of the system's, as the variable SSL_CERT_FILE does.
   static void TrustOnly(const std::filesystem::path& certificates);
   // For a driven game, whose clock has nothing to do with the network's: each request ends inside its constructor.

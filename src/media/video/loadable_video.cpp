@@ -28,6 +28,13 @@ std::string FailureOf(const WebRequest& request, const std::filesystem::path& fi
   }
 }
 
+// Before the first download of a run, none of which can be running then, it drops what a killed one left.
+void PrepareCacheRoot() {
+  static bool has_cleared = false;
+  std::filesystem::create_directories(LoadableVideo::GetCacheRootPath());
+  if (!std::exchange(has_cleared, true)) WebRequest::ClearDrafts(LoadableVideo::GetCacheRootPath());
+}
+
 }  // namespace
 
 REGISTER(DownloadAndCacheVideos);
@@ -47,7 +54,7 @@ std::filesystem::path LoadableVideo::GetCachePath() const {
 Routine LoadableVideo::GetInstruction() {
   if (!IsValidURL() || GetCachePath().empty()) {
     Log::Error("LoadableVideo Invalid URL: {}", identifier());
-  } else if (!IsCached() && Attempt("QEL Video", [] { std::filesystem::create_directories(GetCacheRootPath()); })) {
+  } else if (!IsCached() && Attempt("QEL Video", PrepareCacheRoot)) {
     co_await Download();
   }
   std::exchange(videoCached, {}).Raise(IsValidURL() && IsCached() ? GetCachePath().string() : "");
