@@ -123,6 +123,16 @@ TEST_F(Bundles, WithoutAManifestTheBundlesStillCome) {
   EXPECT_EQ(server.RequestCount("/AndroidBundles/AndroidBundles"), 1);
 }
 
+TEST_F(Bundles, WithTheManifestSwitchedOffAnUpdateReloadsNothing) {
+  BundlesManager::settings()->manifest_state = ManifestLogic::Disabled;
+  ExpectToStartIn(Language::Russian);
+  BundlesManager::UpdateAndReloadAllBundles();
+  RunFrames(10);
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  EXPECT_TRUE(BundlesManager::GetBundle(0)->isLoaded());
+  EXPECT_EQ(server.RequestCount(kRussian), 1);
+}
+
 TEST_F(Bundles, TheLastCounterStillFindsItsManifestOffline) {
   Settings::SetInt("MainManifestCacheVersion", 15);
   BundleCache::Store("/AndroidBundles", BundleHash::OfVersion(16), *ReadFile(folder / "AndroidBundles"));
