@@ -196,6 +196,12 @@ TEST(DollsPlay, TheFittingRoomDressesHerForGood) {
   EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Shoes), shoes);
 }
 
+TEST(DollsPlay, TheFittingRoomOpenedFirstLeadsToTheMap) {
+  Player player({.scene = "FittingScene"});
+  player.Tap(player.WaitToSee("Confirm"));
+  player.Until("Map", 5);
+}
+
 // With the seed, which decides the prize.
 class BallPlay : public testing::TestWithParam<int> {};
 

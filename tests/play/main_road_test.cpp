@@ -1,6 +1,7 @@
 // From the first picture to the end of the first game, as a child goes.
 #include "support/bowler.h"
 #include "support/club_visitor.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -49,22 +50,7 @@ INSTANTIATE_TEST_SUITE_P(InBothLanguages, MainRoad, testing::Values("English", "
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kClub[] = "SportClubLocation";
 constexpr char kAvatars[] = "LocationCharactersSkins_SPORT_CLUB", kLessonsDone[] = "SpotClubLocationTutorial";
-constexpr char kFinger[] = "FingerSkeleton";
 constexpr int kDollSteps = 5, kPlacementSteps = 6, kLessonSteps = kDollSteps + kPlacementSteps;
-
-// Watches the finger for a moment, and does as it does: a tap, or a drag from where it jumps back to.
-void FollowTheFinger(Player& player, int taps = 1) {
-  player.WaitToSee(kFinger);
-  engine::Vec2 last = player.PointOf(kFinger), from = last, to = last;
-  for (int frame = 0; frame < 100 && player.Sees(kFinger); ++frame) {
-    const engine::Vec2 now = player.PointOf(kFinger);
-    if (glm::distance(now, last) > glm::distance(from, to)) from = now, to = last;
-    last = now;
-    player.Wait(1.0 / 60);
-  }
-  if (glm::distance(from, to) > 60) return player.Drag(from, to);
-  for (int tap = 0; tap < taps; ++tap) player.Tap(last);
-}
 
 int AvatarCards(Player& player) { return static_cast<int>(player.FindAll("AvatarContainer", true).size()); }
 
@@ -183,6 +169,17 @@ TEST(FirstLessons, TheWaterClubsOpensTheBalls) {
   EXPECT_TRUE(player.FindAll("BallController").empty());
   player.Restart(in_water_club);
   EXPECT_FALSE(player.FindAll("BallController").empty());
+}
+
+TEST(FirstLessons, ADressDraggedInsteadOfTappedStaysInSight) {
+  Player player({.scene = "WaterClubLocation"});
+  for (int step = 0; step < 3; ++step) FollowTheFinger(player);
+  const engine::Vec2 dress = player.WaitToSee(kFinger).screen;
+  player.Drag(dress, dress - engine::Vec2(0, 250), 0.3);
+  player.Wait(1);
+  EXPECT_EQ(player.PointOf(kFinger), dress);
+  for (int step = 3; step < kDollSteps; ++step) FollowTheFinger(player);
+  EXPECT_EQ(AvatarCards(player), 1);
 }
 
 TEST(FirstLessons, QuittingWithTheDollInTheClubLeavesItFreeToPlay) {

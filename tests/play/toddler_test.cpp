@@ -1,18 +1,60 @@
 // Whatever a toddler does, the game logs no error, keeps what she earned and lets her get back to the map.
-// TODDLER_SEED and TODDLER_SECONDS choose another or a longer run.
+// TODDLER_SEED and TODDLER_SECONDS choose another or a longer run, TODDLER_KILLS how often she pulls the plug.
 #include "support/toddler.h"
 
 #include <cstdlib>
 
+#include "engine/scene/world.h"
+#include "model/scenes.h"
+
 namespace {
 
-constexpr char kDiamonds[] = "ResourceCount-Diamonds";
-constexpr std::array kScenes{
-    "MainMenu", "Map",       "SportClubLocation", "WaterClubLocation", "FittingScene", "Bowling",    "Tennis",
-    "Soccer",   "Hoops",     "StackJump",         "Gymnastics",        "WaterGun",     "Volleyball", "IceCreamCreation",
-    "Snake",    "WaterSlide"};
+using engine::Data;
 
-const std::map<std::string, engine::Data> kSeasoned{
+constexpr char kDiamonds[] = "ResourceCount-Diamonds";
+
+// Where she is let loose, whether the game has been played there before, and what leads in from that scene if it
+// cannot be opened by itself.
+struct Visit {
+  const char* name;
+  const char* scene;
+  bool is_fresh = false;
+  const char* door = nullptr;
+  const char* behind_it = nullptr;
+};
+
+constexpr std::array kVisits{
+    Visit{"Loading", "Loading"},
+    Visit{"MainMenu", "MainMenu"},
+    Visit{"Map", "Map"},
+    Visit{"SportClubLocation", "SportClubLocation"},
+    Visit{"WaterClubLocation", "WaterClubLocation"},
+    Visit{"FittingScene", "FittingScene"},
+    Visit{"VideoPlayer", "MainMenu", false, "PlayVideoButton", "VideoPlayer"},
+    Visit{"RateMeScene", "RateMeScene"},
+    Visit{"Bowling", "Bowling"},
+    Visit{"Tennis", "Tennis"},
+    Visit{"Soccer", "Soccer"},
+    Visit{"Hoops", "Hoops"},
+    Visit{"StackJump", "StackJump"},
+    Visit{"Gymnastics", "Gymnastics"},
+    Visit{"WaterGun", "WaterGun"},
+    Visit{"Volleyball", "Volleyball"},
+    Visit{"IceCreamCreation", "IceCreamCreation"},
+    Visit{"Snake", "Snake"},
+    Visit{"WaterSlide", "WaterSlide"},
+    // The road of a new player, with its lessons.
+    Visit{"FreshInstall", "Loading", true},
+    Visit{"FirstMap", "Map", true},
+    Visit{"FirstSportLessons", "SportClubLocation", true},
+    Visit{"FirstWaterLessons", "WaterClubLocation", true},
+};
+
+const Visit& Named(std::string_view name) {
+  return *std::ranges::find_if(kVisits, [&](const Visit& visit) { return visit.name == name; });
+}
+
+const std::map<std::string, Data> kSeasoned{
     {kDiamonds, 5000}, {"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}, {"WaterClubLocationTutorial", 1}};
 
 int FromEnvironment(const char* name, int fallback) {
@@ -20,12 +62,27 @@ int FromEnvironment(const char* name, int fallback) {
   return text ? std::stoi(text) : fallback;
 }
 
-class ToddlerPlay : public ::testing::TestWithParam<const char*> {
+PlayOptions OptionsFor(const Visit& visit, int seed) {
+  return {.scene = visit.scene, .settings = visit.is_fresh ? std::map<std::string, Data>{} : kSeasoned, .seed = seed};
+}
+
+// Where she ends up.
+const char* SceneOf(const Visit& visit) { return visit.door ? visit.behind_it : visit.scene; }
+
+void GoIn(Player& player, const Visit& visit) {
+  if (!visit.door) return;
+  player.Tap(player.WaitToSee(visit.door));
+  player.Until(visit.behind_it);
+}
+
+class ToddlerPlay : public ::testing::TestWithParam<Visit> {
  protected:
+  void SetUp() override { GoIn(_player, GetParam()); }
+
   const int _seed = FromEnvironment("TODDLER_SEED", 1);
   const int _seconds = FromEnvironment("TODDLER_SECONDS", 60);
   const ::testing::ScopedTrace _trace{__FILE__, __LINE__, "TODDLER_SEED=" + std::to_string(_seed)};
-  Player _player{{.scene = GetParam(), .settings = kSeasoned, .seed = _seed}};
+  Player _player{OptionsFor(GetParam(), _seed)};
   Toddler _toddler{_player, static_cast<unsigned>(_seed)};
 };
 
@@ -36,21 +93,22 @@ TEST_P(ToddlerPlay, BreaksNothing) {
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
   // What every run stores is tried in the menu alone.
-  const engine::Data common = Player({.scene = "Loading", .data_folder = "common"}).Do("settings")["settings"];
+  const Data common = Player({.scene = "Loading", .data_folder = "common"}).Do("settings")["settings"];
   _toddler.Play(_seconds);
   if (!_player.IsRunning()) _player.Restart();
-  const engine::Data stored = _player.Do("settings")["settings"];
+  const Data stored = _player.Do("settings")["settings"];
   _player.TolerateErrors();  // it may well complain of what it cannot read
   for (const auto& [key, value] : stored.Members()) {
-    if (common.Find(key) && GetParam() != kScenes[0]) continue;
+    if (common.Find(key) && GetParam().name != std::string_view("MainMenu")) continue;
     const std::string text = value.AsText();
     for (const std::string& junk :
          {std::string("junk"), text.substr(0, text.size() / 2) + "{", std::string("2147483647"), std::string("-7")}) {
       SCOPED_TRACE(key + "=" + junk);
-      PlayOptions options{.scene = GetParam()};
+      PlayOptions options{.scene = GetParam().scene};
       for (const auto& [other, sound] : stored.Members()) options.settings[other] = sound;
       options.settings[key] = junk;
       _player.Restart(options);
+      GoIn(_player, GetParam());
       _player.Wait(1);
     }
   }
@@ -61,14 +119,95 @@ TEST_P(ToddlerPlay, KeepsWhatWasStoredWhenKilled) {
     _toddler.Play(10);
     if (!_player.IsRunning()) _player.Restart();
     _player.Pause();
-    const engine::Data diamonds = _player.Setting(kDiamonds);
+    const Data diamonds = _player.Setting(kDiamonds);
     _player.Kill();
-    _player.Restart({.scene = GetParam()});
+    _player.Restart({.scene = GetParam().scene});
     EXPECT_EQ(_player.Setting(kDiamonds), diamonds);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, ToddlerPlay, ::testing::ValuesIn(kScenes),
-                         [](const auto& scene) { return scene.param; });
+INSTANTIATE_TEST_SUITE_P(Every, ToddlerPlay, ::testing::ValuesIn(kVisits),
+                         [](const auto& visit) { return visit.param.name; });
+
+TEST(Toddler, IsLetLooseInEverySceneOfTheGame) {
+  for (const Scenes scene : engine::ValuesOf<Scenes>()) {
+    const std::string name = engine::NameOf(scene);
+    if (!engine::World::HasScene(name)) continue;
+    EXPECT_TRUE(std::ranges::any_of(kVisits, [&](const Visit& visit) { return SceneOf(visit) == name; })) << name;
+  }
+}
+
+TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
+  Player player(OptionsFor(Named("SportClubLocation"), 1));
+  Toddler toddler(player, 1);
+  toddler.Play(120);
+  const Toddler::Deeds& done = toddler.Done();
+  for (const int deeds : {done.taps, done.drags, done.carries, done.hands, done.back_keys, done.naps}) {
+    EXPECT_GT(deeds, 0);
+  }
+  EXPECT_GT(done.aimed, done.touches * 3 / 4);
+  toddler.GoToTheMap();
+}
+
+// Of a store: the dolls that she has made, those she has bought, and whatever else she paid for.
+std::set<std::string> Belongings(const Data& stored) {
+  std::set<std::string> belongings;
+  for (const auto& [key, value] : stored.Members()) {
+    if (key.starts_with("CharacterAvailability_") || key.starts_with("Content Item - ")) belongings.insert(key);
+    if (!key.starts_with("LocationCharactersSkins_") || !value.IsText()) continue;
+    try {
+      for (const Data& doll : Data::FromJson(value.Text())["CharactersSkins"].Items()) {
+        belongings.insert(fmt::format("{} {}", key, doll["_id"].AsText()));
+      }
+    } catch (const engine::DataError&) {
+      belongings.insert(key + " unreadable");
+    }
+  }
+  return belongings;
+}
+
+void ExpectKept(const Data& before, const Data& after, std::string_view when) {
+  std::vector<std::string> lost;
+  std::ranges::set_difference(Belongings(before), Belongings(after), std::back_inserter(lost));
+  EXPECT_THAT(lost, testing::IsEmpty()) << when;
+}
+
+// With where she begins.
+class KilledAtRandom : public ::testing::TestWithParam<Visit> {};
+
+TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
+  const int seed = FromEnvironment("TODDLER_SEED", 1), kills = FromEnvironment("TODDLER_KILLS", 8);
+  Player player(OptionsFor(GetParam(), seed));
+  Toddler toddler(player, seed);
+  std::mt19937& chance = toddler.Chance();
+  for (int kill = 1; kill <= kills; ++kill) {
+    SCOPED_TRACE(fmt::format("TODDLER_SEED={} at kill {}", seed, kill));
+    toddler.Play(1 + chance() % 15);
+    if (!player.IsRunning()) player.Restart();
+    // She may be holding a doll in the air, or the game may be between two scenes.
+    if (chance() % 2) player.Press(engine::Vec2(chance() % 1280, chance() % 720));
+    const Data before = player.StoredOnDisk();
+    const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(chance() % 40'000);
+    player.KillWhilePlaying(1 + chance() % 4, [&] { return std::chrono::steady_clock::now() >= moment; });
+    const Data stored = player.StoredOnDisk();
+    ExpectKept(before, stored, "on the disk");
+
+    const bool from_the_start = chance() % 2;
+    player.Restart({.scene = from_the_start ? "" : GetParam().scene});
+    if (from_the_start) player.Until("MainMenu");
+    EXPECT_FALSE(std::ranges::any_of(player.Events(), [](const SeenEvent& event) {
+      return event.kind == "log" && event.name.find("damaged") != std::string::npos;
+    }));
+    const Data seen = player.Do("settings")["settings"];
+    ExpectKept(stored, seen, "in the game");
+    EXPECT_EQ(seen[kDiamonds], stored[kDiamonds]);
+  }
+  toddler.GoToTheMap();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wherever, KilledAtRandom,
+                         ::testing::Values(Named("SportClubLocation"), Named("WaterClubLocation"),
+                                           Named("FirstSportLessons")),
+                         [](const auto& visit) { return visit.param.name; });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include <sqlite3.h>
+
 #include "engine/platform/folders.h"
 #include "support/child_process.h"
 #include "support/test_folder.h"
@@ -139,6 +141,38 @@ Vec2 Player::ScreenPoint(Vec3 world) {
 }
 
 Data Player::Setting(std::string_view key) { return Do("settings", {{"key", key}})["settings"][key]; }
+
+Data Player::StoredOnDisk() const {
+  Data stored = Data::Map{};
+  sqlite3* database = nullptr;
+  // As any other program that opens it: what the log holds counts, and the game may go on writing meanwhile.
+  const std::string path = _data_folder / "settings.db";
+  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(database, "SELECT key, value FROM settings", -1, &rows, nullptr);
+    while (rows && sqlite3_step(rows) == SQLITE_ROW) {
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+      switch (sqlite3_column_type(rows, 1)) {
+        case SQLITE_INTEGER:
+          stored.Set(key, sqlite3_column_int64(rows, 1));
+          break;
+        case SQLITE_FLOAT:
+          stored.Set(key, static_cast<float>(sqlite3_column_double(rows, 1)));
+          break;
+        case SQLITE_NULL:
+          stored.Set(key, Data());
+          break;
+        default:
+          stored.Set(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)),
+                                      sqlite3_column_bytes(rows, 1)));
+      }
+    }
+    sqlite3_finalize(rows);
+  }
+  sqlite3_close(database);
+  return stored;
+}
+
 void Player::Shot(const std::filesystem::path& file) { Act("shot", {{"file", file.string()}}); }
 
 std::vector<std::string> Player::EventNames(std::string_view kind) const {

@@ -101,6 +101,8 @@ class Player {
   const std::string& Scene() const { return _scene; }
   double Time() const { return _time; }
   engine::Data Setting(std::string_view key);  // null when it is not stored
+  // What has reached the disk, read beside the game as another program would: a map of keys to values.
+  engine::Data StoredOnDisk() const;
   void Shot(const std::filesystem::path& file);
 
   // Since the start or the last ForgetEvents. Kinds: "scene", "sound", "animation", "analytics", "vibration", "link",

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "support/finger.h"
+
 using engine::Vec2;
 
 namespace {
@@ -23,13 +25,14 @@ void Toddler::Play(double seconds) {
 }
 
 void Toddler::DoSomething() {
+  if (!_player.IsRunning()) _player.Restart();
   const int roll = Below(100);
-  const Vec2 here = SomethingInteresting(), there = SomethingInteresting();
   try {
-    if (roll < 35) return _player.Tap(here);
-    if (roll < 72) return _player.Drag(here, there, UpTo(0.6));
+    if (roll < 33) return Tap();
+    if (roll < 55) return Drag();
+    if (roll < 72) return Carry();
     if (roll < 82) return UseBothHands();
-    if (roll < 84) return _player.PressKey("Escape");
+    if (roll < 84) return ++_deeds.back_keys, _player.PressKey("Escape");
     if (roll < 86) return SwitchOffAndOn();
     _player.Wait(UpTo(3));
   } catch (const std::runtime_error&) {
@@ -37,10 +40,31 @@ void Toddler::DoSomething() {
   }
 }
 
+void Toddler::Tap() {
+  const Vec2 here = FingerDown();
+  ++_deeds.taps;
+  _player.Tap(here);
+}
+
+void Toddler::Drag() {
+  const Vec2 here = FingerDown(), there = SomethingInteresting();
+  ++_deeds.drags;
+  _player.Drag(here, there, UpTo(0.6));
+}
+
+// Something that can be picked up, onto something that takes things: what a club is for.
+void Toddler::Carry() {
+  const std::vector<SeenNode> things = Visible("MovableActivity"), places = Visible("ActivityTaker");
+  if (things.empty() || places.empty()) return Drag();
+  ++_deeds.carries, ++_deeds.touches, ++_deeds.aimed;
+  _player.Drag(things[Below(things.size())].screen, places[Below(places.size())].screen, 0.2 + UpTo(0.6));
+}
+
 void Toddler::UseBothHands() {
-  for (int finger = 0; finger < kFingers; ++finger) _player.Press(SomethingInteresting(), finger);
+  ++_deeds.hands;
+  for (int finger = 0; finger < kFingers; ++finger) _player.Press(FingerDown(), finger);
   for (int stroke = 0; stroke < kFingers; ++stroke) {
-    const Vec2 target = SomethingInteresting();
+    const Vec2 target = Anywhere();
     const double seconds = UpTo(0.3);
     _player.MoveTo(target, seconds, Below(kFingers));
   }
@@ -50,7 +74,8 @@ void Toddler::UseBothHands() {
 
 // With something in her hand.
 void Toddler::SwitchOffAndOn() {
-  _player.Press(SomethingInteresting());
+  ++_deeds.naps;
+  _player.Press(FingerDown());
   _player.MoveTo(Anywhere(), 0.1);
   _player.Pause();
   _player.Wait(UpTo(2));
@@ -63,16 +88,37 @@ Vec2 Toddler::Anywhere() {
   return Vec2(x, Below(kScreenHeight));
 }
 
-Vec2 Toddler::SomethingInteresting() {
+std::vector<SeenNode> Toddler::Visible(const char* component) {
   if (!_player.IsRunning()) _player.Restart();
-  const int roll = Below(10);
-  if (roll < 2) return Anywhere();
-  std::vector<SeenNode> things = _player.FindAll(roll < 4 ? "engine::Button" : "engine::Collider");
+  std::vector<SeenNode> things = _player.FindAll(component);
+  std::erase_if(things, [](const SeenNode& thing) { return !thing.visible; });
+  return things;
+}
+
+std::optional<Vec2> Toddler::SomethingThatReacts() {
+  // Screens of buttons have no colliders, and games often no buttons.
+  const bool wants_button = Below(4) == 0;
+  std::vector<SeenNode> things = Visible(wants_button ? "engine::Button" : "engine::Collider");
+  if (things.empty()) things = Visible(wants_button ? "engine::Collider" : "engine::Button");
   // She is slow to find the way out, or she would see little of any scene.
-  const bool spares_home = Below(20) > 0;
-  std::erase_if(things,
-                [&](const SeenNode& thing) { return !thing.visible || (spares_home && thing.path.ends_with("Home")); });
-  return things.empty() ? Anywhere() : things[Below(things.size())].screen;
+  if (Below(20) > 0) std::erase_if(things, [](const SeenNode& thing) { return thing.path.ends_with("Home"); });
+  if (things.empty()) return std::nullopt;
+  return things[Below(things.size())].screen;
+}
+
+Vec2 Toddler::SomethingInteresting() {
+  if (Below(5) == 0) return Anywhere();
+  const std::optional<Vec2> thing = SomethingThatReacts();
+  return thing ? *thing : Anywhere();
+}
+
+Vec2 Toddler::FingerDown() {
+  ++_deeds.touches;
+  if (Below(5) == 0) return Anywhere();
+  const std::optional<Vec2> thing = SomethingThatReacts();
+  if (!thing) return Anywhere();
+  ++_deeds.aimed;
+  return *thing;
 }
 
 bool Toddler::PressAWayOut() {
@@ -89,7 +135,11 @@ void Toddler::GoToTheMap() {
   for (double spent = 0; _player.Scene() != "Map"; ++spent) {
     if (spent > kParentsPatience) _player.Until("Map", 1);
     // A lesson or a dialogue may stand in the way, and has to be played.
-    if (!PressAWayOut() || Below(4) == 0) DoSomething();
+    if (_player.Sees(kFinger)) {
+      FollowTheFinger(_player);
+    } else if (!PressAWayOut() || Below(4) == 0) {
+      DoSomething();
+    }
     if (!_player.IsRunning()) _player.Restart();
     _player.Wait(1);
   }

@@ -91,5 +91,7 @@ void FittingManager::ReturnToScene() {
   auto avatars = registry.Load(_locationType);
   avatars.ReplaceOrAddSkin(*_skinController->Skin());
   registry.Save(avatars, _locationType);
-  SceneLoader::SwitchViaEmpty(_previousScene == NameOf(Scenes::None) ? NameOf(Scenes::Map) : _previousScene);
+  // The start-up scene is no scene of the game either: going back to it would leave a black screen for good.
+  const bool can_go_back = ParseEnum<Scenes>(_previousScene).value_or(Scenes::None) != Scenes::None;
+  SceneLoader::SwitchViaEmpty(can_go_back ? _previousScene : NameOf(Scenes::Map));
 }

@@ -1,5 +1,6 @@
 #include "hub/dolls/tutorial/sport_club_tutorial.h"
 
+#include "engine/ui/scroll_view.h"
 #include "hub/dolls/creation/create_person_controller.h"
 #include "hub/location/cameras/camera_follow.h"
 
@@ -50,10 +51,16 @@ void SportClubTutorial::AwaitButton() {
     control->SetEnabled(false);
     _switchedOff.push_back(control);
   }
+  // A drag on the awaited button would scroll its list, and could carry it out of sight with nothing left to bring it
+  // back.
+  if (const Ref<ScrollView> list = _awaited->GetNode()->FindAbove<ScrollView>(); list && list->IsEnabled()) {
+    list->SetEnabled(false);
+    _switchedOff.push_back(list);
+  }
 }
 
 void SportClubTutorial::ReleaseButtons() {
-  for (const Ref<Control>& control : std::exchange(_switchedOff, {})) {
-    if (control) control->SetEnabled(true);
+  for (const Ref<Component>& component : std::exchange(_switchedOff, {})) {
+    if (component) component->SetEnabled(true);
   }
 }

@@ -34,5 +34,5 @@ class SportClubTutorial : public TutorialBase {
   Ref<Node> _shield;  // keeps fingers off the club between the steps too
   Event<> _finished;  // for the tutorial that follows
   Ref<Button> _awaited;
-  std::vector<Ref<Control>> _switchedOff;
+  std::vector<Ref<Component>> _switchedOff;
 };
