@@ -91,12 +91,40 @@ TEST_P(ToddlerPlay, BreaksNothing) {
   _toddler.GoToTheMap();
 }
 
+// What a few minutes of play seldom store, where it is read, and a value of its kind.
+struct SeldomStored {
+  const char* visit;
+  const char* key;
+  Data value;
+};
+
+const std::vector<SeldomStored> kSeldomStored{
+    {"MainMenu", "QELMainVolume", 0.5f},
+    {"MainMenu", "vibroEnabled", 0},
+    {"MainMenu", "UID", "0f3c2a91-7d4e-4b6a-9c1e-2a5f8e7d6b40"},
+    {"MainMenu", "QualitySettingsLevel", 1},
+    {"MainMenu", "MainManifestCacheVersion", 2},
+    {"MainMenu", "AppStoreInfoUpdateTime", "639012345678901234"},
+    {"MainMenu", "RateMeModule:closed", 1},
+    {"MainMenu", "RateMeModule:negative", 1},
+    {"SportClubLocation", "SportClubLocationButtonHint", 1},
+    {"Bowling", "Bowling_Score", R"({"Scores":[{"Name":"Pippa","Score":120}]})"},
+    {"WaterGun", "WaterGun_Score", R"({"Scores":[{"Name":"Pippa","Score":40}]})"},
+    {"StackJump", "STACK_JUMP_TUTORIAL", 1},
+    {"StackJump", "STACK_JUMP_RECORD", 12},
+    {"Snake", "SnakeCount", 20},
+};
+
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
   // What every run stores is tried in the menu alone.
   const Data common = Player({.scene = "Loading", .data_folder = "common"}).Do("settings")["settings"];
   _toddler.Play(_seconds);
   if (!_player.IsRunning()) _player.Restart();
-  const Data stored = _player.Do("settings")["settings"];
+  Data stored = _player.Do("settings")["settings"];
+  for (const SeldomStored& seldom : kSeldomStored) {
+    if (seldom.visit == std::string_view(GetParam().name) && !stored.Find(seldom.key))
+      stored.Set(seldom.key, seldom.value);
+  }
   _player.TolerateErrors();  // it may well complain of what it cannot read
   for (const auto& [key, value] : stored.Members()) {
     if (common.Find(key) && GetParam().name != std::string_view("MainMenu")) continue;
