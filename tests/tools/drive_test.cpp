@@ -127,17 +127,25 @@ TEST(Driver, ShowsTheScreenAndItsFigures) {
   EXPECT_EQ(player.Do("stats")["frames"], 0);
 }
 
-TEST(Driver, ListsClassesThatStandInContentAndBasesThatStandThroughASubclass) {
+TEST(Driver, ListsClassesThatStandInContentThroughASubclassOrAreMadeByCode) {
   Player player(InYard());
   const Data answer = player.Do("classes");
   std::map<std::string, std::pair<bool, bool>> classes;
-  for (const Data& entry : answer["classes"].Items())
+  std::set<std::string> made;
+  for (const Data& entry : answer["classes"].Items()) {
     classes[entry["name"].Text()] = {entry["used"].Bool(), entry["base"].Bool()};
+    if (entry["made"].Bool()) made.insert(entry["name"].Text());
+  }
   EXPECT_EQ(classes.at("engine::Sprite"), std::pair(true, false));
   EXPECT_EQ(classes.at("engine::BoxCollider"), std::pair(true, false));
   EXPECT_EQ(classes.at("engine::Drawable"), std::pair(false, true));
   EXPECT_EQ(classes.at("engine::Collider"), std::pair(false, true));
   EXPECT_FALSE(classes.contains("engine::Component"));
+  // Code makes the queue of next-frame calls at the start, though no content carries it.
+  EXPECT_EQ(classes.at("QEL::NextFrameCall"), std::pair(false, false));
+  EXPECT_TRUE(made.contains("QEL::NextFrameCall"));
+  EXPECT_TRUE(made.contains("engine::Sprite"));
+  EXPECT_FALSE(made.contains("engine::Drawable"));
 }
 
 TEST(Driver, PlayIsTheSameWhetherOrNotItIsDrawn) {

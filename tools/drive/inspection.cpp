@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/classes_made.h"
 
 namespace drive {
 
@@ -60,8 +61,10 @@ Data ListClasses(const Data&) {
   };
   Data::List classes;
   for (const ClassInfo* info : components)
-    classes.emplace_back(
-        Data::Map{{"name", info->name}, {"used", used.contains(info->name)}, {"base", stands_through_subclass(*info)}});
+    classes.emplace_back(Data::Map{{"name", info->name},
+                                   {"used", used.contains(info->name)},
+                                   {"base", stands_through_subclass(*info)},
+                                   {"made", ClassesMade().contains(info)}});
   return Data::Map{{"classes", std::move(classes)}};
 }
 

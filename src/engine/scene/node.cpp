@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/classes_made.h"
 #include "engine/scene/component.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/world.h"
@@ -226,7 +227,19 @@ Vec3 Node::ToLocal(Vec3 world_point) const {
   return Unscaled(glm::conjugate(_rotation) * (_parent->ToLocal(world_point) - _position), _scale);
 }
 
+namespace {
+
+std::unordered_set<const ClassInfo*>& MadeClasses() {
+  static auto& made = *new std::unordered_set<const ClassInfo*>;
+  return made;
+}
+
+}  // namespace
+
+const std::unordered_set<const ClassInfo*>& ClassesMade() { return MadeClasses(); }
+
 void Node::AttachAsleep(Component* component) {
+  MadeClasses().insert(&component->Class());
   component->_node = this;
   _components.push_back(component);
 }
