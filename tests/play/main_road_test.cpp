@@ -252,6 +252,7 @@ TEST(TownMap, TheWayHomeStaysClearOfANotchAndClicksAsTheWayBack) {
   PlayOptions options = kBackOnTheMap;
   options.arguments = {"--notch", "150"};
   Player player(options);
+  EXPECT_FALSE(player.Sees("Winter/Snowman")) << "no winter event is on";
   const SeenNode home = player.Find("Home");
   EXPECT_GT(home.screen.x - 50, 150);  // the button is 100 wide
   player.Tap(home.screen);

@@ -102,6 +102,19 @@ TEST(PlayServices, TheTestersMenuOpensOnlyBehindItsCodeAndItsPagesWork) {
   player.Until("Map", 2);  // the interval between interstitials is back
 }
 
+TEST(PlayServices, TheWinterEventChosenByTestersPutsASnowmanOnTheMap) {
+  Player player({.scene = "MainMenu", .settings = {{"MapTutorial", 1}}});
+  player.Wait(1);
+  OpenTestersMenu(player);
+  player.Tap("Toggle:path=/WinterEvent");
+  player.Tap("Close");
+  Arrive(player, "MainMenu");
+  player.Tap("Menu/Play");
+  Arrive(player, "Map");
+  EXPECT_TRUE(player.Sees("Winter/Snowman"));
+  EXPECT_TRUE(player.Sees("Winter/Fir"));
+}
+
 bool IsOn(Player& player, const std::string& toggle) { return player.Find("Toggle:path=/" + toggle)["_on"].Bool(); }
 
 TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
