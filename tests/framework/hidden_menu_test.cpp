@@ -1,7 +1,9 @@
+#include "engine/render/text/markup.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "framework/hidden_menu/hidden_menu_extension.h"
 #include "framework/hidden_menu/hidden_window.h"
+#include "framework/hidden_menu/test_helper.h"
 #include "framework/settings/qel_settings.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ads.h"
@@ -66,6 +68,19 @@ TEST(HiddenMenu, TheTestHelperCollectsErrorsAndWakesTheMemoryView) {
   EXPECT_THAT(World::FindNode("Log/Text")->Get<Label>()->Text(), HasSubstr("It broke"));
   TapAt({640, 360});
   EXPECT_FALSE(World::FindNode("Log"));
+}
+
+TEST(HiddenMenu, TheTestHelperShowsASlowFrameRateRedAndAnUnevenOneOrange) {
+  using Helper = HiddenInformation::TestHelper;
+  const Color red = Color::Hex(0xff0000), orange = Color::Parse("orange").value();
+  for (const auto& [fps, shown, colour] : {std::tuple(12, "<color=red>12</color>", std::optional(red)),
+                                           {30, "<color=orange>30</color>", std::optional(orange)},
+                                           {60, "60", std::optional<Color>()}}) {
+    EXPECT_EQ(Helper::Coloured(fps), shown);
+    const StyledText text = StyledText::FromMarkup(Helper::Coloured(fps));
+    EXPECT_EQ(text.characters, DecodeUtf8(std::to_string(fps))) << shown;  // the tags are understood
+    EXPECT_EQ(text.styles.front().color, colour) << shown;
+  }
 }
 
 TEST(FpsCounter, ItShowsNothingButZeroBeforeItsFirstInterval) {

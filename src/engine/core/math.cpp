@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, Color> kPalette[] = {
     {"sky", Color::Hex(0x7cc8ff)},
     {"water", Color::Hex(0x2fb4e6)},
     {"orange", Color::Hex(0xffb84d)},
+    {"red", Color::Hex(0xff0000)},
     {"sand", Color::Hex(0xf6d7b4)},
     {"ink", Color::Hex(0x33244a)},
 };

@@ -68,7 +68,7 @@ void HiddenInformation::TestHelper::RefreshInfo() {
 
 std::string HiddenInformation::TestHelper::Coloured(int fps) {
   if (fps >= kSmoothFps) return std::to_string(fps);
-  return fmt::format("{}{}</color>", fps < kPlayableFps ? "<color=#ff0000>" : "<color=orange>", fps);
+  return fmt::format("{}{}</color>", fps < kPlayableFps ? "<color=red>" : "<color=orange>", fps);
 }
 
 void HiddenInformation::TestHelper::ToggleOpen() {

@@ -55,10 +55,7 @@ void FpsCounter::OnFrame() {
   if (Input::PointerPressed() && _rect.Contains(Pointer())) _grip = Pointer() - _rect.Center();
   if (!Input::PointerHeld()) _grip.reset();
   if (_grip) _rect = Rect::Around(Pointer() - *_grip, _rect.Size());
-  Show(fmt::format("{} FPS", int(_fps)), _rect, /*text_size=*/18,
-       _fps >= kGoodFps ? kGood
-       : _fps > kBadFps ? kMiddling
-                        : kBad);
+  Show(fmt::format("{} FPS", int(_fps)), _rect, /*text_size=*/18, _color);
 }
 
 Routine FpsCounter::Measure() {
@@ -66,6 +63,7 @@ Routine FpsCounter::Measure() {
     _fps = _framesCounter > 0 ? _accum / float(_framesCounter) : 0;
     _accum = 0;
     _framesCounter = 0;
+    _color = _fps >= kGoodFps ? kGood : _fps > kBadFps ? kMiddling : kBad;
     co_await Seconds(_frequency);
   }
 }

@@ -37,6 +37,7 @@ class FpsCounter : public DebugOverlay {
   float _frequency = 1;  // seconds between two measurements
   float _accum = 0, _fps = 0;
   int _framesCounter = 0;
+  Color _color = kWhite;  // by the last measurement
   std::optional<Vec2> _grip;
 };
 
