@@ -27,8 +27,6 @@ class NotSupportedNotification : public INativeNotification {
 // Keeps them in the data folder. As none is ever shown, none is paused, and none starts the game.
 class AndroidNotification : public NotSupportedNotification {
  public:
-  static constexpr std::string_view native_android_class_name = "notifications.json";
-
   bool InitNotification(const Builder& builder) override {
     if (Settings::GetInt(kObsoleteKey) != 1) {
       Settings::SetInt(kObsoleteKey, 1);
@@ -78,11 +76,12 @@ class AndroidNotification : public NotSupportedNotification {
  private:
   using Kept = std::vector<Builder>;
   static constexpr std::string_view kObsoleteKey = "ObsoleteNotifications";
+  static constexpr std::string_view kKeptFile = "notifications.json";  // what the phone's own class would keep
 
   // The first failure silences it for the rest of the run.
   bool CallNative(std::string_view method, int arguments, const std::function<void(Kept&)>& change) {
     const auto call = [&] {
-      const std::filesystem::path file = Platform::DataFolder() / native_android_class_name;
+      const std::filesystem::path file = Platform::DataFolder() / kKeptFile;
       const std::string before = ReadFile(file).value_or("[]");
       Kept kept = FromJson<Kept>(before);
       change(kept);
