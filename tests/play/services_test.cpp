@@ -102,7 +102,7 @@ TEST(PlayServices, TheTestersMenuOpensOnlyBehindItsCodeAndItsPagesWork) {
   player.Until("Map", 2);  // the interval between interstitials is back
 }
 
-TEST(PlayServices, TheWinterEventChosenByTestersPutsASnowmanOnTheMap) {
+TEST(PlayServices, TheWinterEventChosenByTestersPutsASnowmanOnTheMapAndAWinterTuneInTheClubs) {
   Player player({.scene = "MainMenu", .settings = {{"MapTutorial", 1}}});
   player.Wait(1);
   OpenTestersMenu(player);
@@ -113,6 +113,9 @@ TEST(PlayServices, TheWinterEventChosenByTestersPutsASnowmanOnTheMap) {
   Arrive(player, "Map");
   EXPECT_TRUE(player.Sees("Winter/Snowman"));
   EXPECT_TRUE(player.Sees("Winter/Fir"));
+  player.Tap("Clubs/Sport");
+  player.Until("SportClubLocation");
+  player.WaitForEvent("sound", "Winter Club Tune");
 }
 
 bool IsOn(Player& player, const std::string& toggle) { return player.Find("Toggle:path=/" + toggle)["_on"].Bool(); }
