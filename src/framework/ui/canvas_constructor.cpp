@@ -12,6 +12,7 @@ constexpr Color kViewColor{0.8f, 0.8f, 0.8f, 0.3f};
 constexpr Anchor kAlongTop{{0, 1}, {1, 1}};
 constexpr Vec2 kTopPivot{0.5f, 1};
 constexpr float kSmallestText = 10;
+constexpr Vec2 kCaptionInset{-8, -8};  // keeps a caption of two lines, descenders and all, on its plate
 
 Ref<Image> AddPlate(std::string name, Ref<Node> parent, Color color) {
   const Ref<Image> image = CanvasConstructor::AddObject(std::move(name), parent)->GetNode()->Add<Image>();
@@ -98,7 +99,7 @@ Ref<Label> CanvasConstructor::AddText(std::string label, Ref<Node> parent, float
 
 Ref<Button> CanvasConstructor::AddButton(Ref<Node> parent, std::string label, const Callback<>& onClick) {
   const Ref<Node> node = AddPlate(label, parent, kControlColor)->GetNode();
-  AddText(node)->SetText(std::move(label));
+  AddText(node, Anchor::Fill(), {}, kCaptionInset)->SetText(std::move(label));
   const Ref<Button> button = node->Add<Button>();
   button->clicked.Add(onClick);
   return button;
@@ -108,7 +109,7 @@ Ref<Toggle> CanvasConstructor::AddToggle(Ref<Node> parent, std::string label, bo
   const Ref<Node> node = AddPlate(label, parent, kControlColor)->GetNode();
   const Ref<ChangeToggle> look = node->Add<ChangeToggle>();
   look->background = AddPlate("Flag", node, kOffColor);
-  look->label = AddText(node);
+  look->label = AddText(node, Anchor::Fill(), {}, kCaptionInset);
   look->label->SetText(std::move(label));
   look->toggle = node->Add<Toggle>();
   look->toggle->SetOnSilently(isOn);
