@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "minigames/shared/input_tutorial.h"
+#include "minigames/shared/score_label.h"
 #include "minigames/sport/hoops/track.h"
 
 namespace Game::SportClub::Hoops::Scripts {
@@ -86,14 +86,9 @@ class TimerView : public Component {
   float _t = 1;
 };
 
-class ScoreView : public Component {
+class ScoreView : public ScoreLabel {
  public:
-  AUTHORED(ScoreView, Component, _text);
-
-  void SetScore(int score) { _text->text = std::to_string(score); }
-
- private:
-  Ref<Label> _text;
+  AUTHORED(ScoreView, ScoreLabel);
 };
 
 }  // namespace Game::SportClub::Hoops::Scripts

@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/label.h"
 #include "gameflow/rounds/countdown.h"
+#include "minigames/shared/score_label.h"
 
 namespace Game::WaterClub::WaterGun::Scripts::UserInterface {
 
@@ -18,14 +19,9 @@ class ProgressBar : public Component {
   Vec2 _minSize, _maxSize;
 };
 
-class ScoreView : public Component {
+class ScoreView : public ScoreLabel {
  public:
-  AUTHORED(ScoreView, Component, _text);
-
-  void SetScore(int score) { _text->text = std::to_string(score); }
-
- private:
-  Ref<Label> _text;
+  AUTHORED(ScoreView, ScoreLabel);
 };
 
 // Grows, rises and fades, and can then be used again.
