@@ -15,6 +15,20 @@ class GamePlaceTakerState : public ATakerState {
   Ref<GamePlace> Join(Ref<ActivityTaker> place) const;
 };
 
+// She joins, and the place starts its game once it has players enough. Meanwhile she plays with the gear named, if
+// any.
+template <ActivityType... kGear>
+class StartingGameTakerState : public GamePlaceTakerState {
+ public:
+  void Play(Ref<ActivityTaker> place) override {
+    const Ref<GamePlace> game = Join(place);
+    WishTimersOff();
+    HideCloud();
+    (Looped(kGear), ...);
+    game->StartGame();
+  }
+};
+
 // She stays where she is, and soon walks on.
 class GamePlaceBreakTakerState : public ATakerState {
  public:

@@ -61,15 +61,7 @@ struct BadmintonBreakTakerState : GamePlaceBreakTakerState {
 [[maybe_unused]] const bool kBattingStates = PersonageTakersStateController::Register(
     {TakerType::BADMINTON_PLACE}, MakeBattingState, PersonageTakersStateController::Make<BadmintonBreakTakerState>);
 
-struct BasketBallPlaceTakerState : GamePlaceTakerState {
-  void Play(Ref<ActivityTaker> place) override {
-    const auto game = Join(place);
-    WishTimersOff();
-    HideCloud();
-    Looped(BASKETBALL_BALL);
-    game->StartGame();
-  }
-};
+using BasketBallPlaceTakerState = StartingGameTakerState<BASKETBALL_BALL>;
 using BasketBallPlaceBreakTakerState = GamePlaceBreakTakerState;
 PLACE_STATES(BasketBallPlaceTakerState, BasketBallPlaceBreakTakerState, BASKETBALL_PLACE);
 
@@ -109,15 +101,7 @@ struct FootballFieldBreakTakerState : GamePlaceBreakTakerState {
 };
 PLACE_STATES(FootballFieldTakerState, FootballFieldBreakTakerState, FOOTBALL_FIELD);
 
-struct RugbyTakerState : GamePlaceTakerState {
-  void Play(Ref<ActivityTaker> place) override {
-    const auto game = Join(place);
-    WishTimersOff();
-    HideCloud();
-    Looped(OVOID_BALL);
-    game->StartGame();
-  }
-};
+using RugbyTakerState = StartingGameTakerState<OVOID_BALL>;
 using RugbyBreakTakerState = GamePlaceBreakTakerState;
 PLACE_STATES(RugbyTakerState, RugbyBreakTakerState, RUGBY_PLACE);
 

@@ -18,14 +18,7 @@ Ref<Sprite> LookOf(const Ref<Activity>& ball) {
   return (look ? look : ball->GetNode())->Get<Sprite>();
 }
 
-class BallPlaceTakerState : public GamePlaceTakerState {
-  void Play(Ref<ActivityTaker> place) override {
-    const Ref<GamePlace> game = Join(place);
-    WishTimersOff();
-    HideCloud();
-    game->StartGame();
-  }
-};
+using BallPlaceTakerState = StartingGameTakerState<>;
 
 class BallPlaceBreakTakerState : public GamePlaceBreakTakerState {
   void WalkAway() const override {
