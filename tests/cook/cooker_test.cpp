@@ -54,6 +54,30 @@ TEST_F(CookerTest, APictureKeepsItsSizeAndPivotWhateverItsInkAndDensity) {
   EXPECT_EQ(&card->GetPage(), &post->GetPage());
 }
 
+TEST_F(CookerTest, WhatOutgrowsTheLargestTextureIsDrawnSmallerOrSpreadOverLayers) {
+  Put("t/wide.svg", R"(<svg viewBox="0 0 6000 100"><rect width="6000" height="100" fill="pink"/></svg>)");
+  for (const auto& [file, colour] : {std::pair("t/a.svg", "#f00"), std::pair("t/b.svg", "#00f")}) {
+    Put(file, fmt::format(R"(<svg><rect id="$name" width="700" height="700" fill="{}" variants="{}1 {}2 {}3 {}4"/>
+      </svg>)",
+                          colour, file[2], file[2], file[2], file[2]));
+  }
+  ASSERT_TRUE(Cook()) << _output;
+
+  const Asset<Picture> wide = Load("t/wide");
+  EXPECT_EQ(wide->Size(), Vec2(60, 1));
+  EXPECT_EQ(wide->AsTexture()->Size(), IVec2(kLargestPage - 8, 34));
+  EXPECT_EQ(Middle(*wide), (Pixel{0xff, 0x6f, 0x9c, 0xff}));
+
+  const engine::Page& page = wide->GetPage();
+  EXPECT_GE(page.Layers(), 2);
+  EXPECT_LE(std::max(page.LayerSize().x, page.LayerSize().y), kLargestPage);
+  for (const std::string name : {"a1", "a2", "a3", "a4", "b1", "b2", "b3", "b4"}) {
+    const Asset<Picture> square = Load("t/" + name);
+    EXPECT_EQ(&square->GetPage(), &page) << name;
+    EXPECT_EQ(Middle(*square), name[0] == 'a' ? (Pixel{255, 0, 0, 255}) : (Pixel{0, 0, 255, 255})) << name;
+  }
+}
+
 TEST_F(CookerTest, VariantsPartsAndEmojiAreSpelledOut) {
   Put("art/common.parts.svg", R"x(<svg><linearGradient id="flat"><stop stop-color="$paint"/></linearGradient>
     <circle id="dot" r="10" fill="url(#flat)" with="paint=#000"/></svg>)x");
@@ -138,7 +162,6 @@ TEST_F(CookerTest, AMistakeStopsItWithFileAndLine) {
       {"a.svg", "<svg>\n<use id='a' href='#a'/></svg>", "made of itself"},
       {"a.svg", "<svg>\n<circle id='a' r='$size'/></svg>", "$size has no value"},
       {"a.svg", "<svg>\n<path id='a' d='oops'/></svg>", "draws nothing"},
-      {"a.svg", "<svg>\n<circle id='a' r='9000'/></svg>", "split it"},
       {"a.svg", "<svg>\n<use id='a' href='gone.svg#b'/></svg>", "no sheet 'gone.svg'"},
       {"a.svg", "<svg>\n<use id='a' href='a.svg#b'/></svg>", "nothing in a.svg has the id 'b'"},
       {"a.scene.yaml", "- node: A\n- node: B: C", ""},

@@ -7,7 +7,7 @@ namespace {
 
 // Drawing without blending is faster but ends the draw call, so it pays only for large pictures.
 constexpr float kLeastUnblendedPixels = 200 * 200;
-constexpr float kMostTexelsPerPixel = 2;
+constexpr float kLeastTexelsPerPixel = 1;
 constexpr int kMostTilesAcross = 256;
 
 // A stretch of one axis of an area, and the stretch of the picture, in fractions of its size, that it shows.
@@ -209,10 +209,16 @@ uint32_t* Batch::PutIndices(const Page* page, size_t count, bool covers) {
 
 void Batch::NoteShrinking(const PackedVertex& from, const PackedVertex& to) {
   DrawCall& call = _list.calls.back();
-  if (call.shrinks || !call.state.page) return;
+  if (!call.state.page) return;
   const Vec2 texels = (to.uv - from.uv) * Vec2(call.state.page->Size());
-  const Vec3 most_texels = (to.position - from.position) * (ZoomAt(from.position) * kMostTexelsPerPixel);
-  call.shrinks = glm::dot(texels, texels) > glm::dot(most_texels, most_texels);
+  const float pixels = glm::length(to.position - from.position) * ZoomAt(from.position);
+  if (pixels <= 0) return;
+  const float texels_per_pixel = glm::length(texels) / pixels;
+  call.most_texels_per_pixel = std::max(call.most_texels_per_pixel, texels_per_pixel);
+  // What is shown larger than it was drawn is soft already, and asks for no more of its page than the rest does.
+  if (texels_per_pixel >= kLeastTexelsPerPixel) {
+    call.least_texels_per_pixel = std::min(call.least_texels_per_pixel, texels_per_pixel);
+  }
 }
 
 }  // namespace engine

@@ -15,6 +15,19 @@ Pixel Pixel::Unpremultiplied() const {
   return {scaled(r), scaled(g), scaled(b), a};
 }
 
+std::vector<Pixel> Page::ReadLayerRows(int layer, int first, int count) const {
+  std::vector<Pixel> rows = ReadRows(first, count);
+  if (_layers == 1) return rows;
+  const int width = LayerSize().x;
+  std::vector<Pixel> own;
+  own.reserve(size_t(width) * count);
+  for (int y = 0; y < count; ++y) {
+    const auto row = rows.begin() + ptrdiff_t(y) * Width() + ptrdiff_t(layer) * width;
+    own.insert(own.end(), row, row + width);
+  }
+  return own;
+}
+
 Page::~Page() {
   if (_handle) GraphicsDevice::Forget(*this);
 }

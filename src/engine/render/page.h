@@ -1,5 +1,11 @@
 // A page is a rectangle of texels that triangles are drawn from: a sheet of a cooked atlas, or a Texture.
 // It reaches the graphics device when it is first drawn, and not before.
+//
+// No side that the device holds passes kLargestPage. A larger atlas is cooked as layers of that size at most, which
+// lie side by side in its texture coordinates and are drawn as one, so that what shares an atlas shares a draw call.
+// A page that is larger all the same is held smaller, as a phone would have to. One that may be coarse is held at
+// the size at which it is shown while that is smaller than its own, so that a small screen holds only the texels
+// that it can show; it grows when it is shown larger.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +14,9 @@
 #include "engine/core/math.h"
 
 namespace engine {
+
+// The longest side of a texture that every device draws.
+inline constexpr int kLargestPage = 2048;
 
 // A colour in four bytes, as it lies in memory.
 struct Pixel {
@@ -29,26 +38,35 @@ class Page {
   Page& operator=(const Page&) = delete;
   virtual ~Page();
 
-  IVec2 Size() const { return _size; }
+  IVec2 Size() const { return _size; }  // of all its layers, side by side
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
+  int Layers() const { return _layers; }
+  IVec2 LayerSize() const { return {_size.x / _layers, _size.y}; }
 
-  // Rows `first` to `first + count`, premultiplied. Row 0 is where the texture coordinate v is 0.
+  // Rows `first` to `first + count`, premultiplied, across all layers. Row 0 is where the texture coordinate v is 0.
   virtual std::vector<Pixel> ReadRows(int first, int count) const = 0;
+  // The same rows of one layer.
+  virtual std::vector<Pixel> ReadLayerRows(int layer, int first, int count) const;
 
-  bool repeats = false;  // beyond 0..1, in place of stretching the edge
-  bool smooth = true;    // blends neighbouring texels
+  bool repeats = false;        // beyond 0..1, in place of stretching the edge
+  bool smooth = true;          // blends neighbouring texels
+  bool may_be_coarse = false;  // held smaller while it is shown small
 
  protected:
-  explicit Page(IVec2 size) : _size(size), _stale_end(size.y) {}
+  explicit Page(IVec2 size, int layers = 1) : _size(size.x * layers, size.y), _layers(layers), _stale_end(size.y) {}
   void RowsChanged(int first, int count);
 
  private:
   friend class GraphicsDevice;
 
   IVec2 _size;
+  int _layers;
   mutable unsigned _handle = 0;
-  mutable bool _has_reduced_copies = false;
+  mutable float _scale = 1;  // of its size, on the device
+  mutable IVec2 _held_size;
+  mutable bool _has_reduced_copies = false, _keeps_copies = false;
+  mutable size_t _device_bytes = 0;
   mutable int _stale_begin = 0, _stale_end;  // the rows that the device has not seen
 };
 

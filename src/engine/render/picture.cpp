@@ -9,34 +9,53 @@
 namespace engine {
 namespace {
 
-// A sheet of an atlas. Its texels stay on disk, rows top down, until someone wants them.
+// The sheets of an atlas, as the layers of one page. Their texels stay on disk, rows top down, until someone wants
+// them.
 class CookedPage : public Page {
  public:
-  CookedPage(std::filesystem::path file, IVec2 size) : Page(size), _file(std::move(file)) {}
+  CookedPage(std::vector<std::filesystem::path> files, IVec2 layer_size)
+      : Page(layer_size, int(files.size())), _files(std::move(files)) {
+    may_be_coarse = true;
+  }
 
-  static Asset<Page> Shared(const std::filesystem::path& file, IVec2 size) {
+  static Asset<Page> Shared(std::vector<std::filesystem::path> files, IVec2 layer_size) {
     static std::map<std::string, std::weak_ptr<Page>> pages;
-    std::weak_ptr<Page>& known = pages[file.string()];
+    std::weak_ptr<Page>& known = pages[files.front().string()];
     Asset<Page> page = known.lock();
-    if (!page) known = page = std::make_shared<CookedPage>(file, size);
+    if (!page) known = page = std::make_shared<CookedPage>(std::move(files), layer_size);
     return page;
   }
 
   std::vector<Pixel> ReadRows(int first, int count) const override {
-    std::string packed(std::filesystem::file_size(_file), '\0');
-    std::ifstream(_file, std::ios::binary).read(packed.data(), std::ssize(packed));
-    std::vector<Pixel> pixels(size_t(Width()) * Height());
+    if (Layers() == 1) return ReadLayerRows(0, first, count);
+    const int width = LayerSize().x;
+    std::vector<Pixel> rows(size_t(Width()) * count);
+    for (int layer = 0; layer < Layers(); ++layer) {
+      const std::vector<Pixel> own = ReadLayerRows(layer, first, count);
+      for (int y = 0; y < count; ++y) {
+        std::copy_n(&own[size_t(y) * width], width, &rows[size_t(y) * Width() + size_t(layer) * width]);
+      }
+    }
+    return rows;
+  }
+
+  std::vector<Pixel> ReadLayerRows(int layer, int first, int count) const override {
+    const std::filesystem::path& file = _files[layer];
+    std::string packed(std::filesystem::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(packed.data(), std::ssize(packed));
+    const IVec2 size = LayerSize();
+    std::vector<Pixel> pixels(size_t(size.x) * size.y);
     const size_t bytes = pixels.size() * sizeof(Pixel);
     if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) {
-      throw std::runtime_error(fmt::format("the atlas page {} is damaged: cook the content again", _file.string()));
+      throw std::runtime_error(fmt::format("the atlas page {} is damaged: cook the content again", file.string()));
     }
-    pixels.resize(size_t(first + count) * Width());
-    pixels.erase(pixels.begin(), pixels.begin() + ptrdiff_t(first) * Width());
+    pixels.resize(size_t(first + count) * size.x);
+    pixels.erase(pixels.begin(), pixels.begin() + ptrdiff_t(first) * size.x);
     return pixels;
   }
 
  private:
-  std::filesystem::path _file;
+  std::vector<std::filesystem::path> _files;
 };
 
 template <int kCount>
@@ -54,10 +73,21 @@ Asset<Picture> Picture::Load(const ContentEntry& entry) {
   const Vec2 page_size = ReadNumbers<2>(data.Require("page_size"));
   const Vec4 rect = ReadNumbers<4>(data.Require("rect")), trim = ReadNumbers<4>(data.Require("trim"));
 
+  // An atlas of several sheets lists them all; each of its pictures says on which it lies.
+  std::vector<std::filesystem::path> files;
+  if (const Data* pages = data.Find("pages")) {
+    for (const Data& file : pages->Items()) files.push_back(entry.FilePath(file.Text()));
+  } else {
+    files.push_back(entry.FilePath(data.Require("page").Text()));
+  }
+  const Data* layer_index = data.Find("layer");
+  const float layer = layer_index ? float(layer_index->Int()) : 0, layers = float(files.size());
+  const auto uv = [&](float x, float y) { return Vec2((layer + x / page_size.x) / layers, y / page_size.y); };
+
   auto picture = std::make_shared<Picture>();
   picture->_name = entry.Name();
-  picture->_page = CookedPage::Shared(entry.FilePath(data.Require("page").Text()), page_size);
-  picture->_uv = {Vec2(rect[0], rect[1] + rect[3]) / page_size, Vec2(rect[0] + rect[2], rect[1]) / page_size};
+  picture->_page = CookedPage::Shared(std::move(files), page_size);
+  picture->_uv = {uv(rect[0], rect[1] + rect[3]), uv(rect[0] + rect[2], rect[1])};
   picture->_size = ReadNumbers<2>(data.Require("size"));
   picture->_pivot = ReadNumbers<2>(data.Require("pivot"));
   picture->_trim = {{trim[0], trim[1]}, {trim[2], trim[3]}};

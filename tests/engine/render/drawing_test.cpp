@@ -26,11 +26,31 @@ MATCHER_P(Is, color, "") {
   return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03f;
 }
 
-Asset<Picture> Cooked(const std::vector<Pixel>& page, std::string_view description) {
-  std::string packed(4096, '\0');
+void WritePage(const std::vector<Pixel>& page, const std::string& file = "page") {
+  std::string packed(ZSTD_compressBound(page.size() * sizeof(Pixel)), '\0');
   packed.resize(ZSTD_compress(packed.data(), packed.size(), page.data(), page.size() * sizeof(Pixel), 1));
-  std::ofstream(TestFolder() / "page", std::ios::binary) << packed;
-  return Picture::Load(ContentEntry("picture", "cooked", Data::FromYaml(description).ToBinary(), TestFolder()));
+  std::ofstream(TestFolder() / file, std::ios::binary) << packed;
+}
+
+ContentEntry CookedEntry(std::string_view description) {
+  return ContentEntry("picture", "cooked", Data::FromYaml(description).ToBinary(), TestFolder());
+}
+
+Asset<Picture> Cooked(const std::vector<Pixel>& page, std::string_view description) {
+  WritePage(page);
+  return Picture::Load(CookedEntry(description));
+}
+
+// A page of four quarters: red, green, blue and white from the bottom left, anticlockwise.
+std::vector<Pixel> Quarters(int side) {
+  std::vector<Pixel> page(size_t(side) * side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const bool right = x >= side / 2, top = y < side / 2;
+      page[size_t(y) * side + x] = Pixel::From(top ? (right ? kBlue : kWhite) : (right ? kGreen : kRed));
+    }
+  }
+  return page;
 }
 
 // A black screen of 20 by 10 units around the origin, at 10 pixels to a unit.
@@ -188,6 +208,49 @@ TEST_F(Drawing, ACookedPictureKeepsItsTrimPivotAndUpside) {
   EXPECT_EQ(alone.At({12, 12}), kRed);
   EXPECT_EQ(alone.At({12, 2}), kBlue);
   EXPECT_EQ(alone.At({2, 2}), kClear);
+}
+
+TEST_F(Drawing, ACookedPageShownSmallIsHeldSmallUntilItIsShownLarger) {
+  const Ref<Sprite> sprite = Make<Sprite>();
+  sprite->picture = Cooked(
+      Quarters(64),
+      "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [2, 2], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  const auto quarters_show = [&](float half) {
+    EXPECT_THAT(At(-half, -half), Is(kRed));
+    EXPECT_THAT(At(half, -half), Is(kGreen));
+    EXPECT_THAT(At(half, half), Is(kBlue));
+    EXPECT_THAT(At(-half, half), Is(kWhite));
+  };
+  quarters_show(0.5f);
+  EXPECT_EQ(Renderer::TextureBytes(), 32 * 32 * sizeof(Pixel)) << "three texels to a pixel: half of them will do";
+
+  sprite->GetNode()->SetLocalScale(4);
+  quarters_show(2);
+  EXPECT_EQ(Renderer::TextureBytes(), 64 * 64 * sizeof(Pixel));
+  sprite->GetNode()->SetLocalScale(1);
+  quarters_show(0.5f);
+  EXPECT_EQ(Renderer::TextureBytes(), (64 * 64 + 32 * 32 + 16 * 16) * sizeof(Pixel))
+      << "it stays as large as it has been shown, and now has reduced copies";
+}
+
+TEST_F(Drawing, TheLayersOfAnAtlasAreDrawnInOneCallAndATooLargeTextureSmaller) {
+  WritePage(std::vector(16 * 16, Pixel::From(kRed)), "red");
+  WritePage(std::vector(16 * 16, Pixel::From(kBlue)), "blue");
+  for (const int layer : {0, 1}) {
+    Square(kWhite, {layer == 0 ? -3.f : 3.f, 0, 0})->picture = Picture::Load(CookedEntry(
+        fmt::format("{{page: red, pages: [red, blue], layer: {}, page_size: [16, 16], rect: [4, 4, 8, 8], size: [1, 1],"
+                    " trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+                    layer)));
+  }
+  EXPECT_THAT(At(-3, 0), Is(kRed));
+  EXPECT_THAT(At(3, 0), Is(kBlue));
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::DrawCalls(), 1);
+
+  const Asset<Texture> long_strip = Texture::Make({2 * kLargestPage + 4, 2}, kGreen);
+  Square(kWhite, {0, 3, 0})->picture = Picture::Of(long_strip);
+  EXPECT_THAT(At(0, 3), Is(kGreen));
+  EXPECT_LE(Renderer::TextureBytes(), 2 * (16 * 16 + kLargestPage * 1) * sizeof(Pixel));
 }
 
 TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {

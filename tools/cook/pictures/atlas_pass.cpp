@@ -1,5 +1,6 @@
-// Packs pictures onto pages, so that what is seen together is drawn in one call. The pictures of a folder share
-// pages; a file named *.atlas makes those of all folders below its own share them too.
+// Packs pictures onto pages, so that what is seen together is drawn in one call. The pictures of a folder share a
+// page; a file named *.atlas makes those of all folders below its own share it too. Where they take more than the
+// largest texture, the page has layers of one size, each filled about alike, in the order of the files.
 #include <map>
 #include <set>
 
@@ -16,7 +17,7 @@ namespace {
 using engine::IVec2;
 using engine::Pixel;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 3;
 constexpr std::string_view kMarkerKind = "atlas";
 // Pictures start on multiples of this, so that the reduced copies of a page do not mix them.
 constexpr int kCell = 4;
@@ -27,6 +28,7 @@ constexpr int kMostSharedTexels = 1024 * 1024;
 
 struct Placed {
   Data* description;
+  Origin origin;
   IVec2 size, corner;  // without the gutter, from the top left
 
   IVec2 Cells() const { return (size + 2 * kGutter + kCell - 1) / kCell; }
@@ -54,18 +56,27 @@ std::string AtlasOf(const Entry& picture, const std::set<std::string>& shared) {
   return own;
 }
 
-// Fills one page, about square, and leaves in `waiting` what did not fit.
-Sheet PackPage(std::vector<Placed>& waiting) {
+constexpr int kMostCells = kLargestTexture / kCell;
+
+float CellsOf(const std::vector<Placed>& pictures) {
+  float area = 0;
+  for (const Placed& picture : pictures) area += float(picture.Cells().x * picture.Cells().y);
+  return area;
+}
+
+// Fills one sheet, about square, with the first pictures that are waiting, up to `room` cells, and leaves the others
+// in `waiting`, in their order.
+Sheet PackSheet(std::vector<Placed>& waiting, float room) {
   std::vector<stbrp_rect> boxes;
   float area = 0;
   int side = kSmallestPage / kCell;
   for (const Placed& picture : waiting) {
     const IVec2 cells = picture.Cells();
+    if (!boxes.empty() && area + float(cells.x * cells.y) > room) break;
     boxes.push_back({.w = cells.x, .h = cells.y});
     area += float(cells.x * cells.y);
     side = std::max(side, cells.x);
   }
-  constexpr int kMostCells = kLargestTexture / kCell;
   side = std::min(std::max(side, int(std::sqrt(area * kPackingSlack))), kMostCells);
   std::vector<stbrp_node> nodes(side);
   stbrp_context packer;
@@ -81,13 +92,15 @@ Sheet PackPage(std::vector<Placed>& waiting) {
       left.push_back(waiting[index]);
     }
   }
+  if (sheet.pictures.empty()) throw std::runtime_error("a picture is larger than an atlas page");
+  left.insert(left.end(), waiting.begin() + ptrdiff_t(boxes.size()), waiting.end());
   waiting = std::move(left);
   return sheet;
 }
 
 std::string Compose(const Sheet& sheet, const Cache& cache) {
   std::vector<Pixel> page(size_t(sheet.size.x) * sheet.size.y);
-  for (const auto& [description, size, corner] : sheet.pictures) {
+  for (const auto& [description, origin, size, corner] : sheet.pictures) {
     const Raster raster = Raster::Decode(cache.Read((*description)["raster"].Text()));
     for (int y = -kGutter; y < size.y + kGutter; ++y) {
       const Pixel* from = &raster.texels[size_t(std::clamp(y, 0, size.y - 1)) * size.x];
@@ -100,12 +113,12 @@ std::string Compose(const Sheet& sheet, const Cache& cache) {
 }
 
 void Write(Sheet& sheet, const Cache& cache) {
-  std::string recipe = fmt::format("atlas {}", kVersion);
-  for (const auto& [description, size, corner] : sheet.pictures) {
+  std::string recipe = fmt::format("atlas {} {} {}", kVersion, sheet.size.x, sheet.size.y);
+  for (const auto& [description, origin, size, corner] : sheet.pictures) {
     recipe += fmt::format(" {} {} {}", (*description)["raster"].Text(), corner.x, corner.y);
   }
   sheet.file = cache.Make(recipe, ".page", [&] { return Compose(sheet, cache); });
-  for (const auto& [description, size, corner] : sheet.pictures) {
+  for (const auto& [description, origin, size, corner] : sheet.pictures) {
     description->Erase("raster");
     description->Erase("texels");
     description->Set("page", sheet.file);
@@ -124,18 +137,40 @@ void PackAtlases(Cooked& cooked, const Cache& cache) {
   for (Entry& entry : cooked.entries) {
     if (entry.kind != "picture") continue;
     const Data::List& texels = entry.description["texels"].Items();
-    const Placed picture{&entry.description, {texels[0].Int(), texels[1].Int()}};
+    const Placed picture{&entry.description, entry.origin, {texels[0].Int(), texels[1].Int()}};
     if (picture.size.x * picture.size.y > kMostSharedTexels) {
       sheets.emplace_back().Add(picture, {});
     } else {
       atlases[AtlasOf(entry, shared)].push_back(picture);
     }
   }
+  std::vector<std::pair<size_t, size_t>> layered;  // the first sheet of a page and the number of its layers
   for (auto& [folder, waiting] : atlases) {
-    while (!waiting.empty()) sheets.push_back(PackPage(waiting));
+    std::ranges::stable_sort(
+        waiting, {}, [](const Placed& picture) { return std::pair(picture.origin.File(), picture.origin.line); });
+    constexpr float kMostRoom = float(kMostCells) * kMostCells / kPackingSlack;
+    const float layers = std::ceil(CellsOf(waiting) / kMostRoom);
+    const float room = std::min(kMostRoom, CellsOf(waiting) / layers * kPackingSlack);
+    const size_t first = sheets.size();
+    while (!waiting.empty()) sheets.push_back(PackSheet(waiting, room));
+    if (sheets.size() - first < 2) continue;
+    IVec2 common;
+    for (size_t layer = first; layer < sheets.size(); ++layer) common = glm::max(common, sheets[layer].size);
+    for (size_t layer = first; layer < sheets.size(); ++layer) sheets[layer].size = common;
+    layered.emplace_back(first, sheets.size() - first);
   }
   InParallel(sheets.size(), [&](size_t index) { Write(sheets[index], cache); });
   for (const Sheet& sheet : sheets) cooked.files.push_back(sheet.file);
+  for (const auto& [first, count] : layered) {
+    Data::List files;
+    for (size_t layer = 0; layer < count; ++layer) files.emplace_back(sheets[first + layer].file);
+    for (size_t layer = 0; layer < count; ++layer) {
+      for (const Placed& picture : sheets[first + layer].pictures) {
+        picture.description->Set("pages", files);
+        picture.description->Set("layer", int(layer));
+      }
+    }
+  }
   std::erase_if(cooked.entries, [](const Entry& entry) { return entry.kind == kMarkerKind; });
 }
 

@@ -99,11 +99,9 @@ Raster Trimmed(const std::vector<Pixel>& texels, IVec2 size, const Rect& box) {
 
 Raster Raster::Draw(std::string_view markup, std::optional<Rect> box, float density) {
   if (!box) box = MeasureInk(markup);
-  const IVec2 size = glm::max(glm::round(box->Size() * density), 1.f);
-  if (std::max(size.x, size.y) > kLargestTexture - 2 * kGutter) {
-    throw std::runtime_error(fmt::format("it takes {}x{} texels, and {} is the most: split it, or lower its density",
-                                         size.x, size.y, kLargestTexture - 2 * kGutter));
-  }
+  constexpr float kMostTexels = kLargestTexture - 2 * kGutter;
+  density = std::min(density, kMostTexels / std::max(box->Width(), box->Height()));
+  const IVec2 size = glm::clamp(glm::round(box->Size() * density), 1.f, kMostTexels);
   return Trimmed(Render(markup, *box, size), size, *box);
 }
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/device/context.h"
+#include "engine/render/device/resampling.h"
 #include "engine/render/screen_effect.h"
 
 namespace engine {
@@ -10,6 +11,11 @@ namespace {
 
 // Atlases leave a few texels between pictures; smaller copies than a quarter would mix neighbours.
 constexpr int kSmallestCopyLevel = 2;
+// Past this a page is drawn from its reduced copies.
+constexpr float kMostTexelsPerPixel = 2;
+// A page that is only shown small is held at the size it is shown at, to the next sixteenth of its own, and no
+// less than half: smaller than that, it is drawn from reduced copies.
+constexpr float kScaleSteps = 16, kLeastScale = 0.5f, kRoomToGrow = 1.125f, kRoundingSlack = 0.01f;
 constexpr int kMaskUnit = 1;
 
 constexpr char kVertexShader[] = R"(
@@ -25,17 +31,21 @@ void main() {
   gl_Position = projection * vec4(position, 1.0);
 })";
 
-// The bias keeps a page's full size in use down to half scale, where plain filtering still sees every texel.
+// The layers of a page lie side by side in u. The bias keeps a page's full size in use down to half scale, where
+// plain filtering still sees every texel.
 constexpr char kFragmentShader[] = R"(
 precision highp float;
-uniform sampler2D page, mask;
+uniform sampler2D mask;
+uniform highp sampler2DArray page;
+uniform float layers;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
   result = color;
 #if TEXTURED
-  result *= texture(page, uv, -0.5);
+  float u = uv.x * layers, layer = clamp(floor(u), 0.0, layers - 1.0);
+  result *= texture(page, vec3(u - layer, uv.y, layer), -0.5);
 #endif
 #if INSIDE
   result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).r;
@@ -72,25 +82,19 @@ std::vector<GLuint>& DeadTextures() {
 
 size_t page_bytes = 0;
 
-size_t BytesOf(const Page& page) { return sizeof(Pixel) * page.Width() * page.Height(); }
+size_t BytesOf(IVec2 size) { return sizeof(Pixel) * size.x * size.y; }
 
-IVec2 HalfOf(IVec2 size) { return glm::max(size / 2, 1); }
+// The most of its size that a page may be held at, so that no side passes the largest.
+float ScaleToFit(IVec2 size) { return std::min(1.f, float(kLargestPage) / float(std::max(size.x, size.y))); }
 
-std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, IVec2 size) {
-  const IVec2 half = HalfOf(size);
-  const size_t right = size.x > 1, up = size.y > 1 ? size.x : 0;
-  std::vector<Pixel> halved(size_t(half.x) * half.y);
-  for (int y = 0; y < half.y; ++y) {
-    for (int x = 0; x < half.x; ++x) {
-      const Pixel* block = &pixels[2 * (size_t(y) * size.x + x)];
-      const auto mean = [&](uint8_t Pixel::* channel) {
-        return uint8_t(
-            (block[0].*channel + block[right].*channel + block[up].*channel + block[up + right].*channel + 2) / 4);
-      };
-      halved[size_t(y) * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
-  return halved;
+// Up to the next step, since each step held is a new texture.
+float Stepped(float scale) { return std::ceil(scale * kScaleSteps - kRoundingSlack) / kScaleSteps; }
+
+// The least scale that shows the page as sharp as its whole size would, or the whole size when it may not shrink
+// or is only shown larger than drawn.
+float ScaleShown(const Page& page, const DrawCall& call) {
+  if (!page.may_be_coarse || std::isinf(call.least_texels_per_pixel)) return 1;
+  return std::clamp(Stepped(1 / call.least_texels_per_pixel), kLeastScale, 1.f);
 }
 
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
@@ -155,7 +159,7 @@ GraphicsDevice& GraphicsDevice::Get() {
 
 void GraphicsDevice::Forget(const Page& page) {
   DeadTextures().push_back(page._handle);
-  page_bytes -= BytesOf(page);
+  page_bytes -= page._device_bytes;
 }
 
 size_t GraphicsDevice::PageBytes() { return page_bytes; }
@@ -234,7 +238,22 @@ void GraphicsDevice::Draw(const DrawList& list) {
   }
   Stream(GL_ARRAY_BUFFER, list.vertices.Items());
   Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices.Items());
+  // Each page is bound as all the calls of the list show it, so that it is sized once.
+  std::vector<DrawCall> pages;
   for (const DrawCall& call : list.calls) {
+    if (!call.state.page) continue;
+    const auto known = std::ranges::find(pages, call.state.page, [](const DrawCall& page) { return page.state.page; });
+    DrawCall& page = known == pages.end() ? pages.emplace_back(call) : *known;
+    page.most_texels_per_pixel = std::max(page.most_texels_per_pixel, call.most_texels_per_pixel);
+    page.least_texels_per_pixel = std::min(page.least_texels_per_pixel, call.least_texels_per_pixel);
+  }
+  for (DrawCall call : list.calls) {
+    if (call.state.page) {
+      const DrawCall& page =
+          *std::ranges::find(pages, call.state.page, [](const DrawCall& page) { return page.state.page; });
+      call.most_texels_per_pixel = page.most_texels_per_pixel;
+      call.least_texels_per_pixel = page.least_texels_per_pixel;
+    }
     if (call.wipes_mask) Fit(_mask, _size, GL_R8);
     Apply(call, list.projection);
     if (call.wipes_mask) Clear({{0, 0}, _size}, kClear);
@@ -270,10 +289,11 @@ void GraphicsDevice::Apply(const DrawCall& call, const Mat4& projection) {
   glActiveTexture(GL_TEXTURE0 + kMaskUnit);
   glBindTexture(GL_TEXTURE_2D, shapes_mask ? 0 : _mask.texture);
   glActiveTexture(GL_TEXTURE0);
-  if (state.page) Bind(*state.page, call.shrinks && state.page->smooth);
+  if (state.page) Bind(*state.page, call);
   const Program& program = ProgramFor(state);
   glUseProgram(program.id);
   glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+  if (state.page) glUniform1f(program.layers, float(state.page->Layers()));
   SetMixing(state.mixing);
   SetDepth(state.depth);
 }
@@ -288,48 +308,84 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
                     role == MaskRole::Inside, role == MaskRole::Outside, role == MaskRole::Shape);
     program.id = LinkProgram(kVertexShader, switches + kFragmentShader);
     program.projection = glGetUniformLocation(program.id, "projection");
+    program.layers = glGetUniformLocation(program.id, "layers");
     glUseProgram(program.id);
     glUniform1i(glGetUniformLocation(program.id, "mask"), kMaskUnit);
   }
   return program;
 }
 
-void GraphicsDevice::Bind(const Page& page, bool shrinks) {
-  const bool is_new = !page._handle;
-  if (is_new) glGenTextures(1, &page._handle);
-  glBindTexture(GL_TEXTURE_2D, page._handle);
-  if (is_new) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.Width(), page.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestCopyLevel);
-    page_bytes += BytesOf(page);
-  }
+void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
+  // A page grows with some room to spare, as what is shown larger tends to go on growing; it never shrinks.
+  const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
+  float scale = std::min(fit, shown);
+  if (page._handle) scale = shown > page._scale ? std::min(fit, Stepped(shown * kRoomToGrow)) : page._scale;
+  const bool shrinks = page.smooth && call.most_texels_per_pixel * scale > kMostTexelsPerPixel;
+  const bool keeps_copies = page._keeps_copies || shrinks;
+  if (!page._handle || scale != page._scale || keeps_copies != page._keeps_copies) Allocate(page, scale, keeps_copies);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
   if (page._stale_begin != page._stale_end) Upload(page);
   if (shrinks && !page._has_reduced_copies) UploadReducedCopies(page);
 
   const GLint filter = page.smooth ? GL_LINEAR : GL_NEAREST, wrap = page.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void GraphicsDevice::Upload(const Page& page) {
-  const int first = page._stale_begin, count = page._stale_end - first;
-  page._stale_begin = page._stale_end = 0;
-  const std::vector<Pixel> rows = page.ReadRows(first, count);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, page.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+// A page held at another size, or with reduced copies, gets a new texture, which is then filled whole.
+void GraphicsDevice::Allocate(const Page& page, float scale, bool keeps_copies) {
+  if (page._handle) {
+    glDeleteTextures(1, &page._handle);
+    page_bytes -= page._device_bytes;
+  }
+  glGenTextures(1, &page._handle);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
+  const int levels = keeps_copies ? kSmallestCopyLevel + 1 : 1;
+  const IVec2 layer = page.LayerSize();
+  page._scale = scale;
+  page._held_size = scale == 1 ? layer : glm::max(IVec2(glm::round(Vec2(layer) * scale)), 1);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, page._held_size.x, page._held_size.y, page.Layers());
+  page._keeps_copies = keeps_copies;
   page._has_reduced_copies = false;
+  page._stale_begin = 0;
+  page._stale_end = page.Height();
+  page._device_bytes = 0;
+  IVec2 size = page._held_size;
+  for (int level = 0; level < levels; ++level, size = HalfOf(size)) {
+    page._device_bytes += BytesOf(size) * page.Layers();
+  }
+  page_bytes += page._device_bytes;
+}
+
+// A page held whole takes only its changed rows; a smaller one is made again from all of them.
+void GraphicsDevice::Upload(const Page& page) {
+  const IVec2 layer_size = page.LayerSize(), held = page._held_size;
+  const bool whole = held == layer_size;
+  const int first = whole ? page._stale_begin : 0, count = whole ? page._stale_end - first : page.Height();
+  page._stale_begin = page._stale_end = 0;
+  page._has_reduced_copies = false;
+  for (int layer = 0; layer < page.Layers(); ++layer) {
+    const std::vector<Pixel> rows = page.ReadLayerRows(layer, first, count);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, whole ? first : 0, layer, held.x, whole ? count : held.y, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, whole ? rows.data() : Resampled(rows, layer_size, held).data());
+  }
 }
 
 // Made here, since a software driver takes ten times as long over it.
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
-  std::vector<Pixel> pixels = page.ReadRows(0, page.Height());
-  IVec2 size = page.Size();
-  for (int level = 1; level <= kSmallestCopyLevel; ++level) {
-    pixels = Halved(pixels, size);
-    size = HalfOf(size);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (int layer = 0; layer < page.Layers(); ++layer) {
+    IVec2 size = page._held_size;
+    std::vector<Pixel> pixels =
+        Resampled(page.ReadLayerRows(layer, 0, page.Height()), page.LayerSize(), page._held_size);
+    for (int level = 1; level <= kSmallestCopyLevel; ++level) {
+      pixels = Halved(pixels, size);
+      size = HalfOf(size);
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels.data());
+    }
   }
 }
 

@@ -39,12 +39,13 @@ class GraphicsDevice {
   };
   struct Program {
     unsigned id = 0;
-    int projection = 0;
+    int projection = 0, layers = 0;
   };
 
   GraphicsDevice();
   static void Fit(Surface& surface, IVec2 size, unsigned format);
-  static void Bind(const Page& page, bool shrinks);
+  static void Bind(const Page& page, const DrawCall& call);
+  static void Allocate(const Page& page, float scale, bool keeps_copies);
   static void Upload(const Page& page);
   static void UploadReducedCopies(const Page& page);
   const Program& ProgramFor(const DrawState& state);

@@ -1,6 +1,7 @@
 // What the batch hands to the device: world-space triangles, and the calls that draw them in order.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -36,7 +37,8 @@ struct DrawCall {
   DrawState state;
   uint32_t first_index = 0, index_count = 0;
   bool wipes_mask = false;
-  bool shrinks = false;  // shows some of its page at under half size
+  // Of its page's texels to a pixel of the target, where it shows the page smallest and largest.
+  float most_texels_per_pixel = 0, least_texels_per_pixel = std::numeric_limits<float>::infinity();
 };
 
 // A list that is refilled in every frame. It keeps its memory, and hands out room without clearing it.
