@@ -63,6 +63,7 @@ std::shared_ptr<SceneLoad> World::Unload(std::string_view name) {
     const std::string previous = ActiveScene();
     Remove({root.Get()});
     if (!TheState().active && !TheState().scenes.empty()) Activate(*TheState().scenes.back(), previous);
+    Catalog::ReleaseUnused();
   });
 }
 
@@ -98,6 +99,8 @@ void World::LoadNow(std::string_view given_name, const Data& nodes, LoadMode mod
   NodeBuilder().Build(nodes, root);
   LifeCycle::Wake(root);
   scene_loaded.Raise(name);
+  // Only now, so that what the new scene shares with the old is not read again.
+  if (mode == LoadMode::Replace) Catalog::ReleaseUnused();
   TheState().last_load_milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }

@@ -13,6 +13,7 @@
 #include "engine/render/screen_effect.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 #include "support/support.h"
 
 namespace engine {
@@ -251,6 +252,19 @@ TEST_F(Drawing, TheLayersOfAnAtlasAreDrawnInOneCallAndATooLargeTextureSmaller) {
   Square(kWhite, {0, 3, 0})->picture = Picture::Of(long_strip);
   EXPECT_THAT(At(0, 3), Is(kGreen));
   EXPECT_LE(Renderer::TextureBytes(), 2 * (16 * 16 + kLargestPage * 1) * sizeof(Pixel));
+}
+
+TEST_F(Drawing, ASceneThatGoesTakesItsPicturesOffTheDevice) {
+  WritePage(Quarters(16));
+  Catalog::Add(CookedEntry(
+      "{page: page, page_size: [16, 16], rect: [0, 0, 16, 16], size: [4, 4], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}"));
+  World::LoadNow("first", Data::FromYaml("[{node: Camera, at: [0, 0, -10], Camera: {half_height: 5}},"
+                                         " {node: Card, Sprite: {picture: /cooked}}]"));
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::TextureBytes(), 16 * 16 * sizeof(Pixel));
+  World::LoadNow("second", Data::FromYaml("[{node: Camera, at: [0, 0, -10], Camera: {half_height: 5}}]"));
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::TextureBytes(), 0);
 }
 
 TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
