@@ -32,7 +32,7 @@ void Toddler::DoSomething() {
     if (roll < 55) return Drag();
     if (roll < 72) return Carry();
     if (roll < 82) return UseBothHands();
-    if (roll < 84) return ++_deeds.back_keys, _player.PressKey("Escape");
+    if (roll < 84) return PressBack();
     if (roll < 86) return SwitchOffAndOn();
     _player.Wait(UpTo(3));
   } catch (const std::runtime_error&) {
@@ -50,6 +50,11 @@ void Toddler::Drag() {
   const Vec2 here = FingerDown(), there = SomethingInteresting();
   ++_deeds.drags;
   _player.Drag(here, there, UpTo(0.6));
+}
+
+void Toddler::PressBack() {
+  ++_deeds.back_keys;
+  _player.PressKey("Escape");
 }
 
 // Something that can be picked up, onto something that takes things: what a club is for.

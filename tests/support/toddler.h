@@ -28,6 +28,7 @@ class Toddler {
   void Tap();
   void Drag();
   void Carry();
+  void PressBack();
   void UseBothHands();
   void SwitchOffAndOn();
   bool PressAWayOut();
