@@ -182,6 +182,17 @@ TEST(FirstLessons, ADressDraggedInsteadOfTappedStaysInSight) {
   EXPECT_EQ(AvatarCards(player), 1);
 }
 
+TEST(FirstLessons, HerCardStaysInSightWhenTheStripIsSwept) {
+  Player player({.scene = kClub});
+  for (int step = 0; step < kDollSteps; ++step) FollowTheFinger(player);
+  for (int sweep = 0; sweep < 4; ++sweep) {
+    player.Drag({700, 659}, {1200, 659}, 0.2);
+    player.Wait(0.3);
+  }
+  FollowTheFinger(player);
+  EXPECT_EQ(player.FindAll("PersonageController").size(), 1u);
+}
+
 TEST(FirstLessons, QuittingWithTheDollInTheClubLeavesItFreeToPlay) {
   Player player({.scene = kClub});
   for (int step = 0; step < 7; ++step) FollowTheFinger(player);

@@ -86,6 +86,9 @@ Routine SetDollInLocation::Begin(Ref<Card> card) {
   face->catches = false;
   _cameraFollow->StartMove(_cameraPosition, true, true);
   co_await RealSeconds(kPanelDelay);
+  // The strip may have been scrolled away from her card, and must not be while the finger points at it.
+  _panel->HoldStill(true);
+  if (!_panel->IsHidden()) _panel->ScrollToLastElement();
   _panel->ShowPanel();
   _cameraFollow->ShowPanelInTutorial();
   co_await RealSeconds(_startDelay - kPanelDelay);
@@ -97,6 +100,7 @@ Routine SetDollInLocation::Begin(Ref<Card> card) {
 void SetDollInLocation::OnDollCreated(Doll doll) {
   if (!IsAt(kPlaceDoll)) return;
   _personageController = doll;
+  _panel->HoldStill(false);
   locationController->ChangeXMaxTutorial(kRightmost);
   locationController->ChangeYMinTutorial(kLowest);
   _panel->HidePanel();

@@ -45,13 +45,16 @@ class Panel : public Component {
   void Show();
   void Hide();
   void Button_OnCreateAvatar();
+  // Brings the newest card into view.
+  void ScrollToLastElement();
+  // A held strip does not scroll under the fingers.
+  void HoldStill(bool still) { _scrollRect->SetEnabled(!still); }
 
   Event<> OnCreateAvatarCall;
 
  private:
   void OnCreated() override;
   Tween SlideTo(float y);
-  void ScrollToLastElement();
 
   Ref<UiRect> _panel;
   Ref<ScrollView> _scrollRect;
