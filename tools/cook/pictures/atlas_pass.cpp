@@ -17,7 +17,7 @@ namespace {
 using engine::IVec2;
 using engine::Pixel;
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 constexpr std::string_view kMarkerKind = "atlas";
 // Pictures start on multiples of this, so that the reduced copies of a page do not mix them.
 constexpr int kCell = 4;
@@ -66,7 +66,7 @@ float CellsOf(const std::vector<Placed>& pictures) {
 
 // Fills one sheet, about square, with the first pictures that are waiting, up to `room` cells, and leaves the others
 // in `waiting`, in their order.
-Sheet PackSheet(std::vector<Placed>& waiting, float room) {
+Sheet PackSheet(std::vector<Placed>& waiting, float room, bool widest) {
   std::vector<stbrp_rect> boxes;
   float area = 0;
   int side = kSmallestPage / kCell;
@@ -77,7 +77,7 @@ Sheet PackSheet(std::vector<Placed>& waiting, float room) {
     area += float(cells.x * cells.y);
     side = std::max(side, cells.x);
   }
-  side = std::min(std::max(side, int(std::sqrt(area * kPackingSlack))), kMostCells);
+  side = widest ? kMostCells : std::min(std::max(side, int(std::sqrt(area * kPackingSlack))), kMostCells);
   std::vector<stbrp_node> nodes(side);
   stbrp_context packer;
   stbrp_init_target(&packer, side, kMostCells, nodes.data(), side);
@@ -148,11 +148,21 @@ void PackAtlases(Cooked& cooked, const Cache& cache) {
   for (auto& [folder, waiting] : atlases) {
     std::ranges::stable_sort(
         waiting, {}, [](const Placed& picture) { return std::pair(picture.origin.File(), picture.origin.line); });
+    // As few layers as hold them all, since every layer takes the room of the largest: first about square, then
+    // as wide as a page may be.
     constexpr float kMostRoom = float(kMostCells) * kMostCells / kPackingSlack;
-    const float layers = std::ceil(CellsOf(waiting) / kMostRoom);
-    const float room = std::min(kMostRoom, CellsOf(waiting) / layers * kPackingSlack);
+    constexpr int kTries = 6;
+    std::vector<Sheet> layers;
+    for (int tries = 0;; ++tries) {
+      const float count = std::ceil(CellsOf(waiting) / kMostRoom) + float(tries / 2);
+      const float room = std::min(kMostRoom, CellsOf(waiting) / count * kPackingSlack);
+      std::vector<Placed> left = waiting;
+      layers.clear();
+      while (!left.empty()) layers.push_back(PackSheet(left, room, tries % 2 == 1));
+      if (layers.size() <= size_t(count) || tries == kTries) break;
+    }
     const size_t first = sheets.size();
-    while (!waiting.empty()) sheets.push_back(PackSheet(waiting, room));
+    std::ranges::move(layers, std::back_inserter(sheets));
     if (sheets.size() - first < 2) continue;
     IVec2 common;
     for (size_t layer = first; layer < sheets.size(); ++layer) common = glm::max(common, sheets[layer].size);

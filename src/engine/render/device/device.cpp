@@ -15,7 +15,7 @@ constexpr int kSmallestCopyLevel = 2;
 constexpr float kMostTexelsPerPixel = 2;
 // A page that is only shown small is held at the size it is shown at, to the next sixteenth of its own, and no
 // less than half: smaller than that, it is drawn from reduced copies.
-constexpr float kScaleSteps = 16, kLeastScale = 0.5f, kRoomToGrow = 1.125f, kRoundingSlack = 0.01f;
+constexpr float kScaleSteps = 16, kLeastScale = 0.5f, kRoomToGrow = 1.05f, kRoundingSlack = 0.01f;
 constexpr int kMaskUnit = 1;
 
 constexpr char kVertexShader[] = R"(
@@ -91,10 +91,11 @@ float ScaleToFit(IVec2 size) { return std::min(1.f, float(kLargestPage) / float(
 float Stepped(float scale) { return std::ceil(scale * kScaleSteps - kRoundingSlack) / kScaleSteps; }
 
 // The least scale that shows the page as sharp as its whole size would, or the whole size when it may not shrink
-// or is only shown larger than drawn.
+// or is only shown larger than drawn. What shows nothing of it, at a scale of 0, asks for the least.
 float ScaleShown(const Page& page, const DrawCall& call) {
-  if (!page.may_be_coarse || std::isinf(call.least_texels_per_pixel)) return 1;
-  return std::clamp(Stepped(1 / call.least_texels_per_pixel), kLeastScale, 1.f);
+  if (!page.may_be_coarse) return 1;
+  if (std::isinf(call.least_texels_per_pixel)) return call.most_texels_per_pixel > 0 ? 1 : kLeastScale;
+  return std::clamp(1 / call.least_texels_per_pixel, kLeastScale, 1.f);
 }
 
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
@@ -318,8 +319,8 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
 void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
   // A page grows with some room to spare, as what is shown larger tends to go on growing; it never shrinks.
   const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
-  float scale = std::min(fit, shown);
-  if (page._handle) scale = shown > page._scale ? std::min(fit, Stepped(shown * kRoomToGrow)) : page._scale;
+  float scale = std::min(fit, Stepped(shown));
+  if (page._handle) scale = shown > page._scale ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : page._scale;
   const bool shrinks = page.smooth && call.most_texels_per_pixel * scale > kMostTexelsPerPixel;
   const bool keeps_copies = page._keeps_copies || shrinks;
   if (!page._handle || scale != page._scale || keeps_copies != page._keeps_copies) Allocate(page, scale, keeps_copies);
