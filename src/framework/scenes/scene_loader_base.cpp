@@ -20,7 +20,8 @@ std::string KindOf(const TransitionHandler& handler) { return ShortTypeName(type
 void OpenFirstScene() {
   const std::string& requested = Application::RequestedScene();
   if (requested.empty()) {
-    SceneLoaderBase::SwitchToScene(SceneLoaderBase::first_scene());
+    // The start shows nothing yet, so there is nothing to fade from: the first scene comes in under a full cover.
+    SceneLoaderBase::SwitchToScene(SceneLoaderBase::first_scene())->FadeInDuration(0);
   } else {
     SceneLoaderBase::SwitchToScene(requested, TransitionMethod::None);
   }
