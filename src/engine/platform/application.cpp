@@ -4,6 +4,8 @@
 #include <csignal>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/audio/mixer.h"
 #include "engine/content/catalog.h"
 #include "engine/core/log.h"
@@ -18,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 GameDescription game;
 std::string requested_scene;
@@ -43,6 +46,15 @@ void HandleSignals() {
   for (const int accident : {SIGPIPE, SIGXFSZ}) std::signal(accident, SIG_IGN);
 }
 
+// Large blocks, such as the texels of a page on their way to the graphics device, go back to the system as soon as
+// they are freed. Left to itself, the allocator raises that bound whenever one is freed, and then keeps the next ones
+// for good: a scene change would leave the memory of the pages it read behind.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 const std::string& Application::Name() { return game.name; }
@@ -63,6 +75,7 @@ bool Application::HasFocus() { return has_focus; }
 void Application::Describe(GameDescription description) { game = std::move(description); }
 
 void Application::Prepare(const LaunchOptions& options) {
+  ReturnLargeBlocks();
   HandleSignals();
   requested_scene = options.scene;
   Screen::Resize(options.size);
