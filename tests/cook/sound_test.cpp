@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "cook/cooker.h"
@@ -60,6 +62,25 @@ TEST(Recipe, HeldSoundsLoopWithoutAJumpOrADip) {
     std::ranges::rotate(loop, loop.end() - 8);
     EXPECT_NEAR(loop[7], loop[8], 0.04) << step;
     EXPECT_GT(Peak(std::span(loop).first(16)), 0.05) << step;
+  }
+}
+
+TEST(Recording, LoopsAreCentredOnZeroAndKeepTheirSeam) {
+  // A stereo sound, each side off zero in its own way, and a silent half turn past its loop.
+  const size_t turn = FramesIn(1);
+  Recording sound{.channels = 2};
+  for (size_t i = 0; i < turn; ++i) {
+    const auto wave = static_cast<float>(0.1 * std::sin(2 * M_PI * 5 * static_cast<double>(i) / turn));
+    sound.samples.insert(sound.samples.end(), {0.3f + wave, -0.2f + wave});
+  }
+  sound.samples.resize(sound.samples.size() + turn);
+  sound.FoldIntoLoop(turn);
+  ASSERT_EQ(sound.Frames(), turn);
+  for (int side = 0; side < 2; ++side) {
+    double sum = 0;
+    for (size_t i = side; i < sound.samples.size(); i += 2) sum += sound.samples[i];
+    EXPECT_NEAR(sum / turn, 0, 1e-4) << side;
+    EXPECT_NEAR(sound.samples[side], sound.samples[sound.samples.size() - 2 + side], 0.01) << side;
   }
 }
 

@@ -151,6 +151,14 @@ void Recording::FoldIntoLoop(size_t frames) {
   const size_t size = frames * channels;
   for (size_t i = size; i < samples.size(); ++i) samples[i % size] += samples[i];
   samples.resize(size);
+  // Some instrument samples stand off zero. Played over and over, that offset is only lost headroom and a click where
+  // the loop starts or stops; taking the mean of each channel away keeps the seam as it was.
+  for (int channel = 0; channel < channels; ++channel) {
+    double sum = 0;
+    for (size_t i = channel; i < size; i += channels) sum += samples[i];
+    const auto offset = static_cast<float>(sum / std::max<size_t>(1, frames));
+    for (size_t i = channel; i < size; i += channels) samples[i] -= offset;
+  }
 }
 
 void Recording::Level(float volume) {

@@ -42,7 +42,8 @@ struct Recording {
 
   void TrimStart();
   void TrimEnd();
-  // Makes it exactly this long. What rang on past the end sounds at the start, as it would on the next turn.
+  // Makes it exactly this long. What rang on past the end sounds at the start, as it would on the next turn. A loop
+  // is centred on zero.
   void FoldIntoLoop(size_t frames);
   // Brings it to the loudness that all sounds share, times `volume`, or as near as it gets without clipping.
   void Level(float volume);
