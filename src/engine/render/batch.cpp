@@ -9,6 +9,9 @@ namespace {
 constexpr float kLeastUnblendedPixels = 200 * 200;
 constexpr float kLeastTexelsPerPixel = 1;
 constexpr int kMostTilesAcross = 256;
+// How many calls back one may move to join another: the search costs more than a call beyond that.
+constexpr size_t kLookBack = 8;
+constexpr Rect kAnywhere{Vec2(-INFINITY), Vec2(INFINITY)};
 
 // A stretch of one axis of an area, and the stretch of the picture, in fractions of its size, that it shows.
 struct Strip {
@@ -205,6 +208,68 @@ uint32_t* Batch::PutIndices(const Page* page, size_t count, bool covers) {
   if (_list.calls.empty() || _list.calls.back().state != state) _list.calls.push_back({state, _list.indices.Count()});
   _list.calls.back().index_count += count;
   return _list.indices.Extend(count);
+}
+
+Rect Batch::PixelBoxOf(const DrawCall& call) const {
+  const std::span<const uint32_t> indices = _list.indices.Items().subspan(call.first_index, call.index_count);
+  if (indices.empty()) return {};
+  const auto [lowest, highest] = std::ranges::minmax(indices);
+  Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const PackedVertex& vertex : _list.vertices.Items().subspan(lowest, highest - lowest + 1)) {
+    const Vec4 projected = _list.projection * Vec4(vertex.position, 1);
+    if (projected.w <= 0) return kAnywhere;
+    box = box.Including(Vec2(projected) / projected.w);
+  }
+  return box;
+}
+
+void Batch::Regroup() {
+  std::vector<DrawCall>& calls = _list.calls;
+  if (calls.size() < 3) return;
+  _groups.clear();
+  _next_in_group.assign(calls.size(), -1);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const DrawCall& call = calls[i];
+    const bool keeps_place =
+        call.wipes_mask || call.state.mask_role != MaskRole::None || call.state.depth != Depth::Ignored;
+    const Rect box = keeps_place ? kAnywhere : PixelBoxOf(call);
+    Group* joined = nullptr;
+    for (size_t back = 0; !keeps_place && back < std::min(kLookBack, _groups.size()); ++back) {
+      Group& group = _groups[_groups.size() - 1 - back];
+      if (group.keeps_place) break;
+      if (calls[group.first_call].state == call.state) {
+        joined = &group;
+        break;
+      }
+      if (group.box.Overlaps(box)) break;
+    }
+    if (!joined) {
+      _groups.push_back({i, i, box, keeps_place});
+      continue;
+    }
+    _next_in_group[joined->last_call] = int(i);
+    joined->last_call = i;
+    joined->box = joined->box.Including(box.min).Including(box.max);
+  }
+  if (_groups.size() == calls.size()) return;
+
+  _regrouped_calls.clear();
+  _regrouped_indices.Clear();
+  for (const Group& group : _groups) {
+    DrawCall& merged = _regrouped_calls.emplace_back(calls[group.first_call]);
+    merged.first_index = _regrouped_indices.Count();
+    merged.index_count = 0;
+    for (int i = int(group.first_call); i >= 0; i = _next_in_group[i]) {
+      const std::span<const uint32_t> indices =
+          _list.indices.Items().subspan(calls[i].first_index, calls[i].index_count);
+      std::ranges::copy(indices, _regrouped_indices.Extend(indices.size()));
+      merged.index_count += calls[i].index_count;
+      merged.most_texels_per_pixel = std::max(merged.most_texels_per_pixel, calls[i].most_texels_per_pixel);
+      merged.least_texels_per_pixel = std::min(merged.least_texels_per_pixel, calls[i].least_texels_per_pixel);
+    }
+  }
+  std::swap(calls, _regrouped_calls);
+  std::swap(_list.indices, _regrouped_indices);
 }
 
 void Batch::NoteShrinking(const PackedVertex& from, const PackedVertex& to) {

@@ -64,6 +64,10 @@ class Batch {
   // A convex polygon, or any that can be seen whole from its first vertex.
   void AddFan(const Page* page, std::span<const Vertex> vertices);
 
+  // For the renderer, once a view is submitted: a call joins an earlier one of the same settings when nothing drawn
+  // between them overlaps it, so that pictures of two pages that take turns without touching need two calls in all.
+  // Masks and depth keep their order.
+  void Regroup();
   // For the renderer. BeginMask wipes the mask and makes what follows its shape; SetMasking ends that.
   void BeginMask();
   void ClearClips() { _clips.resize(1); }
@@ -84,7 +88,21 @@ class Batch {
   // Asks for the reduced copies of the present call's page if this edge needs them. They are slower to draw from.
   void NoteShrinking(const PackedVertex& from, const PackedVertex& to);
 
+  Rect PixelBoxOf(const DrawCall& call) const;
+
+  // What a regrouping call joins.
+  struct Group {
+    size_t first_call, last_call;
+    Rect box;
+    bool keeps_place;
+  };
+
   DrawList _list;
+  // Refilled by every regrouping, to keep their memory.
+  std::vector<Group> _groups;
+  std::vector<int> _next_in_group;
+  std::vector<DrawCall> _regrouped_calls;
+  Scratch<uint32_t> _regrouped_indices;
   float _zoom = 0;  // pixels to a world unit, one unit from the eye
   Mat4 _transform;
   Color _tint;

@@ -78,6 +78,7 @@ class Painter {
     if (view.viewport.Width() <= 0 || view.viewport.Height() <= 0) return;
     _batch.Begin(view.projection, view.viewport);
     _order.Submit(view, _batch);
+    _batch.Regroup();
     _calls += int(_batch.List().calls.size());
     OnDevice([](GraphicsDevice& device) { device.Draw(_batch.List()); });
   }

@@ -370,6 +370,21 @@ TEST_F(Drawing, SpritesOfOnePageShareACallAndThoseOutOfViewCostNone) {
   EXPECT_EQ(Renderer::DrawCalls(), 1);
 }
 
+TEST_F(Drawing, PicturesOfTwoPagesThatTakeTurnsShareTwoCallsUnlessOneCoversAnother) {
+  const Asset<Picture> other = Picture::Of(Texture::Make({2, 2}, kWhite));
+  for (float x : {-8, -4, 0, 4}) {
+    Square(kRed, {x, 0, 0}, {}, 1);
+    Square(kBlue, {x + 2, 0, 0}, {}, 1)->picture = other;
+  }
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::DrawCalls(), 2);
+  EXPECT_THAT(At(-6, 0), Is(kBlue));
+
+  Square(kRed, {6, 0, 0}, {}, 1.5f);
+  EXPECT_THAT(At(6, 0), Is(kRed)) << "the last one stays over the one it covers";
+  EXPECT_EQ(Renderer::DrawCalls(), 3);
+}
+
 class ClippedOverlay : public Drawable {
  public:
   AUTHORED(ClippedOverlay, Drawable);
