@@ -174,6 +174,26 @@ TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
   expect_on_shelf();
 }
 
+// A child who pans the park and lifts her finger over a ball has not asked for it.
+TEST(WaterClubBall, APanThatEndsOnTheBallBuysNothingButATapOnItDoes) {
+  PlayOptions options = Visit();
+  options.settings["ResourceCount-Diamonds"] = 100;
+  ParkVisitor child(options);
+  child.LookAt("BallController");
+  const Vec2 ball = child.Find("BallController").screen;
+  // Up from the floor below it: the view is as low as it goes, so the finger slides onto the ball.
+  child.Press({ball.x, ball.y + 150});
+  child.MoveTo(ball, 0.6);
+  ASSERT_LT(glm::distance(child.Find("BallController").screen, ball), 10);
+  child.Lift();
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("ResourceCount-Diamonds").Int(), 100);
+
+  child.Tap("BallController");
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("ResourceCount-Diamonds").Int(), 70);
+}
+
 class WaterClubEntry : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(WaterClubEntry, LeadsToItsGame) {

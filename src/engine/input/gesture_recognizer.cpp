@@ -24,18 +24,19 @@ void GestureRecognizer::Follow(std::span<const Touch> touches) {
 void GestureRecognizer::FollowOne(const Touch& touch, int finger_count) {
   Finger& finger = _fingers[touch.finger];
   if (touch.phase == Touch::Phase::Began) finger = {touch.position, Picking::Colliders(touch.position).node};
+  const bool swipe_starts =
+      !finger.swiping && glm::distance(touch.position, finger.start_position) >= kSwipeStartPixels;
+  finger.swiping = finger.swiping || swipe_starts;
   const Gesture gesture{.finger = touch.finger,
                         .finger_count = finger_count,
                         .position = touch.position,
                         .start_position = finger.start_position,
                         .delta = touch.delta,
+                        .swiped = finger.swiping,
                         .over_ui = Picking::OverUi(touch.position),
                         .picked = finger.picked};
 
-  if (!finger.swiping && glm::distance(touch.position, finger.start_position) >= kSwipeStartPixels) {
-    finger.swiping = true;
-    Gestures::swipe_started(gesture);
-  }
+  if (swipe_starts) Gestures::swipe_started(gesture);
   if (finger.swiping && touch.delta != Vec2()) Gestures::swipe_moved(gesture);
 
   if (touch.phase == Touch::Phase::Began) {

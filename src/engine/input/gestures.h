@@ -16,6 +16,7 @@ struct Gesture {
   Vec2 position;         // of a pinch or twist: between the fingers
   Vec2 start_position;
   Vec2 delta;            // since the last frame
+  bool swiped = false;   // the finger has left its landing place since it landed
   bool over_ui = false;  // at `position`
   Ref<Node> picked;      // the topmost collider where the finger landed; the first finger's in a pinch or twist
   float spread = 0;      // how much farther apart the fingers are than in the last frame; negative when pinching in

@@ -101,11 +101,13 @@ void TouchChecker::OnTouchHeld(const Gesture& gesture) {
   if (_dragStart && gesture.finger_count <= 1 && _isActive) drag();
 }
 
-void TouchChecker::OnTouchUp() {
+void TouchChecker::OnTouchUp(const Gesture& gesture) {
   _dragStart = false;
   const std::vector<Ref<Node>> hits = GetHits();
   if (!touchedObject) {
-    touchedObject = BestToTap(hits);
+    // A finger that found nothing where it landed and then moved was panning the view: whatever it is lifted over
+    // was not tapped, or a long pan could buy a ball or open a door on its way.
+    if (!gesture.swiped) touchedObject = BestToTap(hits);
   } else if (std::ranges::find(hits, touchedObject) == hits.end()) {
     touchedObject = nullptr;
   }

@@ -46,7 +46,7 @@ class TouchChecker : public Subscriber {
   void OnEnabled() override;
   void OnTouchStart(const Gesture& gesture);
   void OnTouchHeld(const Gesture& gesture);
-  void OnTouchUp();
+  void OnTouchUp(const Gesture& gesture);
   void ListenToTwoFingers(Event<const Gesture&>& gestures, bool& under_way, Event<>& event);
   void ListenToEnd(Event<const Gesture&>& gestures, bool& under_way, Event<>& event);
   std::vector<Ref<Node>> GetHits() const;

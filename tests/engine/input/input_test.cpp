@@ -113,6 +113,20 @@ TEST(Input, ThePointerIsTheFirstFingerAndNeverHovers) {
   EXPECT_EQ(Input::TouchCount(), 1);
 }
 
+TEST(Input, ALiftSaysWhetherTheFingerLeftItsLandingPlace) {
+  Gestures::touch_ended.Add(Owner::RunLong(),
+                            [](const Gesture& gesture) { calls.push_back(gesture.swiped ? "swiped" : "still"); });
+  for (const Vec2& lifted : {Vec2(104, 100), Vec2(300, 100)}) {
+    PressAt({100, 100}, 0);
+    MoveTo(lifted, 0);
+    LiftAt(lifted, 0);
+  }
+  PressAt({100, 100}, 0);
+  MoveTo({300, 100}, 0);
+  LiftAt({100, 100}, 0);  // back where it landed, but it was a swipe all the same
+  EXPECT_EQ(TakeCalls(), (Calls{"still", "swiped", "swiped"}));
+}
+
 TEST(Input, AKeyStrokeWithinOneFrameIsNotLost) {
   InputFeed::Text("я");
   InputFeed::KeyDown(Key::Backspace);
