@@ -28,6 +28,11 @@ std::vector<Pixel> Page::ReadLayerRows(int layer, int first, int count) const {
   return own;
 }
 
+void Page::ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const {
+  (void)rows;
+  take(ReadLayerRows(layer, 0, Height()));
+}
+
 Page::~Page() {
   if (_handle) GraphicsDevice::Forget(*this);
 }

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,6 +50,9 @@ class Page {
   virtual std::vector<Pixel> ReadRows(int first, int count) const = 0;
   // The same rows of one layer.
   virtual std::vector<Pixel> ReadLayerRows(int layer, int first, int count) const;
+  // All rows of one layer, handed on in order a band of about `rows` at a time, so that no more of them need be
+  // held at once.
+  virtual void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const;
 
   bool repeats = false;        // beyond 0..1, in place of stretching the edge
   bool smooth = true;          // blends neighbouring texels

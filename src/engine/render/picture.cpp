@@ -1,5 +1,6 @@
 #include "engine/render/picture.h"
 
+#include <cstring>
 #include <fstream>
 
 #include <zstd.h>
@@ -39,6 +40,30 @@ class CookedPage : public Page {
     return rows;
   }
 
+  void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const override {
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    std::ifstream file(_files[layer], std::ios::binary);
+    std::string packed(ZSTD_DStreamInSize(), '\0');
+    std::vector<Pixel> band(size_t(rows) * LayerSize().x);
+    const size_t row_bytes = size_t(LayerSize().x) * sizeof(Pixel), all_bytes = row_bytes * Height();
+    ZSTD_outBuffer out{band.data(), band.size() * sizeof(Pixel), 0};
+    ZSTD_inBuffer in{packed.data(), 0, 0};
+    for (size_t handed = 0; handed < all_bytes;) {
+      if (in.pos == in.size) {
+        file.read(packed.data(), std::ssize(packed));
+        in = {packed.data(), size_t(file.gcount()), 0};
+      }
+      const size_t taken = in.pos, made = out.pos;
+      if (ZSTD_isError(ZSTD_decompressStream(unpacker.get(), &out, &in))) Damaged(layer);
+      if (in.pos == taken && out.pos == made) Damaged(layer);  // cut short
+      if (out.pos < out.size && handed + out.pos < all_bytes) continue;
+      const size_t bytes = std::min(out.pos, all_bytes - handed);
+      take(std::span(band).first(bytes / sizeof(Pixel)));
+      handed += bytes;
+      out.pos = 0;
+    }
+  }
+
   std::vector<Pixel> ReadLayerRows(int layer, int first, int count) const override {
     const std::filesystem::path& file = _files[layer];
     std::string packed(std::filesystem::file_size(file), '\0');
@@ -46,15 +71,18 @@ class CookedPage : public Page {
     const IVec2 size = LayerSize();
     std::vector<Pixel> pixels(size_t(size.x) * size.y);
     const size_t bytes = pixels.size() * sizeof(Pixel);
-    if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) {
-      throw std::runtime_error(fmt::format("the atlas page {} is damaged: cook the content again", file.string()));
-    }
+    if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) Damaged(layer);
     pixels.resize(size_t(first + count) * size.x);
     pixels.erase(pixels.begin(), pixels.begin() + ptrdiff_t(first) * size.x);
     return pixels;
   }
 
  private:
+  [[noreturn]] void Damaged(int layer) const {
+    throw std::runtime_error(
+        fmt::format("the atlas page {} is damaged: cook the content again", _files[layer].string()));
+  }
+
   std::vector<std::filesystem::path> _files;
 };
 

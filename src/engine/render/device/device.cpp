@@ -17,6 +17,8 @@ constexpr float kMostTexelsPerPixel = 2;
 // less than half: smaller than that, it is drawn from reduced copies.
 constexpr float kScaleSteps = 16, kLeastScale = 0.5f, kRoomToGrow = 1.05f, kRoundingSlack = 0.01f;
 constexpr int kMaskUnit = 1;
+// Of a page's rows, read at a time on their way to the device.
+constexpr int kBandRows = 64;
 
 constexpr char kVertexShader[] = R"(
 uniform mat4 projection;
@@ -360,33 +362,67 @@ void GraphicsDevice::Allocate(const Page& page, float scale, bool keeps_copies) 
   page_bytes += page._device_bytes;
 }
 
-// A page held whole takes only its changed rows; a smaller one is made again from all of them.
+// Changed rows of a page held whole go as they are. Otherwise a layer is read a band at a time, and a page held
+// smaller gets its reduced copies from the same reading.
 void GraphicsDevice::Upload(const Page& page) {
   const IVec2 layer_size = page.LayerSize(), held = page._held_size;
-  const bool whole = held == layer_size;
-  const int first = whole ? page._stale_begin : 0, count = whole ? page._stale_end - first : page.Height();
+  const int first = page._stale_begin, count = page._stale_end - first;
   page._stale_begin = page._stale_end = 0;
   page._has_reduced_copies = false;
   for (int layer = 0; layer < page.Layers(); ++layer) {
-    const std::vector<Pixel> rows = page.ReadLayerRows(layer, first, count);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, whole ? first : 0, layer, held.x, whole ? count : held.y, 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, whole ? rows.data() : Resampled(rows, layer_size, held).data());
+    if (held == layer_size && count < page.Height()) {
+      const std::vector<Pixel> rows = page.ReadLayerRows(layer, first, count);
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, layer, held.x, count, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      rows.data());
+    } else if (held == layer_size) {
+      int row = 0;
+      page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) {
+        const int rows = int(band.size()) / held.x;
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, row, layer, held.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        row += rows;
+      });
+    } else {
+      Resampler resampler(layer_size, held);
+      page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) { resampler.Take(band); });
+      const std::vector<Pixel> pixels = resampler.TakeResult();
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, held.x, held.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      if (page._keeps_copies) UploadReducedCopies(layer, held, pixels);
+    }
+  }
+  page._has_reduced_copies = page._keeps_copies && held != layer_size;
+}
+
+// Made here, since a software driver takes ten times as long over it. Bands of an even count of rows halve alone.
+void GraphicsDevice::UploadReducedCopies(const Page& page) {
+  page._has_reduced_copies = true;
+  static_assert(kBandRows % (1 << kSmallestCopyLevel) == 0);
+  for (int layer = 0; layer < page.Layers(); ++layer) {
+    int row = 0;
+    page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) {
+      IVec2 size{page.Width() / page.Layers(), int(band.size()) * page.Layers() / page.Width()},
+          whole = page.LayerSize();
+      std::vector<Pixel> pixels(band.begin(), band.end());
+      for (int level = 1, first = row; level <= kSmallestCopyLevel; ++level) {
+        pixels = Halved(pixels, size);
+        size = HalfOf(size);
+        whole = HalfOf(whole);
+        first /= 2;
+        const int rows = std::min(size.y, whole.y - first);
+        if (rows <= 0) break;
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, first, layer, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+      }
+      row += int(band.size()) * page.Layers() / page.Width();
+    });
   }
 }
 
-// Made here, since a software driver takes ten times as long over it.
-void GraphicsDevice::UploadReducedCopies(const Page& page) {
-  page._has_reduced_copies = true;
-  for (int layer = 0; layer < page.Layers(); ++layer) {
-    IVec2 size = page._held_size;
-    std::vector<Pixel> pixels =
-        Resampled(page.ReadLayerRows(layer, 0, page.Height()), page.LayerSize(), page._held_size);
-    for (int level = 1; level <= kSmallestCopyLevel; ++level) {
-      pixels = Halved(pixels, size);
-      size = HalfOf(size);
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                      pixels.data());
-    }
+void GraphicsDevice::UploadReducedCopies(int layer, IVec2 size, std::vector<Pixel> pixels) {
+  for (int level = 1; level <= kSmallestCopyLevel; ++level) {
+    pixels = Halved(pixels, size);
+    size = HalfOf(size);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
   }
 }
 

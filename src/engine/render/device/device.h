@@ -47,7 +47,8 @@ class GraphicsDevice {
   static void Bind(const Page& page, const DrawCall& call);
   static void Allocate(const Page& page, float scale, bool keeps_copies);
   static void Upload(const Page& page);
-  static void UploadReducedCopies(const Page& page);
+  static void UploadReducedCopies(const Page& page);  // of a page held whole
+  static void UploadReducedCopies(int layer, IVec2 size, std::vector<Pixel> pixels);
   const Program& ProgramFor(const DrawState& state);
   void WipeDepth(const Rect& area);
   void Apply(const DrawCall& call, const Mat4& projection);

@@ -27,26 +27,51 @@ uint8_t Channel(float value) { return uint8_t(std::clamp(value + 0.5f, 0.f, 255.
 
 }  // namespace
 
-std::vector<Pixel> Resampled(const std::vector<Pixel>& pixels, IVec2 size, IVec2 new_size) {
-  if (new_size == size) return pixels;
-  const std::vector<Span> across = SpansOf(size.x, new_size.x), down = SpansOf(size.y, new_size.y);
-  std::vector<Pixel> resampled(size_t(new_size.x) * new_size.y);
-  std::vector<Vec4> row(size.x);
+Resampler::Resampler(IVec2 size, IVec2 new_size)
+    : _size(size), _new_size(new_size), _down(size.y), _rows_left(new_size.y, 0), _row(new_size.x) {
+  for (const Span& span : SpansOf(size.x, new_size.x)) {
+    auto& columns = _across.emplace_back();
+    for (size_t k = 0; k < span.shares.size(); ++k) columns.emplace_back(span.first + int(k), span.shares[k]);
+  }
+  const std::vector<Span> down = SpansOf(size.y, new_size.y);
   for (int y = 0; y < new_size.y; ++y) {
-    std::ranges::fill(row, Vec4(0));
-    for (size_t k = 0; k < down[y].shares.size(); ++k) {
-      const Pixel* source = &pixels[size_t(down[y].first + int(k)) * size.x];
-      const float share = down[y].shares[k];
-      for (int x = 0; x < size.x; ++x) row[x] += share * Vec4(source[x].r, source[x].g, source[x].b, source[x].a);
-    }
-    Pixel* target = &resampled[size_t(y) * new_size.x];
-    for (int x = 0; x < new_size.x; ++x) {
+    for (size_t k = 0; k < down[y].shares.size(); ++k) _down[down[y].first + int(k)].push_back({y, down[y].shares[k]});
+    _rows_left[y] = int(down[y].shares.size());
+  }
+  _result.resize(size_t(new_size.x) * new_size.y);
+}
+
+void Resampler::Take(std::span<const Pixel> rows) {
+  for (size_t start = 0; start + _size.x <= rows.size(); start += _size.x, ++_next_row) {
+    const Pixel* source = &rows[start];
+    for (int x = 0; x < _new_size.x; ++x) {
       Vec4 sum(0);
-      for (size_t k = 0; k < across[x].shares.size(); ++k) sum += across[x].shares[k] * row[across[x].first + k];
-      target[x] = {Channel(sum.r), Channel(sum.g), Channel(sum.b), Channel(sum.a)};
+      for (const auto& [column, share] : _across[x]) {
+        const Pixel texel = source[column];
+        sum += share * Vec4(texel.r, texel.g, texel.b, texel.a);
+      }
+      _row[x] = sum;
+    }
+    for (const auto& [row, share] : _down[_next_row]) {
+      auto open = std::ranges::find(_open, row, &std::pair<int, std::vector<Vec4>>::first);
+      if (open == _open.end()) open = _open.insert(_open.end(), {row, std::vector<Vec4>(_new_size.x)});
+      for (int x = 0; x < _new_size.x; ++x) open->second[x] += share * _row[x];
+      if (--_rows_left[row] > 0) continue;
+      Pixel* target = &_result[size_t(row) * _new_size.x];
+      for (int x = 0; x < _new_size.x; ++x) {
+        const Vec4 sum = open->second[x];
+        target[x] = {Channel(sum.r), Channel(sum.g), Channel(sum.b), Channel(sum.a)};
+      }
+      _open.erase(open);
     }
   }
-  return resampled;
+}
+
+std::vector<Pixel> Resampled(const std::vector<Pixel>& pixels, IVec2 size, IVec2 new_size) {
+  if (new_size == size) return pixels;
+  Resampler resampler(size, new_size);
+  resampler.Take(pixels);
+  return resampler.TakeResult();
 }
 
 IVec2 HalfOf(IVec2 size) { return glm::max(size / 2, 1); }
