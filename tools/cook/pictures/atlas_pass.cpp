@@ -154,7 +154,8 @@ void PackAtlases(Cooked& cooked, const Cache& cache) {
     constexpr int kTries = 6;
     std::vector<Sheet> layers;
     for (int tries = 0;; ++tries) {
-      const float count = std::ceil(CellsOf(waiting) / kMostRoom) + float(tries / 2);
+      const int more_layers = tries / 2;  // two tries for each number of layers: about square, then wide
+      const float count = std::ceil(CellsOf(waiting) / kMostRoom) + float(more_layers);
       const float room = std::min(kMostRoom, CellsOf(waiting) / count * kPackingSlack);
       std::vector<Placed> left = waiting;
       layers.clear();
