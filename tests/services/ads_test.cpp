@@ -91,4 +91,20 @@ TEST_F(Ads, TheBannerFollowsTheSceneItsOverridesAndDialogs) {
   EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
 }
 
+TEST_F(Ads, ABannerIsNotAnnouncedOnADeviceWithoutBannerAds) {
+  Platform::SetAds(AdSupply::Rewarded);
+  SmallBannerLifecycle::StaticAwake();
+  World::LoadNow("Map", Data::List());
+  AdsManager::OnBannerShown.Add(this, [this] { heard.push_back("shown"); });
+  AdsManager::OnBannerHidden.Add(this, [this] { heard.push_back("hidden"); });
+  AdsManager::CreateManager(MakeOwned<LocalAds>());
+  RunFrames(2);
+  AdsManager::HideSmallBanner();
+  AdsManager::ShowSmallBanner();
+  RunFrames(2);
+  EXPECT_THAT(heard, testing::Contains("hidden"));
+  EXPECT_THAT(heard, testing::Not(testing::Contains("shown")));
+  EXPECT_EQ(AdsManager::GetBannerSizeInPX(), Vec2());
+}
+
 }  // namespace

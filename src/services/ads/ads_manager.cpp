@@ -176,10 +176,12 @@ void AdsManager::ShowSmallBanner(BannerPosition position) {
   ShowSmallBanner();
 }
 
-// The banner comes first, so that listeners find it with its size.
+// The banner comes first, so that listeners find it with its size. A device with no banner ads has no banner to
+// switch on, so it is not announced as shown.
 void AdsManager::SetBannerActiveInternal(bool active) {
-  if (current) current->SetBannerActive(active);
-  (active && current ? OnBannerShown : OnBannerHidden).Invoke();
+  const bool shown = active && current && current->IsReady(AdFormat::Banner);
+  if (current) current->SetBannerActive(shown);
+  (shown ? OnBannerShown : OnBannerHidden).Invoke();
 }
 
 }  // namespace QEL
