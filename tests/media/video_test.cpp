@@ -76,6 +76,15 @@ TEST(Video, APlayThatComesDuringASceneChangeOrAFilmWaitsInTheQueue) {
   RunUntilScene("Showcase");
 }
 
+TEST(Video, AFilmThatFailsIsLeftAndALateReadinessFromThePlayerIsNotHeard) {
+  LoadTestScene("[]");
+  ExpectError("Video playback skipped with error");
+  VideoHandler("Showcase").Video("films/none-such.mp4").Play();
+  RunUntil([] { return World::Find<VideoPlayback>() && VideoHandler::videoQueue.empty(); });
+  EXPECT_FALSE(World::Find<FilmScreen>()->prepared.HasHandlers());
+  RunUntilScene("Showcase");
+}
+
 TEST(Video, TheSplashHoldsTheFirstSceneChange) {
   LoadTestScene("[]");
   QELSettings::settings().splash_video_path = Tour()->file;

@@ -50,7 +50,6 @@ void VideoPlayback::OnCreated() {
   Music().Mute(true, /*save_prefs=*/false);
   OrderedViewsManager::AddView(this, kViewOrder);
 
-  player->prepared.Add(this, &VideoPlayback::OnPrepared);
   player->started.Add(this, &VideoPlayback::OnStarted);
   player->ended.Add(this, &VideoPlayback::OnEnded);
   player->failed.Add(this, &VideoPlayback::OnError);
@@ -88,6 +87,7 @@ void VideoPlayback::PrepareVideo() {
   player->sound.mute = audioInfo || voice.IsMuted();
   player->sound.volume = voice.VolumeMultiplierForStreams() * video.volume;
   player->fit = video.aspectRatio;
+  player->prepared.AddOnce(this, &VideoPlayback::OnPrepared);
   player->Prepare(video.Source());
 }
 
@@ -96,6 +96,7 @@ void VideoPlayback::PrepareAfterFade() {
 }
 
 void VideoPlayback::OnPrepared() {
+  player->prepared.Remove(this, &VideoPlayback::OnPrepared);
   ServiceFade::HideLoadingUI();
   ServiceFade::FadeScreen(0, kFadeSeconds, {}, kBlack);
   player->Play();
@@ -112,6 +113,7 @@ void VideoPlayback::OnEnded() {
 
 void VideoPlayback::OnError(const std::string& message) {
   TransitionHandler::Stop();
+  player->prepared.Remove(this, &VideoPlayback::OnPrepared);
   ServiceFade::RemoveReceiver(this);
   Log::Error("Video playback skipped with error: {}", message);
   SkipVideo();
