@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/render/text/markup.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
@@ -58,7 +59,12 @@ TEST(HiddenMenu, TheTestHelperCollectsErrorsAndWakesTheMemoryView) {
   std::string readouts;  // the helper brings overlays of its own
   for (const Ref<Label>& label : World::FindAll<Label>()) readouts += label->Text();
   EXPECT_THAT(readouts, HasSubstr("Total Used Memory: "));
-  EXPECT_EQ(MemoryProfilerView::FormatBytes(1234567), "1MB 234KB 567B");
+  // Each group but the first keeps its three digits, so the units line up from one refresh to the next.
+  for (const auto& [bytes, shown] : {std::pair<int64_t, const char*>{1234567, "1MB 234KB 567B"},
+                                     {999, "999B"},
+                                     {1000, "1KB 000B"},
+                                     {3022512, "3MB 022KB 512B"}})
+    EXPECT_EQ(MemoryProfilerView::FormatBytes(bytes), shown);
 
   TapOn("Errors/Copy");
   // Up to three lines of where it happened.
@@ -80,6 +86,30 @@ TEST(HiddenMenu, TheTestHelperShowsASlowFrameRateRedAndAnUnevenOneOrange) {
     const StyledText text = StyledText::FromMarkup(Helper::Coloured(fps));
     EXPECT_EQ(text.characters, DecodeUtf8(std::to_string(fps))) << shown;  // the tags are understood
     EXPECT_EQ(text.styles.front().color, colour) << shown;
+  }
+}
+
+TEST(HiddenMenu, TheTestHelpersButtonGrowsWithTheScreenButStaysFingerSized) {
+  using Helper = HiddenInformation::TestHelper;
+  for (const auto& [screen, pixels] : {std::pair{IVec2(1280, 720), Vec2(83.2f, 43.2f)},
+                                       {{1024, 768}, {66.56f, 46.08f}},
+                                       {{1600, 720}, {104, 43.2f}},
+                                       {{720, 1280}, {83.2f, 43.2f}},
+                                       {{640, 360}, {41.6f, 40}}}) {
+    EXPECT_NEAR(glm::distance(Helper::MainButtonSizeFor(Vec2(screen)), pixels), 0, 0.01) << screen.x << "x" << screen.y;
+    if (screen.x == 640) continue;
+    Screen::Resize(screen);
+    LoadTestScene("[]");
+    HiddenInformation::HiddenWindow::ToggleTestHelper(true);
+    RunFrames(2);
+    const Rect button = World::FindNode("Tools/Main")->Get<UiRect>()->WorldArea();
+    EXPECT_NEAR(glm::distance(button.Size(), pixels), 0, 0.5) << screen.x << "x" << screen.y;
+    // The slider begins a tenth of a button to its right and is three buttons long.
+    const Rect slider = World::FindNode("Tools/Details/Scale")->Get<UiRect>()->WorldArea();
+    EXPECT_NEAR(slider.min.x - button.max.x, 0.1f * pixels.x, 0.5) << screen.x;
+    EXPECT_NEAR(slider.Size().x, 3 * pixels.x, 0.5) << screen.x;
+    HiddenInformation::HiddenWindow::ToggleTestHelper(false);
+    RunFrames(1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/diagnostics.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -16,6 +17,9 @@ constexpr int kPlayableFps = 15, kSmoothFps = 50;
 constexpr size_t kLongestErrorsList = 64 << 10;
 constexpr int kWhereLines = 3;  // of a message's further lines, which tell where it happened
 constexpr float kLogLineHeight = 26;
+constexpr float kFingerPixels = 40;
+constexpr float kSliderGap = 0.1f, kSliderWidth = 3, kErrorsWidth = 2;  // in button widths
+constexpr float kErrorsGap = 12;
 
 // The journal's listeners cannot leave, so there is one for all helpers.
 Event<const std::string&>& ErrorLogged() {
@@ -35,6 +39,7 @@ REGISTER(DraggedOverlay);
 
 void HiddenInformation::TestHelper::OnEnabled() {
   maxLogLineCount = LineLengthFor(Vec2(Screen::Size()));
+  FitToScreen();
   _scene_loaded_at = Clock::Now();
   ErrorLogged().Add(this, &TestHelper::CollectError);
   World::scene_loaded.Add(this, [this] { _scene_loaded_at = Clock::Now(); });
@@ -54,6 +59,34 @@ void HiddenInformation::TestHelper::OnFrame() {
   _scale_text->SetText(fmt::format("<b>Scale x{}</b>", Clock::Scale()));
   _errors->ActivateIf(errorsCount > 0);
   _errors_caption->SetText(fmt::format("ERRORS: {}", errorsCount));
+}
+
+Vec2 HiddenInformation::TestHelper::MainButtonSizeFor(Vec2 screen) {
+  const float longer = std::max(screen.x, screen.y), shorter = std::min(screen.x, screen.y);
+  return glm::max(Vec2(0.065f * longer, 0.06f * shorter), Vec2(kFingerPixels));
+}
+
+// The slider lies to the right of the main button and the errors' buttons below it; all letters are half its height.
+void HiddenInformation::TestHelper::FitToScreen() {
+  const Ref<Canvas> canvas = Get<Canvas>();
+  const Vec2 button = MainButtonSizeFor(Vec2(Screen::Size())) / (canvas ? canvas->PixelsPerUnit() : 1.f);
+  const float letters = button.y / 2;
+  mainBtnRect->SetSize(button);
+  _caption->GetNode()->Parent()->Get<UiRect>()->SetSize(button);
+  const Vec2 slider(kSliderWidth * button.x, button.y);
+  _details->Get<UiRect>()->SetAt({(1 + kSliderGap) * button.x, 0});
+  _details->Get<UiRect>()->SetSize(slider);
+  _scale->Get<UiRect>()->SetSize(slider);
+  _scale_text->Get<UiRect>()->SetAt({0, button.y});
+  _scale_text->Get<UiRect>()->SetSize({slider.x, letters + 8});
+  for (int row = 1; const Ref<Node>& errors_button : {_errors->FindChild("Count"), _errors->FindChild("Copy")}) {
+    const Ref<UiRect> rect = errors_button->Get<UiRect>();
+    rect->SetSize({kErrorsWidth * button.x, button.y});
+    rect->SetAt({0, -float(row++) * (button.y + kErrorsGap)});
+    errors_button->FindChild("Text")->Get<Label>()->size = letters;
+  }
+  _caption->size = _scale_text->size = letters;
+  mainBtnRect->Relayout();
 }
 
 void HiddenInformation::TestHelper::RefreshInfo() {

@@ -24,6 +24,8 @@ class HiddenInformation::TestHelper : public Component {
   static std::string Coloured(int fps);
   // Characters to a line of the errors' log: fewer when the screen stands upright.
   static int LineLengthFor(Vec2 screen) { return screen.x > screen.y ? 110 : 55; }
+  // The main button in screen pixels: it grows with the screen, and never gets too small for a finger.
+  static Vec2 MainButtonSizeFor(Vec2 screen);
 
   void ToggleOpen();
   void SetTimeScale(float halves);
@@ -37,6 +39,7 @@ class HiddenInformation::TestHelper : public Component {
   void CollectError(const std::string& message);
   void AddLogLine(std::string_view prefix, std::string_view line);
   void RefreshInfo();
+  void FitToScreen();
 
   Ref<Label> _caption, _info, _scale_text, _errors_caption, _log_text;
   Ref<Node> _details, _errors;
