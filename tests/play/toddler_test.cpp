@@ -129,8 +129,8 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
   for (const auto& [key, value] : stored.Members()) {
     if (common.Find(key) && GetParam().name != std::string_view("MainMenu")) continue;
     const std::string text = value.AsText();
-    for (const std::string& junk :
-         {std::string("junk"), text.substr(0, text.size() / 2) + "{", std::string("2147483647"), std::string("-7")}) {
+    for (const std::string& junk : {std::string("junk"), text.substr(0, text.size() / 2) + "{",
+                                    std::string("2147483647"), std::string("-7"), std::string("1e30")}) {
       SCOPED_TRACE(key + "=" + junk);
       PlayOptions options{.scene = GetParam().scene};
       for (const auto& [other, sound] : stored.Members()) options.settings[other] = sound;
