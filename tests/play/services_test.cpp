@@ -164,8 +164,13 @@ TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
     EXPECT_TRUE(IsOn(player, toggle)) << toggle;
   }
   EXPECT_FALSE(IsOn(player, "Enable Music"));
-  player.Tap("Close");
+  // The back key leaves the menu and its gate as Close and Cancel do, and asks nothing of the scene it returns to.
+  player.PressKey("Escape");
   Arrive(player, "MainMenu");
+  OpenGate(player);
+  player.PressKey("Escape");
+  Arrive(player, "MainMenu");
+  EXPECT_FALSE(player.Sees("WarningPanel"));
   TapAndWait(player, "Menu/Gear");
   EXPECT_TRUE(player.Find("Toggle:path=Toggles/Music")["_on"].Bool());  // crossed out
 }

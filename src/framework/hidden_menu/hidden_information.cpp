@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
+#include "framework/agents/key_listener.h"
 #include "framework/hidden_menu/hidden_window.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/ui/canvas_constructor.h"
@@ -72,6 +73,14 @@ void AccessGateWindow::OnCreated() {
   CanvasConstructor::AddButton(column, "Enter", {this, &AccessGateWindow::CheckValidPassword});
   CanvasConstructor::AddButton(column, "Cancel", {this, &AccessGateWindow::CancelGate});
 }
+
+void AccessGateWindow::OnEnabled() {
+  KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
+                                      if (key == Key::Escape) CancelGate();
+                                    }});
+}
+
+void AccessGateWindow::OnDisabled() { KeyListener::RemoveHandler(this); }
 
 void AccessGateWindow::CheckValidPassword() {
   if (!OnSuccess || targetValue.empty() || passwordInput->Text() != targetValue) return;

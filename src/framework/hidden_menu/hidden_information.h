@@ -40,7 +40,7 @@ class HiddenInformation : public Component, public ClickListener, public Collide
   double _series_ends_at = 0;
 };
 
-// Asks for a code of digits. A wrong one does nothing.
+// Asks for a code of digits. A wrong one does nothing; Escape, a phone's back key, cancels.
 class AccessGateWindow : public Component {
  public:
   AUTHORED(AccessGateWindow, Component);
@@ -63,6 +63,8 @@ class AccessGateWindow : public Component {
   void Prepare(std::string password, Callback<const std::string&> success, std::string sceneOnCancel,
                bool destroyOnSuccess);
   void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   Callback<const std::string&> OnSuccess;
   Ref<TextField> passwordInput;

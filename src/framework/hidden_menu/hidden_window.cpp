@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "framework/agents/key_listener.h"
 #include "framework/agents/next_frame_call.h"
 #include "framework/agents/service_container.h"
 #include "framework/hidden_menu/hidden_menu_extension.h"
@@ -163,6 +164,14 @@ void HiddenInformation::HiddenWindow::CloseWindow() {
   CallCloseExtensions();
   World::Load(backToSceneName);
 }
+
+void HiddenInformation::HiddenWindow::OnEnabled() {
+  KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
+                                      if (key == Key::Escape) CloseWindow();
+                                    }});
+}
+
+void HiddenInformation::HiddenWindow::OnDisabled() { KeyListener::RemoveHandler(this); }
 
 // A control may end the menu by changing the scene.
 void HiddenInformation::HiddenWindow::OnDestroyed() {

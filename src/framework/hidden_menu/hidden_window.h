@@ -1,4 +1,5 @@
 // The testers' menu: the build and the device, a row of standard controls, and whatever the extensions add.
+// Escape, a phone's back key, closes it as its Close button does.
 // Heights count down from the top of its content.
 #pragma once
 
@@ -24,6 +25,8 @@ class HiddenInformation::HiddenWindow : public Component {
 
  private:
   void OnFirstFrame() override { StartRoutine(Build()); }
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
   Routine Build();
   void BuildMainContainer();
