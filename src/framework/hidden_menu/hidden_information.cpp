@@ -1,5 +1,6 @@
 #include "framework/hidden_menu/hidden_information.h"
 
+#include "engine/content/catalog.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 #include "framework/agents/key_listener.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kTapsToOpen = 6;
 constexpr float kSeriesSeconds = 8;
-constexpr Color kBackground = Color::Hex(0x8c3939);
+constexpr Color kBackground = Color::Hex(0x6446c8);  // the game's violet
 constexpr const char* kMenuScene = "HiddenMenu";
 
 }  // namespace
@@ -52,7 +53,11 @@ void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
 Ref<Node> AccessGateWindow::MakeWindow() {
   constexpr Anchor kPlace{{0.2f, 0.25f}, {0.8f, 0.65f}};
   const Ref<Node> canvas = CanvasConstructor::CreateSimpleCanvas()->GetNode();
-  return CanvasConstructor::AddObject("AccessGate", canvas, kPlace)->GetNode();
+  const Ref<Node> window = CanvasConstructor::AddObject("AccessGate", canvas, kPlace)->GetNode();
+  const Ref<Image> panel = window->Add<Image>();  // the game's own panel
+  panel->picture = Catalog::Load<Picture>("ui/art/panel_violet");
+  panel->border_scale = 0.7f;
+  return window;
 }
 
 void AccessGateWindow::Prepare(std::string password, Callback<const std::string&> success, std::string sceneOnCancel,
@@ -64,9 +69,10 @@ void AccessGateWindow::Prepare(std::string password, Callback<const std::string&
 }
 
 void AccessGateWindow::OnCreated() {
-  constexpr float kSpacing = 10;
+  constexpr float kSpacing = 10, kPadding = 34;  // clear of the panel's rim
   const Ref<Node> column = CanvasConstructor::AddVertical(GetNode());
   column->Get<Layout>()->spacing = Vec2(kSpacing);
+  column->Get<Layout>()->padding = Vec2(kPadding);
   passwordInput = CanvasConstructor::AddInputField(column);
   passwordInput->digits_only = passwordInput->masked = true;
   passwordInput->Focus();

@@ -1,5 +1,6 @@
 #include "framework/hidden_menu/hidden_window.h"
 
+#include "engine/content/catalog.h"
 #include "engine/platform/application.h"
 #include "engine/platform/diagnostics.h"
 #include "engine/platform/settings.h"
@@ -24,12 +25,16 @@ using Ui = CanvasConstructor;
 
 constexpr float kTopMargin = 5, kFirstContentHeight = 1000, kTextLineHeight = 30;
 constexpr int kControlsAcross = 7, kControlsAcrossUpright = 4;
-constexpr Color kBackground{0, 0.208f, 0.208f, 1}, kTrack{1, 1, 1, 0.7f}, kHandle{0.63f, 1, 0.63f, 1};
-constexpr Color kLoadingVeil{0.6f, 0.6f, 0.6f, 0.7f}, kLoadingBar{0.3f, 1, 0.3f, 1};
+// In the game's violet, with its trays and pills.
+constexpr Color kBackground = Color::Hex(0x6446c8), kTrack{1, 1, 1, 0.7f}, kHandle = Color::Hex(0x4fd1a5);
+constexpr Color kLoadingVeil = Color::Hex(0x33244a, 0.55f), kLoadingBar = Color::Hex(0x4fd1a5);
+constexpr const char* kPill = "ui/art/pill";
 constexpr float kBarLeft = 0.1f;
 
-Ref<UiRect> Painted(Ref<UiRect> rect, Color color) {
-  rect->GetNode()->GetOrAdd<Image>()->color = color;
+Ref<UiRect> Painted(Ref<UiRect> rect, Color color, const char* picture = nullptr) {
+  const Ref<Image> image = rect->GetNode()->GetOrAdd<Image>();
+  image->color = color;
+  if (picture) image->picture = Catalog::Load<Picture>(picture);
   return rect;
 }
 
@@ -72,23 +77,24 @@ void HiddenInformation::HiddenWindow::BuildMainContainer() {
   mainScrollRect = view->Get<ScrollView>();
   const Rect safe = Screen::SafeArea();
   const float width = float(Screen::Width());
-  Painted(view->Get<UiRect>(), kClear)->SetAnchor({{safe.min.x / width, 0}, {safe.max.x / width, 1}});
+  view->Get<UiRect>()->SetAnchor({{safe.min.x / width, 0}, {safe.max.x / width, 1}});
   BuildScrollBar(view);
 
   const Ref<Node> loading = Painted(Ui::AddObject("Loading", GetNode()), kLoadingVeil)->GetNode();
-  loadProgressRect = Painted(
-      Ui::AddObject("Progress", loading, Anchor::At({kBarLeft, 0.5f}), {}, {0, singleControllLineHeight}), kLoadingBar);
+  loadProgressRect =
+      Painted(Ui::AddObject("Progress", loading, Anchor::At({kBarLeft, 0.5f}), {}, {0, singleControllLineHeight}),
+              kLoadingBar, kPill);
 }
 
 void HiddenInformation::HiddenWindow::BuildScrollBar(Ref<Node> view) {
   const Vec2 handle_size(rightScrollOffset, singleControllLineHeight);
   const Ref<Node> track =
-      Painted(Ui::AddObject("Scroll", view, {{1, 0}, {1, 1}}, {}, {rightScrollOffset, 0}, {1, 0.5f}), kTrack)
+      Painted(Ui::AddObject("Scroll", view, {{1, 0}, {1, 1}}, {}, {rightScrollOffset, 0}, {1, 0.5f}), kTrack, kPill)
           ->GetNode();
   const Ref<Node> room = Ui::AddObject("Room", track, Anchor::Fill(), {}, {0, -handle_size.y})->GetNode();
   const Ref<Slider> bar = track->Add<Slider>();
   bar->direction = FillDirection::up;
-  bar->handle = Painted(Ui::AddObject("Handle", room, {}, {}, handle_size), kHandle);
+  bar->handle = Painted(Ui::AddObject("Handle", room, {}, {}, handle_size), kHandle, kPill);
   const Ref<ScrollView> scroll = mainScrollRect;
   bar->changed.Add(scroll, [scroll](float value) { scroll->SetFraction({0, value}); });
   scroll->scrolled.Add(bar, [bar](Vec2 fraction) { bar->SetValueSilently(fraction.y); });
@@ -116,8 +122,8 @@ float HiddenInformation::HiddenWindow::AddInformation(float top) {
   label->align = TextAlign::top;
   label->markup = true;
   label->color = kWhite;
-  label->outline = 1;
-  label->outline_color = kBlack;
+  label->outline = 2;
+  label->outline_color = Color::Hex(0x33244a);
   return height;
 }
 

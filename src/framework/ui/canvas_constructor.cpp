@@ -1,5 +1,6 @@
 #include "framework/ui/canvas_constructor.h"
 
+#include "engine/content/catalog.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/agents/service_container.h"
@@ -7,17 +8,36 @@
 namespace QEL {
 namespace {
 
-constexpr Color kControlColor = Color::Hex(0xbec8c8), kOnColor = Color::Hex(0x96dca0), kOffColor = Color::Hex(0xd7a0a0);
-constexpr Color kViewColor{0.8f, 0.8f, 0.8f, 0.3f};
+// The game's own buttons and trays, sliced to whatever size a row gives them.
+constexpr const char* kButtonPicture = "ui/art/wide_button_water";
+constexpr const char* kTogglePicture = "ui/art/wide_button_grey";
+constexpr const char* kOnPicture = "ui/art/wide_button_mint";
+constexpr const char* kOffPicture = "ui/art/wide_button_pink";
+constexpr const char* kViewPicture = "ui/art/tray_violet";
+constexpr const char* kFieldPicture = "ui/art/pill";
+constexpr float kButtonBorders = 0.6f;  // a row is 70 high, the pictures 100
+constexpr Color kInk = Color::Hex(0x33244a), kFieldColor = Color::Hex(0xf1ecfc);
 constexpr Anchor kAlongTop{{0, 1}, {1, 1}};
 constexpr Vec2 kTopPivot{0.5f, 1};
 constexpr float kSmallestText = 10;
-constexpr Vec2 kCaptionInset{-8, -8};  // keeps a caption of two lines, descenders and all, on its plate
+constexpr Vec2 kCaptionInset{-32, -16};  // keeps a caption of two lines, descenders and all, off the rim
+constexpr float kCaptionOutline = 2;
 
-Ref<Image> AddPlate(std::string name, Ref<Node> parent, Color color) {
+Ref<Image> AddPlate(std::string name, Ref<Node> parent, const char* picture, float borders = kButtonBorders) {
   const Ref<Image> image = CanvasConstructor::AddObject(std::move(name), parent)->GetNode()->Add<Image>();
-  image->color = color;
+  image->picture = Catalog::Load<Picture>(picture);
+  image->border_scale = borders;
   return image;
+}
+
+// White on a coloured button, with the dark rim the game's captions have.
+Ref<Label> AddCaption(Ref<Node> button, std::string text) {
+  const Ref<Label> caption = CanvasConstructor::AddText(button, Anchor::Fill(), {0, 2}, kCaptionInset);
+  caption->SetText(std::move(text));
+  caption->color = kWhite;
+  caption->outline = kCaptionOutline;
+  caption->outline_color = kInk;
+  return caption;
 }
 
 Ref<Node> AddLayout(Ref<UiRect> rect, Flow flow, float spacing, float padding) {
@@ -37,7 +57,7 @@ REGISTER(CanvasConstructor::ChangeToggle);
 
 void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
   background->GetRect()->SetAnchor(isOn ? Anchor{{0, 0}, {0.5f, 1}} : Anchor{{0.5f, 0}, {1, 1}});
-  background->color = isOn ? kOnColor : kOffColor;
+  background->picture = Catalog::Load<Picture>(isOn ? kOnPicture : kOffPicture);
   OnChangeEvent.Raise(this, isOn);
 }
 
@@ -86,7 +106,7 @@ Ref<Node> CanvasConstructor::AddVertical(Ref<Node> parent) {
 
 Ref<Label> CanvasConstructor::AddText(Ref<Node> parent, Anchor anchor, Vec2 at, Vec2 size, Vec2 pivot) {
   const Ref<Label> label = AddObject("Text", parent, anchor, at, size, pivot)->GetNode()->Add<Label>();
-  label->color = kBlack;
+  label->color = kInk;
   label->min_size = kSmallestText;
   return label;
 }
@@ -98,19 +118,18 @@ Ref<Label> CanvasConstructor::AddText(std::string label, Ref<Node> parent, float
 }
 
 Ref<Button> CanvasConstructor::AddButton(Ref<Node> parent, std::string label, const Callback<>& onClick) {
-  const Ref<Node> node = AddPlate(label, parent, kControlColor)->GetNode();
-  AddText(node, Anchor::Fill(), {}, kCaptionInset)->SetText(std::move(label));
+  const Ref<Node> node = AddPlate(label, parent, kButtonPicture)->GetNode();
+  AddCaption(node, std::move(label));
   const Ref<Button> button = node->Add<Button>();
   button->clicked.Add(onClick);
   return button;
 }
 
 Ref<Toggle> CanvasConstructor::AddToggle(Ref<Node> parent, std::string label, bool isOn, Callback<bool> onChange) {
-  const Ref<Node> node = AddPlate(label, parent, kControlColor)->GetNode();
+  const Ref<Node> node = AddPlate(label, parent, kTogglePicture)->GetNode();
   const Ref<ChangeToggle> look = node->Add<ChangeToggle>();
-  look->background = AddPlate("Flag", node, kOffColor);
-  look->label = AddText(node, Anchor::Fill(), {}, kCaptionInset);
-  look->label->SetText(std::move(label));
+  look->background = AddPlate("Flag", node, kOffPicture);
+  look->label = AddCaption(node, std::move(label));
   look->toggle = node->Add<Toggle>();
   look->toggle->SetOnSilently(isOn);
   look->toggle->changed.Add(look, &ChangeToggle::OnChange);
@@ -120,7 +139,7 @@ Ref<Toggle> CanvasConstructor::AddToggle(Ref<Node> parent, std::string label, bo
 }
 
 Ref<UiRect> CanvasConstructor::AddRectView(Ref<Node> parent, float contentHeight) {
-  const Ref<Node> view = AddPlate("RectView", parent, kViewColor)->GetNode();
+  const Ref<Node> view = AddPlate("RectView", parent, kViewPicture, /*borders=*/0.5f)->GetNode();
   UiRect::Of(view)->SetPivot(kTopPivot);
   view->Add<ClipRect>();
   const Ref<ScrollView> scroll = view->Add<ScrollView>();
@@ -130,7 +149,9 @@ Ref<UiRect> CanvasConstructor::AddRectView(Ref<Node> parent, float contentHeight
 }
 
 Ref<TextField> CanvasConstructor::AddInputField(Ref<Node> parent) {
-  const Ref<Node> node = AddPlate("InputField", parent, kWhite)->GetNode();
+  const Ref<Image> plate = AddPlate("InputField", parent, kFieldPicture, /*borders=*/2);
+  plate->color = kFieldColor;
+  const Ref<Node> node = plate->GetNode();
   const Ref<TextField> field = node->Add<TextField>();
   field->label = AddText(node);
   return field;

@@ -1,4 +1,5 @@
-// Builds plain interface at run time, for the testers' menu and its pages. What a child sees is authored instead.
+// Builds interface at run time, for the testers' menu and its pages, in the game's own pictures. What a child sees is
+// authored instead.
 // Everything made is a child of the given parent, and belongs to the caller.
 #pragma once
 
@@ -12,7 +13,7 @@ namespace QEL {
 
 class CanvasConstructor {
  public:
-  // The look of a built toggle: a green flag on the left, or a red one on the right.
+  // The look of a built toggle: a mint flag on the left, or a pink one on the right.
   class ChangeToggle : public Component {
    public:
     AUTHORED(ChangeToggle, Component, background, label, toggle);
