@@ -87,7 +87,7 @@ class Store {
   Settings::Values ReadWithoutWriting() {
     _file.reset();
     try {
-      return SettingsFile(_path, Access::ReadOnly).ReadAll();
+      return SettingsFile::ReadWithoutWriting(_path);
     } catch (const SettingsFile::Error&) {
       return {};
     }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <limits>
 
+#include "engine/platform/folders.h"
+
 namespace engine {
 namespace {
 
@@ -62,12 +64,14 @@ void Checkpoint(const fs::path& path) {
 SettingsFile::SettingsFile(fs::path path, Access access) : _path(std::move(path)) {
   sqlite3* database = nullptr;
   const int result =
-      access == Access::ReadOnly
+      access == Access::Unchanging
           ? sqlite3_open_v2(UnchangingUri(_path).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+      : access == Access::ReadOnly
+          ? sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr)
           : sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _database.reset(database);
   Check(result);
-  if (access == Access::ReadOnly) return;
+  if (access != Access::ReadWrite) return;
 
   Execute(kSetUp);
   const auto on_commit = [](void* self, sqlite3*, const char*, int pages) {
@@ -96,6 +100,28 @@ void SettingsFile::Write(const Keys& keys, const Settings::Values& values) {
     sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+// The log is read through the index beside it. Where that is missing and cannot be made, a copy of the two in a
+// folder of our own can still take in the log; only when even that fails is the log left out.
+Settings::Values SettingsFile::ReadWithoutWriting(const fs::path& path) {
+  try {
+    return SettingsFile(path, Access::ReadOnly).ReadAll();
+  } catch (const Error&) {
+  }
+  const fs::path log = path.string() + "-wal";
+  std::error_code error;
+  if (fs::exists(log, error)) {
+    try {
+      const TemporaryFolder folder;
+      const fs::path copy = folder.Path() / path.filename();
+      fs::copy_file(path, copy);
+      fs::copy_file(log, copy.string() + "-wal");
+      return SettingsFile(copy, Access::ReadWrite).ReadAll();
+    } catch (const std::exception&) {
+    }
+  }
+  return SettingsFile(path, Access::Unchanging).ReadAll();
 }
 
 fs::path SettingsFile::KeepAside(const fs::path& path) {

@@ -21,7 +21,8 @@ class SettingsFile {
     Error(const std::string& message, bool is_damage) : runtime_error(message), is_damage(is_damage) {}
     bool is_damage;  // the file is at fault, not the disk
   };
-  enum class Access { ReadWrite, ReadOnly };
+  // Unchanging reads the database alone, without its log: the last resort where the log cannot be read.
+  enum class Access { ReadWrite, ReadOnly, Unchanging };
   using Keys = std::set<std::string, std::less<>>;
 
   SettingsFile(std::filesystem::path path, Access access);
@@ -29,6 +30,9 @@ class SettingsFile {
   Settings::Values ReadAll();
   // In one transaction, stores these keys as `values` has them and erases those that it lacks.
   void Write(const Keys& keys, const Settings::Values& values);
+
+  // From a disk that may only be read, with all that the log still holds where that can be had.
+  static Settings::Values ReadWithoutWriting(const std::filesystem::path& path);
 
   // Renames a closed database to a name that is still free, and gives that name.
   static std::filesystem::path KeepAside(const std::filesystem::path& path);

@@ -153,25 +153,69 @@ TEST_F(StoredSettings, OnAFullDiskTheGameGoesOnAndCatchesUpLater) {
   EXPECT_TRUE(Settings::GetText("picture") == picture);
 }
 
+// As the game sees a disk that it may only read: the administrator, whom permissions do not bind, gives up his rights.
+class ReadOnlyDisk {
+ public:
+  explicit ReadOnlyDisk(const fs::path& folder) : _folder(folder) {
+    for (const fs::path& above : {TestFolder(), TestFolder().parent_path()}) fs::permissions(above, fs::perms(0755));
+    for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms(0444));
+    fs::permissions(folder, fs::perms(0555));
+    if (_is_administrator) EXPECT_EQ(seteuid(kNobody), 0);
+  }
+  ~ReadOnlyDisk() {
+    if (_is_administrator) EXPECT_EQ(seteuid(0), 0);
+    fs::permissions(_folder, fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(_folder)) fs::permissions(entry.path(), fs::perms(0644));
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  const bool _is_administrator = geteuid() == 0;
+  fs::path _folder;
+};
+
 TEST_F(StoredSettings, OnAReadOnlyDiskProgressIsStillRead) {
-  constexpr uid_t kNobody = 65534;
   Settings::SetInt("diamonds", 7);
   Settings::Close();
-  for (const fs::path& above : {TestFolder(), TestFolder().parent_path()}) fs::permissions(above, fs::perms(0755));
-  fs::permissions(file, fs::perms(0444));
-  fs::permissions(folder, fs::perms(0555));
-  // Permissions do not bind the administrator.
-  const bool is_administrator = geteuid() == 0;
-  if (is_administrator) ASSERT_EQ(seteuid(kNobody), 0);
+  const ReadOnlyDisk read_only(folder);
 
   ExpectError("settings cannot be stored");
   Reopen();
   Settings::SetInt("diamonds", Settings::GetInt("diamonds") + 1);
   Settings::Flush();
   EXPECT_EQ(Settings::GetInt("diamonds"), 8);
+}
 
-  if (is_administrator) ASSERT_EQ(seteuid(0), 0);
-  fs::permissions(folder, fs::perms::owner_all);
+// A game killed after a flush leaves it in the log beside the database, not yet moved into it. A copy of the folder
+// may also have left out the log's index.
+TEST_F(StoredSettings, OnAReadOnlyDiskWhatAKilledGameFlushedLastIsStillRead) {
+  for (const bool keeps_index : {true, false}) {
+    SCOPED_TRACE(keeps_index);
+    Settings::EraseAll();
+    Settings::SetInt("diamonds", 7);
+    Settings::Close();
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Settings::Open(folder);
+      Settings::SetInt("diamonds", 8);
+      Settings::SetText("name", "Pippa");
+      Settings::Flush();
+      std::_Exit(0);
+    }
+    waitpid(writer, nullptr, 0);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0);
+    if (!keeps_index) fs::remove(file.string() + "-shm");
+    {
+      const ReadOnlyDisk read_only(folder);
+      ExpectError("settings cannot be stored");
+      Reopen();
+      EXPECT_EQ(Settings::GetInt("diamonds"), 8);
+      EXPECT_EQ(Settings::GetText("name"), "Pippa");
+      Settings::SetInt("diamonds", 9);
+      Settings::Close();
+    }
+    Reopen();
+  }
 }
 
 }  // namespace
