@@ -3,7 +3,8 @@
 
 #define ENGINE_JOIN_NOW(a, b) a##b
 #define ENGINE_JOIN(a, b) ENGINE_JOIN_NOW(a, b)
-#define ENGINE_UNIQUE(prefix) ENGINE_JOIN(prefix, __LINE__)
+// Unique within a file, even for the many uses that one macro can expand to on a single line.
+#define ENGINE_UNIQUE(prefix) ENGINE_JOIN(prefix, __COUNTER__)
 
 // Applies `macro` to each of up to 85 arguments.
 #define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_RESCAN(ENGINE_EACH(macro, __VA_ARGS__)))

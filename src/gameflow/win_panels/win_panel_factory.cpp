@@ -3,38 +3,9 @@
 #include "gameflow/seasons/event_holder.h"
 #include "media/assets/asset_provider.h"
 
-REGISTER(StackJumpWinPanel);
-REGISTER(SoccerWinPanel);
-REGISTER(SoccerLosePanel);
-REGISTER(TennisWinPanel);
-REGISTER(TennisLosePanel);
-REGISTER(BowlingLosePanel);
-REGISTER(BowlingLeaderboardWinPanel);
-REGISTER(GymnasticsWinPanel);
-REGISTER(HoopsScoreWinPanel);
-REGISTER(VolleyballWinPanel);
-REGISTER(VolleyballLosePanel);
-REGISTER(WaterSlideWinPanel);
-REGISTER(WaterSlideLosePanel);
-REGISTER(IceCreamWinPanel);
-REGISTER(WaterGunWinPanel);
-REGISTER(SnakeScoreLeaderboardWinPanel);
-REGISTER(SnakeTimeLeaderboardWinPanel);
-REGISTER(SnakeLosePanel);
-REGISTER(ConnectPairWinPanel);
-REGISTER(DanceBattleWinPanel);
-REGISTER(DanceBattleLosePanel);
-REGISTER(DjGameWinPanel);
-REGISTER(MusicVideoWinPanel);
-REGISTER(FindTheDollWinPanel);
-REGISTER(FindTheDollLosePanel);
-REGISTER(FreePaintingWinPanel);
-REGISTER(ColorMixWinPanel);
-REGISTER(ColorMixLeaderboardWinPanel);
-REGISTER(ColorsInOrderWinPanel);
-REGISTER(NumberPaintingWinPanel);
-REGISTER(ScrapbookingWinPanel);
-REGISTER(WinterEvent);
+#define REGISTER_WIN_PANEL(Panel, Base, key) REGISTER(Panel);
+WIN_PANELS(REGISTER_WIN_PANEL)
+#undef REGISTER_WIN_PANEL
 
 constexpr int kWinterSnowflakes = 5;
 
