@@ -84,7 +84,8 @@ TEST_F(CookerTest, VariantsPartsAndEmojiAreSpelledOut) {
   Put("t/sheet.svg", R"x(<svg>
     <use id="ball" href="#dot" with="paint=$color" variants="red=#f00 blue=#00f"/>
     <use id="pale" href="#dot" with="paint=light(#000, 0.2)"/>
-    <use id="row" href="#dot" repeat="3" step="40 0"/></svg>)x");
+    <use id="row" href="#dot" repeat="3" step="40 0"/>
+    <g id="shelf"><rect x="-50" width="100" height="20" fill="pink"/><g transform="translate(0 -10)"><emoji y="-40" size="68">🍎</emoji></g></g></svg>)x");
   Put("t/food.emoji.yaml", "apple: 🍎\nswimmer: 🏊‍♀️");
   ASSERT_TRUE(Cook()) << _output;
 
@@ -94,6 +95,10 @@ TEST_F(CookerTest, VariantsPartsAndEmojiAreSpelledOut) {
   EXPECT_NEAR(Load("t/row")->Size().x, 1, 0.03f);
   const Pixel apple = Middle(*Load("t/apple"));
   EXPECT_GT(apple.r, 2 * apple.b);
+  // The apple on the shelf is 64 high round 50 above it, and none of it is cut off.
+  const Rect shelf = Load("t/shelf")->Bounds();
+  EXPECT_NEAR(shelf.max.y, 0.82f, 0.03f);
+  EXPECT_NEAR(shelf.min.y, -0.2f, 0.03f);
 }
 
 TEST_F(CookerTest, OnlyWhatAChangeTouchesIsCookedAgain) {

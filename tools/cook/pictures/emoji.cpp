@@ -70,8 +70,10 @@ std::string EmojiMarkup(std::string_view emoji, engine::Vec2 center, float width
   const std::string png = font.Png(emoji);
   if (png.empty()) throw engine::DataError(origin, fmt::format("'{}' is not one emoji of the installed font", emoji));
   const engine::Rect area = engine::Rect::Around(center, kEmojiSize * (width / kEmojiSize.x));
-  return fmt::format(R"(<image x="{}" y="{}" width="{}" height="{}" href="data:image/png;base64,{}"/>)", area.min.x,
-                     area.min.y, area.Width(), area.Height(), engine::EncodeBase64(png));
+  // The measure of a drawing's ink leaves out images, so a clear rectangle of the same size stands in for it there.
+  return fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#000" fill-opacity="0"/>)"
+                     R"(<image x="{0}" y="{1}" width="{2}" height="{3}" href="data:image/png;base64,{4}"/>)",
+                     area.min.x, area.min.y, area.Width(), area.Height(), engine::EncodeBase64(png));
 }
 
 }  // namespace cook

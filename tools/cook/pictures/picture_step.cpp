@@ -16,7 +16,7 @@ using engine::kPixelsPerUnit;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 // One picture to be drawn. Lengths are the drawing's pixels, y down.
 struct Order {
