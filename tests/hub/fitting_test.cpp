@@ -26,6 +26,13 @@ TEST(FittingRoom, WhatClashesIsKeptOnlyFromTheDollItClashesWith) {
   EXPECT_THAT(OfferFor("outfits/outfit_aqua/outfit_0_aqua"), Contains(flippers));
 }
 
+TEST(FittingRoom, OpensWithTheDressesLaidOut) {
+  OfferFor("outfits/outfit_aqua/outfit_0_aqua");
+  const auto shown = World::FindAll<SkinItemButton>();
+  ASSERT_GT(shown.size(), 2u);
+  for (const auto& button : shown) EXPECT_EQ(button->ItemType(), ItemType::Dress) << button->Skin();
+}
+
 TEST(FittingRoom, HiddenPiecesStayHiddenAndNothingComesFirst) {
   OfferFor("outfits/outfit_aqua/outfit_0_aqua");
   const Ref<OutfitUI> wardrobe = World::Find<OutfitUI>();

@@ -17,6 +17,22 @@ class DestroyEventRelay : public Component {
   void OnDestroyed() override { OnDestroyEvent(); }
 };
 
+// Raised in the first frame in which it is live, once every node that came with it has had its first frame: so that
+// a scene can open as though one of its buttons had been pressed.
+class StartEventRelay : public Component {
+ public:
+  AUTHORED(StartEventRelay, Component, OnStartEvent);
+
+  Event<> OnStartEvent;
+
+ private:
+  void OnFrame() override {
+    if (!std::exchange(_raised, true)) OnStartEvent();
+  }
+
+  bool _raised = false;
+};
+
 class OnPointerDownComponent : public Component, public PressListener {
  public:
   AUTHORED(OnPointerDownComponent, Component, OnPointerDownEvent);
