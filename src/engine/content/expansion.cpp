@@ -133,15 +133,23 @@ void Vary(Data& item, Data variation) {
 }
 
 void Repeat(Data::List& nodes, const Data& item, const Data& repeat, int depth) {
-  if (repeat.IsMap()) repeat.AllowOnly({"count", "step"});
+  if (repeat.IsMap()) repeat.AllowOnly({"count", "step", "stagger"});
   const int count = (repeat.IsMap() ? repeat.Require("count") : repeat).Int();
   const Data* step = repeat.IsMap() ? repeat.Find("step") : nullptr;
+  // Offsets that the copies take in turn, so that a row can zigzag.
+  std::vector<Vec3> stagger;
+  if (const Data* offsets = repeat.IsMap() ? repeat.Find("stagger") : nullptr) {
+    for (const Data& offset : offsets->Items()) stagger.push_back(ReadAuthored<Vec3>(offset));
+    if (stagger.empty()) offsets->Fail("a stagger needs at least one offset");
+  }
   for (int i = 0; i < count; ++i) {
     Data copy = item;
     Substitute(copy, Data::Map{{"i", i}});
-    if (step) {
-      const Vec3 first = copy.Find("at") ? ReadAuthored<Vec3>(copy["at"]) : Vec3();
-      copy.Set("at", Coding<Vec3>::Write(first + ReadAuthored<Vec3>(*step) * static_cast<float>(i), {}));
+    if (step || !stagger.empty()) {
+      Vec3 at = copy.Find("at") ? ReadAuthored<Vec3>(copy["at"]) : Vec3();
+      if (step) at += ReadAuthored<Vec3>(*step) * static_cast<float>(i);
+      if (!stagger.empty()) at += stagger[i % stagger.size()];
+      copy.Set("at", Coding<Vec3>::Write(at, {}));
     }
     ExpandInto(nodes, std::move(copy), depth);
   }

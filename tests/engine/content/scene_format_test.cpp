@@ -14,7 +14,8 @@ chair:
   Probe: {number: <legs>, mood: Wild, secret: 2}
   children: [{node: Seat, children: [{node: Cushion, Probe: {}}]}, {node: Back}]
 stool: {template: chair, with: {legs: 3}, without: Back})");
-  Catalog::Add({"nodes", "room", Data::FromYaml("[{node: Tile<i>, at: [1, 0], repeat: {count: 3, step: [2, 0]}}]")});
+  Catalog::Add({"nodes", "room", Data::FromYaml(R"([{node: Tile<i>, at: [1, 0], repeat: {count: 3, step: [2, 0]}},
+                    {node: Stone<i>, at: [0, 1], repeat: {count: 3, step: [1, 0], stagger: [[0, 0], [0, -2]]}}])")});
   LoadTestScene(R"(
 - template: chair
   children: [{node: Seat/Cushion, Probe: {number: 8}}]
@@ -30,6 +31,9 @@ stool: {template: chair, with: {legs: 3}, without: Back})");
   EXPECT_EQ(At("stool")->number, 3);
   EXPECT_EQ(At("stool")->GetNode()->ChildCount(), 1);
   EXPECT_EQ(World::FindNode("Tile2")->Position().x, 5);
+  // The offsets come in turn, over the steps.
+  EXPECT_EQ(World::FindNode("Stone1")->Position(), engine::Vec3(1, -1, 0));
+  EXPECT_EQ(World::FindNode("Stone2")->Position(), engine::Vec3(2, 1, 0));
 }
 
 TEST(SceneFormat, ReferencesFindTheNearest) {
