@@ -32,7 +32,7 @@ void AdsDebuggerPanel::Open(Ref<LocalAds> ads) {
   constexpr float kTitleHeight = 60, kTextTop = 70, kButtonHeight = 70;
   const Ref<Canvas> canvas = CanvasConstructor::CreateCanvas("AdsDebugger", CanvasSpace::overlay, kAboveAll);
   canvas->GetNode()->SetParent(ServiceContainer::gameObject());
-  canvas->GetNode()->Add<Image>()->color = Color{0.1f, 0.1f, 0.15f, 0.95f};
+  canvas->GetNode()->Add<Image>()->color = Color::Hex(0x33244a, 0.95f);  // the game's ink
   const Ref<AdsDebuggerPanel> panel = canvas->GetNode()->Add<AdsDebuggerPanel>();
   panel->_ads = ads;
   const Ref<Label> title = CanvasConstructor::AddText("Ads debugger", canvas->GetNode(), kTitleHeight, 0);
