@@ -120,15 +120,23 @@ TEST_F(SportClub, OneDollBowlsOnceHoweverOftenTheButtonIsTapped) {
   EXPECT_THAT(child.Find("Ball0").path, testing::HasSubstr("BallRack/Balls"));
 }
 
-// She winds up with the hand that holds the ball: it swings out behind her before it rolls.
+// She winds up with the hand that holds the ball: it swings out behind her before it rolls, or, when she rolls
+// it with both hands, it comes down between her knees.
 TEST_F(SportClub, TheBowlerSwingsTheBallInHerOwnHand) {
   Enter(ann, "Balls/Ball0", "Lane");
   child.WaitToSee("StartButton");
   child.Wait(0.3);
   child.Tap("StartButton");
   WaitForAnimation("bowling_throw");
-  child.WaitFor("the ball to swing out behind her",
-                [&] { return child.Find("Ball0").world.x > child.Find(ann).world.x + 0.4f; });
+  if (Count("animation", "bowling_throw_ball_2") > 0) {
+    child.WaitFor("the ball to come down between her knees", [&] {
+      const engine::Vec3 ball = child.Find("Ball0").world, doll = child.Find(ann).world;
+      return ball.y < doll.y + 0.8f && std::abs(ball.x - doll.x) < 0.3f;
+    });
+  } else {
+    child.WaitFor("the ball to swing out behind her",
+                  [&] { return child.Find("Ball0").world.x > child.Find(ann).world.x + 0.4f; });
+  }
 }
 
 TEST_F(SportClub, TwoDollsBowlInTurnsAndAreScored) {
