@@ -13,10 +13,6 @@ namespace Game::WaterClub::WaterSlide::Scripts {
 class FollowSmoothCamera : public Component {
  public:
   AUTHORED(FollowSmoothCamera, Component, Camera, Target, SmoothSpeed, Offset);
-  BINDABLE(LookHigher);
-
-  // Keeps the view that much higher above its target from now on.
-  void LookHigher(float units) { Offset.y += units; }
 
   Ref<engine::Camera> Camera;
   Ref<Node> Target;
