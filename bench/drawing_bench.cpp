@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/device/resampling.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -33,6 +34,23 @@ void MovingSprites(benchmark::State& state) {
   stage->Deactivate();
 }
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);
+
+// A full atlas layer fitted to the size at which a club shows it, a band at a time, as on its way to the device.
+void ResamplingALayer(benchmark::State& state) {
+  const IVec2 size(kLargestPage), held = glm::round(Vec2(size) * (9 / 16.f));
+  std::vector<Pixel> layer(size_t(size.x) * size.y);
+  for (size_t i = 0; i < layer.size(); ++i) layer[i] = {uint8_t(i), uint8_t(i / 7), uint8_t(i / 13), 255};
+  constexpr int kBand = 64;
+  for (auto _ : state) {
+    size_t rows = 0;
+    Resampler resampler(size, held, kBand, [&](int, std::span<const Pixel> band) { rows += band.size(); });
+    for (size_t first = 0; first < layer.size(); first += size_t(kBand) * size.x) {
+      resampler.Take(std::span(layer).subspan(first, size_t(kBand) * size.x));
+    }
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(ResamplingALayer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <functional>
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -19,10 +20,13 @@ bool has_frame_to_present = false;
 int draw_calls = 0;
 double driver_seconds = 0;
 
-// Where the views of one picture go: to the device or, in a rehearsal, nowhere.
+// Where the views of one picture go: to the device or, in a rehearsal, nowhere. All views are gathered before the
+// device sees any of them, so that it can send each page once, at the largest size at which the picture shows it.
 class Painter {
  public:
   Painter(std::optional<GraphicsDevice::Target> target, IVec2 size) : _uses_device(target), _size(size) {
+    _steps.clear();  // of a picture that failed halfway
+    _lists.clear();
     OnDevice([&](GraphicsDevice& device) { device.Begin(*target, size); });
   }
 
@@ -38,6 +42,7 @@ class Painter {
       Filter(*camera);
     }
     Paint(View::OfOverlays(_size));
+    Finish();
     draw_calls = _calls;
   }
 
@@ -46,6 +51,7 @@ class Painter {
     const Rect whole{{0, 0}, _size};
     Clear(whole, camera.clears ? camera.background : kClear);
     Paint(camera.ViewOnto(whole));
+    Finish();
   }
 
   Asset<Texture> ReadBack() {
@@ -56,6 +62,8 @@ class Painter {
   }
 
  private:
+  using Step = std::function<void(GraphicsDevice&)>;
+
   void OnDevice(auto work) {
     if (!_uses_device) return;
     const auto start = std::chrono::steady_clock::now();
@@ -64,28 +72,43 @@ class Painter {
   }
 
   void Clear(const Rect& area, Color color) {
-    OnDevice([&](GraphicsDevice& device) { device.Clear(area, color); });
+    _steps.emplace_back([area, color](GraphicsDevice& device) { device.Clear(area, color); });
   }
 
   void Filter(const Camera& camera) {
-    const Ref<ScreenEffect> effect = camera.RawNode().Get<ScreenEffect>();
+    Ref<ScreenEffect> effect = camera.RawNode().Get<ScreenEffect>();
     if (!effect || !effect->IsEnabled() || effect->shader.empty()) return;
-    Guarded(effect, "its shader",
-            [&] { OnDevice([&](GraphicsDevice& device) { device.Filter(camera.PixelArea(), *effect); }); });
+    _steps.emplace_back([&camera, effect](GraphicsDevice& device) {
+      Guarded(effect, "its shader", [&] { device.Filter(camera.PixelArea(), *effect); });
+    });
   }
 
   void Paint(const View& view) {
     if (view.viewport.Width() <= 0 || view.viewport.Height() <= 0) return;
-    _batch.Begin(view.projection, view.viewport);
-    _order.Submit(view, _batch);
-    _batch.Regroup();
-    _calls += int(_batch.List().calls.size());
-    OnDevice([](GraphicsDevice& device) { device.Draw(_batch.List()); });
+    if (_batches.size() == _lists.size()) _batches.push_back(std::make_unique<Batch>());
+    Batch& batch = *_batches[_lists.size()];
+    batch.Begin(view.projection, view.viewport);
+    _order.Submit(view, batch);
+    batch.Regroup();
+    _calls += int(batch.List().calls.size());
+    _lists.push_back(&batch.List());
+    _steps.emplace_back([&list = batch.List()](GraphicsDevice& device) { device.Draw(list); });
+  }
+
+  void Finish() {
+    OnDevice([](GraphicsDevice& device) {
+      device.Prepare(_lists);
+      for (const Step& step : _steps) step(device);
+    });
+    _steps.clear();
+    _lists.clear();
   }
 
   // Shared, so that their memory serves frame after frame.
   static inline DrawOrder _order;
-  static inline Batch _batch;
+  static inline std::vector<std::unique_ptr<Batch>> _batches;
+  static inline std::vector<const DrawList*> _lists;
+  static inline std::vector<Step> _steps;
 
   bool _uses_device;
   IVec2 _size;

@@ -234,6 +234,51 @@ TEST_F(Drawing, ACookedPageShownSmallIsHeldSmallUntilItIsShownLarger) {
       << "it stays as large as it has been shown, and now has reduced copies";
 }
 
+TEST_F(Drawing, ACookedPageShownJustPastAStepIsHeldAtThatStepFromPictureToPicture) {
+  const Ref<Sprite> sprite = Make<Sprite>();
+  sprite->picture = Cooked(
+      Quarters(64),
+      "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  sprite->GetNode()->SetLocalScale(3.601f);  // 36.01 pixels for 64 texels: nine sixteenths of them, to a hair
+  for (int picture = 0; picture < 3; ++picture) {
+    EXPECT_THAT(At(-1, -1), Is(kRed));
+    EXPECT_EQ(Renderer::TextureBytes(), 36 * 36 * sizeof(Pixel)) << "picture " << picture;
+  }
+}
+
+// Larger than a band of rows on its way to the device, and not a whole number of them.
+TEST_F(Drawing, ALargeCookedPageShowsTheSameAtEverySizeItIsHeld) {
+  Screen::Resize({400, 400});  // of 40 pixels to a unit
+  struct Case {
+    float pixels;  // that the page takes on the screen
+    size_t texels;
+  };
+  // Whole; fitted to a smaller size; at half size with reduced copies, since it is shown smaller still.
+  const Case cases[] = {{300, 260 * 260}, {180, 195 * 195}, {40, 130 * 130 + 65 * 65 + 32 * 32}};
+  for (const auto& [pixels, texels] : cases) {
+    const std::string file = fmt::format("page{}", pixels);
+    WritePage(Quarters(260), file);
+    const Ref<Sprite> sprite = Make<Sprite>();
+    sprite->picture = Picture::Load(CookedEntry(
+        fmt::format("{{page: {}, page_size: [260, 260], rect: [0, 0, 260, 260], size: [1, 1], trim: [0, 0, 1, 1],"
+                    " pivot: [0.5, 0.5]}}",
+                    file)));
+    sprite->GetNode()->SetLocalScale(pixels / 40);
+    const float near = pixels / 80 * 0.9f, edge = 0.05f;
+    for (const auto& [x, y, color] : {std::tuple{-near, -near, kRed},
+                                      {near, -near, kGreen},
+                                      {near, near, kBlue},
+                                      {-near, near, kWhite},
+                                      {-near, -edge, kRed},
+                                      {-near, edge, kWhite}}) {
+      EXPECT_THAT(At(x, y), Is(color)) << pixels << " pixels, at " << x << ", " << y;
+    }
+    EXPECT_EQ(Renderer::TextureBytes(), texels * sizeof(Pixel)) << pixels << " pixels";
+    sprite->GetNode()->Destroy();
+    sprite->picture = nullptr;
+  }
+}
+
 TEST_F(Drawing, TheLayersOfAnAtlasAreDrawnInOneCallAndATooLargeTextureSmaller) {
   WritePage(std::vector(16 * 16, Pixel::From(kRed)), "red");
   WritePage(std::vector(16 * 16, Pixel::From(kBlue)), "blue");

@@ -100,6 +100,23 @@ float ScaleShown(const Page& page, const DrawCall& call) {
   return std::clamp(1 / call.least_texels_per_pixel, kLeastScale, 1.f);
 }
 
+// Of each page that the lists show, one call that shows it as smallest and largest as they all do.
+const Page* PageOf(const DrawCall& call) { return call.state.page; }
+
+std::vector<DrawCall> PagesShown(std::span<const DrawList* const> lists) {
+  std::vector<DrawCall> pages;
+  for (const DrawList* list : lists) {
+    for (const DrawCall& call : list->calls) {
+      if (!call.state.page) continue;
+      const auto known = std::ranges::find(pages, call.state.page, &PageOf);
+      DrawCall& page = known == pages.end() ? pages.emplace_back(call) : *known;
+      page.most_texels_per_pixel = std::max(page.most_texels_per_pixel, call.most_texels_per_pixel);
+      page.least_texels_per_pixel = std::min(page.least_texels_per_pixel, call.least_texels_per_pixel);
+    }
+  }
+  return pages;
+}
+
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
@@ -233,6 +250,11 @@ void GraphicsDevice::WipeDepth(const Rect& area) {
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void GraphicsDevice::Prepare(std::span<const DrawList* const> lists) {
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawCall& page : PagesShown(lists)) Bind(*page.state.page, page);
+}
+
 void GraphicsDevice::Draw(const DrawList& list) {
   if (list.calls.empty()) return;
   SetViewport(list.viewport);
@@ -242,18 +264,11 @@ void GraphicsDevice::Draw(const DrawList& list) {
   Stream(GL_ARRAY_BUFFER, list.vertices.Items());
   Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices.Items());
   // Each page is bound as all the calls of the list show it, so that it is sized once.
-  std::vector<DrawCall> pages;
-  for (const DrawCall& call : list.calls) {
-    if (!call.state.page) continue;
-    const auto known = std::ranges::find(pages, call.state.page, [](const DrawCall& page) { return page.state.page; });
-    DrawCall& page = known == pages.end() ? pages.emplace_back(call) : *known;
-    page.most_texels_per_pixel = std::max(page.most_texels_per_pixel, call.most_texels_per_pixel);
-    page.least_texels_per_pixel = std::min(page.least_texels_per_pixel, call.least_texels_per_pixel);
-  }
+  const DrawList* const lists[] = {&list};
+  const std::vector<DrawCall> pages = PagesShown(lists);
   for (DrawCall call : list.calls) {
     if (call.state.page) {
-      const DrawCall& page =
-          *std::ranges::find(pages, call.state.page, [](const DrawCall& page) { return page.state.page; });
+      const DrawCall& page = *std::ranges::find(pages, call.state.page, &PageOf);
       call.most_texels_per_pixel = page.most_texels_per_pixel;
       call.least_texels_per_pixel = page.least_texels_per_pixel;
     }
@@ -322,7 +337,9 @@ void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
   // A page grows with some room to spare, as what is shown larger tends to go on growing; it never shrinks.
   const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
   float scale = std::min(fit, Stepped(shown));
-  if (page._handle) scale = shown > page._scale ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : page._scale;
+  if (page._handle) {
+    scale = Stepped(shown) > page._scale ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : page._scale;
+  }
   const bool shrinks = page.smooth && call.most_texels_per_pixel * scale > kMostTexelsPerPixel;
   const bool keeps_copies = page._keeps_copies || shrinks;
   if (!page._handle || scale != page._scale || keeps_copies != page._keeps_copies) Allocate(page, scale, keeps_copies);
@@ -362,66 +379,66 @@ void GraphicsDevice::Allocate(const Page& page, float scale, bool keeps_copies) 
   page_bytes += page._device_bytes;
 }
 
-// Changed rows of a page held whole go as they are. Otherwise a layer is read a band at a time, and a page held
-// smaller gets its reduced copies from the same reading.
+// Changed rows of a page held whole go as they are. Otherwise a layer is read a band at a time and sent on a band
+// at a time, fitted to the size at which the page is held, with its reduced copies made from the same bands: so no
+// layer need be held whole on its way.
 void GraphicsDevice::Upload(const Page& page) {
   const IVec2 layer_size = page.LayerSize(), held = page._held_size;
   const int first = page._stale_begin, count = page._stale_end - first;
   page._stale_begin = page._stale_end = 0;
   page._has_reduced_copies = false;
-  for (int layer = 0; layer < page.Layers(); ++layer) {
-    if (held == layer_size && count < page.Height()) {
+  if (held == layer_size && count < page.Height()) {
+    for (int layer = 0; layer < page.Layers(); ++layer) {
       const std::vector<Pixel> rows = page.ReadLayerRows(layer, first, count);
       glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, layer, held.x, count, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                       rows.data());
-    } else if (held == layer_size) {
+    }
+    return;
+  }
+  for (int layer = 0; layer < page.Layers(); ++layer) {
+    const auto send = [&](int row, std::span<const Pixel> band) {
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, row, layer, held.x, int(band.size()) / held.x, 1, GL_RGBA,
+                      GL_UNSIGNED_BYTE, band.data());
+      if (page._keeps_copies) UploadReducedCopies(layer, row, band, held);
+    };
+    if (held == layer_size) {
       int row = 0;
       page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) {
-        const int rows = int(band.size()) / held.x;
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, row, layer, held.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-        row += rows;
+        send(row, band);
+        row += int(band.size()) / held.x;
       });
     } else {
-      Resampler resampler(layer_size, held);
+      Resampler resampler(layer_size, held, kBandRows, send);
       page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) { resampler.Take(band); });
-      const std::vector<Pixel> pixels = resampler.TakeResult();
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, held.x, held.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-      if (page._keeps_copies) UploadReducedCopies(layer, held, pixels);
     }
   }
-  page._has_reduced_copies = page._keeps_copies && held != layer_size;
+  page._has_reduced_copies = page._keeps_copies;
 }
 
-// Made here, since a software driver takes ten times as long over it. Bands of an even count of rows halve alone.
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
-  static_assert(kBandRows % (1 << kSmallestCopyLevel) == 0);
   for (int layer = 0; layer < page.Layers(); ++layer) {
     int row = 0;
     page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) {
-      IVec2 size{page.Width() / page.Layers(), int(band.size()) * page.Layers() / page.Width()},
-          whole = page.LayerSize();
-      std::vector<Pixel> pixels(band.begin(), band.end());
-      for (int level = 1, first = row; level <= kSmallestCopyLevel; ++level) {
-        pixels = Halved(pixels, size);
-        size = HalfOf(size);
-        whole = HalfOf(whole);
-        first /= 2;
-        const int rows = std::min(size.y, whole.y - first);
-        if (rows <= 0) break;
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, first, layer, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data());
-      }
-      row += int(band.size()) * page.Layers() / page.Width();
+      UploadReducedCopies(layer, row, band, page.LayerSize());
+      row += int(band.size()) / page.LayerSize().x;
     });
   }
 }
 
-void GraphicsDevice::UploadReducedCopies(int layer, IVec2 size, std::vector<Pixel> pixels) {
+// Made here, since a software driver takes ten times as long over it. Bands of an even count of rows halve alone.
+void GraphicsDevice::UploadReducedCopies(int layer, int row, std::span<const Pixel> band, IVec2 whole) {
+  static_assert(kBandRows % (1 << kSmallestCopyLevel) == 0);
+  IVec2 size{whole.x, int(band.size()) / whole.x};
+  std::vector<Pixel> pixels;
   for (int level = 1; level <= kSmallestCopyLevel; ++level) {
-    pixels = Halved(pixels, size);
+    pixels = Halved(level == 1 ? band : std::span<const Pixel>(pixels), size);
     size = HalfOf(size);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+    whole = HalfOf(whole);
+    row /= 2;
+    const int rows = std::min(size.y, whole.y - row);
+    if (rows <= 0) break;
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, row, layer, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
   }
 }

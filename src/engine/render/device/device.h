@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class GraphicsDevice {
   // The screen is the window if there is one. Only what was drawn to memory can be read back.
   void Begin(Target target, IVec2 size);
   void Clear(const Rect& area, Color color);
+  // Sends the pages of all the lists of a picture to the device before the first is drawn, each at the size at which
+  // the picture shows it largest, so that no page is sent twice in one picture.
+  void Prepare(std::span<const DrawList* const> lists);
   void Draw(const DrawList& list);
   void Filter(const Rect& area, const ScreenEffect& effect);
   std::vector<Pixel> ReadBack();  // rows bottom up, premultiplied
@@ -48,7 +52,8 @@ class GraphicsDevice {
   static void Allocate(const Page& page, float scale, bool keeps_copies);
   static void Upload(const Page& page);
   static void UploadReducedCopies(const Page& page);  // of a page held whole
-  static void UploadReducedCopies(int layer, IVec2 size, std::vector<Pixel> pixels);
+  // Of a band of rows of a layer of a page held at `whole`, from `row` on.
+  static void UploadReducedCopies(int layer, int row, std::span<const Pixel> band, IVec2 whole);
   const Program& ProgramFor(const DrawState& state);
   void WipeDepth(const Rect& area);
   void Apply(const DrawCall& call, const Mat4& projection);

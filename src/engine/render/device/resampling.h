@@ -1,6 +1,8 @@
 // Smaller copies of premultiplied texels, rows in either order.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -9,34 +11,43 @@
 namespace engine {
 
 // Each texel the mean of the texels that it covers, in part or whole. No side grows. It takes the rows in order, a
-// band at a time, and holds no more of them than it is taking.
+// band at a time, and hands on the new rows in order as soon as they are done, `band` rows at a time (the last band
+// may be shorter), so that neither the old nor the new texels need all be held at once.
 class Resampler {
  public:
-  Resampler(IVec2 size, IVec2 new_size);
+  using Rows = std::function<void(int first, std::span<const Pixel> rows)>;
+
+  Resampler(IVec2 size, IVec2 new_size, int band, Rows take);
   void Take(std::span<const Pixel> rows);
-  // Once all rows have been taken.
-  std::vector<Pixel> TakeResult() { return std::move(_result); }
 
  private:
   struct Share {
     int row;  // of the result
     float share;
   };
+  // The four channels of a texel, worked on at once.
+  using Lanes = float __attribute__((vector_size(16)));
+
+  void Finish(int row, std::vector<Lanes>& sums);
 
   IVec2 _size, _new_size;
-  std::vector<std::vector<std::pair<int, float>>> _across;  // for each new column: its columns and their shares
-  std::vector<std::vector<Share>> _down;                    // for each row: the new rows that it goes into
-  std::vector<int> _rows_left;                              // of each new row, still to be taken
-  std::vector<std::pair<int, std::vector<Vec4>>> _open;     // new rows begun and not done
-  std::vector<Pixel> _result;
-  std::vector<Vec4> _row;
-  int _next_row = 0;
+  int _band;
+  Rows _take;
+  int _taps = 1;                            // of old columns for each new one
+  std::vector<int> _first_column;           // of each new column
+  std::vector<float> _column_shares;        // of the old columns in each new one, `_taps` each
+  std::vector<std::vector<Share>> _down;    // for each row: the new rows that it goes into
+  std::vector<int> _rows_left;              // of each new row, still to be taken
+  std::array<std::vector<Lanes>, 2> _open;  // the sums of the new rows begun, by row parity
+  std::vector<Lanes> _texels, _row;         // of the row being taken, then across
+  std::vector<Pixel> _done;                 // new rows not yet handed on
+  int _next_row = 0, _first_done = 0;
 };
 
 std::vector<Pixel> Resampled(const std::vector<Pixel>& pixels, IVec2 size, IVec2 new_size);
 
 // Each texel the mean of a block of two by two. A last odd row or column is left out.
 IVec2 HalfOf(IVec2 size);
-std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, IVec2 size);
+std::vector<Pixel> Halved(std::span<const Pixel> pixels, IVec2 size);
 
 }  // namespace engine
