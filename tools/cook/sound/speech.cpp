@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 
 #include <espeak-ng/speak_lib.h>
 #include <flite/flite.h>
@@ -15,6 +16,9 @@ namespace {
 constexpr float kEnglishPitchHertz = 205, kEnglishPitchSpread = 32, kEnglishSlowness = 1.08f;
 constexpr char kRussianVoice[] = "ru+f3";
 constexpr int kRussianWordsPerMinute = 145, kRussianPitch = 58, kRussianPitchRange = 70;
+// eSpeak NG hands over what it has made only up to the end of the text's last sound, and the last vowel's fall and
+// the breath after it would be lost: a pause after the text lets them out.
+constexpr char kRussianPauseAfter[] = "<break time=\"300ms\"/>";
 
 void Append(std::span<const short> samples, Recording& recording) {
   for (const short sample : samples) recording.samples.push_back(sample / 32768.f);
@@ -56,13 +60,35 @@ int StartRussian() {
   return rate;
 }
 
+// The text as markup, in which the pause can be written.
+std::string Markup(std::string_view text) {
+  std::string markup;
+  for (const char letter : text) {
+    switch (letter) {
+      case '&':
+        markup += "&amp;";
+        break;
+      case '<':
+        markup += "&lt;";
+        break;
+      case '>':
+        markup += "&gt;";
+        break;
+      default:
+        markup += letter;
+    }
+  }
+  return markup + kRussianPauseAfter;
+}
+
 Recording SpeakRussian(const std::string& text) {
   static std::mutex one_at_a_time;
   const std::lock_guard lock(one_at_a_time);
   static const int rate = StartRussian();
   Recording recording{.rate = rate};
-  if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &recording) !=
-      EE_OK) {
+  const std::string markup = Markup(text);
+  if (espeak_Synth(markup.c_str(), markup.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML, nullptr,
+                   &recording) != EE_OK) {
     throw std::runtime_error("eSpeak NG cannot speak it");
   }
   return recording;
