@@ -107,16 +107,69 @@ class CookedSounds : public testing::Test {
 };
 
 TEST_F(CookedSounds, AreLevelledAlikeAndNeverClip) {
+  // A line that ends on a vowel, whose fall the speech synthesiser once kept to itself, fails to cook if cut short.
   ASSERT_EQ(CookText("faint: tone 800 0.5 env=hold gain=0.001\n"
                      "wild: [noise 900 0.5 env=hold gain=50, tone 300 0.5 gain=20]\n"
+                     "tap: [tone 760>600 0.045, noise 2400 0.025 q=3 gain=0.7]\n"
+                     "knock: [tone 420>340 0.07, tone 980 0.035 gain=0.5, noise 1500 0.02 q=2 gain=0.6]\n"
                      "tune: {tempo: 200, chords: C, accompaniment: strum, bass: walk, drums: pop}\n"
-                     "hi: {English: Hello there, Russian: Привет}"),
+                     "hi: {English: Hello there, Russian: Хорошая попытка!}"),
             "");
-  for (const char* name : {"NonLanguage/faint", "NonLanguage/wild", "NonLanguage/tune", "MultiLanguage/English/hi",
-                           "MultiLanguage/Russian/hi"}) {
+  for (const char* name : {"NonLanguage/faint", "NonLanguage/wild", "NonLanguage/tap", "NonLanguage/knock",
+                           "NonLanguage/tune", "MultiLanguage/English/hi", "MultiLanguage/Russian/hi"}) {
     const Recording sound = Heard(std::string("Sounds/") + name);
-    EXPECT_NEAR(sound.Loudness(), 0.14, 0.04) << name;
+    EXPECT_NEAR(sound.Loudness(), 0.15, 0.03) << name;
     EXPECT_LT(Peak(sound.samples), 0.9) << name;
+  }
+}
+
+// Each case is a sound as it came out of the encoder.
+TEST(Recording, FaultsAreWhatAListenerWouldNotice) {
+  const auto tone = [](double seconds, float size, float fall_per_second) {
+    Recording sound;
+    for (size_t i = 0; i < FramesIn(seconds); ++i) {
+      const double t = static_cast<double>(i) / kSampleRate;
+      sound.samples.push_back(static_cast<float>(size * std::exp(-fall_per_second * t) * std::sin(2 * M_PI * 440 * t)));
+    }
+    return sound;
+  };
+  const auto levelled = [](Recording sound) {
+    sound.Level(1);
+    return sound;
+  };
+  const auto trimmed = [](Recording sound) {
+    sound.TrimEnd();
+    return sound;
+  };
+  const auto square = [](Recording sound) {
+    for (float& sample : sound.samples) sample = sample > 0 ? 1.2f : -1.2f;
+    return sound;
+  };
+  const Recording ringing = tone(0.6, 1, 12), held = tone(0.6, 1, 0);
+  struct Case {
+    const char* what;
+    Recording sound;
+    float volume;
+    Ending ending;
+    const char* fault;
+  };
+  const Case kCases[] = {
+      {"levelled", levelled(trimmed(ringing)), 1, Ending::kDiesAway, ""},
+      {"softer, as asked", levelled(trimmed(ringing)), 0.3f, Ending::kDiesAway, ""},
+      {"far under", tone(0.6, 0.05f, 12), 1, Ending::kSharp, "dB under the level"},
+      {"clipped", square(held), 0.5f, Ending::kLoops, "clips"},
+      {"cut short", trimmed(levelled(held)), 1, Ending::kDiesAway, "stops short"},
+      {"a beep may stop", trimmed(levelled(held)), 1, Ending::kSharp, ""},
+      {"starting at its loudest", levelled(held), 1, Ending::kSharp, "clicks"},
+      {"a loop goes round", levelled(held), 1, Ending::kLoops, ""},
+  };
+  for (const Case& test : kCases) {
+    const std::string fault = FaultIn(test.sound.Measure(), test.volume, test.ending);
+    if (*test.fault) {
+      EXPECT_THAT(fault, HasSubstr(test.fault)) << test.what;
+    } else {
+      EXPECT_EQ(fault, "") << test.what;
+    }
   }
 }
 
@@ -135,6 +188,7 @@ TEST_F(CookedSounds, MistakesNameTheirFileAndLine) {
       {"a: splosh", "'splosh' is not"},
       {"a: tone 400 0.1 gian=2", "'gian='"},
       {"a: tone 400 0.1 gain=0", "silent"},
+      {"a: [noise 3000 0.002 env=hold, tone 200 0.3 gain=0.0005]", "dB under the level"},
       {"blocks: {b: b}\na: b", "made of itself"},
       {"a: {tempo: 100, melody: C4 H}", "'H' is not"},
       {"a: {tempo: 100, melody: (C4 D}", "brackets"},

@@ -47,7 +47,7 @@ std::string Encode(const std::vector<std::string>& markups, const Score& tune) {
     for (const Raster& picture : second) writer.AddPicture(picture);
   }
   Recording sound = tune.Render();
-  sound.Level(1);
+  sound.Level(1, Recording::Peaks::kMostlyKept);
   writer.Finish(sound);
   return engine::ReadFile(file).value();
 }

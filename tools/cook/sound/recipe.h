@@ -23,6 +23,7 @@ class Recipe {
   // The text of the blocks that it is built from: when that changes, so does the sound.
   const std::string& BlocksUsed() const { return _blocks_used; }
   Recording Render() const;
+  bool Loops() const { return _loop_seconds > 0; }
 
   struct Step;
 

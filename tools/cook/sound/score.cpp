@@ -213,7 +213,7 @@ Recording Score::Render() const {
   Recording mix{.channels = 2};
   for (const Line& line : _lines) {
     const Recording played = Perform(line.notes, kRingSeconds);
-    const float loudness = played.Loudness();
+    const float loudness = played.LoudestMoment();
     if (loudness > 0) MixInto(mix.samples, played.samples, 0, line.level / loudness);
   }
   _loops ? mix.FoldIntoLoop(FramesIn(Seconds())) : mix.TrimEnd();

@@ -22,6 +22,7 @@ class Score {
 
   const std::vector<Line>& Lines() const { return _lines; }
   double Seconds() const { return _bars * _bar_seconds; }
+  bool Loops() const { return _loops; }
   Recording Render() const;
 
  private:

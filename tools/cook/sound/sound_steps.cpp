@@ -15,7 +15,7 @@
 namespace cook {
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr std::string_view kKind = "sound";
 constexpr std::string_view kBlocksKey = "blocks";
 constexpr char kLibraryFile[] = "sounds/library.blocks.yaml";
@@ -27,16 +27,26 @@ struct Order {
   std::string made_from;  // all that decides the sound
   std::function<Recording()> render;
   float volume = 1;
+  Ending ending = Ending::kSharp;
+  Recording::Peaks peaks = Recording::Peaks::kHeldDown;
 };
 
 void Fulfil(Job& job, const Order& order) {
   const std::string file = job.AddFile(order.language + order.made_from, ".ogg", [&] {
     try {
       Recording recording = order.render();
-      recording.Level(order.volume);
-      return recording.ToVorbis();
+      recording.Level(order.volume, order.peaks);
+      std::string encoded = recording.ToVorbis();
+      // Checked as it will be heard, after the encoder, but for its first and last samples: at a hit that starts at
+      // once the encoder rings a little before it, which is not heard as a click.
+      Recording::Figures heard = Recording::Decode(encoded).Measure();
+      heard.edge = recording.Measure().edge;
+      const std::string fault = FaultIn(heard, order.volume, order.ending);
+      if (!fault.empty()) throw std::runtime_error(fault);
+      return encoded;
     } catch (const std::exception& error) {
-      throw DataError(order.origin, fmt::format("cannot make '{}': {}", order.name, error.what()));
+      const std::string in = order.language.empty() ? "" : " in " + order.language;
+      throw DataError(order.origin, fmt::format("cannot make '{}'{}: {}", order.name, in, error.what()));
     }
   });
   const SoundShape shape = SoundShape::Of(job.Store().Read(file));
@@ -63,7 +73,8 @@ void AddOrders(const std::string& name, const Data& source, const Blocks& blocks
     source.AllowOnly({kSpokenLanguages[0], kSpokenLanguages[1]});
     for (const std::string_view language : kSpokenLanguages) {
       const std::string text = source.Require(language).AsText();
-      orders.push_back({name, std::string(language), source.Where(), text, [=] { return Speak(language, text); }});
+      orders.push_back({name, std::string(language), source.Where(), text, [=] { return Speak(language, text); }, 1,
+                        Ending::kDiesAway});
     }
     return;
   }
@@ -71,10 +82,14 @@ void AddOrders(const std::string& name, const Data& source, const Blocks& blocks
   if (source.IsMap() && source.Find("volume")) order.volume = source["volume"].Float();
   if (order.volume <= 0) source.Fail("volume must be above 0");
   if (source.IsMap() && !source.Find("mix")) {
-    order.render = [score = Score(source)] { return score.Render(); };
+    const Score score(source);
+    order.ending = score.Loops() ? Ending::kLoops : Ending::kDiesAway;
+    order.peaks = Recording::Peaks::kMostlyKept;
+    order.render = [score] { return score.Render(); };
   } else {
     const Recipe recipe(source, blocks);
     order.made_from += recipe.BlocksUsed();
+    if (recipe.Loops()) order.ending = Ending::kLoops;
     order.render = [recipe] { return recipe.Render(); };
   }
   orders.push_back(std::move(order));
@@ -112,7 +127,7 @@ void CookRecorded(Job& job) {
   const std::string folder = std::filesystem::path(job.File()).parent_path().filename().string();
   const bool spoken = std::ranges::count(kSpokenLanguages, folder) > 0;
   Fulfil(job, {job.Stem(), spoken ? folder : "", Origin::At(job.File(), 1), job.Text(),
-               [&] { return Recording::Decode(job.Text()); }});
+               [&] { return Recording::Decode(job.Text()); }, 1, spoken ? Ending::kDiesAway : Ending::kSharp});
 }
 
 // The game asks for sounds ignoring case, and looks among the lines before the effects.
