@@ -177,10 +177,13 @@ TEST_F(CookedSounds, FollowTheirBlocksAndGiveWayToRecordings) {
   const std::string sounds = "peep: pip\nhi: {English: Hello, Russian: Привет}\n";
   ASSERT_EQ(CookText(sounds + "blocks: {pip: tone 500 0.3}"), "");
   WriteFile(_options.content / "game/English/hi.ogg", Effect("tone 700 0.3").ToVorbis());
+  // A recorded rumble that loops, and so starts and stops at full strength.
+  WriteFile(_options.content / "game/rumble.ogg", Effect("{loop: 1, mix: noise 150 1 pass=low env=hold}").ToVorbis());
   ASSERT_EQ(CookText(sounds + "blocks: {pip: tone 900 0.3}"), "");
 
   EXPECT_NEAR(Hertz(Heard("Sounds/NonLanguage/peep"), 0, 0.2), 900, 15);
   EXPECT_NEAR(Hertz(Heard("Sounds/MultiLanguage/English/hi"), 0, 0.2), 700, 15);
+  EXPECT_EQ(Heard("Sounds/NonLanguage/rumble").Frames(), FramesIn(1));
 }
 
 TEST_F(CookedSounds, MistakesNameTheirFileAndLine) {

@@ -123,11 +123,12 @@ void CheckLibrary(Job& job) {
   for (const auto& [name, steps] : blocks) (void)Recipe(steps, blocks);
 }
 
+// A recorded effect may be played as a loop, so its first and last samples are its own.
 void CookRecorded(Job& job) {
   const std::string folder = std::filesystem::path(job.File()).parent_path().filename().string();
   const bool spoken = std::ranges::count(kSpokenLanguages, folder) > 0;
   Fulfil(job, {job.Stem(), spoken ? folder : "", Origin::At(job.File(), 1), job.Text(),
-               [&] { return Recording::Decode(job.Text()); }, 1, spoken ? Ending::kDiesAway : Ending::kSharp});
+               [&] { return Recording::Decode(job.Text()); }, 1, spoken ? Ending::kDiesAway : Ending::kLoops});
 }
 
 // The game asks for sounds ignoring case, and looks among the lines before the effects.
