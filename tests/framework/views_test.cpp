@@ -2,6 +2,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "engine/render/quality.h"
+#include "framework/agents/key_listener.h"
 #include "framework/core/ads_interop.h"
 #include "framework/pause/pause_manager.h"
 #include "framework/pause/pause_panel.h"
@@ -159,6 +160,43 @@ TEST(QuitMenu, TheBackKeyAsksAndTakesTheQuestionBack) {
   EXPECT_FALSE(Application::IsQuitting());
   TapNode("Accept");
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+// Writes its letter when it hears Escape; a capital one keeps the key from those that listened before it.
+struct Ear : Object {
+  Ear(std::string& heard, char letter) {
+    KeyListener::AddKey(Key::Escape, {this, [&heard, letter](Key) {
+                                        heard += letter;
+                                        if (std::isupper(letter)) KeyListener::TakeKey();
+                                      }});
+  }
+  ~Ear() override { KeyListener::RemoveHandler(this); }
+};
+
+TEST(KeyListener, TheNewestHearsTheKeyFirstAndMayKeepIt) {
+  LoadTestScene("[]");
+  std::string heard;
+  auto first = std::make_unique<Ear>(heard, 'a');
+  auto keeper = std::make_unique<Ear>(heard, 'B');
+  auto last = std::make_unique<Ear>(heard, 'c');
+  PressEscape();
+  EXPECT_EQ(std::exchange(heard, ""), "cB");
+  keeper.reset();
+  PressEscape();
+  EXPECT_EQ(std::exchange(heard, ""), "ca");
+
+  // What the key opens listens from the next press on, and then before everything else.
+  std::unique_ptr<Ear> opened;
+  Object opener;
+  KeyListener::AddKey(Key::Escape, {&opener, [&](Key) {
+                                      heard += 'o';
+                                      opened = std::make_unique<Ear>(heard, 'D');
+                                    }});
+  PressEscape();
+  EXPECT_EQ(std::exchange(heard, ""), "oca");
+  PressEscape();
+  EXPECT_EQ(std::exchange(heard, ""), "D");
+  KeyListener::RemoveHandler(&opener);
 }
 
 TEST(QualitySettingsMenu, KeepsAStoredLevelInRange) {

@@ -238,6 +238,26 @@ TEST(PlayServices, TheTestHelperShowsATesterWhatWentWrong) {
   TapAndWait(player, {640, 360});
   EXPECT_FALSE(player.Sees("TestHelper/Log"));
   EXPECT_TRUE(player.EventNames("link").empty());
+
+  // The back key closes the log and nothing under it: not the testers' menu, and on the main menu no quit question.
+  TapAndWait(player, "Errors/Count");
+  player.PressKey("Escape");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("TestHelper/Log"));
+  EXPECT_TRUE(player.Sees("HiddenWindow"));
+  player.Tap("Close");
+  Arrive(player, "MainMenu");
+  TapAndWait(player, "Errors/Count");
+  player.PressKey("Escape");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("TestHelper/Log"));
+  EXPECT_FALSE(player.Sees("WarningPanel"));
+  player.PressKey("Escape");
+  player.WaitToSee("WarningPanel");
+  player.PressKey("Escape");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("WarningPanel"));
+  EXPECT_EQ(player.Scene(), "MainMenu");
 }
 
 TEST(PlayServices, TheThirdGameLeadsThroughTheRatingBackToTheClub) {

@@ -15,7 +15,18 @@ void KeyListener::OnFrame() {
   if (SceneLoaderBase::IsLoadingLevel()) return;
   // By index, since a handler may add and remove keys.
   for (size_t i = 0; i < keys_to_check.size(); ++i) {
-    if (Input::KeyPressed(keys_to_check[i])) on_key_pressed.Invoke(keys_to_check[i]);
+    if (Input::KeyPressed(keys_to_check[i])) HandOut(keys_to_check[i]);
+  }
+}
+
+// A handler that comes meanwhile, say with the dialogue that this press opened, waits for the next press; one that
+// leaves meanwhile is not called.
+void KeyListener::HandOut(Key key) {
+  const std::vector<Callback<Key>> handlers = on_key_pressed.GetInvocationList();
+  taken = false;
+  for (auto handler = handlers.rbegin(); handler != handlers.rend() && !taken; ++handler) {
+    if (!on_key_pressed.Has(*handler)) continue;
+    if (!AttemptCallback<Key>("SafeEvent", *handler, key)) on_key_pressed.Remove(*handler);
   }
 }
 

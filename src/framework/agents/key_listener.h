@@ -2,6 +2,9 @@
 // during a scene change.
 //
 //   KeyListener::AddKey(Key::Escape, {this, &Shop::OnKey});   // and KeyListener::RemoveHandler(this) when disabled
+//
+// The handler added last hears a key first, so what opened last answers first. One that acts on the key calls
+// TakeKey(), and the handlers added before it do not hear that press: one press of the back key closes one thing.
 #pragma once
 
 #include "engine/input/input.h"
@@ -21,11 +24,17 @@ class KeyListener : public AgentObject<KeyListener> {
   static void AddKey(Key key, const Callback<Key>& on_pressed = {});
   static void RemoveKey(Key key) { std::erase(keys_to_check, key); }
 
+  // From a handler: the key it was given goes to no one else.
+  static void TakeKey() { taken = true; }
+
  private:
   void OnFrame() override;
+  // To the handlers, the newest first, until one takes it.
+  static void HandOut(Key key);
 
   static inline SafeEvent<Key> on_key_pressed;
   static inline std::vector<Key> keys_to_check = {Key::Escape};
+  static inline bool taken = false;
 };
 
 }  // namespace QEL

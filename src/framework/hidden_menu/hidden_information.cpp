@@ -82,7 +82,9 @@ void AccessGateWindow::OnCreated() {
 
 void AccessGateWindow::OnEnabled() {
   KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
-                                      if (key == Key::Escape) CancelGate();
+                                      if (key != Key::Escape) return;
+                                      KeyListener::TakeKey();
+                                      CancelGate();
                                     }});
 }
 

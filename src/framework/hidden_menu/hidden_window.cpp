@@ -173,7 +173,9 @@ void HiddenInformation::HiddenWindow::CloseWindow() {
 
 void HiddenInformation::HiddenWindow::OnEnabled() {
   KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
-                                      if (key == Key::Escape) CloseWindow();
+                                      if (key != Key::Escape) return;
+                                      KeyListener::TakeKey();
+                                      CloseWindow();
                                     }});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/agents/key_listener.h"
 #include "framework/core/ads_interop.h"
 #include "media/audio/audio_controller_base.h"
 
@@ -42,7 +43,10 @@ void HiddenInformation::TestHelper::OnEnabled() {
   FitToScreen();
   _scene_loaded_at = Clock::Now();
   ErrorLogged().Add(this, &TestHelper::CollectError);
-  World::scene_loaded.Add(this, [this] { _scene_loaded_at = Clock::Now(); });
+  World::scene_loaded.Add(this, [this] {
+    _scene_loaded_at = Clock::Now();
+    if (_log->GetNode()->IsActive()) HearBackKeyFirst();  // before the new scene's own way back
+  });
   AdsInterop::OnFullscreenAdVisibilityChanged.Add(this, [this](bool visible) { interShownCount += visible; });
 }
 
@@ -50,6 +54,7 @@ void HiddenInformation::TestHelper::OnDisabled() {
   ErrorLogged().Remove(this);
   World::scene_loaded.Remove(this);
   AdsInterop::OnFullscreenAdVisibilityChanged.Remove(this);
+  KeyListener::RemoveHandler(this);
 }
 
 void HiddenInformation::TestHelper::OnFrame() {
@@ -141,6 +146,22 @@ void HiddenInformation::TestHelper::OpenErrorsLog() {
   _log->GetNode()->Activate();
   _log->Get<UiRect>()->Relayout();
   _log->SetFraction({});
+  HearBackKeyFirst();
+}
+
+void HiddenInformation::TestHelper::CloseErrorsLog() {
+  KeyListener::RemoveHandler(this);
+  _log->GetNode()->Deactivate();
+}
+
+// The log covers the screen, so it answers the back key before anything that listened earlier.
+void HiddenInformation::TestHelper::HearBackKeyFirst() {
+  KeyListener::RemoveHandler(this);
+  KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
+                                      if (key != Key::Escape) return;
+                                      KeyListener::TakeKey();
+                                      CloseErrorsLog();
+                                    }});
 }
 
 void HiddenInformation::TestHelper::CopyErrors() { CopyToClipboard(errorsList); }

@@ -18,7 +18,7 @@ class HiddenInformation::TestHelper : public Component {
  public:
   AUTHORED(TestHelper, Component, _caption, _details, _info, _scale, _scale_text, _errors, _errors_caption, _log,
            _log_text, mainBtnRect, systemInfoRect, errorContentRect);
-  BINDABLE(ToggleOpen, SetTimeScale, OpenErrorsLog, CopyErrors);
+  BINDABLE(ToggleOpen, SetTimeScale, OpenErrorsLog, CloseErrorsLog, CopyErrors);
 
   // Red when it is too low to play, orange when it is not smooth.
   static std::string Coloured(int fps);
@@ -30,6 +30,8 @@ class HiddenInformation::TestHelper : public Component {
   void ToggleOpen();
   void SetTimeScale(float halves);
   void OpenErrorsLog();
+  // As does Escape, a phone's back key, which then goes to nothing underneath.
+  void CloseErrorsLog();
   void CopyErrors();
 
  private:
@@ -39,6 +41,7 @@ class HiddenInformation::TestHelper : public Component {
   void CollectError(const std::string& message);
   void AddLogLine(std::string_view prefix, std::string_view line);
   void RefreshInfo();
+  void HearBackKeyFirst();
   void FitToScreen();
 
   Ref<Label> _caption, _info, _scale_text, _errors_caption, _log_text;

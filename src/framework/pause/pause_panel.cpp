@@ -48,7 +48,9 @@ void PausePanel::FollowPause(bool paused) {
 }
 
 void PausePanel::OnKey(Key key) {
-  if (key == Key::Escape) PauseManager::TogglePause();
+  if (key != Key::Escape) return;
+  KeyListener::TakeKey();
+  PauseManager::TogglePause();
 }
 
 void PauseButton::OnButtonClick() { PauseManager::SetPause(pause); }

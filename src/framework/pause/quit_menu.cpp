@@ -24,7 +24,9 @@ void QuitMenu::OnEnabled() { KeyListener::AddKey(Key::Escape, {this, &QuitMenu::
 void QuitMenu::OnDisabled() { KeyListener::RemoveHandler(this); }
 
 void QuitMenu::OnKey(Key key) {
-  if (key == Key::Escape) ShowQuitDialogue();
+  if (key != Key::Escape) return;
+  KeyListener::TakeKey();
+  ShowQuitDialogue();
 }
 
 }  // namespace QEL

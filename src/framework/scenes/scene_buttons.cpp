@@ -28,5 +28,7 @@ void SwitchBackToScene::OnEnabled() { KeyListener::AddKey(Key::Escape, {this, &S
 void SwitchBackToScene::OnDisabled() { KeyListener::RemoveHandler(this); }
 
 void SwitchBackToScene::OnKey(Key key) {
-  if (key == Key::Escape) Action();
+  if (key != Key::Escape) return;
+  KeyListener::TakeKey();
+  Action();
 }
