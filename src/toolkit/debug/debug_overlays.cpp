@@ -1,5 +1,6 @@
 #include "toolkit/debug/debug_overlays.h"
 
+#include "engine/content/catalog.h"
 #include "engine/input/input.h"
 #include "engine/platform/diagnostics.h"
 #include "engine/render/screen.h"
@@ -10,10 +11,14 @@
 namespace {
 
 constexpr int kOrder = 32767;
-constexpr Color kPlate{0, 0, 0, 0.6f};
+// The game's violet tray, as the testers' menu has, with a rim that the text keeps clear of.
+constexpr const char* kPlate = "ui/art/tray_violet";
+constexpr float kPlateBorders = 0.3f, kRim = 8;
+constexpr Color kInk = Color::Hex(0x33244a);
+constexpr float kOutline = 2;
 constexpr float kGoodFps = 30, kBadFps = 10;
-constexpr Color kGood{0, 1, 0, 1}, kMiddling{1, 0.92156863f, 0.015686275f, 1}, kBad{1, 0, 0, 1};
-constexpr float kHoldSeconds = 0.5f, kLetterWidth = 0.52f;
+constexpr Color kGood = Color::Hex(0x8ff0c4), kMiddling = Color::Hex(0xffd84d), kBad = Color::Hex(0xff5a6e);
+constexpr float kHoldSeconds = 0.5f, kLetterWidth = 0.56f;
 
 }  // namespace
 
@@ -27,9 +32,13 @@ void DebugOverlay::OnEnabled() {
   _canvas = CanvasConstructor::CreateCanvas("DebugOverlay", CanvasSpace::overlay, kOrder)->GetNode();
   _canvas->Persist();
   const Ref<Node> plate = CanvasConstructor::AddObject("Plate", _canvas, Anchor::At({0, 1}), {}, {}, {0, 1})->GetNode();
-  plate->Add<Image>()->color = kPlate;
-  _label = CanvasConstructor::AddText(plate);
+  const Ref<Image> image = plate->Add<Image>();
+  image->picture = Catalog::Load<Picture>(kPlate);
+  image->border_scale = kPlateBorders;
+  _label = CanvasConstructor::AddText(plate, Anchor::Fill(), {}, Vec2(-2 * kRim));
   _label->wrap = false;
+  _label->outline = kOutline;
+  _label->outline_color = kInk;
 }
 
 void DebugOverlay::OnDisabled() {
@@ -39,8 +48,9 @@ void DebugOverlay::OnDisabled() {
 void DebugOverlay::Show(std::string text, Rect area, float text_size, Color color) {
   _canvas->Get<Canvas>()->reference = Screen::Size();
   const Ref<UiRect> plate = _label->GetNode()->Parent()->Get<UiRect>();
-  plate->SetAt({area.min.x, -area.min.y});
-  plate->SetSize(area.Size());
+  // The plate grows by its rim around the text's area.
+  plate->SetAt({area.min.x - kRim, kRim - area.min.y});
+  plate->SetSize(area.Size() + Vec2(2 * kRim));
   _label->SetText(std::move(text));
   _label->size = text_size;
   _label->color = color;

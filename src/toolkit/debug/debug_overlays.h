@@ -7,7 +7,7 @@ namespace engine {
 class Label;
 }
 
-// A text on a dark plate, over everything else.
+// A text on the game's violet tray, over everything else.
 class DebugOverlay : public Component {
  public:
   AUTHORED(DebugOverlay, Component);
