@@ -7,6 +7,7 @@
 #include "framework/pause/pause_manager.h"
 #include "framework/pause/pause_panel.h"
 #include "framework/pause/quality_settings_menu.h"
+#include "framework/scenes/scene_loader.h"
 #include "framework/ui/canvas_constructor.h"
 #include "framework/views/service_message.h"
 #include "framework/views/warning_panel.h"
@@ -147,6 +148,18 @@ TEST(Pause, ThePanelFollowsTheKeyAndItsButtonAndResumesWhenItGoes) {
   LoadTestScene("[]");
   EXPECT_FALSE(PauseManager::IsPaused());
   EXPECT_NE(Platform::SleepTimeout(), Platform::kNeverSleep);
+}
+
+TEST(Pause, ThePanelTakesTheBackKeyFromTheWayHome) {
+  LoadTestScene(R"([{node: Hud, Canvas: {}, children: [
+      {node: Home, template: framework/home_button}, {node: Pause, template: framework/pause_panel}]}])");
+  RunFrames();
+  PressEscape();
+  EXPECT_TRUE(PauseManager::IsPaused());
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  PressEscape();
+  EXPECT_FALSE(PauseManager::IsPaused());
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
 }
 
 TEST(QuitMenu, TheBackKeyAsksAndTakesTheQuestionBack) {
