@@ -82,6 +82,12 @@ std::vector<GLuint>& DeadTextures() {
   return *textures;
 }
 
+// Textures are deleted between frames, once the driver has finished drawing with them. A software driver loses for
+// good the memory of one deleted under drawing that it has not yet done.
+void Retire(GLuint texture) {
+  if (texture) DeadTextures().push_back(texture);
+}
+
 size_t page_bytes = 0;
 
 size_t BytesOf(IVec2 size) { return sizeof(Pixel) * size.x * size.y; }
@@ -178,7 +184,7 @@ GraphicsDevice& GraphicsDevice::Get() {
 }
 
 void GraphicsDevice::Forget(const Page& page) {
-  DeadTextures().push_back(page._handle);
+  Retire(page._handle);
   page_bytes -= page._device_bytes;
 }
 
@@ -204,7 +210,7 @@ void GraphicsDevice::Fit(Surface& surface, IVec2 size, unsigned format) {
   if (surface.size == size) return;
   surface.size = size;
   if (!surface.framebuffer) glGenFramebuffers(1, &surface.framebuffer);
-  glDeleteTextures(1, &surface.texture);
+  Retire(surface.texture);
   glGenTextures(1, &surface.texture);
   glBindTexture(GL_TEXTURE_2D, surface.texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
@@ -357,7 +363,7 @@ void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
 // A page held at another size, or with reduced copies, gets a new texture, which is then filled whole.
 void GraphicsDevice::Allocate(const Page& page, float scale, bool keeps_copies) {
   if (page._handle) {
-    glDeleteTextures(1, &page._handle);
+    Retire(page._handle);
     page_bytes -= page._device_bytes;
   }
   glGenTextures(1, &page._handle);
