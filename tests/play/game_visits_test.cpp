@@ -1,5 +1,6 @@
 // Each game is entered from its club, interrupted, left at some moment and visited again, all in one run.
 #include "support/club_visitor.h"
+#include "support/support.h"
 
 namespace {
 
@@ -61,26 +62,43 @@ TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
 INSTANTIATE_TEST_SUITE_P(Every, GameVisits, testing::ValuesIn(kVisits),
                          [](const auto& visit) { return visit.param.game; });
 
-TEST(LongAfternoon, RoundsOfMapClubAndGameLeaveNoNodesBehind) {
-  constexpr int kWarmUpRounds = 3, kRounds = 8;
+// AFTERNOON_ROUNDS makes the afternoon longer.
+TEST(LongAfternoon, RoundsOfMapClubAndGameLeaveNothingBehind) {
+  constexpr int kWarmUpRounds = 3;
+  constexpr double kSpareMb = 24;  // what the allocator may keep of freed memory without holding it for good
+  const char* asked = std::getenv("AFTERNOON_ROUNDS");
+  const int rounds = asked ? std::stoi(asked) : 8;
   ClubVisitor child(AfterTheLessons("Map"));
+  // A picture of each scene puts its pages on the device, so that they are counted too.
   const auto go = [&](const std::string& button, const std::string& scene) {
     child.Tap(button);
     child.Until(scene);
     child.Wait(2);
+    child.Shot(TestFolder() / "seen.png");
   };
   child.Wait(2);
-  int settled = 0;
-  for (int round = 1; round <= kRounds; ++round) {
+  int settled_nodes = 0;
+  double settled_textures = 0, settled_rss = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    SCOPED_TRACE(fmt::format("after round {}", round));
     go("Clubs/Sport", "SportClubLocation");
     child.Bring("PersonageActivity", "EntryPointController:nextCabinet=GYMNASTICS");
     child.Until("Gymnastics");
     child.Wait(6);
+    child.Shot(TestFolder() / "seen.png");
     go("Home", "SportClubLocation");
     go("Home", "Map");
-    const int nodes = child.Do("stats")["nodes"].Int();
-    if (round <= kWarmUpRounds) settled = nodes;
-    ASSERT_EQ(nodes, settled) << "after round " << round;
+    const auto stats = child.Do("stats");
+    const int nodes = stats["nodes"].Int();
+    const double textures = stats["texture_mb"].Float(), rss = stats["rss_mb"].Float();
+    if (round <= kWarmUpRounds)
+      std::tie(settled_nodes, settled_textures, settled_rss) = std::tuple(nodes, textures, rss);
+    ASSERT_EQ(nodes, settled_nodes);
+    EXPECT_LE(textures, settled_textures);
+    EXPECT_LE(rss, settled_rss + kSpareMb);
+    if (asked)
+      fmt::print(stderr, "round {}: {} nodes, {:.1f} MB of textures, {:.1f} MB resident\n", round, nodes, textures,
+                 rss);
   }
 }
 
