@@ -62,7 +62,10 @@ class Painter {
   }
 
  private:
-  using Step = std::function<void(GraphicsDevice&)>;
+  struct Step {
+    std::function<void(GraphicsDevice&)> work;
+    bool draws = true;
+  };
 
   void OnDevice(auto work) {
     if (!_uses_device) return;
@@ -72,15 +75,15 @@ class Painter {
   }
 
   void Clear(const Rect& area, Color color) {
-    _steps.emplace_back([area, color](GraphicsDevice& device) { device.Clear(area, color); });
+    _steps.push_back({[area, color](GraphicsDevice& device) { device.Clear(area, color); }, false});
   }
 
   void Filter(const Camera& camera) {
     Ref<ScreenEffect> effect = camera.RawNode().Get<ScreenEffect>();
     if (!effect || !effect->IsEnabled() || effect->shader.empty()) return;
-    _steps.emplace_back([&camera, effect](GraphicsDevice& device) {
+    _steps.push_back({[&camera, effect](GraphicsDevice& device) {
       Guarded(effect, "its shader", [&] { device.Filter(camera.PixelArea(), *effect); });
-    });
+    }});
   }
 
   void Paint(const View& view) {
@@ -92,13 +95,17 @@ class Painter {
     batch.Regroup();
     _calls += int(batch.List().calls.size());
     _lists.push_back(&batch.List());
-    _steps.emplace_back([&list = batch.List()](GraphicsDevice& device) { device.Draw(list); });
+    _steps.push_back({[&list = batch.List()](GraphicsDevice& device) { device.Draw(list); }});
   }
 
+  // The clears that come first go before the pages: the driver lets go of the last picture's textures once a new
+  // one has begun, and a page that grows would otherwise be held twice, at its old size and its new, while it is sent.
   void Finish() {
     OnDevice([](GraphicsDevice& device) {
+      size_t step = 0;
+      for (; step < _steps.size() && !_steps[step].draws; ++step) _steps[step].work(device);
       device.Prepare(_lists);
-      for (const Step& step : _steps) step(device);
+      for (; step < _steps.size(); ++step) _steps[step].work(device);
     });
     _steps.clear();
     _lists.clear();

@@ -246,7 +246,8 @@ TEST_F(Drawing, ACookedPageShownJustPastAStepIsHeldAtThatStepFromPictureToPictur
   }
 }
 
-// Larger than a band of rows on its way to the device, and not a whole number of them.
+// Larger than a band of rows on its way to the device, and not a whole number of them; in two layers, which are
+// made side by side.
 TEST_F(Drawing, ALargeCookedPageShowsTheSameAtEverySizeItIsHeld) {
   Screen::Resize({400, 400});  // of 40 pixels to a unit
   struct Case {
@@ -257,12 +258,13 @@ TEST_F(Drawing, ALargeCookedPageShowsTheSameAtEverySizeItIsHeld) {
   const Case cases[] = {{300, 260 * 260}, {180, 195 * 195}, {40, 130 * 130 + 65 * 65 + 32 * 32}};
   for (const auto& [pixels, texels] : cases) {
     const std::string file = fmt::format("page{}", pixels);
-    WritePage(Quarters(260), file);
+    WritePage(std::vector(260 * 260, Pixel::From(kBlack)), file + "-a");
+    WritePage(Quarters(260), file + "-b");
     const Ref<Sprite> sprite = Make<Sprite>();
-    sprite->picture = Picture::Load(CookedEntry(
-        fmt::format("{{page: {}, page_size: [260, 260], rect: [0, 0, 260, 260], size: [1, 1], trim: [0, 0, 1, 1],"
-                    " pivot: [0.5, 0.5]}}",
-                    file)));
+    sprite->picture = Picture::Load(CookedEntry(fmt::format(
+        "{{page: {0}-a, pages: [{0}-a, {0}-b], layer: 1, page_size: [260, 260], rect: [0, 0, 260, 260], size: [1, 1],"
+        " trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+        file)));
     sprite->GetNode()->SetLocalScale(pixels / 40);
     const float near = pixels / 80 * 0.9f, edge = 0.05f;
     for (const auto& [x, y, color] : {std::tuple{-near, -near, kRed},
@@ -273,7 +275,7 @@ TEST_F(Drawing, ALargeCookedPageShowsTheSameAtEverySizeItIsHeld) {
                                       {-near, edge, kWhite}}) {
       EXPECT_THAT(At(x, y), Is(color)) << pixels << " pixels, at " << x << ", " << y;
     }
-    EXPECT_EQ(Renderer::TextureBytes(), texels * sizeof(Pixel)) << pixels << " pixels";
+    EXPECT_EQ(Renderer::TextureBytes(), 2 * texels * sizeof(Pixel)) << pixels << " pixels";
     sprite->GetNode()->Destroy();
     sprite->picture = nullptr;
   }
@@ -297,6 +299,20 @@ TEST_F(Drawing, TheLayersOfAnAtlasAreDrawnInOneCallAndATooLargeTextureSmaller) {
   Square(kWhite, {0, 3, 0})->picture = Picture::Of(long_strip);
   EXPECT_THAT(At(0, 3), Is(kGreen));
   EXPECT_LE(Renderer::TextureBytes(), 2 * (16 * 16 + kLargestPage * 1) * sizeof(Pixel));
+}
+
+TEST_F(Drawing, ADamagedLayerOfAnAtlasIsReportedOnceTheOthersHaveStopped) {
+  WritePage(Quarters(64), "first");
+  WritePage(Quarters(64), "third");
+  std::ofstream(TestFolder() / "second", std::ios::binary) << "no page";
+  for (const int layer : {0, 1, 2}) {
+    Square(kWhite, {float(layer * 3 - 3), 0, 0})->picture = Picture::Load(CookedEntry(fmt::format(
+        "{{page: first, pages: [first, second, third], layer: {}, page_size: [64, 64], rect: [0, 0, 64, 64],"
+        " size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+        layer)));
+  }
+  EXPECT_THAT([] { Renderer::Capture(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is damaged: cook the content again")));
 }
 
 TEST_F(Drawing, ASceneThatGoesTakesItsPicturesOffTheDevice) {

@@ -4,21 +4,23 @@
 
 #include "engine/render/device/context.h"
 #include "engine/render/device/resampling.h"
+#include "engine/render/device/texel_bands.h"
 #include "engine/render/screen_effect.h"
 
 namespace engine {
 namespace {
 
 // Atlases leave a few texels between pictures; smaller copies than a quarter would mix neighbours.
-constexpr int kSmallestCopyLevel = 2;
+constexpr int kSmallestCopyLevel = 2, kLevels = kSmallestCopyLevel + 1;
 // Past this a page is drawn from its reduced copies.
 constexpr float kMostTexelsPerPixel = 2;
 // A page that is only shown small is held at the size it is shown at, to the next sixteenth of its own, and no
 // less than half: smaller than that, it is drawn from reduced copies.
 constexpr float kScaleSteps = 16, kLeastScale = 0.5f, kRoomToGrow = 1.05f, kRoundingSlack = 0.01f;
 constexpr int kMaskUnit = 1;
-// Of a page's rows, read at a time on their way to the device.
-constexpr int kBandRows = 64;
+// Of a page's rows, read at a time on their way to the device: the fewer, the less each worker holds.
+constexpr int kBandRows = 16;
+static_assert(kBandRows % (1 << kSmallestCopyLevel) == 0, "bands of whole blocks halve alone");
 
 constexpr char kVertexShader[] = R"(
 uniform mat4 projection;
@@ -256,9 +258,20 @@ void GraphicsDevice::WipeDepth(const Rect& area) {
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+// The layers of all pages that go whole are made side by side, while the driver makes room for those that need it.
 void GraphicsDevice::Prepare(std::span<const DrawList* const> lists) {
   glActiveTexture(GL_TEXTURE0);
-  for (const DrawCall& page : PagesShown(lists)) Bind(*page.state.page, page);
+  std::vector<LayerToSend> layers;
+  std::vector<const Page*> to_store;
+  for (const DrawCall& call : PagesShown(lists)) {
+    const Page& page = *call.state.page;
+    Hold(page, call, &to_store);
+    const int changed = page._stale_end - page._stale_begin;
+    if (changed == page.Height() || (changed > 0 && page._held_size != page.LayerSize())) TakeLayers(page, layers);
+  }
+  MakeTexelBands(layers, kBandRows, Send, [&] {
+    for (const Page* page : to_store) Store(*page, false);
+  });
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
@@ -339,8 +352,8 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
   return program;
 }
 
-void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
-  // A page grows with some room to spare, as what is shown larger tends to go on growing; it never shrinks.
+// A page grows with some room to spare, as what is shown larger tends to go on growing; it never shrinks.
+bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store) {
   const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
   float scale = std::min(fit, Stepped(shown));
   if (page._handle) {
@@ -348,7 +361,15 @@ void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
   }
   const bool shrinks = page.smooth && call.most_texels_per_pixel * scale > kMostTexelsPerPixel;
   const bool keeps_copies = page._keeps_copies || shrinks;
-  if (!page._handle || scale != page._scale || keeps_copies != page._keeps_copies) Allocate(page, scale, keeps_copies);
+  if (!page._handle || scale != page._scale || keeps_copies != page._keeps_copies) {
+    Resize(page, scale, keeps_copies);
+    to_store ? to_store->push_back(&page) : Store(page, true);
+  }
+  return shrinks;
+}
+
+void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
+  const bool shrinks = Hold(page, call);
   glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
   if (page._stale_begin != page._stale_end) Upload(page);
   if (shrinks && !page._has_reduced_copies) UploadReducedCopies(page);
@@ -361,92 +382,76 @@ void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
 }
 
 // A page held at another size, or with reduced copies, gets a new texture, which is then filled whole.
-void GraphicsDevice::Allocate(const Page& page, float scale, bool keeps_copies) {
-  if (page._handle) {
-    Retire(page._handle);
-    page_bytes -= page._device_bytes;
-  }
-  glGenTextures(1, &page._handle);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
-  const int levels = keeps_copies ? kSmallestCopyLevel + 1 : 1;
+void GraphicsDevice::Resize(const Page& page, float scale, bool keeps_copies) {
+  page_bytes -= page._device_bytes;
   const IVec2 layer = page.LayerSize();
   page._scale = scale;
   page._held_size = scale == 1 ? layer : glm::max(IVec2(glm::round(Vec2(layer) * scale)), 1);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, page._held_size.x, page._held_size.y, page.Layers());
   page._keeps_copies = keeps_copies;
   page._has_reduced_copies = false;
   page._stale_begin = 0;
   page._stale_end = page.Height();
   page._device_bytes = 0;
   IVec2 size = page._held_size;
-  for (int level = 0; level < levels; ++level, size = HalfOf(size)) {
+  for (int level = 0; level < (keeps_copies ? kLevels : 1); ++level, size = HalfOf(size)) {
     page._device_bytes += BytesOf(size) * page.Layers();
   }
   page_bytes += page._device_bytes;
 }
 
-// Changed rows of a page held whole go as they are. Otherwise a layer is read a band at a time and sent on a band
-// at a time, fitted to the size at which the page is held, with its reduced copies made from the same bands: so no
-// layer need be held whole on its way.
+// Before the picture has drawn anything, the old texture can go at once, and its memory with it.
+void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
+  if (may_have_drawn) {
+    Retire(page._handle);
+  } else {
+    glDeleteTextures(1, &page._handle);
+  }
+  glGenTextures(1, &page._handle);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, page._keeps_copies ? kLevels : 1, GL_RGBA8, page._held_size.x, page._held_size.y,
+                 page.Layers());
+}
+
+// Changed rows of a page held whole go as they are; otherwise all its layers go whole.
 void GraphicsDevice::Upload(const Page& page) {
-  const IVec2 layer_size = page.LayerSize(), held = page._held_size;
   const int first = page._stale_begin, count = page._stale_end - first;
-  page._stale_begin = page._stale_end = 0;
-  page._has_reduced_copies = false;
-  if (held == layer_size && count < page.Height()) {
+  if (page._held_size == page.LayerSize() && count < page.Height()) {
+    page._stale_begin = page._stale_end = 0;
+    page._has_reduced_copies = false;
     for (int layer = 0; layer < page.Layers(); ++layer) {
       const std::vector<Pixel> rows = page.ReadLayerRows(layer, first, count);
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, layer, held.x, count, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, layer, page._held_size.x, count, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                       rows.data());
     }
     return;
   }
-  for (int layer = 0; layer < page.Layers(); ++layer) {
-    const auto send = [&](int row, std::span<const Pixel> band) {
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, row, layer, held.x, int(band.size()) / held.x, 1, GL_RGBA,
-                      GL_UNSIGNED_BYTE, band.data());
-      if (page._keeps_copies) UploadReducedCopies(layer, row, band, held);
-    };
-    if (held == layer_size) {
-      int row = 0;
-      page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) {
-        send(row, band);
-        row += int(band.size()) / held.x;
-      });
-    } else {
-      Resampler resampler(layer_size, held, kBandRows, send);
-      page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) { resampler.Take(band); });
-    }
-  }
-  page._has_reduced_copies = page._keeps_copies;
+  std::vector<LayerToSend> layers;
+  TakeLayers(page, layers);
+  MakeTexelBands(layers, kBandRows, Send);
 }
 
+// Made here, since a software driver takes ten times as long over it.
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
+  std::vector<LayerToSend> layers;
+  for (int layer = 0; layer < page.Layers(); ++layer) layers.push_back({&page, layer, page.LayerSize(), kLevels});
+  MakeTexelBands(layers, kBandRows, [](const TexelBand& band) {
+    if (band.level > 0) Send(band);
+  });
+}
+
+void GraphicsDevice::TakeLayers(const Page& page, std::vector<LayerToSend>& layers) {
+  page._stale_begin = page._stale_end = 0;
+  page._has_reduced_copies = page._keeps_copies;
   for (int layer = 0; layer < page.Layers(); ++layer) {
-    int row = 0;
-    page.ReadLayerInBands(layer, kBandRows, [&](std::span<const Pixel> band) {
-      UploadReducedCopies(layer, row, band, page.LayerSize());
-      row += int(band.size()) / page.LayerSize().x;
-    });
+    layers.push_back({&page, layer, page._held_size, page._keeps_copies ? kLevels : 1});
   }
 }
 
-// Made here, since a software driver takes ten times as long over it. Bands of an even count of rows halve alone.
-void GraphicsDevice::UploadReducedCopies(int layer, int row, std::span<const Pixel> band, IVec2 whole) {
-  static_assert(kBandRows % (1 << kSmallestCopyLevel) == 0);
-  IVec2 size{whole.x, int(band.size()) / whole.x};
-  std::vector<Pixel> pixels;
-  for (int level = 1; level <= kSmallestCopyLevel; ++level) {
-    pixels = Halved(level == 1 ? band : std::span<const Pixel>(pixels), size);
-    size = HalfOf(size);
-    whole = HalfOf(whole);
-    row /= 2;
-    const int rows = std::min(size.y, whole.y - row);
-    if (rows <= 0) break;
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, row, layer, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-  }
+void GraphicsDevice::Send(const TexelBand& band) {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, band.page->_handle);
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, band.level, 0, band.row, band.layer, band.size.x, band.size.y, 1, GL_RGBA,
+                  GL_UNSIGNED_BYTE, band.texels.data());
 }
 
 std::vector<Pixel> GraphicsDevice::ReadBack() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/device/draw_list.h"
+#include "engine/render/device/texel_bands.h"
 
 namespace engine {
 
@@ -48,12 +49,19 @@ class GraphicsDevice {
 
   GraphicsDevice();
   static void Fit(Surface& surface, IVec2 size, unsigned format);
+  // Sizes a page as a call shows it, and makes it a texture of that size at once or, given `to_store`, leaves it
+  // there for later. True where the call shows it so small that it is drawn from reduced copies.
+  static bool Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store = nullptr);
   static void Bind(const Page& page, const DrawCall& call);
-  static void Allocate(const Page& page, float scale, bool keeps_copies);
+  static void Resize(const Page& page, float scale, bool keeps_copies);
+  // Makes a page a texture of the size at which it is held. `may_have_drawn` if the picture under way may already
+  // have drawn with its old texture.
+  static void Store(const Page& page, bool may_have_drawn);
   static void Upload(const Page& page);
   static void UploadReducedCopies(const Page& page);  // of a page held whole
-  // Of a band of rows of a layer of a page held at `whole`, from `row` on.
-  static void UploadReducedCopies(int layer, int row, std::span<const Pixel> band, IVec2 whole);
+  // Adds all the layers of a page to those to send whole, and counts it as sent.
+  static void TakeLayers(const Page& page, std::vector<LayerToSend>& layers);
+  static void Send(const TexelBand& band);
   const Program& ProgramFor(const DrawState& state);
   void WipeDepth(const Rect& area);
   void Apply(const DrawCall& call, const Mat4& projection);

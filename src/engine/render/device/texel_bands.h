@@ -1,0 +1,34 @@
+// The texels of pages on their way to the device: read, fitted to the size at which each is held and reduced, a band
+// of rows at a time. Where there are several layers to send, worker threads make their bands side by side while the
+// caller's thread sends those that are done, so that a scene's first picture waits for the slowest layer rather than
+// for all of them, and no layer is ever held whole.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/render/page.h"
+
+namespace engine {
+
+struct LayerToSend {
+  const Page* page = nullptr;
+  int layer = 0;
+  IVec2 held;      // the size at which the page is held, no larger than its own
+  int levels = 1;  // the page's own texels and its reduced copies, each half the size of the one before
+};
+
+struct TexelBand {
+  const Page* page = nullptr;
+  int layer = 0, level = 0, row = 0;  // the first row of the level
+  IVec2 size;
+  std::span<const Pixel> texels;
+};
+
+// Hands every band of every layer to `take`, on the calling thread: the bands of one level of a layer in order, but
+// those of different layers in any order. `meanwhile` runs on the calling thread before the first band is taken.
+// A failure to read a page is thrown here, once all work has stopped.
+void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
+                    const std::function<void(const TexelBand&)>& take, const std::function<void()>& meanwhile = {});
+
+}  // namespace engine
