@@ -7,7 +7,7 @@ add_program(clubtown-tests tests LINKS game cook engine GTest::gmock GTest::gtes
 if(TARGET clubtown-tests)
   target_include_directories(clubtown-tests PRIVATE tests tools)
   target_compile_options(clubtown-tests PRIVATE -O0)
-  target_precompile_headers(clubtown-tests PRIVATE src/engine/precompiled.h <gmock/gmock.h>)
+  target_precompile_headers(clubtown-tests PRIVATE src/engine/precompiled_game.h <gmock/gmock.h>)
   target_link_libraries(clubtown-tests PRIVATE ${WEB_SERVER_LIBRARIES})
   set_source_files_properties(tests/support/web_server.cpp PROPERTIES COMPILE_OPTIONS "${WEB_SERVER_CFLAGS}")
 endif()
