@@ -155,6 +155,26 @@ TEST_F(Club, SheSetsOffFromTheVeryMiddleOfANarrowArea) {
   EXPECT_TRUE(RunUntil([&] { return std::abs(At(doll).x) > 4; }, 15));
 }
 
+// Where two dolls overlap, the finger takes the one drawn in front, the nearer, whichever came first.
+TEST_F(Club, AFingerWhereTwoDollsOverlapLiftsTheNearerOne) {
+  Open();
+  for (const bool nearer_first : {true, false}) {
+    SCOPED_TRACE(nearer_first);
+    const Vec2 back{-6, -2.8f}, front{-5.6f, -3.8f};
+    const auto first = AddDoll(nearer_first ? front : back), second = AddDoll(nearer_first ? back : front);
+    const auto nearer = nearer_first ? first : second, further = nearer_first ? second : first;
+    PressAt(OnScreen(front + Vec2(-0.2f, 2)));
+    MoveTo(OnScreen({-5, 2}));
+    RunFrames();
+    EXPECT_GT(At(nearer).y, -1);
+    EXPECT_NEAR(At(further).y, back.y, 0.3f);
+    LiftAt(OnScreen({-5, 2}));
+    for (const auto& doll : {first, second}) doll->GetNode()->Destroy();
+    Camera::Main()->Get<CameraFollow>()->Stop();
+    RunFrames();
+  }
+}
+
 TEST_F(Club, LiftingEitherTalkerEndsTheTalkAndSheStaysOnTheFinger) {
   Open();
   const auto first = AddDoll({-8, -3}), second = AddDoll({-4.5f, -3}, Character::Lola);

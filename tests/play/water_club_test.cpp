@@ -84,8 +84,9 @@ TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
     child.Carry(bea, hill);
     child.Wait(1);
     EXPECT_TRUE(child.IsFree(bea));
-    const std::string buoy = Spot(child.Find(hill + "/Stack/LentBuoy")).where.Text();
-    child.Carry(buoy, bea);
+    child.Carry(hill + "/Stack/LentBuoy", bea);
+    // Whichever of the stack lay on top.
+    const std::string buoy = Spot(child.Find("Waist/LentBuoy")).where.Text();
     child.Carry(bea, hill);
     EXPECT_FALSE(child.IsFree(bea));
     const auto is_in = [&](const SeenNode& pool) { return glm::distance(pool.world, child.Find(bea).world) < 2.3f; };

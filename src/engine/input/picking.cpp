@@ -1,5 +1,7 @@
 #include "engine/input/picking.h"
 
+#include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "engine/render/camera.h"
@@ -51,6 +53,14 @@ Picked Picking::Colliders(Vec2 screen, bool (*wanted)(Node&)) {
     return {std::ranges::max(nodes, {}, [&](const Ref<Node>& node) { return StackingOf(*node, *camera); }), camera};
   }
   return {};
+}
+
+void Picking::FrontFirst(std::vector<Ref<Node>>& nodes, const Camera& camera) {
+  std::vector<std::pair<std::vector<Rank>, Ref<Node>>> ranked;
+  ranked.reserve(nodes.size());
+  for (Ref<Node>& node : nodes) ranked.emplace_back(StackingOf(*node, camera), std::move(node));
+  std::ranges::stable_sort(ranked, std::greater<>(), [](const auto& each) { return each.first; });
+  for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = std::move(ranked[i].second);
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ class Picking {
 
   // The topmost node with a collider there, among those that `wanted` accepts: by camera, then as they are drawn.
   static Picked Colliders(Vec2 screen, bool (*wanted)(Node&) = nullptr);
+  // Puts nodes in the order in which a camera shows them, the one in front first; a tie keeps their order.
+  static void FrontFirst(std::vector<Ref<Node>>& nodes, const Camera& camera);
 };
 
 }  // namespace engine

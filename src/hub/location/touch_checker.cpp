@@ -4,6 +4,7 @@
 
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/input/picking.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
@@ -91,7 +92,10 @@ std::vector<Ref<Node>> TouchChecker::GetHits() const {
 void TouchChecker::OnTouchStart(const Gesture& gesture) {
   if (gesture.over_ui || gesture.finger_count > 1 || !_isActive) return;
   _dragStart = true;
-  touchedObject = BestToTouch(GetHits());
+  // Of two alike under the finger, the one in front is touched: a doll standing before another is the one she sees.
+  std::vector<Ref<Node>> hits = GetHits();
+  Picking::FrontFirst(hits, *Camera::Main());
+  touchedObject = BestToTouch(hits);
   const bool found = static_cast<bool>(touchedObject);
   startDrag();
   if (!found) startTap();
