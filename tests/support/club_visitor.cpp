@@ -7,8 +7,20 @@ namespace {
 // For the default screen of 1280 by 720.
 constexpr float kMiddle = 640, kPixelsPerUnit = 56.25f;
 constexpr float kCeiling = 8, kLongestSwipe = 760;
-constexpr float kEdge = 630, kComfortable = 440;  // from the middle
-constexpr engine::Vec2 kDollReach{1, 1.8f};       // units from her middle
+constexpr float kEdge = 630, kComfortable = 440;                        // from the middle
+constexpr float kCarryHeight = 400;                                     // where a finger travels with what it holds
+constexpr engine::Vec2 kCornerButtons{140, 110}, kDollPanel{330, 600};  // the interface in the corners
+constexpr float kLift = 60;                     // pixels: how far up she lifts a thing before she carries it
+constexpr engine::Vec2 kDollReach{0.8f, 1.8f};  // units from a doll's middle to the edge of her body
+constexpr float kHead = 1.2f, kLegs = 1.1f;     // units above and below her middle
+
+bool IsDoll(const SeenNode& node) {
+  return std::ranges::any_of(node.components,
+                             [](const std::string& name) { return name.ends_with("PersonageActivity"); });
+}
+
+// Taken up on a finger, a thing leaves its place and hangs at the top of the scene.
+bool IsHeld(const SeenNode& node) { return node.path.find('/') == std::string::npos; }
 
 }  // namespace
 
@@ -24,12 +36,10 @@ void ClubVisitor::LookAt(float x) {
 
 void ClubVisitor::Bring(const std::string& what, const std::string& where) {
   const SeenNode carried = Find(what), goal = Find(where);
-  WaitFor(what + " to be clear of dolls", [&] { return !IsBehindDoll(LookAgain(carried)); });
-  LookAt(LookAgain(carried).world.x);
-  Press(LookAgain(carried).screen);
+  PickUp(carried, what);
   const auto offset = [&] { return LookAgain(goal).screen.x - kMiddle; };
   if (std::abs(offset()) > kComfortable) {
-    MoveTo({kMiddle + std::copysign(kEdge, offset()), 400}, 0.2);
+    MoveTo({kMiddle + std::copysign(kEdge, offset()), kCarryHeight}, 0.3);
     float camera = CameraX();
     WaitFor(
         where + " to come into view",
@@ -39,17 +49,57 @@ void ClubVisitor::Bring(const std::string& what, const std::string& where) {
         },
         120);
   }
-  // The view glides on for a moment, and dolls walk.
-  for (const double seconds : {0.3, 0.3, 0.05}) MoveTo(LookAgain(goal).screen, seconds);
+  // The view glides on for a moment, and dolls walk: she aims again on the way down.
+  for (const double seconds : {0.3, 0.3, 0.05}) MoveTo(Aim(goal, carried.id), seconds);
   Lift();
   Wait(0.1);
 }
 
-bool ClubVisitor::IsBehindDoll(const SeenNode& node) {
-  return std::ranges::any_of(FindAll("PersonageActivity"), [&](const SeenNode& doll) {
-    const engine::Vec2 gap = glm::abs(doll.screen - node.screen) / kPixelsPerUnit;
-    return doll.id != node.id && gap.x < kDollReach.x && gap.y < kDollReach.y;
-  });
+void ClubVisitor::PickUp(const SeenNode& carried, const std::string& what) {
+  const double end = Time() + kPatience;
+  for (int misses = 0; Time() < end; Wait(0.1)) {
+    if (const SeenNode now = LookAgain(carried); !now.visible || std::abs(now.screen.x - kMiddle) > kComfortable) {
+      LookAt(now.world.x);
+    }
+    const std::optional<engine::Vec2> point = OpenPoint(LookAgain(carried));
+    if (!point) continue;
+    Press(*point);
+    MoveTo(*point - engine::Vec2(0, kLift), 0.15);
+    if (IsHeld(LookAgain(carried))) return;
+    // Something else came up, or nothing did: it goes back down where it was, and she tries again.
+    MoveTo(*point, 0.15);
+    Lift();
+    if (++misses == 3) break;
+    Wait(0.4);
+  }
+  GiveUp("could not pick up " + what + " clear of the other dolls");
+}
+
+std::optional<engine::Vec2> ClubVisitor::OpenPoint(const SeenNode& node, int64_t also_ignored) {
+  std::vector<engine::Vec2> points = {node.screen};
+  if (IsDoll(node)) {
+    points.push_back(node.screen - engine::Vec2(0, kHead * kPixelsPerUnit));
+    points.push_back(node.screen + engine::Vec2(0, kLegs * kPixelsPerUnit));
+  }
+  const std::vector<SeenNode> dolls = FindAll("PersonageActivity");
+  const auto open = [&](engine::Vec2 point) {
+    const float from_side = std::min(point.x, 2 * kMiddle - point.x);
+    if ((point.y < kCornerButtons.y && from_side < kCornerButtons.x) ||
+        (point.y > kDollPanel.y && from_side < kDollPanel.x)) {
+      return false;
+    }
+    return std::ranges::none_of(dolls, [&](const SeenNode& doll) {
+      const engine::Vec2 gap = glm::abs(doll.screen - point) / kPixelsPerUnit;
+      return doll.id != node.id && doll.id != also_ignored && gap.x < kDollReach.x && gap.y < kDollReach.y;
+    });
+  };
+  const auto found = std::ranges::find_if(points, open);
+  return found == points.end() ? std::nullopt : std::optional(*found);
+}
+
+engine::Vec2 ClubVisitor::Aim(const SeenNode& goal, int64_t carried) {
+  const SeenNode now = LookAgain(goal);
+  return OpenPoint(now, carried).value_or(now.screen);
 }
 
 void ClubVisitor::Snatch(const std::string& what) {

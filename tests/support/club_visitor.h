@@ -2,6 +2,8 @@
 // of the view until their destination comes in.
 #pragma once
 
+#include <optional>
+
 #include "support/player.h"
 
 class ClubVisitor : public Player {
@@ -11,7 +13,8 @@ class ClubVisitor : public Player {
   // Swipes along the top of the wall until that x of the world is near the middle, or the club ends.
   void LookAt(float x);
   void LookAt(const std::string& query) { LookAt(Find(query).world.x); }
-  // Drags an item or a doll onto a place, an item or a doll, wherever they are.
+  // Drags an item or a doll onto a place, an item or a doll, wherever they are: she takes it by a part that no other
+  // doll stands in front of, lifts it off the floor, carries it along and lets it down where the goal shows.
   void Bring(const std::string& what, const std::string& where);
   // Drags it a little way up and to the side, and lets go.
   void Snatch(const std::string& what);
@@ -22,7 +25,11 @@ class ClubVisitor : public Player {
   void WaitUntilFree(const std::string& doll, double timeout = kPatience);
 
  private:
-  bool IsBehindDoll(const SeenNode& node);
+  // Presses it and lifts it a little; fails if it never comes up on the finger.
+  void PickUp(const SeenNode& carried, const std::string& what);
+  // A point of it on screen where no other doll stands over it, nor the interface: a doll's middle, head or legs.
+  std::optional<engine::Vec2> OpenPoint(const SeenNode& node, int64_t also_ignored = 0);
+  engine::Vec2 Aim(const SeenNode& goal, int64_t carried);
   float CameraX() { return Find("Club/Camera").world.x; }
 
   std::vector<std::string> _dolls;

@@ -131,13 +131,15 @@ class Player {
   // The same for raw text, giving the answer whatever it is.
   engine::Data Send(const std::string& line);
 
+ protected:
+  [[noreturn]] void GiveUp(std::string_view why);
+
  private:
   void Start(const PlayOptions& options);
   void Act(const std::string& command, engine::Data::Map arguments);
   void Touch(const char* phase, engine::Vec2 point, int finger);
   void Note(const engine::Data& events);
   void CheckError(const SeenEvent& error);
-  [[noreturn]] void GiveUp(std::string_view why);
 
   std::unique_ptr<ChildProcess> _game;
   std::filesystem::path _data_folder;
