@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -150,6 +153,24 @@ TEST_F(SportClub, TwoDollsBowlInTurnsAndAreScored) {
   ExpectAllOver(bea, "Ball1");
   EXPECT_TRUE(child.IsFree(ann));
   EXPECT_EQ(child.FindAll("BallRack/Balls/Ball*").size(), 4u);
+}
+
+// The dolls come in on three lines, one nearer and one further than the middle: from each she is found and bowls.
+TEST(SportClubLines, ADollFromEachLineIsTakenToTheLane) {
+  PlayOptions three = Visit();
+  three.settings["LocationOnSceneMastersSkins_SPORT_CLUB"] = R"({"Masters":["Tess","Amara","Zuri"]})";
+  ClubVisitor club(three);
+  std::set<int> depths;
+  for (int i = 0; i < 3; ++i) depths.insert(static_cast<int>(std::round(club.Find(club.Doll(i)).world.y * 10)));
+  EXPECT_EQ(depths.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const std::string doll = club.Doll(i);
+    club.Bring("Balls/Ball" + std::to_string(i), doll);
+    club.Bring(doll, "Lane");
+    EXPECT_FALSE(club.IsFree(doll)) << i;
+    club.Snatch(doll);
+    club.WaitUntilFree(doll);
+  }
 }
 
 TEST(SportClubAvatar, SheBowlsInShoesFromTheCarpetAndLeavesThemThere) {
