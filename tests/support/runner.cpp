@@ -124,6 +124,13 @@ int JobCount() {
   return std::max(1, jobs ? std::atoi(jobs) : static_cast<int>(std::thread::hardware_concurrency()));
 }
 
+// The game stores its settings through to the disk again and again, and a test waits for the disk each time. Unless
+// told otherwise, the tests and the games that they start keep their files in memory, where that wait is gone.
+void KeepTemporaryFilesInMemory() {
+  constexpr const char* kInMemory = "/dev/shm";
+  if (!std::getenv("TMPDIR") && access(kInMemory, W_OK | X_OK) == 0) setenv("TMPDIR", kInMemory, 0);
+}
+
 fs::path MakeTemporaryFolder() {
   std::string path = fs::temp_directory_path() / "clubtown-test-XXXXXX";
   if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
@@ -241,6 +248,7 @@ int RunTestsApart(int argc, char** argv, const std::function<void(const fs::path
   }
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
+  KeepTemporaryFilesInMemory();
   const std::vector<Test> tests = SelectTests(*options);
   if (tests.empty() || (options->in_process && tests.size() > 1)) {
     fmt::print(stderr, "{} tests match.\n", tests.size());
