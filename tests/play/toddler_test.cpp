@@ -184,7 +184,8 @@ std::set<std::string> Belongings(const Data& stored) {
     if (key.starts_with("CharacterAvailability_") || key.starts_with("Content Item - ")) belongings.insert(key);
     if (!key.starts_with("LocationCharactersSkins_") || !value.IsText()) continue;
     try {
-      for (const Data& doll : Data::FromJson(value.Text())["CharactersSkins"].Items()) {
+      const Data dolls = Data::FromJson(value.Text());
+      for (const Data& doll : dolls["CharactersSkins"].Items()) {
         belongings.insert(fmt::format("{} {}", key, doll["_id"].AsText()));
       }
     } catch (const engine::DataError&) {
