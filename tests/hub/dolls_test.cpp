@@ -175,6 +175,19 @@ TEST_F(Club, AFingerWhereTwoDollsOverlapLiftsTheNearerOne) {
   }
 }
 
+TEST_F(Club, AFlowerDroppedWhereTwoDollsOverlapGoesToTheNearerOne) {
+  for (const bool nearer_first : {true, false}) {
+    SCOPED_TRACE(nearer_first);
+    Open();
+    const Vec2 back{-6, -2.8f}, front{-5.6f, -3.8f};
+    const auto first = AddDoll(nearer_first ? front : back), second = AddDoll(nearer_first ? back : front);
+    const auto nearer = nearer_first ? first : second, further = nearer_first ? second : first;
+    Carry(At(Named("Tulip")), front + Vec2(-0.2f, 2));
+    EXPECT_TRUE(nearer->TakerComponent()->IsHasActivities());
+    EXPECT_FALSE(further->TakerComponent()->IsHasActivities());
+  }
+}
+
 TEST_F(Club, LiftingEitherTalkerEndsTheTalkAndSheStaysOnTheFinger) {
   Open();
   const auto first = AddDoll({-8, -3}), second = AddDoll({-4.5f, -3}, Character::Lola);

@@ -115,7 +115,10 @@ void TouchChecker::OnTouchUp(const Gesture& gesture) {
   } else if (std::ranges::find(hits, touchedObject) == hits.end()) {
     touchedObject = nullptr;
   }
-  for (const Ref<Node>& hit : hits) {
+  // Places are offered as they are drawn, the one in front first: of two dolls alike, the one she sees is given it.
+  std::vector<Ref<Node>> places = hits;
+  Picking::FrontFirst(places, *Camera::Main());
+  for (const Ref<Node>& hit : places) {
     if (hit->Get<IDropHitPriority>()) _targetToDropList.push_back(hit);
   }
   endTap();
