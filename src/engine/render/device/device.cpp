@@ -258,7 +258,7 @@ void GraphicsDevice::WipeDepth(const Rect& area) {
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-// The layers of all pages that go whole are made side by side, while the driver makes room for those that need it.
+// The layers of all pages that go whole are made side by side, while the driver makes room for them in turn.
 void GraphicsDevice::Prepare(std::span<const DrawList* const> lists) {
   glActiveTexture(GL_TEXTURE0);
   std::vector<LayerToSend> layers;
@@ -269,9 +269,23 @@ void GraphicsDevice::Prepare(std::span<const DrawList* const> lists) {
     const int changed = page._stale_end - page._stale_begin;
     if (changed == page.Height() || (changed > 0 && page._held_size != page.LayerSize())) TakeLayers(page, layers);
   }
-  MakeTexelBands(layers, kBandRows, Send, [&] {
-    for (const Page* page : to_store) Store(*page, false);
-  });
+  const auto store = [&](const Page& page) {
+    if (const auto known = std::ranges::find(to_store, &page); known != to_store.end()) {
+      Store(page, false);
+      to_store.erase(known);
+    }
+  };
+  // A page that could not be read still gets the texture that its size counts.
+  const auto store_all = [&] {
+    for (const Page* page : std::vector(to_store)) store(*page);
+  };
+  try {
+    MakeTexelBands(layers, kBandRows, Send, store);
+  } catch (...) {
+    store_all();
+    throw;
+  }
+  store_all();
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {

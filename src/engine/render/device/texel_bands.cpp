@@ -13,8 +13,8 @@ namespace {
 
 // Each worker holds about a megabyte while it works, most of it for unpacking: more would cost memory for little.
 constexpr unsigned kMostWorkers = 4;
-// Of bands made and not yet taken, past which the workers wait.
-constexpr size_t kMostWaitingBytes = size_t(512) << 10;
+// Of bands made and not yet taken, past which the workers wait: enough to go on while the caller readies a page.
+constexpr size_t kMostWaitingBytes = size_t(2) << 20;
 
 // Makes the bands of one layer, the reduced copies of each band of its own texels right after it. Bands of an even
 // count of rows halve alone.
@@ -89,10 +89,10 @@ class Waiting {
     _room.notify_all();
   }
 
-  // The next band made, or none once all workers are done.
-  std::optional<Made> Next() {
+  // The next band made, or none once all workers are done or, unless it is to wait, none is waiting yet.
+  std::optional<Made> Next(bool wait) {
     std::unique_lock lock(_mutex);
-    _ready.wait(lock, [&] { return !_made.empty() || _working == 0; });
+    if (wait) _ready.wait(lock, [&] { return !_made.empty() || _working == 0; });
     if (_made.empty()) return std::nullopt;
     Made made = std::move(_made.front());
     _made.pop_front();
@@ -121,12 +121,28 @@ struct Stopped {};
 }  // namespace
 
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
-                    const std::function<void(const TexelBand&)>& take, const std::function<void()>& meanwhile) {
+                    const std::function<void(const TexelBand&)>& take, const std::function<void(const Page&)>& ready) {
+  std::vector<const Page*> pages;
+  for (const LayerToSend& layer : layers) {
+    if (std::ranges::find(pages, layer.page) == pages.end()) pages.push_back(layer.page);
+  }
+  size_t readied = 0;
+  const auto ready_next = [&] {
+    if (ready) ready(*pages[readied]);
+    ++readied;
+  };
+  const auto ready_up_to = [&](const Page* page) {
+    const size_t index = size_t(std::ranges::find(pages, page) - pages.begin());
+    while (readied <= index) ready_next();
+  };
+
   const unsigned workers =
       std::min({unsigned(layers.size()), kMostWorkers, std::max(1u, std::thread::hardware_concurrency() - 1)});
   if (workers <= 1) {
-    if (meanwhile) meanwhile();
-    for (const LayerToSend& layer : layers) MakeBandsOf(layer, band_rows, take);
+    for (const LayerToSend& layer : layers) {
+      ready_up_to(layer.page);
+      MakeBandsOf(layer, band_rows, take);
+    }
     return;
   }
   Waiting waiting{int(workers)};
@@ -157,8 +173,18 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
         waiting.Done();
       });
     }
-    if (meanwhile) meanwhile();
-    while (const std::optional<Made> made = waiting.Next()) take(made->band);
+    // Pages are readied in turn whenever nothing is waiting to be taken, and before their first band.
+    for (;;) {
+      const std::optional<Made> made = waiting.Next(readied == pages.size());
+      if (made) {
+        ready_up_to(made->band.page);
+        take(made->band);
+      } else if (readied < pages.size()) {
+        ready_next();
+      } else {
+        break;
+      }
+    }
   }
   if (const std::exception_ptr failure = waiting.Failure()) std::rethrow_exception(failure);
 }

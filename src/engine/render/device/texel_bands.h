@@ -26,9 +26,11 @@ struct TexelBand {
 };
 
 // Hands every band of every layer to `take`, on the calling thread: the bands of one level of a layer in order, but
-// those of different layers in any order. `meanwhile` runs on the calling thread before the first band is taken.
-// A failure to read a page is thrown here, once all work has stopped.
+// those of different layers in any order. `ready` is called on the calling thread for each page, in the order of the
+// layers, before the first band of the page is taken, and earlier whenever that thread would otherwise wait. A
+// failure to read a page is thrown here, once all work has stopped; the pages not yet readied are then left so.
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
-                    const std::function<void(const TexelBand&)>& take, const std::function<void()>& meanwhile = {});
+                    const std::function<void(const TexelBand&)>& take,
+                    const std::function<void(const Page&)>& ready = {});
 
 }  // namespace engine
