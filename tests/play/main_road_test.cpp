@@ -239,6 +239,17 @@ TEST(MainMenu, TheLanguageSwitchesAtOnceAndIsRemembered) {
   EXPECT_EQ(player.Find("Languages/Caption").text, "Язык: Русский");
 }
 
+// The first start keeps the device's language as her choice: a later device language does not undo it.
+TEST(MainMenu, TheDevicesLanguageCountsOnlyAtTheFirstStart) {
+  Player player({.scene = "MainMenu"});
+  player.Restart({.scene = "MainMenu", .arguments = {"--language", "Russian"}});
+  OpenSettings(player);
+  EXPECT_EQ(player.Find("Languages/Caption").text, "Language: English");
+  player.Restart({.scene = "MainMenu", .language = "Russian"});
+  OpenSettings(player);
+  EXPECT_EQ(player.Find("Languages/Caption").text, "Язык: Русский");
+}
+
 TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
   Player player(kBackOnTheMap);
   for (const char* club : {"Clubs/Dance", "Clubs/Art", "Clubs/Water", "Clubs/Sport"}) player.Tap(club);

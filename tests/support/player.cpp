@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "engine/platform/folders.h"
+#include "media/localization/languages.h"
 #include "support/child_process.h"
 #include "support/test_folder.h"
 
@@ -59,6 +60,11 @@ void Player::Start(const PlayOptions& options) {
   if (!options.scene.empty()) arguments.insert(arguments.end(), {"--scene", options.scene});
   for (const auto& [key, value] : options.settings) {
     arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", key, value.AsText())});
+  }
+  if (!options.language.empty()) {
+    const std::optional<Language> language = ParseEnum<Language>(options.language);
+    if (!language) GiveUp(fmt::format("no such language: {}", options.language));
+    arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", Languages::settings_lang_pref, int(*language))});
   }
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   _game = std::make_unique<ChildProcess>("clubtown-drive", std::move(arguments));

@@ -29,8 +29,11 @@ class ChildProcess;
 struct PlayOptions {
   std::string scene;                             // opened in place of the first one, and waited for
   std::map<std::string, engine::Data> settings;  // stored before the start
+  // The language she has chosen in the game ("Russian"), stored as the game keeps it. "--language" among the
+  // arguments is only the device's, which the first start stores as her choice and later starts leave alone.
+  std::string language;
   int seed = 1;
-  std::vector<std::string> arguments;  // any others: {"--language", "Russian"}
+  std::vector<std::string> arguments;  // any others: {"--network", "none"}
   std::string data_folder = "player";  // below the test's folder
 };
 
