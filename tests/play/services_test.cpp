@@ -20,6 +20,14 @@ void TapAndWait(Player& player, const Spot& spot) {
   player.Wait(1);
 }
 
+// Opens the error log and closes it with the back key.
+void CloseTheLogByTheBackKey(Player& player) {
+  TapAndWait(player, "Errors/Count");
+  player.PressKey("Escape");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("TestHelper/Log"));
+}
+
 void OpenGate(Player& player) {
   for (int tap = 0; tap < 6; ++tap) player.Tap("HiddenInformation");
   player.Wait(0.5);
@@ -240,17 +248,11 @@ TEST(PlayServices, TheTestHelperShowsATesterWhatWentWrong) {
   EXPECT_TRUE(player.EventNames("link").empty());
 
   // The back key closes the log and nothing under it: not the testers' menu, and on the main menu no quit question.
-  TapAndWait(player, "Errors/Count");
-  player.PressKey("Escape");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("TestHelper/Log"));
+  CloseTheLogByTheBackKey(player);
   EXPECT_TRUE(player.Sees("HiddenWindow"));
   player.Tap("Close");
   Arrive(player, "MainMenu");
-  TapAndWait(player, "Errors/Count");
-  player.PressKey("Escape");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("TestHelper/Log"));
+  CloseTheLogByTheBackKey(player);
   EXPECT_FALSE(player.Sees("WarningPanel"));
   player.PressKey("Escape");
   player.WaitToSee("WarningPanel");
