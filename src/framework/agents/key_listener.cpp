@@ -11,6 +11,14 @@ void KeyListener::AddKey(Key key, const Callback<Key>& on_pressed) {
   if (on_pressed) OnKeyPressed().Add(on_pressed);
 }
 
+void KeyListener::TakeBackKey(const Callback<>& on_back) {
+  AddKey(Key::Escape, {on_back.GetOwner(), [on_back](Key key) {
+                         if (key != Key::Escape) return;
+                         TakeKey();
+                         on_back.CallUnguarded();
+                       }});
+}
+
 void KeyListener::OnFrame() {
   if (SceneLoaderBase::IsLoadingLevel()) return;
   // By index, since a handler may add and remove keys.

@@ -80,13 +80,7 @@ void AccessGateWindow::OnCreated() {
   CanvasConstructor::AddButton(column, "Cancel", {this, &AccessGateWindow::CancelGate});
 }
 
-void AccessGateWindow::OnEnabled() {
-  KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
-                                      if (key != Key::Escape) return;
-                                      KeyListener::TakeKey();
-                                      CancelGate();
-                                    }});
-}
+void AccessGateWindow::OnEnabled() { KeyListener::TakeBackKey({this, &AccessGateWindow::CancelGate}); }
 
 void AccessGateWindow::OnDisabled() { KeyListener::RemoveHandler(this); }
 

@@ -172,11 +172,7 @@ void HiddenInformation::HiddenWindow::CloseWindow() {
 }
 
 void HiddenInformation::HiddenWindow::OnEnabled() {
-  KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
-                                      if (key != Key::Escape) return;
-                                      KeyListener::TakeKey();
-                                      CloseWindow();
-                                    }});
+  KeyListener::TakeBackKey({this, &HiddenInformation::HiddenWindow::CloseWindow});
 }
 
 void HiddenInformation::HiddenWindow::OnDisabled() { KeyListener::RemoveHandler(this); }

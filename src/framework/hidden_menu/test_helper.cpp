@@ -157,11 +157,7 @@ void HiddenInformation::TestHelper::CloseErrorsLog() {
 // The log covers the screen, so it answers the back key before anything that listened earlier.
 void HiddenInformation::TestHelper::HearBackKeyFirst() {
   KeyListener::RemoveHandler(this);
-  KeyListener::AddKey(Key::Escape, {this, [this](Key key) {
-                                      if (key != Key::Escape) return;
-                                      KeyListener::TakeKey();
-                                      CloseErrorsLog();
-                                    }});
+  KeyListener::TakeBackKey({this, &HiddenInformation::TestHelper::CloseErrorsLog});
 }
 
 void HiddenInformation::TestHelper::CopyErrors() { CopyToClipboard(errorsList); }

@@ -27,7 +27,7 @@ void PausePanel::OnEnabled() {
   DialoguePanel::OnEnabled();
   FollowPause(PauseManager::IsPaused());
   PauseManager::OnPause.Add(this, &PausePanel::FollowPause);
-  if (show_on_esc) KeyListener::AddKey(Key::Escape, {this, &PausePanel::OnKey});
+  if (show_on_esc) KeyListener::TakeBackKey({this, PauseManager::TogglePause});
 }
 
 void PausePanel::OnDisabled() {
@@ -45,12 +45,6 @@ void PausePanel::OnAppPause(bool paused) {
 
 void PausePanel::FollowPause(bool paused) {
   if (!AdsInterop::isFullscreenAdVisible()) ShowPannel(paused);
-}
-
-void PausePanel::OnKey(Key key) {
-  if (key != Key::Escape) return;
-  KeyListener::TakeKey();
-  PauseManager::TogglePause();
 }
 
 void PauseButton::OnButtonClick() { PauseManager::SetPause(pause); }

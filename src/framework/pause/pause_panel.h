@@ -22,7 +22,6 @@ class PausePanel : public DialoguePanel {
   void OnDisabled() override;
   void OnAppPause(bool paused) override;
   void FollowPause(bool paused);
-  void OnKey(Key key);
 
   bool show_on_esc = true, ignore_application_pause = true;
   std::optional<int> defaultSleepTimeout;

@@ -19,14 +19,8 @@ void QuitMenu::HideDialogue() {
   if (panel) std::exchange(panel, {})->HideMessage();
 }
 
-void QuitMenu::OnEnabled() { KeyListener::AddKey(Key::Escape, {this, &QuitMenu::OnKey}); }
+void QuitMenu::OnEnabled() { KeyListener::TakeBackKey({this, &QuitMenu::ShowQuitDialogue}); }
 
 void QuitMenu::OnDisabled() { KeyListener::RemoveHandler(this); }
-
-void QuitMenu::OnKey(Key key) {
-  if (key != Key::Escape) return;
-  KeyListener::TakeKey();
-  ShowQuitDialogue();
-}
 
 }  // namespace QEL

@@ -19,7 +19,6 @@ class QuitMenu : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnKey(Key key);
 
   std::string localizationKey = "quit_dialogue", defaultMessage = "Do you want to quit ?";
   Ref<WarningPanel> panel;

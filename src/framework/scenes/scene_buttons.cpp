@@ -23,12 +23,6 @@ void GoToSceneButton::Click(const FingerEvent&) {
 
 void SwitchBackToScene::Action() { GoTo(sceneName, target_scene); }
 
-void SwitchBackToScene::OnEnabled() { KeyListener::AddKey(Key::Escape, {this, &SwitchBackToScene::OnKey}); }
+void SwitchBackToScene::OnEnabled() { KeyListener::TakeBackKey({this, &SwitchBackToScene::Action}); }
 
 void SwitchBackToScene::OnDisabled() { KeyListener::RemoveHandler(this); }
-
-void SwitchBackToScene::OnKey(Key key) {
-  if (key != Key::Escape) return;
-  KeyListener::TakeKey();
-  Action();
-}

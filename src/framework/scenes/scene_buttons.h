@@ -31,5 +31,4 @@ class SwitchBackToScene : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnKey(Key key);
 };
