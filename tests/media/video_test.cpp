@@ -103,8 +103,17 @@ class VideoDownload : public testing::Test {
   void Play() { VideoHandler("Showcase").VideoURLAndCache(url).Play(); }
   bool IsCached() const { return LoadableVideo(url).IsCached(); }
 
+  // Starts a download of its own, which reports the cached file's path, or "" for none, into `reported`.
+  std::shared_ptr<LoadableVideo> Download() {
+    reported = "nothing yet";
+    const auto video = std::make_shared<LoadableVideo>(url);
+    video->OnVideoCached({Owner::RunLong(), [this](const std::string& path) { reported = path; }}).LoadAsync();
+    return video;
+  }
+
   WebServer server;
   const std::string url = server.Url("/tour.mp4"), film = *ReadFile(Tour()->file);
+  std::string reported;
 };
 
 TEST_F(VideoDownload, ItIsFetchedOnceAndThenPlaysOffline) {
@@ -136,9 +145,7 @@ TEST_F(VideoDownload, AFileThatCannotBeWrittenIsReportedAsNone) {
   server.Serve("/tour.mp4", film);
   std::filesystem::create_directories(LoadableVideo(url).GetCachePath());  // where the file would go
   ExpectError("VideoClip ");
-  std::string reported = "nothing yet";
-  const auto video = std::make_shared<LoadableVideo>(url);
-  video->OnVideoCached({Owner::RunLong(), [&](const std::string& path) { reported = path; }}).LoadAsync();
+  const auto video = Download();
   RunUntil([&] { return video->isDone(); });
   EXPECT_EQ(reported, "");
 }
@@ -175,9 +182,7 @@ TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
   QELSettings::settings().asset_bundle_request_timeout = 5;
   server.Serve("/tour.mp4", film, WebServer::Fault::Stall);
   ExpectError("stopped sending");
-  std::string reported = "nothing yet";
-  const auto video = std::make_shared<LoadableVideo>(url);
-  video->OnVideoCached({Owner::RunLong(), [&](const std::string& path) { reported = path; }}).LoadAsync();
+  const auto video = Download();
   RunUntil([&] { return video->progress() > 0; });
   EXPECT_FALSE(IsCached());  // as a kill at this moment would leave it
   RunUntil([&] { return video->isDone(); });
@@ -185,9 +190,7 @@ TEST_F(VideoDownload, HalfAFileNeverCountsAsCachedAndAStallIsGivenUp) {
   EXPECT_FALSE(IsCached());
 
   // Given up by its owner in the middle, it reports no file either.
-  reported = "nothing yet";
-  const auto dropped = std::make_shared<LoadableVideo>(url);
-  dropped->OnVideoCached({Owner::RunLong(), [&](const std::string& path) { reported = path; }}).LoadAsync();
+  const auto dropped = Download();
   RunUntil([&] { return dropped->progress() > 0; });
   dropped->Dispose();
   RunUntil([&] { return reported != "nothing yet"; });
