@@ -58,9 +58,9 @@ Picked Picking::Colliders(Vec2 screen, bool (*wanted)(Node&)) {
 void Picking::FrontFirst(std::vector<Ref<Node>>& nodes, const Camera& camera) {
   std::vector<std::pair<std::vector<Rank>, Ref<Node>>> ranked;
   ranked.reserve(nodes.size());
-  for (Ref<Node>& node : nodes) ranked.emplace_back(StackingOf(*node, camera), std::move(node));
+  for (const Ref<Node>& node : nodes) ranked.emplace_back(StackingOf(*node, camera), node);
   std::ranges::stable_sort(ranked, std::greater<>(), [](const auto& each) { return each.first; });
-  for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = std::move(ranked[i].second);
+  for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = ranked[i].second;
 }
 
 }  // namespace engine
