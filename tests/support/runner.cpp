@@ -125,14 +125,16 @@ int JobCount() {
 }
 
 // The game stores its settings through to the disk again and again, and a test waits for the disk each time. Unless
-// told otherwise, the tests and the games that they start keep their files in memory, where that wait is gone.
-void KeepTemporaryFilesInMemory() {
+// TMPDIR says otherwise, each test's own folder, with the data folder of the games that it starts, lies in memory.
+// Whatever else they make in the temporary folder stays where it was.
+fs::path TemporaryRoot() {
   constexpr const char* kInMemory = "/dev/shm";
-  if (!std::getenv("TMPDIR") && access(kInMemory, W_OK | X_OK) == 0) setenv("TMPDIR", kInMemory, 0);
+  if (!std::getenv("TMPDIR") && access(kInMemory, W_OK | X_OK) == 0) return kInMemory;
+  return fs::temp_directory_path();
 }
 
 fs::path MakeTemporaryFolder() {
-  std::string path = fs::temp_directory_path() / "clubtown-test-XXXXXX";
+  std::string path = TemporaryRoot() / "clubtown-test-XXXXXX";
   if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
   fs::create_directory(fs::path(path) / "test");
   return path;
@@ -248,7 +250,6 @@ int RunTestsApart(int argc, char** argv, const std::function<void(const fs::path
   }
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-  KeepTemporaryFilesInMemory();
   const std::vector<Test> tests = SelectTests(*options);
   if (tests.empty() || (options->in_process && tests.size() > 1)) {
     fmt::print(stderr, "{} tests match.\n", tests.size());
