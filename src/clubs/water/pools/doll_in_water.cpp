@@ -26,6 +26,7 @@ constexpr Stretch kStretches[] = {
     {68, 90, kDucking},
     {74, 90, {}, kBehind, 0},
     {105, 166, kUpright, kInFront, 0},
+    {150, 164, {}, kBehind, 0},
     {167, 182, kDucking, kBehind, 0},
     {183, 185, {}, kInFront, 1},
     {186, 199, kUpright},
