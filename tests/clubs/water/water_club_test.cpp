@@ -367,6 +367,33 @@ TEST_F(WaterClubTest, TheShelvesAreRememberedAsTheyStand) {
   ExpectFreeAndWalking(avatar);
 }
 
+// Lying about, a piece stands on its shadow; hung on a shelf or dressed on a form it has none.
+TEST_F(WaterClubTest, AnOutfitHasAShadowOnlyWhereItLies) {
+  Settings::SetText("ActivitiesData_WATER_CLUB",
+                    R"({"ActivitiesData":[)"
+                    R"({"takerIndex":0,"skin":"outfits/outfit_aqua/outfit_0_aqua","itemType":3,"takerType":76},)"
+                    R"({"takerIndex":0,"skin":"outfits/outfit_aqua/outfit_1_aqua","itemType":3,"takerType":77}]})");
+  Enter();
+  const auto shadow = [](const Ref<OutfitShopItemActivity>& item) {
+    return item->GetNode()->FindChild("Shadow")->Get<Sprite>();
+  };
+  std::vector<Ref<OutfitShopItemActivity>> hung = World::FindAll<OutfitShopItemActivity>();
+  ASSERT_EQ(hung.size(), 2u);
+  for (const auto& item : hung) EXPECT_FALSE(shadow(item)->IsEnabled());
+
+  Tap(At("Carousel/RightButton"));
+  RunSeconds(0.5);
+  Tap(At("Carousel/Middle"));
+  RunSeconds(1);
+  const auto all = World::FindAll<OutfitShopItemActivity>();
+  const auto lying = std::ranges::find_if(all, [&](const auto& item) { return !std::ranges::count(hung, item); });
+  ASSERT_NE(lying, all.end());
+  const Ref<Sprite> look = (*lying)->GetNode()->FindChild("Look")->Get<Sprite>();
+  const float lowest = look->GetNode()->Position().y + look->picture->Bounds().min.y * look->GetNode()->LocalScale().y;
+  EXPECT_TRUE(shadow(*lying)->IsEnabled());
+  EXPECT_NEAR(shadow(*lying)->GetNode()->Position().y, lowest, 0.1f);
+}
+
 TEST_F(WaterClubTest, TheCashBoxPrintsAgainOnceTheCheckIsInTheBin) {
   const Ref<Node> check = World::FindNode("Slot/Check");
   for (int round = 0; round < 2; ++round) {

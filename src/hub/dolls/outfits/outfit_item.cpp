@@ -10,7 +10,9 @@
 namespace Location::WaterClub {
 namespace {
 
-constexpr float kLongestSide = 1.7f;  // of its picture, in units
+constexpr float kLongestSide = 1.7f;   // of its picture, in units
+constexpr float kShadowWidth = 0.85f;  // of the picture's
+constexpr float kShadowRise = 0.04f;   // the ellipse's middle, above the picture's lowest point
 constexpr float kOnMannequin = 0.9f, kOnShelf = 0.7f;
 constexpr float kRefusalDegrees = 12, kRefusalSeconds = 0.4f;
 
@@ -50,6 +52,14 @@ void OutfitShopController::Initialize(::ItemType kind, std::string skin, Asset<P
   spriteRenderer->picture = std::move(sprite);
   spriteRenderer->GetNode()->SetLocalScale(scale);
   spriteRenderer->GetNode()->SetLocalPosition(-bounds.Center() * scale);
+  if (!shadow) return;
+  const Rect own = shadow->picture->Bounds();
+  shadow->GetNode()->SetLocalScale(Vec3(kShadowWidth * bounds.Width() * scale / own.Width(), 1, 1));
+  shadow->GetNode()->SetLocalPosition(Vec3(0, -bounds.Height() * scale / 2 + kShadowRise, 0));
+}
+
+void OutfitShopController::ShowShadow(bool shown) {
+  if (shadow) shadow->SetEnabled(shown);
 }
 
 std::string OutfitShopController::GetTargetStandingSkin(StandingPose standingPose) const {
@@ -66,6 +76,7 @@ void OutfitShopItemActivity::Action(Ref<ActivityTaker> taker) {
     return;
   }
   Tween::KillAll(GetNode());
+  Get<OutfitShopController>()->ShowShadow(false);
   GetNode()->SetLocalScale(taker->takerType == TakerType::SHOP_MANNEQUIN ? kOnMannequin : kOnShelf);
   startTaker = taker;
   startParent = taker->activityPosition;
@@ -84,6 +95,7 @@ Routine OutfitShopItemActivity::UseUp(Ref<ActivityTaker> doll) {
 void OutfitShopItemActivity::BreakAction(Ref<ActivityTaker> taker) {
   MovableActivity::BreakAction(taker);
   isStandedOnTaker = false;
+  Get<OutfitShopController>()->ShowShadow(true);
 }
 
 void OutfitShopItemActivity::PlayStartDragSound() { LocationSounds::PlayActionSound(ActionsTypes::CLOTH_START_DRAG); }

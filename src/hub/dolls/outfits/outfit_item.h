@@ -24,15 +24,19 @@ struct ItemShelfTypes {
 
 class OutfitShopController : public Component {
  public:
-  AUTHORED(OutfitShopController, Component, spriteRenderer, itemType, skinName);
+  AUTHORED(OutfitShopController, Component, spriteRenderer, shadow, itemType, skinName);
 
+  // Sizes the picture and puts the shadow under it.
   void Initialize(::ItemType kind, std::string skin, Asset<Picture> sprite);
+  // Lying about it has one; hung on a shelf or dressed on a form it has none.
+  void ShowShadow(bool shown);
   ::ItemType ItemType() const { return itemType; }
   const std::string& SkinName() const { return skinName; }
   std::string GetTargetStandingSkin(StandingPose standingPose) const;
 
  private:
   Ref<Sprite> spriteRenderer;
+  Ref<Sprite> shadow;
   ::ItemType itemType{};
   std::string skinName;
 };
