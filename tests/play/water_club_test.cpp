@@ -51,7 +51,7 @@ TEST(WaterClubLesson, SheMakesADollWhereTheFingerPointsAndIsThenLeftAlone) {
   EXPECT_EQ(child.Setting("FirstOpenWaterClub_tutorial"), 1);
   for (int step = 0; step < 12 && child.Setting("WaterClubLocationTutorial") != 1; ++step) {
     child.Wait(1.5);
-    child.Tap("MakingADoll/Fade/Circle");
+    child.Tap("Finger");  // where it points
   }
   EXPECT_EQ(child.Setting("WaterClubLocationTutorial"), 1);
 
