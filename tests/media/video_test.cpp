@@ -22,6 +22,7 @@ void RunUntilScene(const char* scene) {
 TEST(FilmReader, TheCookedFilmHasUprightMovingPicturesAndSound) {
   FilmReader reader(Tour()->file);
   const Asset<Texture> first = reader.GetTexture()->Copy();
+  EXPECT_EQ(first->Size(), IVec2(1600, 720)) << "a texel a pixel on the widest and on 16:9 screens of 720 lines";
   const Color sky = first->At({300, first->Height() - 1}), grass = first->At({300, 0});
   EXPECT_GT(sky.b, sky.g);
   EXPECT_GT(grass.g, grass.b);

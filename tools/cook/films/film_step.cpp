@@ -15,8 +15,11 @@ namespace cook {
 namespace {
 
 constexpr int kPicturesPerSecond = 24;
-constexpr engine::Vec2 kDrawingSize(1280, 720);
-constexpr float kDensity = 0.75f;
+// A film is drawn one pixel a point, as wide as the longest phone and as high as a 16:9 screen of 720 lines, so that
+// it is sharp there. The element's own 1280 by 720 lie in its middle; a screen that covers itself with it keeps at
+// least its middle 960 (4:3).
+constexpr engine::Rect kFrame{{-160, 0}, {1440, 720}};
+constexpr float kDensity = 1;
 
 // {seconds: value, ...} eases from key to key; {swing: A, period: S} goes to and fro; {rate: R} grows evenly.
 float ValueAt(const Data& track, float time) {
@@ -38,12 +41,10 @@ float ValueAt(const Data& track, float time) {
 std::string Encode(const std::vector<std::string>& markups, const Score& tune) {
   const engine::TemporaryFolder folder;
   const std::filesystem::path file = folder.Path() / "film.mp4";
-  FilmWriter writer(file, kDrawingSize * kDensity, kPicturesPerSecond);
+  FilmWriter writer(file, kFrame.Size() * kDensity, kPicturesPerSecond);
   for (size_t first = 0; first < markups.size(); first += kPicturesPerSecond) {
     std::vector<Raster> second(std::min<size_t>(kPicturesPerSecond, markups.size() - first));
-    InParallel(second.size(), [&](size_t i) {
-      second[i] = Raster::Draw(markups[first + i], engine::Rect{{}, kDrawingSize}, kDensity);
-    });
+    InParallel(second.size(), [&](size_t i) { second[i] = Raster::Draw(markups[first + i], kFrame, kDensity); });
     for (const Raster& picture : second) writer.AddPicture(picture);
   }
   Recording sound = tune.Render();
