@@ -40,9 +40,11 @@ TEST(Hoops, AQuickPlayerWinsTimeAndTheRace) {
   EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 110 + std::min(JumpsOf(player), 100) / 5);
 }
 
+// In Russian, which the panel speaks too.
 TEST(Hoops, StandingStillLosesButIsPaidTheLeast) {
-  Player player({.scene = "Hoops"});
+  Player player({.scene = "Hoops", .language = "Russian"});
   player.WaitToSee("HoopsScoreWinPanel", 80);
+  EXPECT_EQ(player.Find("Congratulation").text, "Молодец!");
   EXPECT_THAT(player.EventNames("sound"), testing::Contains(testing::AnyOf("zumclub_13", "zumclub_14", "zumclub_15")));
   EXPECT_FALSE(player.Sees("Finger"));
   EXPECT_EQ(player.Setting("ResourceCount-Diamonds"), 110);
