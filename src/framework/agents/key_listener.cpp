@@ -11,12 +11,14 @@ void KeyListener::AddKey(Key key, const Callback<Key>& on_pressed) {
   if (on_pressed) OnKeyPressed().Add(on_pressed);
 }
 
-void KeyListener::TakeBackKey(const Callback<>& on_back) {
-  AddKey(Key::Escape, {on_back.GetOwner(), [on_back](Key key) {
-                         if (key != Key::Escape) return;
-                         TakeKey();
-                         on_back.CallUnguarded();
-                       }});
+Callback<Key> KeyListener::TakeBackKey(const Callback<>& on_back) {
+  const Callback<Key> handler(on_back.GetOwner(), [on_back](Key key) {
+    if (key != Key::Escape) return;
+    TakeKey();
+    on_back.CallUnguarded();
+  });
+  AddKey(Key::Escape, handler);
+  return handler;
 }
 
 void KeyListener::OnFrame() {

@@ -3,6 +3,7 @@
 //
 //   KeyListener::AddKey(Key::Escape, {this, &Shop::OnKey});   // and KeyListener::RemoveHandler(this) when disabled
 //   KeyListener::TakeBackKey({this, &Shop::Close});           // the back key alone, taken on every press
+//   _back = KeyListener::TakeBackKey({this, &Shop::Close});   // and KeyListener::Release(_back) when it closes
 //
 // The handler added last hears a key first, so what opened last answers first. One that acts on the key calls
 // TakeKey(), and the handlers added before it do not hear that press: one press of the back key closes one thing.
@@ -28,8 +29,10 @@ class KeyListener : public AgentObject<KeyListener> {
   // From a handler: the key it was given goes to no one else.
   static void TakeKey() { taken = true; }
 
-  // Hears the back key, takes each press of it and acts. Removed with the handlers of the action's owner.
-  static void TakeBackKey(const Callback<>& on_back);
+  // Hears the back key, takes each press of it and acts. Removed with the handlers of the action's owner, or alone
+  // by handing what it returns to Release.
+  static Callback<Key> TakeBackKey(const Callback<>& on_back);
+  static void Release(const Callback<Key>& handler) { on_key_pressed.Remove(handler); }
 
  private:
   void OnFrame() override;

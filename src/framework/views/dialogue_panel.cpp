@@ -9,6 +9,9 @@ REGISTER(SettingsPanel);
 
 void DialoguePanel::ShowPannel(bool show, bool use_tween) {
   pannelVisible = show;
+  // The newest to open hears the key first.
+  KeyListener::Release(std::exchange(_back_key, {}));
+  if (show) _back_key = KeyListener::TakeBackKey({this, &DialoguePanel::OnBackKey});
   timeAllowBlocker = Clock::RealNow() + anim_duration + Clock::RealDelta();
   showRoutine.Stop();
   if (!use_tween) return NoTweenAction(show);
@@ -46,6 +49,7 @@ void DialoguePanel::OnEnabled() { blocker_handler->click.Add(this, &DialoguePane
 
 void DialoguePanel::OnDisabled() {
   if (blocker_handler) blocker_handler->click.Remove(this);
+  KeyListener::Release(std::exchange(_back_key, {}));
   DestroyLink();
 }
 

@@ -1,7 +1,8 @@
 // A dialog in a scene: a panel that grows out of nothing over a blocker, a tap on which closes it. It starts hidden,
-// and moves in real time.
+// and moves in real time. While it shows, the back key is its own and does what a tap on the blocker does.
 #pragma once
 
+#include "framework/agents/key_listener.h"
 #include "framework/ui/click_handlers.h"
 #include "framework/views/ordered_views_manager.h"
 
@@ -44,8 +45,10 @@ class DialoguePanel : public Component, public IOrderedView {
 
  private:
   void OnBlockerTapped();
+  void OnBackKey() { OnBlockerClick(); }
 
   bool pannelVisible = false;
+  Callback<Key> _back_key;
   Ref<PointerClickHandler> blocker_handler;
   double timeAllowBlocker = 0;
   RoutineHandle showRoutine;
