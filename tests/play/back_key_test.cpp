@@ -1,6 +1,10 @@
 // The back key and what lies open: one press closes the topmost thing that can be closed, and what cannot be closed
 // keeps the key, and the fingers, from what lies behind it.
+#include "cook/bundles.h"
+#include "engine/content/catalog.h"
 #include "support/club_visitor.h"
+#include "support/test_folder.h"
+#include "support/web_server.h"
 
 namespace {
 
@@ -21,6 +25,33 @@ TEST(BackKey, ClosesTheSettingsBeforeAskingToQuit) {
   EXPECT_TRUE(player.Sees("WarningPanel/Panel/Answers/Cancel"));
   PressBack(player);
   EXPECT_FALSE(player.Sees("WarningPanel"));
+  EXPECT_EQ(player.Scene(), "MainMenu");
+}
+
+// A language whose bundle the server no longer has asks for an update, over the settings. That panel cannot be
+// closed, and the back key neither closes the settings behind it nor asks to quit.
+TEST(BackKey, StaysWithThePanelThatAsksForAnUpdate) {
+  WebServer server;
+  cook::WriteBundles(TestFolder() / "site/AndroidBundles");
+  server.ServeFolder("/", TestFolder() / "site");
+  server.Refuse("/AndroidBundles/russian.locale", 404);
+  const engine::ContentEntry settings("asset", "ProjectSettings",
+                                      engine::Data::FromYaml(R"(QELSettingsData: {
+      locale_text_format: JsonSingleRoot, asset_bundle_storage_enabled: true, global_bundle_storage_path: ")" +
+                                                             server.Url("/") + "\"}"));
+  engine::Catalog::WriteIndex(TestFolder(), {&settings, 1});
+  Player player({.scene = "MainMenu", .arguments = {"--content", TestFolder(), "--platform", "android"}});
+  player.Wait(2);
+  player.Tap("Menu/Gear");
+  player.Wait(1);
+  player.Tap("LangButton");
+  player.Wait(0.5);
+  player.Tap("Russian");
+  player.WaitToSee("WarningPanel/Panel/Title");
+  PressBack(player);
+  EXPECT_EQ(player.FindAll("WarningPanel").size(), 1u);
+  EXPECT_TRUE(player.Sees("WarningPanel/Panel/Title"));
+  EXPECT_TRUE(player.Sees("Settings/Panel"));
   EXPECT_EQ(player.Scene(), "MainMenu");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clips/clip_player.h"
 #include "framework/agents/delayed_call_handler.h"
+#include "framework/agents/key_listener.h"
 #include "framework/core/player_language.h"
 #include "framework/settings/const_settings.h"
 #include "framework/utilities/do_smooth_instruction.h"
@@ -46,6 +47,7 @@ Ref<WarningPanel> WarningPanel::ShowEmpty(bool layer_above_fade, bool isOrderedV
     return agent;
   }
   const Ref<WarningPanel> shown = agent;
+  KeyListener::AddKey(Key::Escape, {shown, &WarningPanel::OnBackKey});
   if (!layer_above_fade && isOrderedView) OrderedViewsManager::AddView(shown);
   shown->Animate("Show");
   return shown;
@@ -168,6 +170,15 @@ void WarningPanel::OnVisibilityChanged(bool visible) {
   if (was_active) return;
   Animate("Show");
   if (endless_process_enabled) RestartRoutine(_filling, FillEndlessly());
+}
+
+// One hidden by a view above it leaves the key to that one.
+void WarningPanel::OnBackKey(Key key) {
+  if (key != Key::Escape || !GetNode()->IsActive()) return;
+  KeyListener::TakeKey();
+  if (disposed) return;
+  if (cancel_button && cancel_button->GetNode()->IsSelfActive()) return cancel_button->Click();
+  if (click_on_fade.Has(this, &WarningPanel::Close)) click_on_fade.Raise();
 }
 
 void WarningPanel::OnFrame() {

@@ -3,8 +3,12 @@
 //   WarningPanel::Show("Really?")->OnAccept({this, &Album::Erase})->OnCancel();
 //
 // Without the template "WarningPanel" there is a stand-by, on which nothing shows. Times are real seconds.
+//
+// A panel that shows keeps the back key from what lies behind it. The key cancels, or else does what a tap outside
+// does if that closes the panel; a panel that offers neither stays, as does one already closing.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/agents/agent_object.h"
@@ -56,6 +60,7 @@ class WarningPanel : public AgentObject<WarningPanel>, public IOrderedView, publ
 
  private:
   void OnClick(const FingerEvent&) override { click_on_fade.Raise(); }
+  void OnBackKey(Key key);
   void OnFrame() override;
   void Close();
   void Remove();
