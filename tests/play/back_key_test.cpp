@@ -55,5 +55,32 @@ TEST(BackKey, StaysWithThePanelThatAsksForAnUpdate) {
   EXPECT_EQ(player.Scene(), "MainMenu");
 }
 
+// The question whether to delete a doll answers no to the back key, and the club stays.
+TEST(BackKey, SparesTheDollThatWasToBeDeleted) {
+  ClubVisitor child({.scene = "SportClubLocation",
+                     .settings = {{"SportClub_tutorial", 1},
+                                  {"SpotClubLocationTutorial", 1},
+                                  {"Characters_first_time_creatorSportClubLocation", 1}}});
+  child.Tap("ShowHide");
+  child.Wait(1.2);
+  child.Tap("Strip/Create");
+  child.Wait(1.2);
+  child.Tap("Creation/Complete");
+  child.Wait(1.2);
+  child.Tap("AvatarContainer");
+  child.Wait(0.3);
+  child.Tap("Remove");
+  child.WaitToSee("Question/Box/Answers/No");
+  PressBack(child);
+  EXPECT_EQ(child.Scene(), "SportClubLocation");
+  EXPECT_EQ(child.Find("Question/Veil")["color"].Items().at(3).Number(), 0);  // no longer dimmed
+  EXPECT_EQ(child.FindAll("AvatarContainer").size(), 1u);
+  // And it can be asked again.
+  child.Tap("AvatarContainer");
+  child.Wait(0.3);
+  child.Tap("Remove");
+  child.WaitToSee("Question/Box/Answers/No");
+}
+
 
 }  // namespace

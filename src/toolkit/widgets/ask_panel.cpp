@@ -1,5 +1,6 @@
 #include "toolkit/widgets/ask_panel.h"
 
+#include "framework/agents/key_listener.h"
 #include "media/audio/audio_controller.h"
 
 REGISTER(AskPanel);
@@ -21,6 +22,11 @@ void AskPanel::Show(std::string title, Callback<> confirm, Callback<> cancel) {
   cancelButton->GetNode()->ActivateIf(static_cast<bool>(cancel));
   Offer(confirmButton, confirm, cancel ? -xOffset : 0);
   Offer(cancelButton, cancel, xOffset);
+  _back_key = QEL::KeyListener::TakeBackKey({this, &AskPanel::OnBackKey});
+}
+
+void AskPanel::OnBackKey() {
+  if (showing && cancelButton->GetNode()->IsSelfActive()) cancelButton->Click();
 }
 
 void AskPanel::Hide() {
@@ -29,7 +35,10 @@ void AskPanel::Hide() {
   cancelButton->clicked.Clear();
   AudioController::PlaySound("SFX_club_button_click");
   Animate(false);
-  toggleTween.Then(this, [this] { canvas->SetEnabled(false); });
+  toggleTween.Then(this, [this] {
+    canvas->SetEnabled(false);
+    QEL::KeyListener::Release(std::exchange(_back_key, {}));
+  });
 }
 
 void AskPanel::Offer(Ref<Button> button, Callback<> action, float x) {

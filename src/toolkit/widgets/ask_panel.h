@@ -1,6 +1,8 @@
 // A question box with a yes and a no button over a dimmed screen. The template toolkit/ask_panel has all of its parts.
+// While it asks, the back key is its own: it answers no, and a box with only a yes button stays.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -21,6 +23,7 @@ class AskPanel : public Component {
  private:
   void OnCreated() override;
   void Offer(Ref<Button> button, Callback<> action, float x);
+  void OnBackKey();
   void Animate(bool open);
 
   Ref<Canvas> canvas;
@@ -29,5 +32,6 @@ class AskPanel : public Component {
   Ref<Label> titleText;
   float xOffset = 100;  // half the distance between the buttons
   Tween toggleTween, fadeTween;
+  Callback<Key> _back_key;
   bool showing = false;
 };
