@@ -55,6 +55,32 @@ TEST(BackKey, StaysWithThePanelThatAsksForAnUpdate) {
   EXPECT_EQ(player.Scene(), "MainMenu");
 }
 
+// A button over a place in a club is pressed, and the place is not tapped with it.
+TEST(ClubFingers, AButtonOverTheBinLeavesItShut) {
+  ClubVisitor child({.scene = "SportClubLocation",
+                     .settings = {{"SportClub_tutorial", 1},
+                                  {"SpotClubLocationTutorial", 1},
+                                  {"Characters_first_time_creatorSportClubLocation", 1}}});
+  child.LookAt("Gym/Bin");
+  const SeenNode next = child.Find("Selector/Next");
+  for (int swipe = 0; swipe < 4; ++swipe) {
+    const float away = child.Find("Gym/Bin").screen.x - next.screen.x;
+    if (std::abs(away) < 10) break;
+    child.Drag({700, 150}, {700 - away, 150}, 1);
+    child.Wait(1.5);
+  }
+  const SeenNode bin = child.Find("Gym/Bin");
+  ASSERT_NEAR(bin.screen.x, next.screen.x, 10);
+  const std::string lid = "@" + std::to_string(bin["cup"].Int());
+  const float shut = child.Find(lid).world.y;
+  child.Tap({next.screen.x, 628});  // the arrow's upper edge, and the bin's foot
+  child.Wait(1);
+  EXPECT_NEAR(child.Find(lid).world.y, shut, 0.01f);
+  child.Tap({bin.screen.x, 560});
+  child.Wait(1);
+  EXPECT_GT(child.Find(lid).world.y, shut + 0.1f);
+}
+
 // The question whether to delete a doll answers no to the back key, and the club stays.
 TEST(BackKey, SparesTheDollThatWasToBeDeleted) {
   ClubVisitor child({.scene = "SportClubLocation",

@@ -90,6 +90,7 @@ std::vector<Ref<Node>> TouchChecker::GetHits() const {
 }
 
 void TouchChecker::OnTouchStart(const Gesture& gesture) {
+  if (gesture.finger_count == 1) _landedOnUi = gesture.over_ui;
   if (gesture.over_ui || gesture.finger_count > 1 || !_isActive) return;
   _dragStart = true;
   // Of two alike under the finger, the one in front is touched: a doll standing before another is the one she sees.
@@ -111,7 +112,7 @@ void TouchChecker::OnTouchUp(const Gesture& gesture) {
   if (!touchedObject) {
     // A finger that found nothing where it landed and then moved was panning the view: whatever it is lifted over
     // was not tapped, or a long pan could buy a ball or open a door on its way.
-    if (!gesture.swiped) touchedObject = BestToTap(hits);
+    if (!gesture.swiped && !_landedOnUi) touchedObject = BestToTap(hits);
   } else if (std::ranges::find(hits, touchedObject) == hits.end()) {
     touchedObject = nullptr;
   }

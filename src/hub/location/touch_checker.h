@@ -53,6 +53,7 @@ class TouchChecker : public Subscriber {
 
   LayerMask _layerMask = LayerMask::All();
   bool _isActive = true, _dragStart = false, _isTwist = false, _isPinch = false;
+  bool _landedOnUi = false;  // the finger's press went to a button or a panel, and its lift taps nothing here
   static inline std::vector<Ref<Node>> _targetToDropList;
 };
 
