@@ -108,5 +108,61 @@ TEST(BackKey, SparesTheDollThatWasToBeDeleted) {
   child.WaitToSee("Question/Box/Answers/No");
 }
 
+// With the testers' overlay on and an error in its log, in the sport club, the bin in view.
+class TestersLogInTheClub : public testing::Test {
+ protected:
+  TestersLogInTheClub() {
+    child.Wait(1);
+    for (int tap = 0; tap < 6; ++tap) child.Tap("HiddenInformation");
+    child.Wait(0.5);
+    child.Type("8352");
+    child.Tap("Enter");
+    child.Wait(1);
+    child.Tap("Test Helper");
+    child.ExpectError("GetMarketURL( app_alias ) is empty");
+    child.Tap("Rate app");
+    child.Tap("Close");
+    child.Until("MainMenu");
+    child.Wait(1.5);
+    child.Tap("Menu/Play");
+    child.Until("Map");
+    child.Wait(1);
+    child.Tap("Clubs/Sport");
+    child.Until("SportClubLocation");
+    child.Wait(2);
+    child.LookAt("Gym/Bin");
+    child.Wait(1);
+  }
+
+  ClubVisitor child{{.scene = "MainMenu",
+                     .settings = {{"SportClub_tutorial", 1},
+                                  {"SpotClubLocationTutorial", 1},
+                                  {"Characters_first_time_creatorSportClubLocation", 1}},
+                     .arguments = {"--platform", "ios"}}};
+};
+
+// The log covers the club, and the club feels none of the fingers on it: the bin under it does not open, and a
+// swipe scrolls the log and not the club.
+TEST_F(TestersLogInTheClub, TheClubFeelsNoFingerWhileTheLogIsOpen) {
+  const SeenNode bin = child.Find("Gym/Bin");
+  const std::string lid = "@" + std::to_string(bin["cup"].Int());
+  const float lid_y = child.Find(lid).world.y;
+  const float camera_x = child.Find("Club/Camera").world.x;
+  child.Tap("Errors/Count");
+  child.Wait(1);
+  ASSERT_TRUE(child.Sees("TestHelper/Log"));
+  child.Drag({1000, bin.screen.y}, {200, bin.screen.y});
+  child.Wait(1);
+  EXPECT_NEAR(child.Find("Club/Camera").world.x, camera_x, 0.01f);
+  child.ForgetEvents();
+  child.Tap(bin.screen);
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("TestHelper/Log"));
+  EXPECT_NEAR(child.Find(lid).world.y, lid_y, 0.01f);
+  // Closed, it leaves the club to the fingers again.
+  child.Tap(bin.screen);
+  child.Wait(1);
+  EXPECT_GT(child.Find(lid).world.y, lid_y + 0.1f);
+}
 
 }  // namespace

@@ -41,13 +41,20 @@ bool FeelsFingers(Node& node) {
          ReceiverFor<DropListener>(&node) || ReceiverFor<HoverListener>(&node) || ReceiverFor<WheelListener>(&node);
 }
 
-Picked Topmost(Vec2 screen) {
-  const Picked ui = Picking::Ui(screen);
-  return ui.node ? ui : Picking::Colliders(screen, FeelsFingers);
+bool Allows(const FingerRouter::Limit& limit, const Ref<Node>& node) {
+  return !limit.limited || (node && limit.within && node->IsWithin(limit.within));
 }
 
-Ref<Node> PressableColliderAt(Vec2 screen) {
-  return Picking::Colliders(screen, [](Node& node) { return !ListenersOn<ColliderPressListener>(&node).empty(); }).node;
+Picked Topmost(Vec2 screen, const FingerRouter::Limit& limit) {
+  const Picked ui = Picking::Ui(screen);
+  const Picked picked = ui.node ? ui : Picking::Colliders(screen, FeelsFingers);
+  return Allows(limit, picked.node) ? picked : Picked();
+}
+
+Ref<Node> PressableColliderAt(Vec2 screen, const FingerRouter::Limit& limit) {
+  const Ref<Node> pressed =
+      Picking::Colliders(screen, [](Node& node) { return !ListenersOn<ColliderPressListener>(&node).empty(); }).node;
+  return Allows(limit, pressed) ? pressed : nullptr;
 }
 
 float DragThresholdOf(const Ref<Node>& node) {
@@ -60,9 +67,9 @@ float DragThresholdOf(const Ref<Node>& node) {
 
 }  // namespace
 
-void FingerRouter::Follow(const Touch& touch) {
+void FingerRouter::Follow(const Touch& touch, const Limit& limit) {
   Finger& finger = _fingers[touch.finger];
-  const Picked picked = Topmost(touch.position);
+  const Picked picked = Topmost(touch.position, limit);
   if (touch.phase == Touch::Phase::Began) {
     finger = {
         {.finger = touch.finger, .press_position = touch.position, .pressed = picked.node, .camera = picked.camera}};
@@ -119,22 +126,22 @@ void FingerRouter::Finger::HoverOver(Ref<Node> node) {
   }
 }
 
-void FingerRouter::FollowPointer(const Touch& touch) {
+void FingerRouter::FollowPointer(const Touch& touch, const Limit& limit) {
   if (touch.phase == Touch::Phase::Began) {
-    _pressed_collider = PressableColliderAt(touch.position);
+    _pressed_collider = PressableColliderAt(touch.position, limit);
     Send(_pressed_collider, &ColliderPressListener::OnColliderPressed);
   } else if (touch.phase != Touch::Phase::Ended) {
     Send(_pressed_collider, &ColliderPressListener::OnColliderHeld);
   } else {
-    if (!touch.cancelled && PressableColliderAt(touch.position) == _pressed_collider) {
+    if (!touch.cancelled && PressableColliderAt(touch.position, limit) == _pressed_collider) {
       Send(_pressed_collider, &ColliderPressListener::OnColliderClicked);
     }
     Send(std::exchange(_pressed_collider, {}), &ColliderPressListener::OnColliderReleased);
   }
 }
 
-bool FingerRouter::TurnWheel(float notches, Vec2 position) {
-  const Ref<Node> receiver = ReceiverFor<WheelListener>(Topmost(position).node);
+bool FingerRouter::TurnWheel(float notches, Vec2 position, const Limit& limit) {
+  const Ref<Node> receiver = ReceiverFor<WheelListener>(Topmost(position, limit).node);
   Send(receiver, &WheelListener::OnWheel, notches);
   return static_cast<bool>(receiver);
 }

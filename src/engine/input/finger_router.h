@@ -9,13 +9,21 @@
 
 namespace engine {
 
+// A limited finger feels only that node and what lies below it; a limit that has gone leaves it nothing.
+struct FingerLimit {
+  bool limited = false;
+  Ref<Node> within;
+};
+
 class FingerRouter {
  public:
-  void Follow(const Touch& touch);
+  using Limit = FingerLimit;
+
+  void Follow(const Touch& touch, const Limit& limit = {});
   // The touch that is the pointer, for the presses on colliders.
-  void FollowPointer(const Touch& touch);
+  void FollowPointer(const Touch& touch, const Limit& limit = {});
   // False when no listener is there to take it.
-  static bool TurnWheel(float notches, Vec2 position);
+  static bool TurnWheel(float notches, Vec2 position, const Limit& limit = {});
 
  private:
   struct Finger {

@@ -1,7 +1,9 @@
 #include "engine/input/input.h"
 
 #include <limits>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
@@ -10,6 +12,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/picking.h"
 #include "engine/input/touch_screen.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -26,39 +29,82 @@ GestureRecognizer recognizer;
 float fed_notches = 0, wheel_notches = 0;
 Vec2 wheel_position;
 
-void AdvanceWheel() {
+// The fingers limited to a node, by number, each with the limit under which it landed.
+Ref<Node> finger_limit;
+std::map<int, FingerRouter::Limit> kept_fingers;
+// The touches that the rest of the game sees, and where its pointer is.
+std::vector<Touch> seen_touches;
+const Touch* seen_pointer = nullptr;
+Vec2 seen_pointer_position;
+
+FingerRouter::Limit CurrentLimit() {
+  if (finger_limit && !finger_limit->IsActive()) finger_limit = nullptr;
+  return {.limited = static_cast<bool>(finger_limit), .within = finger_limit};
+}
+
+FingerRouter::Limit LimitOf(const Touch& touch) {
+  const auto kept = kept_fingers.find(touch.finger);
+  return kept == kept_fingers.end() ? FingerRouter::Limit() : kept->second;
+}
+
+void KeepFingers(const FingerRouter::Limit& limit) {
+  for (const Touch& touch : touch_screen.Touches()) {
+    if (touch.phase == Touch::Phase::Began && limit.limited) kept_fingers[touch.finger] = limit;
+  }
+  seen_touches.clear();
+  for (const Touch& touch : touch_screen.Touches()) {
+    if (!kept_fingers.contains(touch.finger)) seen_touches.push_back(touch);
+  }
+  const Touch* pointer = touch_screen.PointerTouch();
+  seen_pointer = pointer && !kept_fingers.contains(pointer->finger) ? pointer : nullptr;
+  if (seen_pointer) seen_pointer_position = seen_pointer->position;
+}
+
+void ForgetLiftedFingers() {
+  for (const Touch& touch : touch_screen.Touches()) {
+    if (touch.phase == Touch::Phase::Ended) kept_fingers.erase(touch.finger);
+  }
+}
+
+void AdvanceWheel(const FingerRouter::Limit& limit) {
   const float notches = std::exchange(fed_notches, 0);
   const bool twists = keyboard.Held(Key::Shift);
   wheel_notches = twists ? 0 : notches;
-  const bool is_taken = wheel_notches != 0 && FingerRouter::TurnWheel(wheel_notches, wheel_position);
+  const bool is_taken = wheel_notches != 0 && FingerRouter::TurnWheel(wheel_notches, wheel_position, limit);
+  if (limit.limited) {
+    wheel_notches = 0;
+    return;
+  }
   recognizer.FollowWheel(is_taken ? 0 : wheel_notches, twists ? notches : 0, wheel_position, Clock::RealDelta());
 }
 
 void AdvanceInput() {
   touch_screen.Advance();
   keyboard.Advance(Clock::RealDelta());
-  if (const Touch* pointer = touch_screen.PointerTouch()) router.FollowPointer(*pointer);
-  for (const Touch& touch : touch_screen.Touches()) router.Follow(touch);
-  recognizer.Follow(touch_screen.Touches());
-  AdvanceWheel();
+  const FingerRouter::Limit limit = CurrentLimit();
+  KeepFingers(limit);
+  if (const Touch* pointer = touch_screen.PointerTouch()) router.FollowPointer(*pointer, LimitOf(*pointer));
+  for (const Touch& touch : touch_screen.Touches()) router.Follow(touch, LimitOf(touch));
+  recognizer.Follow(seen_touches);
+  AdvanceWheel(limit);
+  ForgetLiftedFingers();
 }
 FRAME_SYSTEM(Phase::Input, AdvanceInput);
 
-bool PointerIsIn(Touch::Phase phase) {
-  return touch_screen.PointerTouch() && touch_screen.PointerTouch()->phase == phase;
-}
+bool PointerIsIn(Touch::Phase phase) { return seen_pointer && seen_pointer->phase == phase; }
 
 }  // namespace
 
-Vec2 Input::Pointer() { return touch_screen.Pointer(); }
+Vec2 Input::Pointer() { return seen_pointer_position; }
 bool Input::PointerPressed() { return PointerIsIn(Touch::Phase::Began); }
-bool Input::PointerHeld() { return touch_screen.PointerTouch() && !PointerReleased(); }
+bool Input::PointerHeld() { return seen_pointer && !PointerReleased(); }
 bool Input::PointerReleased() { return PointerIsIn(Touch::Phase::Ended); }
-bool Input::PointerOverUi() { return touch_screen.PointerTouch() && Picking::OverUi(Pointer()); }
+bool Input::PointerOverUi() { return seen_pointer && Picking::OverUi(Pointer()); }
 
-std::span<const Touch> Input::Touches() { return touch_screen.Touches(); }
+std::span<const Touch> Input::Touches() { return seen_touches; }
 void Input::SetMultiTouch(bool allowed) { touch_screen.multi_touch = allowed; }
 bool Input::MultiTouch() { return touch_screen.multi_touch; }
+void Input::LimitFingersTo(Ref<Node> node) { finger_limit = std::move(node); }
 
 float Input::Wheel() { return wheel_notches; }
 Vec2 Input::WheelPosition() { return wheel_position; }

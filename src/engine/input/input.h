@@ -9,8 +9,11 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
+
+class Node;
 
 // Escape is also a phone's back key.
 // clang-format off
@@ -51,6 +54,12 @@ class Input {
   // Switched off, a finger that lands while another is down is ignored until it lifts.
   static void SetMultiTouch(bool allowed);
   static bool MultiTouch();
+
+  // While that node is active, the fingers that land and the wheel reach it and what lies below it, and nothing
+  // else: no other UI, no collider, no gesture, and no reader of the touches or the wheel here. A finger that was
+  // down before goes on as it began, and one that landed meanwhile stays kept from the rest until it lifts.
+  // No node, or one that is gone or switched off, leaves all of the screen to the fingers again.
+  static void LimitFingersTo(Ref<Node> node);
 
   // Notches turned in this frame, positive away from the player; 0 while Shift makes the wheel twist.
   static float Wheel();

@@ -147,10 +147,13 @@ void HiddenInformation::TestHelper::OpenErrorsLog() {
   _log->Get<UiRect>()->Relayout();
   _log->SetFraction({});
   HearBackKeyFirst();
+  // The rest of the screen feels no finger until it closes.
+  Input::LimitFingersTo(_log->GetNode());
 }
 
 void HiddenInformation::TestHelper::CloseErrorsLog() {
   KeyListener::RemoveHandler(this);
+  Input::LimitFingersTo({});
   _log->GetNode()->Deactivate();
 }
 

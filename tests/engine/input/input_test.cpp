@@ -97,6 +97,31 @@ TEST_F(Fingers, NothingClicksAfterSlidingOffLosingFocusOrBeingDestroyed) {
   EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up", "Knob down", "Knob up", "Knob down"}));
 }
 
+// The overlay feels the fingers that land while it holds them, and the rest feels nothing of them, not even after it
+// lets go, until they lift; a finger that was down before goes on as it began.
+TEST_F(Fingers, AnOverlayThatHoldsTheFingersKeepsThemFromTheRest) {
+  Load("- {node: Overlay, children: [{node: Close, Knob: {}}]}\n- {node: Ball, tag: Solid, FingerRelay: {}}");
+  Picking::SetUiTest([](Vec2 screen) { return screen.y > 600 ? Picked{World::FindNode("Close")} : Picked(); });
+  PressAt(kMiddle, 1);
+  Input::LimitFingersTo(World::FindNode("Overlay"));
+  TapAt(kMiddle);
+  TapAt({640, 700});
+  EXPECT_EQ(Input::TouchCount(), 1);  // only the older finger
+  PressAt(kMiddle, 2);
+  Input::LimitFingersTo({});
+  MoveTo(kMiddle + 30.f, 2);
+  EXPECT_EQ(Input::TouchCount(), 1);
+  LiftAt(kMiddle, 1);
+  LiftAt(kMiddle, 2);
+  EXPECT_EQ(TakeCalls(), (Calls{"Ball entered", "Ball pressed", "Knob down", "Knob up", "Knob click", "Ball released",
+                                "Ball clicked", "Ball exited"}));
+
+  Input::LimitFingersTo(World::FindNode("Overlay"));
+  World::FindNode("Overlay")->Deactivate();  // and so it holds nothing
+  TapAt(kMiddle);
+  EXPECT_EQ(TakeCalls(), (Calls{"Ball entered", "Ball pressed", "Ball released", "Ball clicked", "Ball exited"}));
+}
+
 TEST(Input, ThePointerIsTheFirstFingerAndNeverHovers) {
   PressAt({1, 1}, 7);
   EXPECT_TRUE(Input::PointerPressed());
