@@ -123,6 +123,22 @@ TEST_F(SportClub, OneDollBowlsOnceHoweverOftenTheButtonIsTapped) {
   EXPECT_THAT(child.Find("Ball0").path, testing::HasSubstr("BallRack/Balls"));
 }
 
+// The button waits for a bowler with a ball: it goes when hers is taken from her, and comes back with another.
+TEST_F(SportClub, TheStartButtonShowsOnlyWhileTheBowlerHoldsABall) {
+  Enter(ann, "Balls/Ball0", "Lane");
+  child.WaitToSee("StartButton");
+  child.Snatch("Ball0");
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("StartButton"));
+  EXPECT_FALSE(child.IsFree(ann));
+  child.Bring("Balls/Ball1", ann);
+  child.WaitToSee("StartButton");
+  child.Wait(0.3);
+  child.Tap("StartButton");
+  child.WaitForEvent("sound", "SFX_bowling_hit");
+  ExpectAllOver(ann, "Ball1");
+}
+
 // She winds up with the hand that holds the ball: it swings out behind her before it rolls, or, when she rolls
 // it with both hands, it comes down between her knees.
 TEST_F(SportClub, TheBowlerSwingsTheBallInHerOwnHand) {

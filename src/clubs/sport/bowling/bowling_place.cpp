@@ -42,6 +42,14 @@ void BowlingPlaceController::PersonageTaker_onSetActivity(ActivityType activityT
   ShowPlayButtonChecking();
 }
 
+// She is still holding it as she lets go.
+void BowlingPlaceController::PersonageTaker_onBreakActivity(ActivityType activityType, Ref<Node> player) {
+  GamePlace::PersonageTaker_onBreakActivity(activityType, player);
+  if (gameStarted || !IsListed(Gear(), activityType)) return;
+  const Dolls bowlers = Prepared();
+  if (std::ranges::all_of(bowlers, [&](const Doll& doll) { return doll->GetNode() == player; })) ShowPlayButton(false);
+}
+
 void BowlingPlaceController::SetPlayer(Ref<Node> player) {
   InPlace();
   GamePlace::SetPlayer(player);

@@ -1,5 +1,5 @@
-// The bowling lane. Once a doll on it holds a ball, its start button shows: one bowler throws once, and two take turns
-// and are scored. Dolls walk at world units a second.
+// The bowling lane. While a doll on it holds a ball, its start button shows: one bowler throws once, and two take
+// turns and are scored. Dolls walk at world units a second.
 #pragma once
 
 #include "clubs/shared/game_place.h"
@@ -32,6 +32,7 @@ class BowlingPlaceController : public GamePlace {
 
  private:
   void PersonageTaker_onSetActivity(ActivityType activityType, Ref<Node> player) override;
+  void PersonageTaker_onBreakActivity(ActivityType activityType, Ref<Node> player) override;
   bool IsOpenedBy(Doll) const override { return isFirstActivation; }
   void OnWishIndicatorCompleted() override;
   void FinalActions() override { ReloadPlaying(); }
