@@ -151,6 +151,27 @@ TEST(FirstLessons, StrayTouchesLeadNowhere) {
   EXPECT_EQ(player.Setting(kLessonsDone), 1);
 }
 
+// The lesson's ball alone can be handed to her, even once the rack has made room for it; and she keeps it on the way
+// to the lane and on it, however it is pulled at, until the finger's button starts her game.
+TEST(FirstLessons, SheBowlsWithTheLessonsBallHoweverTheRackIsPlayedWith) {
+  ClubVisitor child({.scene = kClub});
+  for (int step = 0; step < kDollSteps + 1; ++step) FollowTheFinger(child);
+  child.Wait(2);                                  // the view settles
+  child.Drag("Balls/Ball0", "Balls/Ball3", 0.5);  // the others roll along
+  child.Wait(1);
+  child.Drag("Balls/Ball3", child.Doll(0), 0.5);
+  child.Wait(1);
+  EXPECT_THAT(child.Find("Ball3").path, testing::Not(testing::HasSubstr("Hand")));
+  for (int step = 0; step < 8 && child.Scene() != "Bowling"; ++step) {
+    for (const SeenNode& ball : child.FindAll("BowlingBallActivity")) {
+      if (ball.path.find("Hand") != std::string::npos) child.Drag(ball, {ball.screen.x, 150}, 0.3);
+    }
+    FollowTheFinger(child);
+  }
+  child.Until("Bowling");
+  EXPECT_EQ(child.Setting(kLessonsDone), 1);
+}
+
 TEST(FirstLessons, CanBeFollowedOnASquarishAndOnALongScreen) {
   for (const char* size : {"1024x768", "1600x720"}) {
     Player player({.scene = kClub, .arguments = {"--size", size}, .data_folder = size});

@@ -82,16 +82,20 @@ void BowlingBallActivity::Animation(bool animate) {
 }
 
 void BowlingBallActivity::MoveOnTargetPos(Ref<Node> target, float delay) {
-  const auto hold = [this](bool held) {
-    CanMove = !held;
-    EnableCollider(!held);
-  };
+  // Out of reach on the way, and afterwards as it was before: a ball that was not to be touched (a lesson's others)
+  // must not become so because the rack made room.
   Tween::KillAll(GetNode());
-  hold(true);
+  if (!std::exchange(_gliding, true)) _wasTouchable = {CanMove, IsColliderEnabled()};
+  CanMove = false;
+  EnableCollider(false);
   Tween::Move(GetNode(), target->Position(), glm::distance(GetNode()->Position(), target->Position()) * kSecondsPerUnit)
       .Delay(delay)
       .Ease(Ease::Linear)
-      .Then(this, [hold] { hold(false); });
+      .Then(this, [this] {
+        _gliding = false;
+        CanMove = _wasTouchable.first;
+        EnableCollider(_wasTouchable.second);
+      });
 }
 
 void BowlingBallActivity::OnDragStart() {

@@ -60,6 +60,8 @@ class BowlingBallActivity : public MovableActivity, public IItemShelfControl {
   Ref<BowlingBallHolderController> shelfItemsHolderController;  // none for a ball in a bag
   Ref<Particles> _ballParticle;
   Tween _pulse;
+  bool _gliding = false;
+  std::pair<bool, bool> _wasTouchable{true, true};  // whether it moved, and took touches, before its glide
 };
 
 // Lifts its ball out when it is tapped open, and shuts when the ball comes home.
