@@ -29,6 +29,11 @@ std::string_view FolderOf(std::string_view path) { return path.substr(0, path.rf
 }  // namespace
 
 ContentEntry::ContentEntry(std::string kind, std::string name, std::string encoded, std::filesystem::path folder)
+    : ContentEntry(std::move(kind), std::move(name), std::move(encoded),
+                   std::make_shared<const std::filesystem::path>(std::move(folder))) {}
+
+ContentEntry::ContentEntry(std::string kind, std::string name, std::string encoded,
+                           std::shared_ptr<const std::filesystem::path> folder)
     : _kind(std::move(kind)), _name(std::move(name)), _encoded(std::move(encoded)), _folder(std::move(folder)) {}
 
 ContentEntry::ContentEntry(std::string kind, std::string name, const Data& description)
@@ -42,8 +47,9 @@ void Catalog::Mount(const std::filesystem::path& cooked_folder) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   const Data index = Data::FromBinary(bytes.view());
+  const auto folder = std::make_shared<const std::filesystem::path>(cooked_folder);
   for (const Data& row : index.Items()) {
-    Add({row["kind"].Text(), row["name"].Text(), row["description"].Text(), cooked_folder});
+    Add({row["kind"].Text(), row["name"].Text(), row["description"].Text(), folder});
   }
 }
 

@@ -23,6 +23,9 @@ using Asset = std::shared_ptr<T>;
 class ContentEntry {
  public:
   ContentEntry(std::string kind, std::string name, std::string encoded, std::filesystem::path folder = {});
+  // Of the many entries of one folder, which they share.
+  ContentEntry(std::string kind, std::string name, std::string encoded,
+               std::shared_ptr<const std::filesystem::path> folder);
   ContentEntry(std::string kind, std::string name, const Data& description);
 
   const std::string& Kind() const { return _kind; }
@@ -31,13 +34,13 @@ class ContentEntry {
   // What the cooker wrote about it: a scene's nodes, a picture's place in its atlas. Decoded on each call.
   Data Describe() const { return Data::FromBinary(_encoded); }
   // Where a cooked file that the description names lies.
-  std::filesystem::path FilePath(std::string_view file) const { return _folder / file; }
+  std::filesystem::path FilePath(std::string_view file) const { return *_folder / file; }
 
  private:
   friend class Catalog;
 
   std::string _kind, _name, _encoded;
-  std::filesystem::path _folder;
+  std::shared_ptr<const std::filesystem::path> _folder;
   mutable std::shared_ptr<void> _loaded;
 };
 
