@@ -70,7 +70,8 @@ class Page {
   mutable unsigned _handle = 0;
   mutable float _scale = 1;  // of its size, on the device
   mutable IVec2 _held_size;
-  mutable bool _has_reduced_copies = false, _keeps_copies = false;
+  mutable bool _has_reduced_copies = false;
+  mutable int _copies = 0;  // reduced copies that it is held with
   mutable size_t _device_bytes = 0;
   mutable int _stale_begin = 0, _stale_end;  // the rows that the device has not seen
 };

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 // Atlases leave a few texels between pictures; smaller copies than a quarter would mix neighbours.
-constexpr int kSmallestCopyLevel = 2, kLevels = kSmallestCopyLevel + 1;
-// Past this a page is drawn from its reduced copies.
+constexpr int kSmallestCopyLevel = 2;
+// Past this a page is drawn from its reduced copies: the first of them, and the next each time that it doubles.
 constexpr float kMostTexelsPerPixel = 2;
 // A page that is only shown small is held at the size it is shown at, to the next sixteenth of its own, and no
 // less than half: smaller than that, it is drawn from reduced copies.
@@ -106,6 +106,19 @@ float ScaleShown(const Page& page, const DrawCall& call) {
   if (!page.may_be_coarse) return 1;
   if (std::isinf(call.least_texels_per_pixel)) return call.most_texels_per_pixel > 0 ? 1 : kLeastScale;
   return std::clamp(1 / call.least_texels_per_pixel, kLeastScale, 1.f);
+}
+
+// The reduced copies that the driver draws a call from, of a page held at `scale`: with the bias of the shader, the
+// copy of level n once n is nearer than n - 1 to the texels that a pixel covers, when they pass 2 to the n. A copy
+// that nothing draws from is not held.
+int CopiesShown(const Page& page, const DrawCall& call, float scale) {
+  int copies = 0;
+  if (!page.smooth) return copies;
+  for (float most = kMostTexelsPerPixel; copies < kSmallestCopyLevel && call.most_texels_per_pixel * scale > most;
+       most *= 2) {
+    ++copies;
+  }
+  return copies;
 }
 
 // Of each page that the lists show, one call that shows it as smallest and largest as they all do.
@@ -373,13 +386,12 @@ bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<co
   if (page._handle) {
     scale = Stepped(shown) > page._scale ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : page._scale;
   }
-  const bool shrinks = page.smooth && call.most_texels_per_pixel * scale > kMostTexelsPerPixel;
-  const bool keeps_copies = page._keeps_copies || shrinks;
-  if (!page._handle || scale != page._scale || keeps_copies != page._keeps_copies) {
-    Resize(page, scale, keeps_copies);
+  const int copies_shown = CopiesShown(page, call, scale), copies = std::max(page._copies, copies_shown);
+  if (!page._handle || scale != page._scale || copies != page._copies) {
+    Resize(page, scale, copies);
     to_store ? to_store->push_back(&page) : Store(page, true);
   }
-  return shrinks;
+  return copies_shown > 0;
 }
 
 void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
@@ -396,18 +408,18 @@ void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
 }
 
 // A page held at another size, or with reduced copies, gets a new texture, which is then filled whole.
-void GraphicsDevice::Resize(const Page& page, float scale, bool keeps_copies) {
+void GraphicsDevice::Resize(const Page& page, float scale, int copies) {
   page_bytes -= page._device_bytes;
   const IVec2 layer = page.LayerSize();
   page._scale = scale;
   page._held_size = scale == 1 ? layer : glm::max(IVec2(glm::round(Vec2(layer) * scale)), 1);
-  page._keeps_copies = keeps_copies;
+  page._copies = copies;
   page._has_reduced_copies = false;
   page._stale_begin = 0;
   page._stale_end = page.Height();
   page._device_bytes = 0;
   IVec2 size = page._held_size;
-  for (int level = 0; level < (keeps_copies ? kLevels : 1); ++level, size = HalfOf(size)) {
+  for (int level = 0; level <= copies; ++level, size = HalfOf(size)) {
     page._device_bytes += BytesOf(size) * page.Layers();
   }
   page_bytes += page._device_bytes;
@@ -422,7 +434,7 @@ void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
   }
   glGenTextures(1, &page._handle);
   glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, page._keeps_copies ? kLevels : 1, GL_RGBA8, page._held_size.x, page._held_size.y,
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + page._copies, GL_RGBA8, page._held_size.x, page._held_size.y,
                  page.Layers());
 }
 
@@ -448,7 +460,7 @@ void GraphicsDevice::Upload(const Page& page) {
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
   std::vector<LayerToSend> layers;
-  for (int layer = 0; layer < page.Layers(); ++layer) layers.push_back({&page, layer, page.LayerSize(), kLevels});
+  for (int layer = 0; layer < page.Layers(); ++layer) layers.push_back({&page, layer, page.LayerSize(), 1 + page._copies});
   MakeTexelBands(layers, kBandRows, [](const TexelBand& band) {
     if (band.level > 0) Send(band);
   });
@@ -456,9 +468,9 @@ void GraphicsDevice::UploadReducedCopies(const Page& page) {
 
 void GraphicsDevice::TakeLayers(const Page& page, std::vector<LayerToSend>& layers) {
   page._stale_begin = page._stale_end = 0;
-  page._has_reduced_copies = page._keeps_copies;
+  page._has_reduced_copies = page._copies > 0;
   for (int layer = 0; layer < page.Layers(); ++layer) {
-    layers.push_back({&page, layer, page._held_size, page._keeps_copies ? kLevels : 1});
+    layers.push_back({&page, layer, page._held_size, 1 + page._copies});
   }
 }
 
