@@ -12,6 +12,15 @@
 namespace engine {
 namespace {
 
+// Long enough that the steps of the frames do not click, short enough to sound like a stop.
+constexpr double kFadeOutSeconds = 0.08;
+
+struct FadingOut {
+  std::unique_ptr<Channel> channel;
+  float from;
+  double left = kFadeOutSeconds;
+};
+
 struct Desk {
   float volume = 1;
   bool paused = false;
@@ -19,6 +28,7 @@ struct Desk {
   std::vector<Playback*> playbacks;  // playing or paused, in the order of starting
   // A speaker lags a little behind the clock; these have ended for the game and are heard out.
   std::vector<std::unique_ptr<Channel>> ringing_out;
+  std::vector<FadingOut> fading_out;
   bool recording = false;
   double frames_owed = 0;
   std::vector<float> recorded;
@@ -78,6 +88,12 @@ void Mixer::Add(Playback& playback) { desk.playbacks.push_back(&playback); }
 
 void Mixer::Remove(Playback& playback) { std::erase(desk.playbacks, &playback); }
 
+void Mixer::FadeOut(std::unique_ptr<Channel> channel) {
+  if (!channel || !channel->IsRunning() || channel->HasEnded() || channel->Gain() <= 0) return;
+  const float from = channel->Gain();
+  desk.fading_out.push_back({std::move(channel), from});
+}
+
 void Mixer::AdvanceSounds() {
   if (desk.recording) MixIntoRecording(Clock::RealDelta());
   for (size_t i = desk.playbacks.size(); i-- > 0;) {
@@ -94,6 +110,13 @@ void Mixer::AdvanceSounds() {
 void Mixer::UpdateSpeaker() {
   if (!Speaker::IsOpen()) return;
   std::erase_if(desk.ringing_out, [](const auto& channel) { return channel->HasEnded(); });
+  // Each is silent for a whole frame before it goes, so that the speaker has glided down to nothing.
+  std::erase_if(desk.fading_out, [](FadingOut& fading) {
+    if (fading.channel->Gain() <= 0 || fading.channel->HasEnded()) return true;
+    fading.left -= Clock::RealDelta();
+    fading.channel->SetGain(fading.from * static_cast<float>(std::max(0.0, fading.left / kFadeOutSeconds)));
+    return false;
+  });
   std::vector<Channel*> starting;
   for (Playback* playback : desk.playbacks) {
     if (Channel* channel = playback->UpdateChannel()) starting.push_back(channel);

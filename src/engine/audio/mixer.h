@@ -2,11 +2,13 @@
 // Until a speaker is opened nothing is decoded or mixed, and sounds only take their time.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+class Channel;
 class Playback;
 
 class Mixer {
@@ -38,6 +40,8 @@ class Mixer {
 
   static void Add(Playback& playback);
   static void Remove(Playback& playback);
+  // A channel cut off at once would click: one that is heard fades out before it goes.
+  static void FadeOut(std::unique_ptr<Channel> channel);
   static float GainOf(std::string_view group);
 };
 

@@ -29,7 +29,7 @@ void Playback::Stop() {
   if (_state != State::kStopped) Mixer::Remove(*this);
   _state = State::kStopped;
   _position = 0;
-  _channel.reset();
+  Mixer::FadeOut(std::move(_channel));
   _playing.reset();
 }
 
@@ -44,7 +44,7 @@ void Playback::Resume() {
 void Playback::SetPosition(float seconds) {
   const Asset<Sound>& current = _playing ? _playing : sound;
   _position = current ? std::clamp(seconds, 0.f, current->Length()) : 0;
-  _channel.reset();
+  Mixer::FadeOut(std::move(_channel));
   _wants_channel = true;
 }
 

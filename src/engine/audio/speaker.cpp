@@ -154,9 +154,14 @@ void Channel::Pause() {
 
 void Channel::Set(float gain, float pitch, bool loop) {
   _loop = loop;
-  alSourcef(_source, AL_GAIN, gain);
+  SetGain(gain);
   alSourcef(_source, AL_PITCH, pitch);
   alSourcei(_source, AL_LOOPING, loop && !_stream);
+}
+
+void Channel::SetGain(float gain) {
+  _gain = gain;
+  alSourcef(_source, AL_GAIN, gain);
 }
 
 void Channel::Feed() {

@@ -35,6 +35,8 @@ class Channel {
   static void StartTogether(std::span<Channel* const> channels);
   void Pause();
   void Set(float gain, float pitch, bool loop);
+  void SetGain(float gain);
+  float Gain() const { return _gain; }
   // Decodes ahead for a streamed sound.
   void Feed();
 
@@ -48,6 +50,7 @@ class Channel {
   std::vector<unsigned> _stream_buffers, _free_buffers;
   unsigned _source = 0;
   bool _loop, _running = false;
+  float _gain = 1;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <numeric>
 
+#include "cook/sound/recipe.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
+#include "engine/formats/files.h"
 #include "support/support.h"
 
 namespace {
@@ -20,9 +22,9 @@ double Loudness(std::span<const float> samples) {
   return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
 }
 
-// Lets a change reach the speaker, which glides to it.
+// Lets a change reach the speaker, which glides to it, and a stopped sound fade out.
 double LoudnessNow() {
-  RunFrames(3);
+  RunSeconds(0.1);
   return Loudness(Hear(2));
 }
 
@@ -76,6 +78,43 @@ TEST(Mixer, AStartedSoundReachesTheMixThroughEveryVolume) {
   EXPECT_GT(LoudnessNow(), full / 10);
   engine.Stop();
   EXPECT_LT(LoudnessNow(), 1e-5);
+}
+
+// A held tone of a thousand hertz, which each millisecond holds whole.
+Asset<Sound> Hum() {
+  const std::filesystem::path file = TestFolder() / "hum.ogg";
+  WriteFile(file, cook::Recipe(Data::FromYaml("{loop: 1, mix: tone 1000 1 env=hold}"), {}).Render().ToVorbis());
+  return std::make_shared<Sound>("hum", 1, file);
+}
+
+TEST(Mixer, AStoppedSoundFadesOutWithoutAClick) {
+  ASSERT_TRUE(Mixer::OpenRecorder());
+  Playback hum;
+  hum.sound = Hum();
+  hum.loop = true;
+  hum.Play();
+  RunFrames(10);
+  Mixer::TakeRecording();
+  constexpr int kFramesBefore = 10;
+  RunFrames(kFramesBefore);
+  hum.Stop();
+  RunSeconds(0.5);
+  const std::vector<float> heard = Mixer::TakeRecording();
+
+  constexpr size_t kMillisecond = Mixer::kRecordingRate / 1000 * 2;
+  std::vector<double> envelope;
+  for (size_t at = 0; at + kMillisecond <= heard.size(); at += kMillisecond) {
+    envelope.push_back(Loudness(std::span(heard).subspan(at, kMillisecond)));
+  }
+  const double level = envelope.front();
+  ASSERT_GT(level, 0.05);
+  double steepest = 0;
+  for (size_t i = 1; i < envelope.size(); ++i) steepest = std::max(steepest, envelope[i - 1] - envelope[i]);
+  // The tone itself wavers by some 5% from one millisecond to the next; cut off, it fell by 80%.
+  EXPECT_LT(steepest / level, 0.1);
+  const auto stop = static_cast<size_t>(kFramesBefore * kTestFrameSeconds * 1000);
+  EXPECT_GT(envelope.at(stop + 20), level / 2);
+  EXPECT_LT(envelope.at(stop + 150), 1e-5);
 }
 
 TEST(Mixer, SoundsOfOneFrameStartOnTheSameSample) {
