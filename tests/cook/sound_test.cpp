@@ -4,8 +4,10 @@
 
 #include "cook/cooker.h"
 #include "cook/files.h"
+#include "cook/sound/orchestra.h"
 #include "cook/sound/recipe.h"
 #include "cook/sound/score.h"
+#include "cook/sound/speech.h"
 #include "engine/content/catalog.h"
 #include "support/support.h"
 
@@ -82,6 +84,20 @@ TEST(Recording, LoopsAreCentredOnZeroAndKeepTheirSeam) {
     EXPECT_NEAR(sum / turn, 0, 1e-4) << side;
     EXPECT_NEAR(sound.samples[side], sound.samples[sound.samples.size() - 2 + side], 0.01) << side;
   }
+}
+
+// Sounds are cooked on many threads in no set order; what one sounds like must not depend on what came before it.
+TEST(Recording, ALineOrATuneSoundsTheSameWhateverWasMadeBeforeIt) {
+  for (const auto& [language, line, other] : {std::tuple("English", "Over the net!", "Something else, and longer."),
+                                              std::tuple("Russian", "Через сетку!", "Что-то совсем другое.")}) {
+    const Recording first = Speak(language, line);
+    (void)Speak(language, other);
+    EXPECT_EQ(Speak(language, line).samples, first.samples) << language;
+  }
+  const Note kNotes[] = {{.start = 0, .length = 0.3, .program = 73, .key = 72}, {.start = 0.1, .program = kDrumKit}};
+  const Recording first = Perform(kNotes, 0.5);
+  (void)Perform(std::span(kNotes).first(1), 1);
+  EXPECT_EQ(Perform(kNotes, 0.5).samples, first.samples);
 }
 
 class CookedSounds : public testing::Test {

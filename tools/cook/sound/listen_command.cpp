@@ -1,6 +1,6 @@
 // `clubtown-cook sounds FOLDER [WORD]` copies cooked sounds out under their names, to be heard, and measures them: the
-// length, the loudness against the level that all share, the peak, the mean, the first or last sample, the silence
-// at the start and the end, and the loudness of the last 40 ms against the sound's own.
+// length, the loudness against its own level (the one that all share, times its volume), the peak, the mean, the first
+// or last sample, the silence at the start and the end, and the loudness of the last 40 ms against the sound's own.
 #include <algorithm>
 #include <cmath>
 
@@ -26,11 +26,13 @@ void CopySounds(Command::Arguments arguments) {
     const std::string bytes = ReadFile(entry->FilePath(sound["file"].Text()));
     WriteFile(copy, bytes);
     const Recording::Figures heard = Recording::Decode(bytes).Measure();
+    const Data* volume_given = sound.Find("volume");
+    const double volume = volume_given ? volume_given->Number() : 1;
     fmt::print(
         "{:6.2f} s {:6.1f} dB {:6.1f} dB peak {:7.4f} offset {:6.3f} edge {:5.2f} s {:5.2f} s silent {:6.1f} dB end  "
         "{}\n",
-        sound["frames"].Number() / sound["rate"].Number(), Decibels(heard.loudness), Decibels(heard.peak), heard.offset,
-        heard.edge, heard.head, heard.tail, Decibels(heard.ending), copy.string());
+        sound["frames"].Number() / sound["rate"].Number(), Decibels(heard.loudness / volume), Decibels(heard.peak),
+        heard.offset, heard.edge, heard.head, heard.tail, Decibels(heard.ending), copy.string());
   }
 }
 

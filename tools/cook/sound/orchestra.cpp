@@ -52,17 +52,7 @@ std::optional<int> Find(const Names& names, std::string_view name) {
 
 class Synthesiser {
  public:
-  Synthesiser() {
-    static fluid_settings_t* const settings = MakeSettings();
-    _synth.reset(new_fluid_synth(settings));
-    if (!_synth || fluid_synth_sfload(_synth.get(), kSoundFont, true) == FLUID_FAILED) {
-      throw std::runtime_error(fmt::format("cannot load {}; install fluid-soundfont-gm", kSoundFont));
-    }
-  }
-
-  void Reset() {
-    fluid_synth_system_reset(_synth.get());
-    _channels = {{kDrumKit, kDrumChannel}};
+  Synthesiser() : _synth(NewSynth(), delete_fluid_synth) {
     for (int i = 0; i < kChannels; ++i) fluid_synth_cc(_synth.get(), i, kReverbController, kReverbAmount);
   }
 
@@ -94,6 +84,23 @@ class Synthesiser {
     return settings;
   }
 
+  static fluid_synth_t* NewSynth() {
+    static std::mutex one_at_a_time;
+    const std::lock_guard lock(one_at_a_time);
+    static fluid_settings_t* const settings = MakeSettings();
+    const auto load = [] {
+      fluid_synth_t* synth = new_fluid_synth(settings);
+      if (!synth || fluid_synth_sfload(synth, kSoundFont, true) == FLUID_FAILED) {
+        throw std::runtime_error(fmt::format("cannot load {}; install fluid-soundfont-gm", kSoundFont));
+      }
+      return synth;
+    };
+    // FluidSynth keeps a sound font's samples while any synthesiser has it loaded. This one never goes, so that each
+    // later one finds them read.
+    [[maybe_unused]] static fluid_synth_t* const keeps_the_samples = load();
+    return load();
+  }
+
   int ChannelOf(const Note& note) {
     if (const auto found = _channels.find(note.program); found != _channels.end()) return found->second;
     const int used = static_cast<int>(_channels.size());
@@ -103,24 +110,9 @@ class Synthesiser {
     return _channels[note.program] = channel;
   }
 
-  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> _synth{nullptr, delete_fluid_synth};
-  std::map<int, int> _channels;  // by program
+  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> _synth;
+  std::map<int, int> _channels = {{kDrumKit, kDrumChannel}};  // by program
 };
-
-// A synthesiser is slow to make, so they are handed on between threads. FluidSynth shares the samples among them.
-std::shared_ptr<Synthesiser> BorrowSynthesiser() {
-  static std::mutex mutex;
-  static auto& idle = *new std::vector<Synthesiser*>;
-  const std::lock_guard lock(mutex);
-  if (idle.empty()) idle.push_back(new Synthesiser);
-  Synthesiser* borrowed = idle.back();
-  idle.pop_back();
-  borrowed->Reset();
-  return {borrowed, [](Synthesiser* returned) {
-            const std::lock_guard lock(mutex);
-            idle.push_back(returned);
-          }};
-}
 
 }  // namespace
 
@@ -141,13 +133,15 @@ Recording Perform(std::span<const Note> notes, double ring) {
   }
   std::ranges::stable_sort(strokes, {}, &Stroke::time);
 
-  const std::shared_ptr<Synthesiser> synthesiser = BorrowSynthesiser();
+  // A synthesiser of its own: one that has played before still carries some of it, in its reverberation and its
+  // voices, and what it played would depend on which thread had it last. FluidSynth shares the samples among them.
+  Synthesiser synthesiser;
   Recording recording{.channels = 2};
   for (const Stroke& stroke : strokes) {
-    synthesiser->RenderUntil(stroke.time, recording.samples);
-    stroke.press ? synthesiser->Press(*stroke.note) : synthesiser->Release(*stroke.note);
+    synthesiser.RenderUntil(stroke.time, recording.samples);
+    stroke.press ? synthesiser.Press(*stroke.note) : synthesiser.Release(*stroke.note);
   }
-  if (!strokes.empty()) synthesiser->RenderUntil(strokes.back().time + ring, recording.samples);
+  if (!strokes.empty()) synthesiser.RenderUntil(strokes.back().time + ring, recording.samples);
   return recording;
 }
 

@@ -15,7 +15,7 @@
 namespace cook {
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 constexpr std::string_view kKind = "sound";
 constexpr std::string_view kBlocksKey = "blocks";
 constexpr char kLibraryFile[] = "sounds/library.blocks.yaml";
@@ -52,7 +52,11 @@ void Fulfil(Job& job, const Order& order) {
   const SoundShape shape = SoundShape::Of(job.Store().Read(file));
   const std::string folder = order.language.empty() ? "NonLanguage" : "MultiLanguage/" + order.language;
   job.Add(std::string(kKind), fmt::format("Sounds/{}/{}", folder, order.name),
-          Data::Map{{"file", file}, {"frames", shape.frames}, {"rate", shape.rate}, {"channels", shape.channels}},
+          Data::Map{{"file", file},
+                    {"frames", shape.frames},
+                    {"rate", shape.rate},
+                    {"channels", shape.channels},
+                    {"volume", order.volume}},
           order.origin);
 }
 
