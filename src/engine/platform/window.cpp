@@ -152,9 +152,14 @@ void Window::MatchScreenSize() {
   Screen::Resize(pixels);
 }
 
+// Back from full screen the window takes the size it had, and the screen follows at once: where no window manager
+// honours the change, no window event tells of it.
 void Window::ToggleFullScreen() {
   const bool is_full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN;
+  if (!is_full) SDL_GetWindowSize(_window, &_windowed_size.x, &_windowed_size.y);
   SDL_SetWindowFullscreen(_window, is_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (is_full && _windowed_size != IVec2()) SDL_SetWindowSize(_window, _windowed_size.x, _windowed_size.y);
+  MatchScreenSize();
 }
 
 Vec2 Window::PixelAt(int x, int y) const {

@@ -32,6 +32,7 @@ class Window {
   Vec2 PixelAt(int x, int y) const;
 
   SDL_Window* _window;
+  IVec2 _windowed_size;  // before it went full screen
 };
 
 }  // namespace engine
