@@ -28,6 +28,21 @@ TEST(BackKey, ClosesTheSettingsBeforeAskingToQuit) {
   EXPECT_EQ(player.Scene(), "MainMenu");
 }
 
+// The film is left by the back key as by its skip button, while it plays and at its end.
+TEST(BackKey, SkipsTheFilm) {
+  Player player({.scene = "MainMenu"});
+  for (const bool at_the_end : {false, true}) {
+    player.Wait(1);
+    player.Tap("PlayVideoButton");
+    player.Until("VideoPlayer");
+    player.WaitForEvent("sound", "Film");
+    if (at_the_end) player.WaitFor("the end screen", [&] { return player.PointOf("Skip").x < 741; });
+    player.PressKey("Escape");
+    player.Until("MainMenu", 5);
+    player.ForgetEvents();
+  }
+}
+
 // A language whose bundle the server no longer has asks for an update, over the settings. That panel cannot be
 // closed, and the back key neither closes the settings behind it nor asks to quit.
 TEST(BackKey, StaysWithThePanelThatAsksForAnUpdate) {

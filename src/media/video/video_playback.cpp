@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween/tween.h"
 #include "engine/ui/image.h"
+#include "framework/agents/key_listener.h"
 #include "framework/agents/service_container.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "media/audio/audio_controller.h"
@@ -49,6 +50,7 @@ void VideoPlayback::OnCreated() {
   Platform::SetSleepTimeout(Platform::kNeverSleep);
   Music().Mute(true, /*save_prefs=*/false);
   OrderedViewsManager::AddView(this, kViewOrder);
+  KeyListener::TakeBackKey({this, &VideoPlayback::SkipVideo});  // as the skip button does
 
   player->started.Add(this, &VideoPlayback::OnStarted);
   player->ended.Add(this, &VideoPlayback::OnEnded);
