@@ -28,6 +28,26 @@ TEST(BackKey, ClosesTheSettingsBeforeAskingToQuit) {
   EXPECT_EQ(player.Scene(), "MainMenu");
 }
 
+// An advert, here one that the testers' menu asks for, is left by the back key as by its close button, without the
+// reward; the menu under it stays.
+TEST(BackKey, ClosesTheAdvertAndNothingUnderIt) {
+  Player player({.scene = "MainMenu", .arguments = {"--ads", "all"}});
+  player.Wait(1);
+  for (int tap = 0; tap < 6; ++tap) player.Tap("HiddenInformation");
+  player.Wait(0.5);
+  player.Type("8352");
+  player.Tap("Enter");
+  player.Wait(1);
+  player.Drag({900, 560}, {900, 100});
+  player.Wait(1);
+  player.Tap("RewardedScope/Rewarded");
+  player.WaitToSee("RewardedCard/Close");
+  PressBack(player);
+  EXPECT_FALSE(player.Sees("RewardedCard"));
+  EXPECT_TRUE(player.Sees("HiddenWindow"));
+  EXPECT_EQ(player.Find("RewardedScope/Status").text, "Reward failed");
+}
+
 // The film is left by the back key as by its skip button, while it plays and at its end.
 TEST(BackKey, SkipsTheFilm) {
   Player player({.scene = "MainMenu"});

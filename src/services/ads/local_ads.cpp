@@ -4,6 +4,7 @@
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/agents/key_listener.h"
 #include "framework/agents/next_frame_call.h"
 #include "framework/agents/service_container.h"
 #include "framework/ui/canvas_constructor.h"
@@ -60,6 +61,7 @@ void AdCard::OnFirstFrame() {
   _held_time_scale = Clock::Scale();
   Clock::SetScale(0);
   StartRoutine(CountDown());
+  KeyListener::TakeBackKey({this, &AdCard::Close});  // as a phone's back key leaves an advert
 }
 
 Routine AdCard::CountDown() {
