@@ -143,6 +143,25 @@ TEST(BackKey, SparesTheDollThatWasToBeDeleted) {
   child.WaitToSee("Question/Box/Answers/No");
 }
 
+// The doll being made is finished by the back key, as by the complete button, and not lost with the club.
+TEST(BackKey, FinishesTheDollBeingMade) {
+  ClubVisitor child({.scene = "SportClubLocation",
+                     .settings = {{"SportClub_tutorial", 1},
+                                  {"SpotClubLocationTutorial", 1},
+                                  {"Characters_first_time_creatorSportClubLocation", 1}}});
+  child.Tap("ShowHide");
+  child.Wait(1.2);
+  child.Tap("Strip/Create");
+  child.WaitToSee("Creation/Complete");
+  PressBack(child);
+  EXPECT_EQ(child.Scene(), "SportClubLocation");
+  EXPECT_FALSE(child.Sees("Creation/Complete"));
+  EXPECT_EQ(child.FindAll("AvatarContainer").size(), 1u);
+  EXPECT_FALSE(child.Setting("LocationCharactersSkins_SPORT_CLUB").IsNull());
+  PressBack(child);
+  child.Until("Map");
+}
+
 // With the testers' overlay on and an error in its log, in the sport club, the bin in view.
 class TestersLogInTheClub : public testing::Test {
  protected:

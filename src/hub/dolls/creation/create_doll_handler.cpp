@@ -1,5 +1,6 @@
 #include "hub/dolls/creation/create_doll_handler.h"
 
+#include "framework/agents/key_listener.h"
 #include "gameflow/currencies/resource_view.h"
 #include "hub/dolls/creation/get_random_name.h"
 
@@ -32,10 +33,18 @@ void CreateDollHandler::OpenPanel() {
   _create->Init(*_skinsDataForClub);
   _avatarName->ResetState();
   panel->Hide();
+  _backKey = QEL::KeyListener::TakeBackKey({this, &CreateDollHandler::OnBackKey});
+}
+
+// The back key finishes the doll as the complete button does, when that may be pressed: leaving the club instead
+// would lose her.
+void CreateDollHandler::OnBackKey() {
+  if (complete->IsEnabled() && complete->TakesFingers()) complete->Click();
 }
 
 void CreateDollHandler::ClosePanel() {
   if (!_createPersonage->IsSelfActive()) return;
+  QEL::KeyListener::Release(std::exchange(_backKey, {}));
   if (_avatarName->GetName().empty()) _avatarName->SetRandomName();
   _buttonScale.Kill();
   _button->SetLocalScale(_scale);

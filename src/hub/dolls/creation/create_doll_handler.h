@@ -3,6 +3,7 @@
 #pragma once
 
 #include "characters/skeleton_initializers.h"
+#include "engine/input/input.h"
 #include "engine/ui/text_field.h"
 #include "gameflow/currencies/resource_view_interactive.h"
 #include "hub/dolls/creation/create_person_controller.h"
@@ -44,6 +45,7 @@ class CreateDollHandler : public Subscriber {
   void OnCreated() override;
   void OnEnabled() override { Listen(panel->OnCreateAvatarCall, &CreateDollHandler::OpenPanel); }
   void ShowScreen(bool show);
+  void OnBackKey();
 
   Asset<LocationSkinSetter> skinSetter;
   Ref<Game::Characters_UI::Scripts::Panel> panel;
@@ -58,4 +60,5 @@ class CreateDollHandler : public Subscriber {
   Tween _buttonScale;
   Ref<Other::DiamondsAccrual> _diamondsAccrual;
   Asset<SkinsDataForClub> _skinsDataForClub;
+  Callback<Key> _backKey;
 };
