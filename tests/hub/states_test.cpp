@@ -189,7 +189,7 @@ TEST_F(States, AMannequinDressesOnlyThePlayersOwnDollsInWhatItShowed) {
   RunSeconds(1);
   const auto outfit = Named("Mannequin/Outfit");
   const auto shown = [&] { return outfit->Get<OutfitVariantController>()->GetVariantForPersonage().at(0).skinName; };
-  const auto avatar = ClubDolls::Active().at(0), ready_made = AddDoll({-6, -3.5f});
+  const auto avatar = ClubDolls::Active().at(0), ready_made = AddDoll({-7.5f, -3.5f});
   const std::string first = shown();
 
   Carry(At(outfit), Middle(ready_made));

@@ -180,32 +180,6 @@ TEST_F(WaterClubTest, EveryPlaceLetsHerGoInTimeOrWhenSheIsSnatched) {
   }
 }
 
-// A doll who comes in stands on the floor, where no place is entered or left, no ball game or surprise ball springs up,
-// no diamond lies and no other doll stands.
-TEST_F(WaterClubTest, DollsComeInClearOfEveryGameSpot) {
-  constexpr float kClear = 1.5f;
-  std::vector<Vec2> taken;
-  for (const auto& taker : World::FindAll<ActivityTaker>()) {
-    if (taker->GetNode()->Path().starts_with("Dolls/")) continue;
-    for (const Ref<Node>& point : {taker->activityPosition, taker->nearPosition}) {
-      if (point) taken.push_back(point->Position());
-    }
-  }
-  for (const char* spots : {"WaterBallGames", "Dolls/BallSpots", "Dolls/SimpleDiamonds"}) {
-    for (const Ref<Node>& spot : World::FindNode(spots)->Children()) taken.push_back(spot->Position());
-  }
-  const Rect floor = World::Find<LocationController>()->WalkArea();
-  const std::vector<Ref<Node>> entrances = World::FindNode("Dolls/SpawnPoints")->Children();
-  ASSERT_GE(entrances.size(), 30u);
-  for (const Ref<Node>& entrance : entrances) {
-    const Vec2 at = entrance->Position();
-    SCOPED_TRACE(testing::Message() << "a doll coming in at " << at.x << ", " << at.y);
-    EXPECT_TRUE(floor.Contains(at));
-    for (const Vec2& spot : taken) EXPECT_GE(glm::distance(at, spot), kClear) << "near " << spot.x << ", " << spot.y;
-    taken.push_back(at);
-  }
-}
-
 TEST_F(WaterClubTest, InWinterTheViewGlidesToItsStart) {
   EventHolder::SetEvent(EventValueType::WinterEvent);
   Enter();

@@ -1,6 +1,7 @@
 #include "clubs/water/games/ball_games.h"
 
 #include "clubs/shared/game_place_states.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "hub/items/states/state_factories.h"
 #include "media/audio/location_sounds.h"
@@ -110,6 +111,17 @@ void WaterGamePlacesController::OnEnabled() {
   Listen(PersonageActivity::onBreakTaker, [this](TakerType kind, Ref<Node> doll) {
     if (kind == takerType) RemovePlacesOf(doll);
   });
+}
+
+void WaterGamePlacesController::KeepFloor(PlayAreas& areas) const {
+  const Ref<Collider> ground = gamePlaceTemplate->Get<Collider>();
+  const Rect footprint = ground ? ground->Bounds() : Rect();
+  const Vec2 origin = gamePlaceTemplate->GetNode()->Position();
+  for (const Ref<Node>& anchor : GetNode()->Children()) {
+    const Vec2 shift = Vec2(anchor->Position()) - origin;
+    areas.Keep({footprint.min + shift, footprint.max + shift});
+    areas.KeepRound(anchor->Position());
+  }
 }
 
 void WaterGamePlacesController::CreatePlace(Ref<Node> doll) {

@@ -3,6 +3,7 @@
 
 #include "clubs/shared/game_ball.h"
 #include "clubs/shared/game_place.h"
+#include "hub/location/play_areas.h"
 
 namespace Location::WaterClub {
 
@@ -74,9 +75,12 @@ class WaterBallGamePlaceTaker : public GamePlaceTaker {
 
 // Puts a place out at the nearest free one of its children when a doll picks up the gear, and takes it away again when
 // one of the dolls who used it gives up and at most one is left.
-class WaterGamePlacesController : public Subscriber {
+class WaterGamePlacesController : public Subscriber, public IPlayGround {
  public:
   AUTHORED(WaterGamePlacesController, Subscriber, activityType, takerType, gamePlaceTemplate);
+
+  // The ground that a place would take at each of them.
+  void KeepFloor(PlayAreas& areas) const override;
 
  private:
   struct PlaceInitiatorPair {

@@ -15,6 +15,11 @@ void CharacterBallsGenerator::Initialization(Vec3 ballScale) {
     GenerateBalls(ballScale);
 }
 
+void CharacterBallsGenerator::KeepFloor(PlayAreas& areas) const {
+  if (!positionsHolder) return;
+  for (const Ref<Node>& spot : positionsHolder->Children()) areas.KeepRound(spot->Position());
+}
+
 void CharacterBallsGenerator::GenerateBalls(Vec3 ballScale) {
   const int all = PurchasedItemsGetter::GetAllLocationContentCount();
   const int locked = PurchasedItemsGetter::IsThereAnyNotPurchasedContent();

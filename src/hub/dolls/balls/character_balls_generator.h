@@ -3,15 +3,18 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "hub/location/play_areas.h"
 
 namespace Location::CharacterBalls {
 
-class CharacterBallsGenerator : public Component {
+class CharacterBallsGenerator : public Component, public IPlayGround {
  public:
   AUTHORED(CharacterBallsGenerator, Component, maxPyedAndFreeContentPercent, percentGenerationBallInPosition,
            ballsPrefabs, positionsHolder);
 
   void Initialization(Vec3 ballScale);
+  // Dolls stand clear of the spots, where a ball would be hidden.
+  void KeepFloor(PlayAreas& areas) const override;
 
  private:
   void GenerateBalls(Vec3 ballScale);

@@ -17,6 +17,12 @@ static void GenerateDiamondBonus(Ref<Node> prefab, Ref<Node> place, float scale)
   MakeCopyAt(prefab, place->Position(), place)->SetLocalScale(Vec2(scale));
 }
 
+void DiamondBonusesGenerator::KeepFloor(PlayAreas& areas) const {
+  for (const Ref<Node>& holder : {simpleDiamondsPositionsHolder, rewardDiamondsPositionsHolder}) {
+    for (const Ref<Node>& place : PlacesOf(holder)) areas.KeepRound(place->Position());
+  }
+}
+
 void DiamondBonusesGenerator::Initialization() {
   if (!Settings::Has(kSportClubTutorialKey)) return;
   for (const Ref<Node>& place : PlacesOf(rewardDiamondsPositionsHolder))

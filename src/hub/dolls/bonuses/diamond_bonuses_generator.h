@@ -3,16 +3,19 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "hub/location/play_areas.h"
 
 namespace Location::DamondBonuses {
 
-class DiamondBonusesGenerator : public Component {
+class DiamondBonusesGenerator : public Component, public IPlayGround {
  public:
   AUTHORED(DiamondBonusesGenerator, Component, simpleDiamondPrefab, rewardDiamondPrefab, simpleDiamondsPositionsHolder,
            rewardDiamondsPositionsHolder, minSimpleDiamondsCount, maxSimpleDiamondsCount);
 
   void Initialization();
   void CheckAuthoring() override;
+  // Dolls stand clear of the places, where a diamond would be hidden.
+  void KeepFloor(PlayAreas& areas) const override;
 
  private:
   Ref<Node> simpleDiamondPrefab, rewardDiamondPrefab;

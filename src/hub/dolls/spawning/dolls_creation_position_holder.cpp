@@ -1,5 +1,9 @@
 #include "hub/dolls/spawning/dolls_creation_position_holder.h"
 
+#include "hub/location/club_dolls.h"
+#include "hub/location/personage/personage_controller.h"
+#include "hub/location/play_areas.h"
+
 namespace Location {
 
 REGISTER(DollsCreationPositionHolder);
@@ -25,7 +29,11 @@ void DollsCreationPositionHolder::Load() {
 }
 
 Vec3 DollsCreationPositionHolder::GetFreePosition() {
-  return _used < positionsList.size() ? WithZ(positionsList[_used++]) : RandomPointInBounds();
+  if (_used < positionsList.size()) return WithZ(positionsList[_used++]);
+  std::vector<Vec2> taken = positionsList;
+  for (const auto& doll : ClubDolls::Active()) taken.emplace_back(doll->GetNode()->Position());
+  const std::optional<Vec2> spread = PlayAreas::Now().SpreadPoint(_area, taken);
+  return spread ? WithZ(*spread) : RandomPointInBounds();
 }
 
 Vec3 DollsCreationPositionHolder::GetNearPosition(Vec2 target) const {

@@ -20,7 +20,7 @@ class DollsCreationPositionHolder : public Subscriber {
   void ChangeMinYposition(float posY) { _area.min.y = posY; }
 
   bool IsHasPositions() const { return !positionsList.empty(); }
-  // Each point is given once.
+  // Each point is given once. Then come points of the floor clear of the games, as far from the others as may be.
   Vec3 GetFreePosition();
   Vec3 RandomPointInBounds() const { return WithZ(RandomPointIn(_area)); }
   // Somewhere by the nearest point, used or not.

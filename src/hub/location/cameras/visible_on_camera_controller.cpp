@@ -5,6 +5,7 @@
 #include "hub/location/club_dolls.h"
 #include "hub/location/personage/personage.h"
 #include "hub/location/personage/personage_senses.h"
+#include "hub/location/play_areas.h"
 
 namespace Location {
 namespace {
@@ -56,7 +57,9 @@ void VisibleOnCameraController::CallIn(PersonageController& doll) const {
   const Rect spots{{GetScreen::left() + kEdgeMargin, _yMIN}, {GetScreen::right() - kEdgeMargin, _yMAX}};
   doll.KillAllMovements();
   doll.EnableObstaclesDetectionCollider(true);
-  doll.MovementController()->StartRandomMoving(RandomPointIn(spots));
+  const PlayAreas areas = PlayAreas::Now();
+  doll.MovementController()->StartRandomMoving(
+      areas.SpreadPoint(spots, {}).value_or(areas.NearestClear(RandomPointIn(spots), spots)));
   doll.AnimationController()->SetWalkAnimation();
   doll.StartCheckActivities(true);
 }

@@ -7,6 +7,7 @@
 #include "hub/location/personage/personage_effects.h"
 #include "hub/location/personage/personage_senses.h"
 #include "hub/location/personage/personage_skeleton_initializer.h"
+#include "hub/location/play_areas.h"
 #include "hub/location/wishes/personage_communication_controller.h"
 
 namespace Location {
@@ -199,6 +200,9 @@ void PersonageController::RaycasterOnActivityRaycasted(Ref<ActivityTaker> taker)
 }
 
 void PersonageController::RaycasterOnPersonageRaycasted(Ref<PersonageController> opponent) {
+  // Two who meet on a game walk on, and talk where they are in nobody's way.
+  const PlayAreas areas = PlayAreas::Now();
+  if (!areas.IsClear(GetNode()->Position()) || !areas.IsClear(opponent->GetNode()->Position())) return;
   isHeDialogStarted = isOnDialog = opponent->isOnDialog = true;
   CommunicationController()->ConectPersonage(opponent);
   CommunicationController()->StartDialogWithPersonage();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "hub/location/personage/personage.h"
+#include "hub/location/play_areas.h"
 
 namespace Location {
 namespace {
@@ -38,16 +39,22 @@ void PersonageMovementController::Initialize() {
   _bounds = _doll->PositionsLimitter()->WalkArea();
 }
 
+// She heads for a point where she may stand, clear of the games.
 Vec2 PersonageMovementController::FarPoint() const {
+  const PlayAreas areas = PlayAreas::Now();
   const float x = GetNode()->Position().x;
   const float least = std::min(std::abs(_bounds.Width()) / 2, kLeastWalk);
   Vec2 point;
+  std::optional<Vec2> far;
   for (int draw = 0; draw < kMostDraws; ++draw) {
     point = RandomPointInBounds();
-    if (std::abs(point.x - x) >= least) return point;
+    if (std::abs(point.x - x) < least) continue;
+    if (areas.IsClear(point)) return point;
+    if (!far) far = point;
   }
   // From the middle of a narrow area only the edges are far enough.
-  return {x < _bounds.Center().x ? _bounds.max.x : _bounds.min.x, point.y};
+  return areas.NearestClear(far.value_or(Vec2(x < _bounds.Center().x ? _bounds.max.x : _bounds.min.x, point.y)),
+                            _bounds);
 }
 
 void PersonageMovementController::StartRandomMoving(Vec2 toPoint) {
@@ -94,7 +101,8 @@ void PersonageMovementController::OnFrame() {
   if (_xBeforeStep == GetNode()->Position().x) ReStartRandomMoving();
   KeepInBounds();
   if (std::abs(_pointToMove.x - GetNode()->Position().x) >= kArrived) return;
-  if (Random::Int(0, 2) == 0) return WalkOn(FarPoint());
+  // She stops only where she is in no game's way.
+  if (Random::Int(0, 2) == 0 || !PlayAreas::Now().IsClear(GetNode()->Position())) return WalkOn(FarPoint());
   _desiredVelocity = {};
   _doll->currentPosition = PersonagePosition::STAY;
   _doll->AnimationController()->SetIdleAnimation(PersonagePosition::STAY);
