@@ -261,3 +261,24 @@ TEST(DollsPlay, TheClubsOwnAvatarsComeOnceAndReplaceNobody) {
 }
 
 }  // namespace
+
+// A card let go over the lane: the doll comes in just in front of it, where the finger was, and not by some far-off
+// entrance.
+TEST(DollsPlay, ADollLetDownOverTheLaneStandsInFrontOfItWhereTheFingerWas) {
+  Child child(
+      AfterTheLessons({{"LocationCharactersSkins_SPORT_CLUB",
+                        engine::ToJson(Game::Scripts::SaveModule::CharactersSkinsSave{{{1000, "Mine", {}}}})}}));
+  const SeenNode spot = child.Find("BowlingAlley/Lane/FirstSpot");  // where a bowler stands, halfway along
+  child.LookAt(spot.world.x);
+  child.OpenPanel();
+  const SeenNode card = child.Find("AvatarContainer");
+  child.Press(card);
+  child.MoveTo(card.screen + engine::Vec2(0, -150), 0.2);
+  child.MoveTo(child.ScreenPoint(spot.world), 0.4);
+  child.Lift();
+  child.Wait(1);
+  const std::vector<SeenNode> dolls = child.Dolls();
+  ASSERT_THAT(dolls, SizeIs(1));
+  EXPECT_NEAR(dolls[0].world.x, spot.world.x, 0.6f);
+  EXPECT_LT(dolls[0].world.y, spot.world.y - 0.9f);  // the lane reaches 1 below it
+}

@@ -37,9 +37,8 @@ Vec3 DollsCreationPositionHolder::GetFreePosition() {
 }
 
 Vec3 DollsCreationPositionHolder::GetNearPosition(Vec2 target) const {
-  const auto distance = [target](Vec2 point) { return glm::distance(point, target); };
-  const Vec2 nearest = IsHasPositions() ? std::ranges::min(positionsList, {}, distance) : Vec2();
-  return WithZ(RandomPointIn({nearest - kScatter, nearest + kScatter}));
+  const Vec2 near = target + RandomPointIn({Vec2(-kScatter), Vec2(kScatter)});
+  return WithZ(PlayAreas::Now().NearestClear(near, _area));
 }
 
 }  // namespace Location

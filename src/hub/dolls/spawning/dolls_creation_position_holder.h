@@ -23,7 +23,7 @@ class DollsCreationPositionHolder : public Subscriber {
   // Each point is given once. Then come points of the floor clear of the games, as far from the others as may be.
   Vec3 GetFreePosition();
   Vec3 RandomPointInBounds() const { return WithZ(RandomPointIn(_area)); }
-  // Somewhere by the nearest point, used or not.
+  // About there on the floor, or beside the game that is played there.
   Vec3 GetNearPosition(Vec2 target) const;
 
  private:
