@@ -186,6 +186,33 @@ struct Ear : Object {
   ~Ear() override { KeyListener::RemoveHandler(this); }
 };
 
+// Each box answers the back key as its kind allows, the newest first, and what listened before hears nothing.
+TEST(WarningPanel, TheBackKeyCancelsClosesOrIsKept) {
+  LoadTestScene("[]");
+  std::string heard;
+  const Ear scene(heard, 's');
+  int cancelled = 0, accepted = 0;
+  const Ref<WarningPanel> waiting = WarningPanel::ShowPleaseWait();
+  const Ref<WarningPanel> asking = WarningPanel::Show("Really?")->OnCancel({waiting, [&] { ++cancelled; }});
+  PressEscape();
+  EXPECT_FALSE(asking);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_TRUE(waiting);
+  PressEscape();
+  EXPECT_FALSE(waiting);
+
+  const Ref<WarningPanel> update =
+      WarningPanel::Show("Please update!")->OnAccept({Owner::RunLong(), [&] { ++accepted; }});
+  PressEscape();
+  EXPECT_TRUE(update);
+  EXPECT_EQ(accepted, 0);
+  EXPECT_EQ(heard, "");
+  update->HideMessage();
+  RunSeconds(0.6);
+  PressEscape();
+  EXPECT_EQ(heard, "s");
+}
+
 TEST(KeyListener, TheNewestHearsTheKeyFirstAndMayKeepIt) {
   LoadTestScene("[]");
   std::string heard;

@@ -434,8 +434,7 @@ void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
   }
   glGenTextures(1, &page._handle);
   glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + page._copies, GL_RGBA8, page._held_size.x, page._held_size.y,
-                 page.Layers());
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + page._copies, GL_RGBA8, page._held_size.x, page._held_size.y, page.Layers());
 }
 
 // Changed rows of a page held whole go as they are; otherwise all its layers go whole.
@@ -460,7 +459,8 @@ void GraphicsDevice::Upload(const Page& page) {
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
   std::vector<LayerToSend> layers;
-  for (int layer = 0; layer < page.Layers(); ++layer) layers.push_back({&page, layer, page.LayerSize(), 1 + page._copies});
+  for (int layer = 0; layer < page.Layers(); ++layer)
+    layers.push_back({&page, layer, page.LayerSize(), 1 + page._copies});
   MakeTexelBands(layers, kBandRows, [](const TexelBand& band) {
     if (band.level > 0) Send(band);
   });
