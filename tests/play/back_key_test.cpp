@@ -48,6 +48,15 @@ TEST(BackKey, ClosesTheAdvertAndNothingUnderIt) {
   EXPECT_EQ(player.Find("RewardedScope/Status").text, "Reward failed");
 }
 
+// The rating is closed by the back key as by its close button.
+TEST(BackKey, ClosesTheRating) {
+  Player player({.scene = "RateMeScene"});
+  player.WaitForEvent("sound", "qel_rateme_dialogue");
+  player.PressKey("Escape");
+  player.Until("Loading", 5);
+  EXPECT_EQ(player.Setting("RateMeModule:closed"), 1);
+}
+
 // The film is left by the back key as by its skip button, while it plays and at its end.
 TEST(BackKey, SkipsTheFilm) {
   Player player({.scene = "MainMenu"});

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/agents/key_listener.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/utilities/do_smooth_instruction.h"
 #include "services/rate_me/rate_me_module.h"
@@ -69,6 +70,12 @@ void RateButtonScript::SetAwake(bool awake) {
   Get<Button>()->SetInteractive(awake);
   if (animator) animator->SetEnabled(awake);
 }
+
+void CloseButton::OnEnabled() {
+  KeyListener::TakeBackKey({this, [this] { Click({}); }});
+}
+
+void CloseButton::OnDisabled() { KeyListener::RemoveHandler(this); }
 
 void CloseButton::Click(const FingerEvent&) {
   if (OnClose.HasHandlers()) return OnClose.Raise();

@@ -82,6 +82,9 @@ class CloseButton : public PointerClickBase {
 
  private:
   void Click(const FingerEvent&) override;
+  // The back key closes the dialogue as the button does.
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 // Pulses from the first tap on a star.
