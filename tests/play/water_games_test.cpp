@@ -168,4 +168,22 @@ TEST(IceCreamPlay, TheScoopTakesABallAndLeavesTheOrderAlone) {
   EXPECT_FALSE(player.Happened("sound", "zumclub_83"));
 }
 
+// The parts lie still until the wish has shrunk back, and only then does the cone stage begin.
+TEST(IceCreamPlay, ThePartsWaitUntilTheWishHasShrunk) {
+  Player player(At("IceCreamCreation"));
+  player.WaitForEvent("sound", "SFX_ice_cream_cloud_whoosh_out");
+  player.Wait(0.1);  // still shrinking
+  const SeenNode cone = player.FindAll("CornAssemblyPart").front();
+  player.Press(cone);
+  player.MoveTo("Order/Cone", 0.2);
+  player.Lift();
+  EXPECT_FALSE(player.Happened("sound", "SFX_take_waffle_cup"));
+  EXPECT_FALSE(player.Happened("sound", "zumclub_82"));
+
+  player.WaitForEvent("sound", "zumclub_82");
+  player.Wait(1);
+  player.Drag(player.FindAll("CornAssemblyPart").front(), "Order/Cone");
+  EXPECT_TRUE(player.Happened("sound", "SFX_take_waffle_cup"));
+}
+
 }  // namespace

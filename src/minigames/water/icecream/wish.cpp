@@ -55,8 +55,8 @@ void ClientWishController::ChangeScale() {
   _animation =
       Sequence(this)
           .Append(Tween::Scale(GetNode(), WithZ(isLargeMode ? Vec2(sizeToIncrease) : startScale), _animationTime))
-          .Join(Tween::Move(GetNode(), isLargeMode ? kLargePosition : startPosition, _animationTime));
-  isLargeMode ? largeModeOn() : largeModeOff();
+          .Join(Tween::Move(GetNode(), isLargeMode ? kLargePosition : startPosition, _animationTime))
+          .Then(this, [this] { isLargeMode ? largeModeOn() : largeModeOff(); });
 }
 
 }  // namespace IceCream
