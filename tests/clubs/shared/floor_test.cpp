@@ -1,6 +1,7 @@
 // Where the dolls of a club come in, stop and are let down: clear of the games, which they only cross.
 #include <gmock/gmock.h>
 
+#include "engine/physics/collider.h"
 #include "engine/platform/settings.h"
 #include "hub/items/activity_taker.h"
 #include "hub/location/location_controller.h"
@@ -18,23 +19,28 @@ struct Club {
   const char* key;
 };
 
+constexpr Club kSport{"SportClubLocation", "SPORT_CLUB"}, kWater{"WaterClubLocation", "WATER_CLUB"};
+
+// With that many ready-made dolls, who come in as on a return visit.
+void Enter(const Club& club, int dolls) {
+  for (const char* lesson : {"SportClub_tutorial", "SpotClubLocationTutorial", "WaterClubLocationTutorial"})
+    Settings::SetInt(lesson, 1);
+  Settings::SetInt(fmt::format("Characters_first_time_creator{}", club.scene), 1);
+  std::vector<std::string> masters;
+  for (int who = 0; who < dolls; ++who) masters.push_back(fmt::format(R"("{}")", Character(who)));
+  Settings::SetText(fmt::format("LocationOnSceneMastersSkins_{}", club.key),
+                    fmt::format(R"({{"Masters":[{}]}})", fmt::join(masters, ",")));
+  World::LoadNow(club.scene);
+  RunFrames(3);
+}
+
+Vec2 At(const Doll& doll) { return doll->GetNode()->Position(); }
+std::vector<Doll> Dolls() { return World::FindAll<PersonageController>(); }
+
 class ClubFloor : public testing::TestWithParam<Club> {
  protected:
-  // With that many ready-made dolls, who come in as on a return visit.
-  static void Enter(int dolls) {
-    for (const char* lesson : {"SportClub_tutorial", "SpotClubLocationTutorial", "WaterClubLocationTutorial"})
-      Settings::SetInt(lesson, 1);
-    Settings::SetInt(fmt::format("Characters_first_time_creator{}", GetParam().scene), 1);
-    std::vector<std::string> masters;
-    for (int who = 0; who < dolls; ++who) masters.push_back(fmt::format(R"("{}")", Character(who)));
-    Settings::SetText(fmt::format("LocationOnSceneMastersSkins_{}", GetParam().key),
-                      fmt::format(R"({{"Masters":[{}]}})", fmt::join(masters, ",")));
-    World::LoadNow(GetParam().scene);
-    RunFrames(3);
-  }
+  static void Enter(int dolls) { Location::Enter(GetParam(), dolls); }
   static Rect Floor() { return World::Find<LocationController>()->WalkArea(); }
-  static std::vector<Doll> Dolls() { return World::FindAll<PersonageController>(); }
-  static Vec2 At(const Doll& doll) { return doll->GetNode()->Position(); }
 };
 
 // Where dolls come in: on the floor, clear of the games and of each other.
@@ -92,9 +98,27 @@ TEST_P(ClubFloor, DollsStopAndTalkOnlyClearOfTheGames) {
   EXPECT_GT(talks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clubs, ClubFloor,
-                         testing::Values(Club{"SportClubLocation", "SPORT_CLUB"},
-                                         Club{"WaterClubLocation", "WATER_CLUB"}),
+// Over to the far side of the lane, she walks along its front rather than across it, and gets there.
+TEST(ClubFloorWalk, SheCrossesALaneInFrontOfIt) {
+  Enter(kSport, 1);
+  RunSeconds(8);  // her first walk has begun
+  const Doll doll = Dolls().at(0);
+  const Rect lane = World::FindNode("BowlingAlley/Lane")->Get<Collider>()->Bounds();
+  doll->GetNode()->SetPosition({lane.max.x + 2, -3, 0});
+  const Vec2 goal{lane.min.x - 3, -3};
+  doll->KillAllMovements();
+  doll->MovementController()->StartRandomMoving(goal);
+  bool along = false;
+  for (int frame = 0; frame < 30 * 30 && std::abs(At(doll).x - goal.x) > 0.2f; ++frame) {
+    RunFrames(1, 1.0 / 30);
+    ASSERT_FALSE(lane.Contains(At(doll))) << "on the lane at " << At(doll).x << ", " << At(doll).y;
+    along |= At(doll).x < lane.max.x && At(doll).x > lane.min.x;
+  }
+  EXPECT_TRUE(along);
+  EXPECT_NEAR(At(doll).x, goal.x, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clubs, ClubFloor, testing::Values(kSport, kWater),
                          [](const auto& club) { return std::string(club.param.key); });
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr float kEscape = 5;
 constexpr float kEdgeNudge = 0.01f;
 constexpr float kSteering = 0.5f, kMostSteering = 5;
 constexpr float kScriptedSecondsPerUnit = 0.5f;
+constexpr float kFront = 0.15f, kRound = 0.3f;  // how far in front of a game she passes, and beyond its corners
 
 }  // namespace
 
@@ -61,9 +62,42 @@ void PersonageMovementController::StartRandomMoving(Vec2 toPoint) {
   if (!initialized || !isCanMove) return;
   isMoving = true;
   _pointToMove = toPoint;
-  _memoriedVelocity = _desiredVelocity = Normalized(toPoint - Vec2(GetNode()->Position())) * _speed;
+  _games.clear();
+  for (const Rect& ground : PlayAreas::Now().Floors()) {
+    if (ground.min.y - kFront >= _bounds.min.y && ground.min.y < _bounds.max.y) _games.push_back(ground);
+  }
   _xBeforeStep.reset();
-  Rotate(toPoint);
+  HeadOn();
+}
+
+void PersonageMovementController::HeadOn() {
+  _wayPoint = WayRound();
+  const Vec2 to = _wayPoint.value_or(_pointToMove);
+  _memoriedVelocity = _desiredVelocity = Normalized(to - Vec2(GetNode()->Position())) * _speed;
+  Rotate(_pointToMove);
+}
+
+// She crosses a game only in front of it: to its nearer front corner, along its front, and on from the further one.
+std::optional<Vec2> PersonageMovementController::WayRound() const {
+  const Vec2 at = GetNode()->Position(), to = _pointToMove;
+  if (std::abs(to.x - at.x) < kArrived) return std::nullopt;
+  const float heading = to.x > at.x ? 1.f : -1.f;
+  const auto ahead = [&](float x) { return (x - at.x) * heading; };  // how far along her way
+  const auto way_y = [&](float x) { return at.y + (to.y - at.y) * (x - at.x) / (to.x - at.x); };
+  std::optional<Vec2> corner;
+  float nearest = std::numeric_limits<float>::max();
+  for (const Rect& game : _games) {
+    const float front = game.min.y - kFront;
+    const float nearer = heading > 0 ? game.min.x : game.max.x, further = heading > 0 ? game.max.x : game.min.x;
+    if (ahead(further) <= 0 || ahead(nearer) >= ahead(to.x)) continue;  // behind her, or beyond where she goes
+    const float in = ahead(nearer) > 0 ? nearer : at.x, out = ahead(further) < ahead(to.x) ? further : to.x;
+    if (std::max(way_y(in), way_y(out)) <= front || ahead(in) >= nearest) continue;
+    nearest = ahead(in);
+    corner = ahead(nearer) > kRound + kArrived ? Vec2(nearer - heading * kRound, front)
+                                               : Vec2(further + heading * kRound, std::min(at.y, front));
+    if (ahead(corner->x) > ahead(to.x)) corner->x = to.x;
+  }
+  return corner;
 }
 
 void PersonageMovementController::StopRandomMoving() {
@@ -100,6 +134,7 @@ void PersonageMovementController::OnFrame() {
   if (!IsWalking()) return;
   if (_xBeforeStep == GetNode()->Position().x) ReStartRandomMoving();
   KeepInBounds();
+  if (_wayPoint && (_wayPoint->x - GetNode()->Position().x) * static_cast<float>(_direction) < kArrived) HeadOn();
   if (std::abs(_pointToMove.x - GetNode()->Position().x) >= kArrived) return;
   // She stops only where she is in no game's way.
   if (Random::Int(0, 2) == 0 || !PlayAreas::Now().IsClear(GetNode()->Position())) return WalkOn(FarPoint());

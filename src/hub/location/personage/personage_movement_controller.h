@@ -54,6 +54,9 @@ class PersonageMovementController : public Subscriber, public ContactListener {
 
   bool IsWalking() const { return initialized && isCanMove && isMoving; }
   Vec2 FarPoint() const;
+  // Sets off for the point, or for the next corner of a game that she passes in front of on her way there.
+  void HeadOn();
+  std::optional<Vec2> WayRound() const;
   void WalkOn(Vec2 target);
   void ReStartRandomMoving();
   void KeepInBounds();
@@ -66,6 +69,8 @@ class PersonageMovementController : public Subscriber, public ContactListener {
   int _direction = 1;
   Rect _bounds;
   Vec2 _pointToMove, _desiredVelocity, _memoriedVelocity;
+  std::optional<Vec2> _wayPoint;
+  std::vector<Rect> _games;           // the ground of those with room in front, as it was when she set off
   std::optional<float> _xBeforeStep;  // none until this walk has had a physics step
 };
 
