@@ -38,8 +38,7 @@ const Touch* seen_pointer = nullptr;
 Vec2 seen_pointer_position;
 
 FingerRouter::Limit CurrentLimit() {
-  if (finger_limit && !finger_limit->IsActive()) finger_limit = nullptr;
-  return {.limited = static_cast<bool>(finger_limit), .within = finger_limit};
+  return {.limited = finger_limit && finger_limit->IsActive(), .within = finger_limit};
 }
 
 FingerRouter::Limit LimitOf(const Touch& touch) {
@@ -71,11 +70,10 @@ void AdvanceWheel(const FingerRouter::Limit& limit) {
   const bool twists = keyboard.Held(Key::Shift);
   wheel_notches = twists ? 0 : notches;
   const bool is_taken = wheel_notches != 0 && FingerRouter::TurnWheel(wheel_notches, wheel_position, limit);
-  if (limit.limited) {
-    wheel_notches = 0;
-    return;
-  }
-  recognizer.FollowWheel(is_taken ? 0 : wheel_notches, twists ? notches : 0, wheel_position, Clock::RealDelta());
+  // Limited, the wheel pinches and twists nothing, and a pinch under way ends as the wheel rests.
+  if (limit.limited) wheel_notches = 0;
+  recognizer.FollowWheel(is_taken ? 0 : wheel_notches, twists && !limit.limited ? notches : 0, wheel_position,
+                         Clock::RealDelta());
 }
 
 void AdvanceInput() {

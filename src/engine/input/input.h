@@ -58,7 +58,7 @@ class Input {
   // While that node is active, the fingers that land and the wheel reach it and what lies below it, and nothing
   // else: no other UI, no collider, no gesture, and no reader of the touches or the wheel here. A finger that was
   // down before goes on as it began, and one that landed meanwhile stays kept from the rest until it lifts.
-  // No node, or one that is gone or switched off, leaves all of the screen to the fingers again.
+  // No node leaves all of the screen to the fingers again, as does one that is gone, or off for as long as it is off.
   static void LimitFingersTo(Ref<Node> node);
 
   // Notches turned in this frame, positive away from the player; 0 while Shift makes the wheel twist.
