@@ -19,6 +19,13 @@ PlayingSound TakeOver(PlayingSound sound, const AudioRequest& request) {
   return sound.IsSequence() ? sound.Loops(request.repeats) : sound.Loop(request.loop);
 }
 
+// As loud as the louder of the two, and telling the listeners of both.
+PlayingSound Join(PlayingSound sound, const AudioRequest& request) {
+  for (const Callback<>& listener : request.complete_action) sound.OnComplete(listener);
+  for (const Callback<>& listener : request.stop_action) sound.OnStop(listener);
+  return sound.Volume(std::max(sound.Volume(), request.volume < 0 ? 1 : request.volume));
+}
+
 PlayingSound StartRequest(AudioRequest& request, Ref<SoundSource> source) {
   if (request.audio_clips.empty()) {
     for (const Callback<>& listener : request.complete_action) NextFrameCall::Add(listener);
@@ -32,8 +39,14 @@ PlayingSound StartRequest(AudioRequest& request, Ref<SoundSource> source) {
   }
   AudioStreamContainer* group = AudioControllerBase::GetGroup(request.stream_group_id);
   if (!group) return {};
+  const std::string& name = request.audio_clips.front()->Name();
   if (!request.duplicates_allowed) {
-    if (PlayingSound same = group->GetPlaying(request.audio_clips.front()->Name())) return TakeOver(same, request);
+    if (PlayingSound same = group->GetPlaying(name)) return TakeOver(same, request);
+  }
+  // The same sound started twice in one frame is heard as one sound twice as loud, as when the items put back in a
+  // pool each splash: the later request joins the earlier.
+  if (!source && request.IsSingle() && !request.loop && request.start_time <= 0) {
+    if (PlayingSound same = group->GetJustStartedOnce(name, request.pitch)) return Join(same, request);
   }
   group->OnPrepareNewSound();
   const std::shared_ptr<AudioStream> stream = source ? group->BindStream(source) : group->GetEmpty();

@@ -74,6 +74,7 @@ AudioStream::AudioStream(Ref<SoundSource> source, AudioStreamContainer& containe
 
 void AudioStream::Play(const AudioRequest& request) {
   ++_serial;
+  _started_in_frame = Clock::Frame();
   _playing = true;
   _paused = _mute_self = false;
   _volume_self = request.volume;
@@ -100,6 +101,11 @@ void AudioStream::Play(const AudioRequest& request) {
   _onStop = request.stop_action;
   _onComplete.clear();
   for (const Callback<>& listener : request.complete_action) AddOnComplete(listener);
+}
+
+bool AudioStream::JustStartedOnce(std::string_view name, float pitch) const {
+  return _playing && _started_in_frame == Clock::Frame() && !IsSequence() && _src && !_src->loop &&
+         _src->Position() == 0 && _pitch_self == pitch && IsNamed(Clip(), name);
 }
 
 void AudioStream::Update() {

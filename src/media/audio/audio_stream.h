@@ -86,6 +86,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   bool IsSequence() const { return _sequence_playing.has_value(); }
   bool HasCompleteListeners() const;
   bool IsPlayingClip(std::string_view name, bool searchInWholeSequence) const;
+  // A single clip, once, that began in this frame at this pitch.
+  bool JustStartedOnce(std::string_view name, float pitch) const;
   float Volume() const { return _volume_self; }
   float Pitch() const { return _pitch_self; }
   int Loops() const;
@@ -108,6 +110,7 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   Ref<SoundSource> _src;
   AudioStreamContainer& _container;
   int _serial = 0;
+  int64_t _started_in_frame = -1;
   bool _playing = false, _paused = false, _mute_self = false;
   bool _watched = false;  // its clip's end completes it
   float _volume_self = 1, _pitch_self = 1;

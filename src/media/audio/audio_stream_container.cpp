@@ -142,6 +142,12 @@ PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
   return found == _elements.end() ? PlayingSound::Empty : PlayingSound(*found);
 }
 
+PlayingSound AudioStreamContainer::GetJustStartedOnce(std::string_view snd_name, float pitch) const {
+  const auto found = std::ranges::find_if(
+      _elements, [&](const auto& stream) { return stream->IsPooled() && stream->JustStartedOnce(snd_name, pitch); });
+  return found == _elements.end() ? PlayingSound::Empty : PlayingSound(*found);
+}
+
 std::vector<PlayingSound> AudioStreamContainer::GetAllPlaying() const {
   std::vector<PlayingSound> sounds;
   for (const Sounding& sounding : Snapshot(_elements)) sounds.push_back(sounding.sound);

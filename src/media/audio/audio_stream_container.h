@@ -40,6 +40,7 @@ class AudioStreamContainer {
   bool IsSoundPlaying(std::string_view name, bool searchInWholeSequence);
   bool IsSoundPlayingAny();
   PlayingSound GetPlaying(std::string_view snd_name) const;
+  PlayingSound GetJustStartedOnce(std::string_view snd_name, float pitch) const;
   std::vector<PlayingSound> GetAllPlaying() const;
 
   // For requests and streams.

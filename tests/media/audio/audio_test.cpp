@@ -43,6 +43,25 @@ TEST_F(Audio, AnEndStopsThenCompletesAndAStopNeverCompletes) {
   EXPECT_THAT(_notes, ElementsAre("stop", "complete", "cut", "late"));
 }
 
+// Started twice in one frame, a sound would be heard once, twice as loud; it plays once, as loud as the louder asked.
+TEST_F(Audio, TheSameSoundTwiceInOneFrameIsOneSound) {
+  const Asset<Sound> splash = Clip("splash");
+  const PlayingSound first = AudioController::Play(splash).Volume(0.4f).OnComplete(Note("first")).Start();
+  const PlayingSound second = AudioController::Play(splash).Volume(0.7f).OnComplete(Note("second")).Start();
+  const PlayingSound slower = AudioController::Play(splash).Pitch(0.5f).Start();
+  const PlayingSound looped = AudioController::Play(splash).Loop(true).Start();
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first, slower);
+  EXPECT_NE(first, looped);
+  EXPECT_FLOAT_EQ(first.Volume(), 0.7f);
+  RunFrames(1);
+  EXPECT_NE(AudioController::Play(splash).Start(), first);
+  RunSeconds(1.1);
+  EXPECT_THAT(_notes, ElementsAre("first", "second"));
+  EXPECT_EQ(Recorded("sound").size(), 4);
+  looped.Stop();
+}
+
 TEST_F(Audio, AListPlaysWithItsPausesAndSkipsWhatIsMissing) {
   ExpectError("Sound [nothing] not found!");
   const float first = AudioController::GetSound("SFX_take_item")->Length();

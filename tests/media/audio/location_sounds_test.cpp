@@ -32,7 +32,11 @@ TEST(LocationSounds, EveryNameInTheTablesExistsAndOnlyAMissingEntryIsAnError) {
   for (const auto kind : ValuesOf<TakerType>()) add(SoundLocationData::GetTakerSounds(kind));
   for (const auto kind : ValuesOf<ActionsTypes>()) add(SoundLocationData::GetActionSounds(kind));
   for (const std::string& name : names) EXPECT_TRUE(LocationSounds::PlaySound(name));
-  EXPECT_EQ(Recorded("sound").size(), 191);
+  // All in one frame: a name that stands in several places sounds once.
+  std::set<std::string> distinct(names.begin(), names.end());
+  distinct.erase("");
+  EXPECT_EQ(distinct.size(), 159);
+  EXPECT_EQ(Recorded("sound").size(), distinct.size());
 
   ExpectError("Sound is missing!");
   EXPECT_FALSE(LocationSounds::PlayActivitySound(ActivityType::WHISTLE, 1));
