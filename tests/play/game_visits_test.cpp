@@ -1,4 +1,7 @@
 // Each game is entered from its club, interrupted, left at some moment and visited again, all in one run.
+#include <map>
+#include <set>
+
 #include "support/club_visitor.h"
 #include "support/support.h"
 
@@ -27,6 +30,35 @@ PlayOptions AfterTheLessons(const std::string& scene) {
           .arguments = {"--network", "none"}};
 }
 
+// The loops that sound now, by name. Two tunes never sound at once; in a game no loop sounds twice over either (in a
+// club each doll's steps and each fountain are a loop of their own).
+std::set<std::string> LoopsHeard(Player& child, bool once_each) {
+  std::map<std::string, int> loops;
+  int tunes = 0;
+  for (const HeardSound& sound : child.Sounds()) {
+    if (!sound.loop || sound.paused || sound.gain <= 0) continue;
+    ++loops[sound.name];
+    tunes += sound.node.starts_with("[MUSIC]");
+  }
+  std::set<std::string> names;
+  for (const auto& [name, times] : loops) {
+    if (once_each) EXPECT_EQ(times, 1) << name << " plays " << times << " times over in " << child.Scene();
+    names.insert(name);
+  }
+  EXPECT_LE(tunes, 1) << "in " << child.Scene();
+  return names;
+}
+
+// A sound started twice in one moment is heard as one, twice as loud. Loops are left out: each fountain of a club
+// starts its own with the club, and each has its own volume.
+void ExpectNoSoundDoubled(const Player& child, const std::set<std::string>& loops) {
+  std::set<std::pair<double, std::string>> started;
+  for (const SeenEvent& event : child.Events()) {
+    if (event.kind != "sound" || loops.contains(event.name)) continue;
+    EXPECT_TRUE(started.emplace(event.time, event.name).second) << event.name << " starts twice at " << event.time;
+  }
+}
+
 class GameVisits : public testing::TestWithParam<GameVisit> {};
 
 TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
@@ -36,9 +68,11 @@ TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
   for (const double stay : {1.5, 7.0, 13.0}) {
     SCOPED_TRACE(stay);
     child.Wait(2);
+    const std::set<std::string> in_the_club = LoopsHeard(child, false);
     child.Bring("PersonageActivity", door);
     child.Until(game);
     child.Wait(stay);
+    const std::set<std::string> in_the_game = LoopsHeard(child, true);
     child.Pause();
     child.Wait(3);
     child.Resume();
@@ -52,6 +86,17 @@ TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
         },
         60);
     child.Wait(1.5);
+    // What the game looped has stopped with it, but for what the club plays too.
+    for (const std::string& loop : LoopsHeard(child, false)) {
+      EXPECT_TRUE(!in_the_game.contains(loop) || in_the_club.contains(loop)) << loop << " plays on from " << game;
+    }
+    std::set<std::string> loops = in_the_club;
+    loops.insert(in_the_game.begin(), in_the_game.end());
+    for (const HeardSound& sound : child.Sounds()) {
+      if (sound.loop) loops.insert(sound.name);
+    }
+    ExpectNoSoundDoubled(child, loops);
+    child.ForgetEvents();
     const float x = child.Find(door).world.x;
     EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {
       return doll.visible && std::abs(doll.world.x - x) < 2;

@@ -132,6 +132,16 @@ std::vector<SeenNode> Player::FindAll(const std::string& query, bool inactive_to
   return nodes;
 }
 
+std::vector<HeardSound> Player::Sounds() {
+  const Data answer = Do("sounds");
+  std::vector<HeardSound> sounds;
+  for (const Data& sound : answer["sounds"].Items()) {
+    sounds.push_back({sound["name"].Text(), sound["node"].Text(), sound["loop"].Bool(), sound["paused"].Bool(),
+                      sound["gain"].Number()});
+  }
+  return sounds;
+}
+
 SeenNode Player::Find(const std::string& query) {
   const std::vector<SeenNode> nodes = FindAll(query);
   if (nodes.empty()) GiveUp(fmt::format("no active node is '{}'", query));

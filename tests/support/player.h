@@ -50,6 +50,13 @@ struct SeenNode {
   engine::Data fields;
 };
 
+// A sound that was playing, or paused, when the player listened.
+struct HeardSound {
+  std::string name, node;
+  bool loop = false, paused = false;
+  double gain = 0;  // 0 when muted or paused
+};
+
 struct SeenEvent {
   double time = 0;
   std::string kind, name;
@@ -104,6 +111,7 @@ class Player {
   const std::string& Scene() const { return _scene; }
   double Time() const { return _time; }
   engine::Data Setting(std::string_view key);  // null when it is not stored
+  std::vector<HeardSound> Sounds();
   // What has reached the disk, read beside the game as another program would: a map of keys to values.
   engine::Data StoredOnDisk() const;
   void Shot(const std::filesystem::path& file);

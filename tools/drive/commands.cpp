@@ -76,7 +76,7 @@ Data Commands::Dispatch(const Data& request) {
   };
   static const std::map<std::string_view, Data (*)(const Data&)> kInstant = {
       {"find", FindNodes}, {"tree", ListTree},       {"point", LocatePoint},   {"settings", ListSettings},
-      {"shot", TakeShot},  {"classes", ListClasses}, {"device", ChangeDevice},
+      {"shot", TakeShot},  {"classes", ListClasses}, {"device", ChangeDevice}, {"sounds", ListSounds},
   };
   const std::string& name = request.Require("do").Text();
   if (kInTime.contains(name)) return (this->*kInTime.at(name))(request);

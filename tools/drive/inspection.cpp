@@ -2,6 +2,8 @@
 
 #include "drive/node_view.h"
 #include "drive/query.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_source.h"
 #include "engine/content/validation.h"
 #include "engine/formats/files.h"
 #include "engine/platform/settings.h"
@@ -46,6 +48,22 @@ Data ListSettings(const Data& request) {
     settings.emplace_back(key, std::visit([](const auto& held) { return Data(held); }, value));
   }
   return Data::Map{{"settings", std::move(settings)}};
+}
+
+Data ListSounds(const Data&) {
+  Data::List sounds;
+  for (const Ref<Node>& node : World::AllNodes()) {
+    for (const Ref<SoundSource>& source : node->GetAll<SoundSource>()) {
+      if (!source->Playing()) continue;
+      const bool silenced = Mixer::IsPaused() && !source->ignore_pause;
+      sounds.emplace_back(Data::Map{{"name", source->Playing()->Name()},
+                                    {"node", node->Path()},
+                                    {"loop", source->loop},
+                                    {"paused", source->IsPaused()},
+                                    {"gain", silenced ? 0 : source->Gain()}});
+    }
+  }
+  return Data::Map{{"sounds", std::move(sounds)}};
 }
 
 Data ListClasses(const Data&) {

@@ -9,6 +9,7 @@ engine::Data FindNodes(const engine::Data& request);
 engine::Data ListTree(const engine::Data& request);
 engine::Data LocatePoint(const engine::Data& request);
 engine::Data ListSettings(const engine::Data& request);
+engine::Data ListSounds(const engine::Data& request);
 engine::Data ListClasses(const engine::Data& request);
 engine::Data TakeShot(const engine::Data& request);
 

@@ -60,6 +60,10 @@ bool Playback::Advance(float seconds) {
   return true;
 }
 
+float Playback::Gain() const {
+  return mute ? 0 : std::clamp(volume, 0.f, 1.f) * Mixer::Volume() * Mixer::GainOf(group);
+}
+
 Channel* Playback::UpdateChannel() {
   if (std::exchange(_wants_channel, false) && !_playing->File().empty()) {
     try {
@@ -70,8 +74,7 @@ Channel* Playback::UpdateChannel() {
   }
   if (!_channel) return nullptr;
 
-  const float gain = std::clamp(volume, 0.f, 1.f) * Mixer::Volume() * Mixer::GainOf(group);
-  _channel->Set(mute ? 0 : gain, std::abs(pitch), loop);
+  _channel->Set(Gain(), std::abs(pitch), loop);
   _channel->Feed();
   if (!IsMoving()) _channel->Pause();
   return IsMoving() && !_channel->IsRunning() ? _channel.get() : nullptr;

@@ -27,6 +27,10 @@ class Playback {
 
   bool IsPlaying() const { return _state == State::kPlaying; }  // also while the mixer is paused
   bool IsPaused() const { return _state == State::kPaused; }
+  // What Play started, until it stops.
+  const Asset<Sound>& Playing() const { return _playing; }
+  // As heard: its volume by every volume over it, 0 when muted.
+  float Gain() const;
   // Seconds into the sound; 0 again after its end.
   float Position() const { return static_cast<float>(_position); }
   void SetPosition(float seconds);
