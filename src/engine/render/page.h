@@ -19,6 +19,9 @@ namespace engine {
 
 // The longest side of a texture that every device draws.
 inline constexpr int kLargestPage = 2048;
+// The layers of a cooked atlas are packed this many rows at a time, each band on its own, so that a band can be
+// unpacked without the rows before it.
+inline constexpr int kPackedRows = 16;
 
 // A colour in four bytes, as it lies in memory.
 struct Pixel {

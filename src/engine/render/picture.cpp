@@ -40,27 +40,42 @@ class CookedPage : public Page {
     return rows;
   }
 
+  // A layer cooked as frames of a band of rows each is unpacked frame by frame straight into the band handed on,
+  // which needs no window of past texels: that is most of what unpacking holds. Another is unpacked as a stream.
   void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const override {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
     std::ifstream file(_files[layer], std::ios::binary);
-    std::string packed(ZSTD_DStreamInSize(), '\0');
     std::vector<Pixel> band(size_t(rows) * LayerSize().x);
     const size_t row_bytes = size_t(LayerSize().x) * sizeof(Pixel), all_bytes = row_bytes * Height();
-    ZSTD_outBuffer out{band.data(), band.size() * sizeof(Pixel), 0};
-    ZSTD_inBuffer in{packed.data(), 0, 0};
+    const size_t band_bytes = std::min(band.size() * sizeof(Pixel), all_bytes);
+    std::string packed(std::max(ZSTD_DStreamInSize(), ZSTD_compressBound(band_bytes)), '\0');
+    size_t begin = 0, end = 0;  // of what was read and not yet unpacked
+    const auto read_more = [&] {
+      std::memmove(packed.data(), packed.data() + begin, end - begin);
+      end -= begin;
+      begin = 0;
+      file.read(packed.data() + end, std::streamsize(packed.size() - end));
+      end += size_t(file.gcount());
+      return file.gcount() > 0;
+    };
+    read_more();
+    if (ZSTD_getFrameContentSize(packed.data(), end) != band_bytes) {
+      return Unpack(layer, unpacker.get(), file, packed, end, band, take);
+    }
     for (size_t handed = 0; handed < all_bytes;) {
-      if (in.pos == in.size) {
-        file.read(packed.data(), std::ssize(packed));
-        in = {packed.data(), size_t(file.gcount()), 0};
+      const size_t frame = ZSTD_findFrameCompressedSize(packed.data() + begin, end - begin);
+      if (ZSTD_isError(frame)) {
+        if (!read_more()) Damaged(layer);  // cut short
+        continue;
       }
-      const size_t taken = in.pos, made = out.pos;
-      if (ZSTD_isError(ZSTD_decompressStream(unpacker.get(), &out, &in))) Damaged(layer);
-      if (in.pos == taken && out.pos == made) Damaged(layer);  // cut short
-      if (out.pos < out.size && handed + out.pos < all_bytes) continue;
-      const size_t bytes = std::min(out.pos, all_bytes - handed);
+      const size_t made = ZSTD_decompressDCtx(unpacker.get(), band.data(), band_bytes, packed.data() + begin, frame);
+      begin += frame;
+      if (ZSTD_isError(made) || made % row_bytes != 0 || (made < band_bytes && handed + made < all_bytes)) {
+        Damaged(layer);
+      }
+      const size_t bytes = std::min(made, all_bytes - handed);
       take(std::span(band).first(bytes / sizeof(Pixel)));
       handed += bytes;
-      out.pos = 0;
     }
   }
 
@@ -81,6 +96,29 @@ class CookedPage : public Page {
   [[noreturn]] void Damaged(int layer) const {
     throw std::runtime_error(
         fmt::format("the atlas page {} is damaged: cook the content again", _files[layer].string()));
+  }
+
+  // Hands on the layer's rows a band at a time, from the `read` bytes at the start of `packed` and then from the
+  // rest of the file.
+  void Unpack(int layer, ZSTD_DCtx* unpacker, std::ifstream& file, std::string& packed, size_t read,
+              std::vector<Pixel>& band, const std::function<void(std::span<const Pixel>)>& take) const {
+    const size_t all_bytes = size_t(LayerSize().x) * sizeof(Pixel) * Height();
+    ZSTD_outBuffer out{band.data(), band.size() * sizeof(Pixel), 0};
+    ZSTD_inBuffer in{packed.data(), read, 0};
+    for (size_t handed = 0; handed < all_bytes;) {
+      if (in.pos == in.size) {
+        file.read(packed.data(), std::ssize(packed));
+        in = {packed.data(), size_t(file.gcount()), 0};
+      }
+      const size_t taken = in.pos, made = out.pos;
+      if (ZSTD_isError(ZSTD_decompressStream(unpacker, &out, &in))) Damaged(layer);
+      if (in.pos == taken && out.pos == made) Damaged(layer);  // cut short
+      if (out.pos < out.size && handed + out.pos < all_bytes) continue;
+      const size_t bytes = std::min(out.pos, all_bytes - handed);
+      take(std::span(band).first(bytes / sizeof(Pixel)));
+      handed += bytes;
+      out.pos = 0;
+    }
   }
 
   std::vector<std::filesystem::path> _files;

@@ -27,10 +27,21 @@ MATCHER_P(Is, color, "") {
   return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03f;
 }
 
-void WritePage(const std::vector<Pixel>& page, const std::string& file = "page") {
-  std::string packed(ZSTD_compressBound(page.size() * sizeof(Pixel)), '\0');
-  packed.resize(ZSTD_compress(packed.data(), packed.size(), page.data(), page.size() * sizeof(Pixel), 1));
-  std::ofstream(TestFolder() / file, std::ios::binary) << packed;
+// A square layer as the cooker packs it, a band of rows to a frame; or in one frame, as it was once packed.
+std::string Packed(const std::vector<Pixel>& page, bool in_bands = true) {
+  const size_t side = size_t(std::lround(std::sqrt(double(page.size()))));
+  const size_t band = in_bands ? side * kPackedRows : page.size();
+  std::string packed;
+  for (size_t first = 0; first < page.size(); first += band) {
+    const size_t bytes = std::min(band, page.size() - first) * sizeof(Pixel), end = packed.size();
+    packed.resize(end + ZSTD_compressBound(bytes));
+    packed.resize(end + ZSTD_compress(packed.data() + end, packed.size() - end, &page[first], bytes, 1));
+  }
+  return packed;
+}
+
+void WritePage(const std::vector<Pixel>& page, const std::string& file = "page", bool in_bands = true) {
+  std::ofstream(TestFolder() / file, std::ios::binary) << Packed(page, in_bands);
 }
 
 ContentEntry CookedEntry(std::string_view description) {
@@ -261,7 +272,7 @@ TEST_F(Drawing, ALargeCookedPageShowsTheSameAtEverySizeItIsHeld) {
   for (const auto& [pixels, texels] : cases) {
     const std::string file = fmt::format("page{}", pixels);
     WritePage(std::vector(260 * 260, Pixel::From(kBlack)), file + "-a");
-    WritePage(Quarters(260), file + "-b");
+    WritePage(Quarters(260), file + "-b", /*in_bands=*/pixels != 300);
     const Ref<Sprite> sprite = Make<Sprite>();
     sprite->picture = Picture::Load(CookedEntry(fmt::format(
         "{{page: {0}-a, pages: [{0}-a, {0}-b], layer: 1, page_size: [260, 260], rect: [0, 0, 260, 260], size: [1, 1],"
@@ -303,18 +314,27 @@ TEST_F(Drawing, TheLayersOfAnAtlasAreDrawnInOneCallAndATooLargeTextureSmaller) {
   EXPECT_LE(Renderer::TextureBytes(), 2 * (16 * 16 + kLargestPage * 1) * sizeof(Pixel));
 }
 
+// Cut short in a band, or not packed at all.
 TEST_F(Drawing, ADamagedLayerOfAnAtlasIsReportedOnceTheOthersHaveStopped) {
-  WritePage(Quarters(64), "first");
-  WritePage(Quarters(64), "third");
-  std::ofstream(TestFolder() / "second", std::ios::binary) << "no page";
-  for (const int layer : {0, 1, 2}) {
-    Square(kWhite, {float(layer * 3 - 3), 0, 0})->picture = Picture::Load(CookedEntry(fmt::format(
-        "{{page: first, pages: [first, second, third], layer: {}, page_size: [64, 64], rect: [0, 0, 64, 64],"
-        " size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
-        layer)));
+  const std::string bands = Packed(Quarters(64));
+  for (const std::string& damaged : {bands.substr(0, bands.size() - 20), std::string("no page")}) {
+    const std::string name = fmt::format("damaged{}", damaged.size());
+    WritePage(Quarters(64), name + "-first");
+    WritePage(Quarters(64), name + "-third");
+    std::ofstream(TestFolder() / (name + "-second"), std::ios::binary) << damaged;
+    std::vector<Ref<Sprite>> squares;
+    for (const int layer : {0, 1, 2}) {
+      squares.push_back(Square(kWhite, {float(layer * 3 - 3), 0, 0}));
+      squares.back()->picture = Picture::Load(CookedEntry(
+          fmt::format("{{page: {0}-first, pages: [{0}-first, {0}-second, {0}-third], layer: {1}, page_size: [64, 64],"
+                      " rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+                      name, layer)));
+    }
+    EXPECT_THAT([] { Renderer::Capture(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is damaged: cook the content again")))
+        << name;
+    for (const Ref<Sprite>& square : squares) square->GetNode()->Destroy();
   }
-  EXPECT_THAT([] { Renderer::Capture(); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is damaged: cook the content again")));
 }
 
 TEST_F(Drawing, ASceneThatGoesTakesItsPicturesOffTheDevice) {

@@ -17,7 +17,7 @@ namespace {
 using engine::IVec2;
 using engine::Pixel;
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 constexpr std::string_view kMarkerKind = "atlas";
 // Pictures start on multiples of this, so that the reduced copies of a page do not mix them.
 constexpr int kCell = 4;
@@ -109,7 +109,7 @@ std::string Compose(const Sheet& sheet, const Cache& cache) {
       std::fill_n(std::copy_n(from, size.x, to), kGutter, from[size.x - 1]);
     }
   }
-  return Compress(page);
+  return CompressInBands(page, sheet.size.x);
 }
 
 void Write(Sheet& sheet, const Cache& cache) {

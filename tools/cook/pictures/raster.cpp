@@ -112,6 +112,22 @@ std::string Compress(const std::vector<Pixel>& texels) {
   return packed;
 }
 
+std::string CompressInBands(const std::vector<Pixel>& texels, int width) {
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  const size_t band = size_t(width) * engine::kPackedRows;
+  std::string packed;
+  for (size_t first = 0; first < texels.size(); first += band) {
+    const size_t bytes = std::min(band, texels.size() - first) * sizeof(Pixel);
+    const size_t end = packed.size();
+    packed.resize(end + ZSTD_compressBound(bytes));
+    const size_t made = ZSTD_compressCCtx(packer.get(), packed.data() + end, packed.size() - end, &texels[first], bytes,
+                                          kCompressionLevel);
+    if (ZSTD_isError(made)) throw std::runtime_error(ZSTD_getErrorName(made));
+    packed.resize(end + made);
+  }
+  return packed;
+}
+
 std::string Raster::Encode() const {
   const Header header{box, size, opaque};
   return std::string(reinterpret_cast<const char*>(&header), sizeof header) + Compress(texels);

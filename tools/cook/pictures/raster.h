@@ -32,5 +32,7 @@ struct Raster {
 };
 
 std::string Compress(const std::vector<engine::Pixel>& texels);
+// An atlas layer of rows `width` texels long, as frames of engine::kPackedRows rows.
+std::string CompressInBands(const std::vector<engine::Pixel>& texels, int width);
 
 }  // namespace cook

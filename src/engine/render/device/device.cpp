@@ -18,8 +18,9 @@ constexpr float kMostTexelsPerPixel = 2;
 // less than half: smaller than that, it is drawn from reduced copies.
 constexpr float kScaleSteps = 16, kLeastScale = 0.5f, kRoomToGrow = 1.05f, kRoundingSlack = 0.01f;
 constexpr int kMaskUnit = 1;
-// Of a page's rows, read at a time on their way to the device: the fewer, the less each worker holds.
-constexpr int kBandRows = 16;
+// Of a page's rows, read at a time on their way to the device: the fewer, the less each worker holds. As many as a
+// cooked layer packs together, so that each band is unpacked straight into place.
+constexpr int kBandRows = kPackedRows;
 static_assert(kBandRows % (1 << kSmallestCopyLevel) == 0, "bands of whole blocks halve alone");
 
 constexpr char kVertexShader[] = R"(
@@ -459,8 +460,9 @@ void GraphicsDevice::Upload(const Page& page) {
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
   std::vector<LayerToSend> layers;
-  for (int layer = 0; layer < page.Layers(); ++layer)
+  for (int layer = 0; layer < page.Layers(); ++layer) {
     layers.push_back({&page, layer, page.LayerSize(), 1 + page._copies});
+  }
   MakeTexelBands(layers, kBandRows, [](const TexelBand& band) {
     if (band.level > 0) Send(band);
   });

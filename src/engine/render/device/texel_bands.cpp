@@ -11,10 +11,12 @@
 namespace engine {
 namespace {
 
-// Each worker holds about a megabyte while it works, most of it for unpacking: more would cost memory for little.
+// Each worker holds about half a megabyte while it works, a band on its way and what unpacks and fits it: more
+// would cost memory for little.
 constexpr unsigned kMostWorkers = 4;
-// Of bands made and not yet taken, past which the workers wait: enough to go on while the caller readies a page.
-constexpr size_t kMostWaitingBytes = size_t(2) << 20;
+// Of bands made and not yet taken, past which the workers wait: a few bands each. Waiting longer while the caller
+// readies a page costs no time that could be measured, and more held would be memory that peaks just then.
+constexpr size_t kMostWaitingBytes = size_t(1) << 19;
 
 // Makes the bands of one layer, the reduced copies of each band of its own texels right after it. Bands of an even
 // count of rows halve alone.
