@@ -63,7 +63,8 @@ void PersonageMovementController::StartRandomMoving(Vec2 toPoint) {
   isMoving = true;
   _pointToMove = toPoint;
   _games.clear();
-  for (const Rect& ground : PlayAreas::Now().Floors()) {
+  const PlayAreas areas = PlayAreas::Now();
+  for (const Rect& ground : areas.Floors()) {
     if (ground.min.y - kFront >= _bounds.min.y && ground.min.y < _bounds.max.y) _games.push_back(ground);
   }
   _xBeforeStep.reset();
