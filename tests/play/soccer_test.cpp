@@ -4,7 +4,7 @@ namespace {
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kDifficulty[] = "Soccer_Difficulty";
 constexpr double kLongestMatch = 240;
-constexpr float kReach = 1.8f;
+constexpr float kReach = 1.8f, kGround = -1.068f, kLowBall = 2.6f;
 
 PlayOptions OnThePitch(double difficulty, int seed = 1) {
   return {.scene = "Soccer", .settings = {{kDiamonds, 100}, {kDifficulty, difficulty}}, .seed = seed};
@@ -22,11 +22,12 @@ void WaitForTheEnd(Player& player, const std::function<void()>& meanwhile) {
       kLongestMatch);
 }
 
-// How far to her right the ball is, while it is in play.
-std::optional<float> BallAhead(Player& player) {
+// Where the ball is, while it is in play: how far to her right, and how high above the ground.
+std::optional<engine::Vec2> BallAhead(Player& player) {
   const auto balls = player.FindAll("BallLandingSoundPlayer");
   if (balls.empty() || player.Setting(kDiamonds) != 100) return std::nullopt;
-  return balls[0].world.x - player.Find("SoccerPlayer:identifier=Player").world.x;
+  return engine::Vec2(balls[0].world.x - player.Find("SoccerPlayer:identifier=Player").world.x,
+                      balls[0].world.y - kGround);
 }
 
 void RunFor(Player& player, bool right, double seconds) {
@@ -35,16 +36,20 @@ void RunFor(Player& player, bool right, double seconds) {
   player.Lift(1);
 }
 
+// She runs to the ball, kicks it when it is at her feet and jumps to head it when it comes high, as a child who
+// has found out how the rival plays would. Chasing and kicking alone leaves the ball to fly over her head into her
+// own goal, so that the outcome would hang on the rival's luck.
 void ChaseTheBall(Player& player) {
-  const auto ahead = BallAhead(player);
-  if (!ahead) return;
-  const bool in_reach = std::abs(*ahead) < kReach;
-  if (in_reach) player.Tap("Controls/Kick");
-  RunFor(player, *ahead > 0, in_reach ? 0.05 : 0.3);
+  const auto ball = BallAhead(player);
+  if (!ball) return;
+  const bool in_reach = std::abs(ball->x) < kReach;
+  if (in_reach && ball->y < kLowBall) return player.Tap("Controls/Kick");
+  if (in_reach) player.PressKey("Space");
+  RunFor(player, ball->x > 0, in_reach ? 0.05 : 0.3);
 }
 
 TEST(SoccerPlay, ChasingTheBallWinsThirtyDiamonds) {
-  Player player(OnThePitch(0, 5));
+  Player player(OnThePitch(0));
   player.WaitForEvent("sound", "zumclub_40");
   WaitForTheEnd(player, [&] { ChaseTheBall(player); });
   EXPECT_GT(Goals(player, "You"), Goals(player, "Rival"));
