@@ -94,6 +94,12 @@ TEST(Recording, ALineOrATuneSoundsTheSameWhateverWasMadeBeforeIt) {
     (void)Speak(language, other);
     EXPECT_EQ(Speak(language, line).samples, first.samples) << language;
   }
+  // Down to the bytes of the file, which a decoder reads whole.
+  const Recording beep = Effect("tone 500 0.3");
+  const std::string encoded = beep.ToVorbis();
+  EXPECT_EQ(beep.ToVorbis(), encoded);
+  EXPECT_EQ(Recording::Decode(encoded).Frames(), beep.Frames());
+
   const Note kNotes[] = {{.start = 0, .length = 0.3, .program = 73, .key = 72}, {.start = 0.1, .program = kDrumKit}};
   const Recording first = Perform(kNotes, 0.5);
   (void)Perform(std::span(kNotes).first(1), 1);

@@ -1,7 +1,9 @@
 #include "cook/sound/recording.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -75,6 +77,44 @@ struct MemoryFile {
 
 auto AudibleIn(std::span<const float> samples) {
   return [floor = Peak(samples) * kSilenceBelowPeak](float sample) { return std::abs(sample) > floor; };
+}
+
+// The encoder numbers its stream at random, so that the same sound would make other bytes each time; every page gets
+// this number instead, and its checksum again.
+constexpr uint32_t kStreamNumber = 1;
+
+uint32_t OggChecksum(std::string_view page) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t value = i << 24;
+      for (int bit = 0; bit < 8; ++bit) value = value & 0x80000000u ? (value << 1) ^ 0x04c11db7u : value << 1;
+      table[i] = value;
+    }
+    return table;
+  }();
+  uint32_t checksum = 0;
+  for (const char byte : page)
+    checksum = (checksum << 8) ^ table[((checksum >> 24) ^ static_cast<uint8_t>(byte)) & 0xff];
+  return checksum;
+}
+
+void NumberTheStream(std::string& ogg) {
+  constexpr size_t kHeader = 27, kNumberAt = 14, kChecksumAt = 22, kSegmentsAt = 26;
+  const auto put = [&](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) ogg[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  for (size_t page = 0; page + kHeader <= ogg.size();) {
+    if (ogg.compare(page, 4, "OggS") != 0) throw std::runtime_error("the encoder wrote no Ogg page");
+    const size_t segments = static_cast<uint8_t>(ogg[page + kSegmentsAt]);
+    size_t size = kHeader + segments;
+    for (size_t i = 0; i < segments; ++i) size += static_cast<uint8_t>(ogg[page + kHeader + i]);
+    if (page + size > ogg.size()) throw std::runtime_error("the encoder wrote half an Ogg page");
+    put(page + kNumberAt, kStreamNumber);
+    put(page + kChecksumAt, 0);
+    put(page + kChecksumAt, OggChecksum(std::string_view(ogg).substr(page, size)));
+    page += size;
+  }
 }
 
 // Each frame's square, without the bass that a small speaker does not play.
@@ -167,6 +207,7 @@ std::string Recording::ToVorbis() const {
     }
   }
   file.reset();  // writes the last page
+  NumberTheStream(memory.bytes);
   return std::move(memory.bytes);
 }
 

@@ -15,7 +15,7 @@
 namespace cook {
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 constexpr std::string_view kKind = "sound";
 constexpr std::string_view kBlocksKey = "blocks";
 constexpr char kLibraryFile[] = "sounds/library.blocks.yaml";
