@@ -59,14 +59,18 @@ class Waiting {
  public:
   explicit Waiting(int workers) : _working(workers) {}
 
-  // Waits while too much is waiting already. False once the caller has stopped.
+  // Waits while too much is waiting already, before the band is copied, so that no worker holds a copy on top of
+  // those waiting. False once the caller has stopped.
   bool Add(const TexelBand& band) {
+    {
+      std::unique_lock lock(_mutex);
+      _room.wait(lock, [&] { return _stopped || _bytes < kMostWaitingBytes; });
+      if (_stopped) return false;
+      _bytes += band.texels.size_bytes();
+    }
     Made made{band, std::vector<Pixel>(band.texels.begin(), band.texels.end())};
     made.band.texels = made.texels;
-    std::unique_lock lock(_mutex);
-    _room.wait(lock, [&] { return _stopped || _bytes < kMostWaitingBytes; });
-    if (_stopped) return false;
-    _bytes += band.texels.size_bytes();
+    const std::scoped_lock lock(_mutex);
     _made.push_back(std::move(made));
     _ready.notify_one();
     return true;
