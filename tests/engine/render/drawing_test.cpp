@@ -241,8 +241,8 @@ TEST_F(Drawing, ACookedPageShownSmallIsHeldSmallUntilItIsShownLarger) {
   EXPECT_EQ(Renderer::TextureBytes(), 64 * 64 * sizeof(Pixel));
   sprite->GetNode()->SetLocalScale(1);
   quarters_show(0.5f);
-  EXPECT_EQ(Renderer::TextureBytes(), (64 * 64 + 32 * 32) * sizeof(Pixel))
-      << "it stays as large as it has been shown, and now has the one reduced copy that three texels to a pixel need";
+  EXPECT_EQ(Renderer::TextureBytes(), (64 * 64 + 32 * 32 + 16 * 16) * sizeof(Pixel))
+      << "it stays as large as it has been shown, and now has reduced copies";
 }
 
 TEST_F(Drawing, ACookedPageShownJustPastAStepIsHeldAtThatStepFromPictureToPicture) {
@@ -265,10 +265,8 @@ TEST_F(Drawing, ALargeCookedPageShowsTheSameAtEverySizeItIsHeld) {
     float pixels;  // that the page takes on the screen
     size_t texels;
   };
-  // Whole; fitted to a smaller size; at half size with the reduced copy that it is drawn from, since it is shown
-  // smaller still; and with the next copy too once a texel of the first covers less than a quarter of a pixel.
-  const Case cases[] = {
-      {300, 260 * 260}, {180, 195 * 195}, {40, 130 * 130 + 65 * 65}, {20, 130 * 130 + 65 * 65 + 32 * 32}};
+  // Whole; fitted to a smaller size; at half size with reduced copies, since it is shown smaller still.
+  const Case cases[] = {{300, 260 * 260}, {180, 195 * 195}, {40, 130 * 130 + 65 * 65 + 32 * 32}};
   for (const auto& [pixels, texels] : cases) {
     const std::string file = fmt::format("page{}", pixels);
     WritePage(std::vector(260 * 260, Pixel::From(kBlack)), file + "-a");

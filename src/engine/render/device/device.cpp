@@ -12,7 +12,7 @@ namespace {
 
 // Atlases leave a few texels between pictures; smaller copies than a quarter would mix neighbours.
 constexpr int kSmallestCopyLevel = 2;
-// Past this a page is drawn from its reduced copies: the first of them, and the next each time that it doubles.
+// Past this a page is drawn from its reduced copies.
 constexpr float kMostTexelsPerPixel = 2;
 // A page that is only shown small is held at the size it is shown at, to the next sixteenth of its own, and no
 // less than half: smaller than that, it is drawn from reduced copies.
@@ -109,17 +109,10 @@ float ScaleShown(const Page& page, const DrawCall& call) {
   return std::clamp(1 / call.least_texels_per_pixel, kLeastScale, 1.f);
 }
 
-// The reduced copies that the driver draws a call from, of a page held at `scale`: with the bias of the shader, the
-// copy of level n once n is nearer than n - 1 to the texels that a pixel covers, when they pass 2 to the n. A copy
-// that nothing draws from is not held.
+// The reduced copies that a call needs of a page held at `scale`: all of them, once it shows the page so small that it
+// is drawn from any. Where the driver's choice of copy lies varies over a triangle, further than a call can tell.
 int CopiesShown(const Page& page, const DrawCall& call, float scale) {
-  int copies = 0;
-  if (!page.smooth) return copies;
-  for (float most = kMostTexelsPerPixel; copies < kSmallestCopyLevel && call.most_texels_per_pixel * scale > most;
-       most *= 2) {
-    ++copies;
-  }
-  return copies;
+  return page.smooth && call.most_texels_per_pixel * scale > kMostTexelsPerPixel ? kSmallestCopyLevel : 0;
 }
 
 // Of each page that the lists show, one call that shows it as smallest and largest as they all do.
