@@ -140,6 +140,8 @@ void Batch::AddTriangles(const Page* page, std::span<const Vertex> vertices, std
   const size_t count = indices.size() / 3 * 3;
   std::ranges::transform(indices.first(count), PutIndices(page, count), [first](int index) { return first + index; });
   NoteShrinking(_list.vertices.Items()[first + indices[0]], _list.vertices.Items()[first + indices[1]]);
+  const auto [least, most] = std::ranges::minmax(vertices, {}, [](const Vertex& vertex) { return vertex.uv.x; });
+  NoteLayers(least.uv.x, most.uv.x);
 }
 
 void Batch::AddFan(const Page* page, std::span<const Vertex> vertices) {
@@ -150,6 +152,8 @@ void Batch::AddFan(const Page* page, std::span<const Vertex> vertices) {
     for (uint32_t corner : {0u, i, i + 1}) *index++ = first + corner;
   }
   NoteShrinking(_list.vertices.Items()[first], _list.vertices.Items()[first + 1]);
+  const auto [least, most] = std::ranges::minmax(vertices, {}, [](const Vertex& vertex) { return vertex.uv.x; });
+  NoteLayers(least.uv.x, most.uv.x);
 }
 
 void Batch::BeginMask() {
@@ -192,6 +196,7 @@ void Batch::PutQuad(const Page* page, const std::array<Vec3, 4>& world, const Re
   uint32_t* index = PutIndices(page, 6, covers);
   for (uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
   NoteShrinking(vertex[0], vertex[2]);
+  NoteLayers(std::min(uv.min.x, uv.max.x), std::max(uv.min.x, uv.max.x));
 }
 
 uint32_t Batch::PutVertices(std::span<const Vertex> vertices) {
@@ -266,6 +271,8 @@ void Batch::Regroup() {
       merged.index_count += calls[i].index_count;
       merged.most_texels_per_pixel = std::max(merged.most_texels_per_pixel, calls[i].most_texels_per_pixel);
       merged.least_texels_per_pixel = std::min(merged.least_texels_per_pixel, calls[i].least_texels_per_pixel);
+      merged.least_u = std::min(merged.least_u, calls[i].least_u);
+      merged.most_u = std::max(merged.most_u, calls[i].most_u);
     }
   }
   std::swap(calls, _regrouped_calls);
@@ -284,6 +291,12 @@ void Batch::NoteShrinking(const PackedVertex& from, const PackedVertex& to) {
   if (texels_per_pixel >= kLeastTexelsPerPixel) {
     call.least_texels_per_pixel = std::min(call.least_texels_per_pixel, texels_per_pixel);
   }
+}
+
+void Batch::NoteLayers(float least_u, float most_u) {
+  DrawCall& call = _list.calls.back();
+  call.least_u = std::min(call.least_u, least_u);
+  call.most_u = std::max(call.most_u, most_u);
 }
 
 }  // namespace engine

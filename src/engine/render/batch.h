@@ -87,6 +87,7 @@ class Batch {
 
   // Asks for the reduced copies of the present call's page if this edge needs them. They are slower to draw from.
   void NoteShrinking(const PackedVertex& from, const PackedVertex& to);
+  void NoteLayers(float least_u, float most_u);
 
   Rect PixelBoxOf(const DrawCall& call) const;
 

@@ -74,7 +74,8 @@ class Page {
   mutable float _scale = 1;  // of its size, on the device
   mutable IVec2 _held_size;
   mutable bool _has_reduced_copies = false;
-  mutable int _copies = 0;  // reduced copies that it is held with
+  mutable int _copies = 0;                         // reduced copies that it is held with
+  mutable int _first_layer = 0, _held_layers = 0;  // those that it is drawn from, and those between
   mutable size_t _device_bytes = 0;
   mutable int _stale_begin = 0, _stale_end;  // the rows that the device has not seen
 };

@@ -286,7 +286,7 @@ TEST_F(Drawing, ALargeCookedPageShowsTheSameAtEverySizeItIsHeld) {
                                       {-near, edge, kWhite}}) {
       EXPECT_THAT(At(x, y), Is(color)) << pixels << " pixels, at " << x << ", " << y;
     }
-    EXPECT_EQ(Renderer::TextureBytes(), 2 * texels * sizeof(Pixel)) << pixels << " pixels";
+    EXPECT_EQ(Renderer::TextureBytes(), texels * sizeof(Pixel)) << pixels << " pixels, of the one layer drawn from";
     sprite->GetNode()->Destroy();
     sprite->picture = nullptr;
   }
@@ -310,6 +310,31 @@ TEST_F(Drawing, TheLayersOfAnAtlasAreDrawnInOneCallAndATooLargeTextureSmaller) {
   Square(kWhite, {0, 3, 0})->picture = Picture::Of(long_strip);
   EXPECT_THAT(At(0, 3), Is(kGreen));
   EXPECT_LE(Renderer::TextureBytes(), 2 * (16 * 16 + kLargestPage * 1) * sizeof(Pixel));
+}
+
+// The layers between the first and the last that are drawn from; those are sampled just as from the whole atlas.
+TEST_F(Drawing, AnAtlasIsHeldFromTheFirstLayerThatIsDrawnFromToTheLast) {
+  const std::string names[] = {"held-red", "held-green", "held-blue"};
+  const Color colors[] = {kRed, kGreen, kBlue};
+  for (int layer = 0; layer < 3; ++layer) WritePage(std::vector(16 * 16, Pixel::From(colors[layer])), names[layer]);
+  const auto show = [&](int layer, float x) {
+    Square(kWhite, {x, 0, 0})->picture = Picture::Load(CookedEntry(
+        fmt::format("{{page: held-red, pages: [held-red, held-green, held-blue], layer: {}, page_size: [16, 16],"
+                    " rect: [4, 4, 8, 8], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+                    layer)));
+  };
+  show(2, 6);
+  EXPECT_THAT(At(6, 0), Is(kBlue));
+  EXPECT_EQ(Renderer::TextureBytes(), 16 * 16 * sizeof(Pixel));
+  show(1, 0);
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  EXPECT_THAT(At(6, 0), Is(kBlue));
+  EXPECT_EQ(Renderer::TextureBytes(), 2 * 16 * 16 * sizeof(Pixel)) << "the first layer is not drawn from";
+  show(0, -6);
+  for (const auto& [x, color] : {std::pair{-6.f, kRed}, {0.f, kGreen}, {6.f, kBlue}}) {
+    EXPECT_THAT(At(x, 0), Is(color)) << x;
+  }
+  EXPECT_EQ(Renderer::TextureBytes(), 3 * 16 * 16 * sizeof(Pixel));
 }
 
 // Cut short in a band, or not packed at all.

@@ -36,21 +36,21 @@ void main() {
   gl_Position = projection * vec4(position, 1.0);
 })";
 
-// The layers of a page lie side by side in u. The bias keeps a page's full size in use down to half scale, where
-// plain filtering still sees every texel.
+// The layers of a page lie side by side in u; the device holds those from the first that is drawn from to the last.
+// The bias keeps a page's full size in use down to half scale, where plain filtering still sees every texel.
 constexpr char kFragmentShader[] = R"(
 precision highp float;
 uniform sampler2D mask;
 uniform highp sampler2DArray page;
-uniform float layers;
+uniform vec3 layers;  // of the page, then the first and last held
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
   result = color;
 #if TEXTURED
-  float u = uv.x * layers, layer = clamp(floor(u), 0.0, layers - 1.0);
-  result *= texture(page, vec3(u - layer, uv.y, layer), -0.5);
+  float u = uv.x * layers.x, layer = clamp(floor(u), layers.y, layers.z);
+  result *= texture(page, vec3(u - layer, uv.y, layer - layers.y), -0.5);
 #endif
 #if INSIDE
   result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).r;
@@ -115,6 +115,14 @@ int CopiesShown(const Page& page, const DrawCall& call, float scale) {
   return page.smooth && call.most_texels_per_pixel * scale > kMostTexelsPerPixel ? kSmallestCopyLevel : 0;
 }
 
+// The first and last layer of a page that a call draws from.
+std::pair<int, int> LayersShown(const Page& page, const DrawCall& call) {
+  const int last = page.Layers() - 1;
+  if (last == 0 || page.repeats || !(call.least_u <= call.most_u)) return {0, last};
+  const auto layer = [&](float u) { return std::clamp(int(std::floor(u * float(page.Layers()))), 0, last); };
+  return {layer(call.least_u), layer(call.most_u)};
+}
+
 // Of each page that the lists show, one call that shows it as smallest and largest as they all do.
 const Page* PageOf(const DrawCall& call) { return call.state.page; }
 
@@ -127,6 +135,8 @@ std::vector<DrawCall> PagesShown(std::span<const DrawList* const> lists) {
       DrawCall& page = known == pages.end() ? pages.emplace_back(call) : *known;
       page.most_texels_per_pixel = std::max(page.most_texels_per_pixel, call.most_texels_per_pixel);
       page.least_texels_per_pixel = std::min(page.least_texels_per_pixel, call.least_texels_per_pixel);
+      page.least_u = std::min(page.least_u, call.least_u);
+      page.most_u = std::max(page.most_u, call.most_u);
     }
   }
   return pages;
@@ -311,6 +321,8 @@ void GraphicsDevice::Draw(const DrawList& list) {
       const DrawCall& page = *std::ranges::find(pages, call.state.page, &PageOf);
       call.most_texels_per_pixel = page.most_texels_per_pixel;
       call.least_texels_per_pixel = page.least_texels_per_pixel;
+      call.least_u = page.least_u;
+      call.most_u = page.most_u;
     }
     if (call.wipes_mask) Fit(_mask, _size, GL_R8);
     Apply(call, list.projection);
@@ -351,7 +363,11 @@ void GraphicsDevice::Apply(const DrawCall& call, const Mat4& projection) {
   const Program& program = ProgramFor(state);
   glUseProgram(program.id);
   glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
-  if (state.page) glUniform1f(program.layers, float(state.page->Layers()));
+  if (state.page) {
+    const Page& page = *state.page;
+    glUniform3f(program.layers, float(page.Layers()), float(page._first_layer),
+                float(page._first_layer + page._held_layers - 1));
+  }
   SetMixing(state.mixing);
   SetDepth(state.depth);
 }
@@ -373,7 +389,8 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
   return program;
 }
 
-// A page grows with some room to spare, as what is shown larger tends to go on growing; it never shrinks.
+// A page grows with some room to spare, as what is shown larger tends to go on growing, and to the layers that are
+// drawn from; it never shrinks.
 bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store) {
   const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
   float scale = std::min(fit, Stepped(shown));
@@ -381,8 +398,14 @@ bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<co
     scale = Stepped(shown) > page._scale ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : page._scale;
   }
   const int copies_shown = CopiesShown(page, call, scale), copies = std::max(page._copies, copies_shown);
-  if (!page._handle || scale != page._scale || copies != page._copies) {
-    Resize(page, scale, copies);
+  auto [first, last] = LayersShown(page, call);
+  if (page._handle) {
+    first = std::min(first, page._first_layer);
+    last = std::max(last, page._first_layer + page._held_layers - 1);
+  }
+  if (!page._handle || scale != page._scale || copies != page._copies || first != page._first_layer ||
+      last - first + 1 != page._held_layers) {
+    Resize(page, scale, copies, first, last);
     to_store ? to_store->push_back(&page) : Store(page, true);
   }
   return copies_shown > 0;
@@ -402,19 +425,21 @@ void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
 }
 
 // A page held at another size, or with reduced copies, gets a new texture, which is then filled whole.
-void GraphicsDevice::Resize(const Page& page, float scale, int copies) {
+void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first_layer, int last_layer) {
   page_bytes -= page._device_bytes;
   const IVec2 layer = page.LayerSize();
   page._scale = scale;
   page._held_size = scale == 1 ? layer : glm::max(IVec2(glm::round(Vec2(layer) * scale)), 1);
   page._copies = copies;
+  page._first_layer = first_layer;
+  page._held_layers = last_layer - first_layer + 1;
   page._has_reduced_copies = false;
   page._stale_begin = 0;
   page._stale_end = page.Height();
   page._device_bytes = 0;
   IVec2 size = page._held_size;
   for (int level = 0; level <= copies; ++level, size = HalfOf(size)) {
-    page._device_bytes += BytesOf(size) * page.Layers();
+    page._device_bytes += BytesOf(size) * page._held_layers;
   }
   page_bytes += page._device_bytes;
 }
@@ -428,7 +453,8 @@ void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
   }
   glGenTextures(1, &page._handle);
   glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + page._copies, GL_RGBA8, page._held_size.x, page._held_size.y, page.Layers());
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + page._copies, GL_RGBA8, page._held_size.x, page._held_size.y,
+                 page._held_layers);
 }
 
 // Changed rows of a page held whole go as they are; otherwise all its layers go whole.
@@ -437,10 +463,10 @@ void GraphicsDevice::Upload(const Page& page) {
   if (page._held_size == page.LayerSize() && count < page.Height()) {
     page._stale_begin = page._stale_end = 0;
     page._has_reduced_copies = false;
-    for (int layer = 0; layer < page.Layers(); ++layer) {
+    for (int layer = page._first_layer; layer < page._first_layer + page._held_layers; ++layer) {
       const std::vector<Pixel> rows = page.ReadLayerRows(layer, first, count);
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, layer, page._held_size.x, count, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                      rows.data());
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, layer - page._first_layer, page._held_size.x, count, 1, GL_RGBA,
+                      GL_UNSIGNED_BYTE, rows.data());
     }
     return;
   }
@@ -453,7 +479,7 @@ void GraphicsDevice::Upload(const Page& page) {
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
   std::vector<LayerToSend> layers;
-  for (int layer = 0; layer < page.Layers(); ++layer) {
+  for (int layer = page._first_layer; layer < page._first_layer + page._held_layers; ++layer) {
     layers.push_back({&page, layer, page.LayerSize(), 1 + page._copies});
   }
   MakeTexelBands(layers, kBandRows, [](const TexelBand& band) {
@@ -464,15 +490,15 @@ void GraphicsDevice::UploadReducedCopies(const Page& page) {
 void GraphicsDevice::TakeLayers(const Page& page, std::vector<LayerToSend>& layers) {
   page._stale_begin = page._stale_end = 0;
   page._has_reduced_copies = page._copies > 0;
-  for (int layer = 0; layer < page.Layers(); ++layer) {
+  for (int layer = page._first_layer; layer < page._first_layer + page._held_layers; ++layer) {
     layers.push_back({&page, layer, page._held_size, 1 + page._copies});
   }
 }
 
 void GraphicsDevice::Send(const TexelBand& band) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, band.page->_handle);
-  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, band.level, 0, band.row, band.layer, band.size.x, band.size.y, 1, GL_RGBA,
-                  GL_UNSIGNED_BYTE, band.texels.data());
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, band.level, 0, band.row, band.layer - band.page->_first_layer, band.size.x,
+                  band.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, band.texels.data());
 }
 
 std::vector<Pixel> GraphicsDevice::ReadBack() {

@@ -53,7 +53,7 @@ class GraphicsDevice {
   // there for later. True where the call shows it so small that it is drawn from reduced copies.
   static bool Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store = nullptr);
   static void Bind(const Page& page, const DrawCall& call);
-  static void Resize(const Page& page, float scale, int copies);
+  static void Resize(const Page& page, float scale, int copies, int first_layer, int last_layer);
   // Makes a page a texture of the size at which it is held. `may_have_drawn` if the picture under way may already
   // have drawn with its old texture.
   static void Store(const Page& page, bool may_have_drawn);

@@ -39,6 +39,8 @@ struct DrawCall {
   bool wipes_mask = false;
   // Of its page's texels to a pixel of the target, where it shows the page smallest and largest.
   float most_texels_per_pixel = 0, least_texels_per_pixel = std::numeric_limits<float>::infinity();
+  // The least and most of the page's texture coordinate u that it shows: which of the page's layers it draws from.
+  float least_u = std::numeric_limits<float>::infinity(), most_u = -std::numeric_limits<float>::infinity();
 };
 
 // A list that is refilled in every frame. It keeps its memory, and hands out room without clearing it.
