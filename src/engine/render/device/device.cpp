@@ -119,7 +119,7 @@ int CopiesShown(const Page& page, const DrawCall& call, float scale) {
 std::pair<int, int> LayersShown(const Page& page, const DrawCall& call) {
   const int last = page.Layers() - 1;
   if (last == 0 || page.repeats || !(call.least_u <= call.most_u)) return {0, last};
-  const auto layer = [&](float u) { return std::clamp(int(std::floor(u * float(page.Layers()))), 0, last); };
+  const auto layer = [&](float u) { return int(std::clamp(std::floor(u * float(page.Layers())), 0.f, float(last))); };
   return {layer(call.least_u), layer(call.most_u)};
 }
 
