@@ -89,14 +89,18 @@ TEST(WaterSlidePlay, SlidingWithoutSteeringLosesAndEarnsLittleButLeadsHome) {
   player.Until("WaterClubLocation");
 }
 
+// Seed 8 once caught her where a straight piece meets a dive.
 TEST(WaterSlidePlay, NoSeamOfTheWallCatchesHer) {
-  for (const float side : {1.f, -1.f}) {
-    PlayOptions options = OnTrack(0, 5);
-    options.data_folder += side > 0 ? "up" : "down";
-    Player player(options);
-    RaceAlongAWall(player, side);
-    // The diamonds lie high on the slide.
-    EXPECT_EQ(ExpectPaidWhatShePicked(player) > 0, side > 0);
+  for (const int seed : {5, 8}) {
+    for (const float side : {1.f, -1.f}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", side " << side);
+      PlayOptions options = OnTrack(0, seed);
+      options.data_folder += std::to_string(seed) + (side > 0 ? "up" : "down");
+      Player player(options);
+      RaceAlongAWall(player, side);
+      // The diamonds lie high on the slide.
+      EXPECT_EQ(ExpectPaidWhatShePicked(player) > 0, side > 0);
+    }
   }
 }
 
