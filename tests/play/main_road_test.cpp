@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(EarlyOrLate, KilledInHerFirstGame, testing::Values(1, 1
 TEST(FirstLessons, StrayTouchesLeadNowhere) {
   Player player({.scene = kClub});
   for (int step = 0; step < kLessonSteps - 1; ++step) {
-    player.Tap({66, 64});  // home
+    player.Tap({640, 60});  // the wall: Home, in the corner, is her way out and leaves the lesson for the next visit
     player.Drag({300, 150}, {1000, 150}, 0.2);
     if (player.Sees("PersonageController")) player.Drag("PersonageController", {640, 715}, 0.3);
     if (step == kLessonSteps - 2) player.WaitToSee("BowlingEntry/Outline");

@@ -33,13 +33,17 @@ void CreateDollHandler::OpenPanel() {
   _create->Init(*_skinsDataForClub);
   _avatarName->ResetState();
   panel->Hide();
-  _backKey = QEL::KeyListener::TakeBackKey({this, &CreateDollHandler::OnBackKey});
+  _backKey = {this, &CreateDollHandler::OnBackKey};
+  QEL::KeyListener::AddKey(Key::Escape, _backKey);
 }
 
 // The back key finishes the doll as the complete button does, when that may be pressed: leaving the club instead
-// would lose her.
-void CreateDollHandler::OnBackKey() {
-  if (complete->IsEnabled() && complete->TakesFingers()) complete->Click();
+// would lose her. While the lesson holds the button off, and points at another, the key goes on to the club's way
+// back to the map: the lesson starts again on her next visit, and the doll it was making had not been kept yet.
+void CreateDollHandler::OnBackKey(Key key) {
+  if (key != Key::Escape || !complete->IsEnabled()) return;
+  QEL::KeyListener::TakeKey();
+  if (complete->TakesFingers()) complete->Click();
 }
 
 void CreateDollHandler::ClosePanel() {

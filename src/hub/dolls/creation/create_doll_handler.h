@@ -45,7 +45,7 @@ class CreateDollHandler : public Subscriber {
   void OnCreated() override;
   void OnEnabled() override { Listen(panel->OnCreateAvatarCall, &CreateDollHandler::OpenPanel); }
   void ShowScreen(bool show);
-  void OnBackKey();
+  void OnBackKey(Key key);
 
   Asset<LocationSkinSetter> skinSetter;
   Ref<Game::Characters_UI::Scripts::Panel> panel;

@@ -1,6 +1,7 @@
 #include "hub/dolls/tutorial/sport_club_tutorial.h"
 
 #include "engine/ui/scroll_view.h"
+#include "framework/scenes/scene_buttons.h"
 #include "hub/dolls/creation/create_person_controller.h"
 #include "hub/location/cameras/camera_follow.h"
 
@@ -15,7 +16,6 @@ void SportClubTutorial::Init() {
   if (!IsTutorialActive()) return;
   World::Find<CameraFollow>()->StartFix();
   World::Find<CameraMoving>()->Stop();
-  World::Find<LocationUIController>()->ShowUIElements(false);
   _shield->Activate();
   AwaitButton();
 }
@@ -30,7 +30,6 @@ void SportClubTutorial::ButtonClickNext() {
 void SportClubTutorial::OnFinish() {
   ReleaseButtons();
   _shield->Deactivate();
-  World::Find<LocationUIController>()->ShowUIElements(true);
   World::Find<CameraMoving>()->Play();
   Finish();
   _finished();
@@ -48,6 +47,8 @@ void SportClubTutorial::AwaitButton() {
   for (const Ref<Control>& control : World::FindAll<Control>(Inactive::Include)) {
     // What outlives the scene, such as a service's dialog, must go on working.
     if (control == _awaited || !control->IsEnabled() || control->GetNode()->SceneName().empty()) continue;
+    // Home stays: she may leave the lesson at any step, and it starts again on her next visit.
+    if (control->GetNode()->Get<SwitchBackToScene>()) continue;
     control->SetEnabled(false);
     _switchedOff.push_back(control);
   }

@@ -1,5 +1,5 @@
 // Leads a new player, button by button, through making a doll, in the sport club and again in the water club. Until it
-// ends, only the button of the present step works. The template is hub/dolls/club_tutorial.
+// ends, only the button of the present step, and Home, work. The template is hub/dolls/club_tutorial.
 #pragma once
 
 #include "engine/ui/button.h"
