@@ -172,6 +172,20 @@ TEST(FirstLessons, SheBowlsWithTheLessonsBallHoweverTheRackIsPlayedWith) {
   EXPECT_EQ(child.Setting(kLessonsDone), 1);
 }
 
+// Once she has bowled, her ball rolls back to the rack; left standing in front of it, she is still the one that the
+// finger's drag takes to the entry.
+TEST(FirstLessons, SheIsLedToTheEntryFromInFrontOfTheRack) {
+  Player player({.scene = kClub});
+  for (int step = 0; step < kLessonSteps - 2; ++step) FollowTheFinger(player);
+  player.WaitToSee("BowlingEntry/Outline");
+  player.Wait(1);
+  player.Drag("PersonageController", "Balls/Ball0", 0.5);
+  player.Wait(1);
+  for (int step = 0; step < 2; ++step) FollowTheFinger(player);
+  player.Until("Bowling");
+  EXPECT_EQ(player.Setting(kLessonsDone), 1);
+}
+
 TEST(FirstLessons, CanBeFollowedOnASquarishAndOnALongScreen) {
   for (const char* size : {"1024x768", "1600x720"}) {
     Player player({.scene = kClub, .arguments = {"--size", size}, .data_folder = size});

@@ -167,6 +167,9 @@ Routine SetDollInLocation::LeadToEntry() {
   _outlineEntryPoint->Activate();
   _playGameButton->SetEnabled(true);
   NextStep();
+  // Her ball rolls home to the rack, where it would take the touches meant for her when she stands in front of it.
+  while (Tween::AnyOn(_ball->GetNode())) co_await NextFrame();
+  _ball->EnableCollider(false);
 }
 
 Routine SetDollInLocation::OfferPlay() {
