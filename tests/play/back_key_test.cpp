@@ -33,11 +33,7 @@ TEST(BackKey, ClosesTheSettingsBeforeAskingToQuit) {
 TEST(BackKey, ClosesTheAdvertAndNothingUnderIt) {
   Player player({.scene = "MainMenu", .arguments = {"--ads", "all"}});
   player.Wait(1);
-  for (int tap = 0; tap < 6; ++tap) player.Tap("HiddenInformation");
-  player.Wait(0.5);
-  player.Type("8352");
-  player.Tap("Enter");
-  player.Wait(1);
+  player.OpenTestersMenu();
   player.Drag({900, 560}, {900, 100});
   player.Wait(1);
   player.Tap("RewardedScope/Rewarded");
@@ -125,15 +121,22 @@ TEST(ClubFingers, AButtonOverTheBinLeavesItShut) {
   EXPECT_GT(child.Find(lid).world.y, shut + 0.1f);
 }
 
-// The question whether to delete a doll answers no to the back key, and the club stays.
-TEST(BackKey, SparesTheDollThatWasToBeDeleted) {
-  ClubVisitor child({.scene = "SportClubLocation",
+// A return visit to the sport club, with the doll maker opened from the strip.
+class BackKeyInTheDollMaker : public testing::Test {
+ protected:
+  BackKeyInTheDollMaker() {
+    child.Tap("ShowHide");
+    child.Wait(1.2);
+    child.Tap("Strip/Create");
+  }
+  ClubVisitor child{{.scene = "SportClubLocation",
                      .settings = {{"SportClub_tutorial", 1},
                                   {"SpotClubLocationTutorial", 1},
-                                  {"Characters_first_time_creatorSportClubLocation", 1}}});
-  child.Tap("ShowHide");
-  child.Wait(1.2);
-  child.Tap("Strip/Create");
+                                  {"Characters_first_time_creatorSportClubLocation", 1}}}};
+};
+
+// The question whether to delete a doll answers no to the back key, and the club stays.
+TEST_F(BackKeyInTheDollMaker, SparesTheDollThatWasToBeDeleted) {
   child.Wait(1.2);
   child.Tap("Creation/Complete");
   child.Wait(1.2);
@@ -153,14 +156,7 @@ TEST(BackKey, SparesTheDollThatWasToBeDeleted) {
 }
 
 // The doll being made is finished by the back key, as by the complete button, and not lost with the club.
-TEST(BackKey, FinishesTheDollBeingMade) {
-  ClubVisitor child({.scene = "SportClubLocation",
-                     .settings = {{"SportClub_tutorial", 1},
-                                  {"SpotClubLocationTutorial", 1},
-                                  {"Characters_first_time_creatorSportClubLocation", 1}}});
-  child.Tap("ShowHide");
-  child.Wait(1.2);
-  child.Tap("Strip/Create");
+TEST_F(BackKeyInTheDollMaker, FinishesTheDollBeingMade) {
   child.WaitToSee("Creation/Complete");
   PressBack(child);
   EXPECT_EQ(child.Scene(), "SportClubLocation");
@@ -176,11 +172,7 @@ class TestersLogInTheClub : public testing::Test {
  protected:
   TestersLogInTheClub() {
     child.Wait(1);
-    for (int tap = 0; tap < 6; ++tap) child.Tap("HiddenInformation");
-    child.Wait(0.5);
-    child.Type("8352");
-    child.Tap("Enter");
-    child.Wait(1);
+    child.OpenTestersMenu();
     child.Tap("Test Helper");
     child.ExpectError("GetMarketURL( app_alias ) is empty");
     child.Tap("Rate app");

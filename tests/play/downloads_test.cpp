@@ -75,11 +75,7 @@ TEST_F(Downloads, ALanguageBundleKilledHalfWayIsFetchedWholeAtTheNextStartAndThe
   EXPECT_EQ(player.Setting("CurrentLanguage"), 30);
   // However the testers' menu ends, it gives the interval between interstitials back.
   player.Wait(1);
-  for (int tap = 0; tap < 6; ++tap) player.Tap("HiddenInformation");
-  player.Wait(0.5);
-  player.Type("8352");
-  player.Tap("Enter");
-  player.Wait(1);
+  player.OpenTestersMenu();
   player.Tap("Update bundles");
   player.Until("MainMenu");
   player.Wait(1.5);

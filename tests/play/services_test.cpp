@@ -28,17 +28,6 @@ void CloseTheLogByTheBackKey(Player& player) {
   EXPECT_FALSE(player.Sees("TestHelper/Log"));
 }
 
-void OpenGate(Player& player) {
-  for (int tap = 0; tap < 6; ++tap) player.Tap("HiddenInformation");
-  player.Wait(0.5);
-}
-
-void OpenTestersMenu(Player& player) {
-  OpenGate(player);
-  player.Type("8352");
-  TapAndWait(player, "Enter");
-}
-
 TEST(PlayServices, ASceneChangeWaitsForTheInterstitial) {
   Player player({.scene = "MainMenu", .arguments = {"--ads", "all"}});
   player.Wait(40);
@@ -71,14 +60,14 @@ TEST(PlayServices, TheTestersMenuOpensOnlyBehindItsCodeAndItsPagesWork) {
   player.Wait(1);
   for (int tap = 0; tap < 5; ++tap) player.Tap("HiddenInformation");
   player.Wait(9);
-  OpenGate(player);
+  player.OpenTestersGate();
   player.Type("1234");
   TapAndWait(player, "Enter");
   EXPECT_FALSE(player.Sees("HiddenWindow"));
   player.Tap("Cancel");
   Arrive(player, "MainMenu");
 
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   EXPECT_THAT(player.Find("Information").text, HasSubstr("Notifications: 1 "));
   TapAndWait(player, "Rate app");
   EXPECT_THAT(player.EventNames("link"), testing::ElementsAre(HasSubstr("market://details?id=org.clubtown.game")));
@@ -113,7 +102,7 @@ TEST(PlayServices, TheTestersMenuOpensOnlyBehindItsCodeAndItsPagesWork) {
 TEST(PlayServices, TheWinterEventChosenByTestersPutsASnowmanOnTheMapAndAWinterTuneInTheClubs) {
   Player player({.scene = "MainMenu", .settings = {{"MapTutorial", 1}}});
   player.Wait(1);
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   player.Tap("Toggle:path=/WinterEvent");
   player.Tap("Close");
   Arrive(player, "MainMenu");
@@ -131,7 +120,7 @@ bool IsOn(Player& player, const std::string& toggle) { return player.Find("Toggl
 TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
   Player player({.scene = "MainMenu", .arguments = {"--ads", "all"}});
   player.Wait(1);
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   for (const char* toggle : {"Unlock progress", "Enable Music", "WinterEvent", "Debug QEL", "Debug Ads"}) {
     const bool was = IsOn(player, toggle);
     player.Tap("Toggle:path=/" + std::string(toggle));
@@ -167,7 +156,7 @@ TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
 
   // The menu is built afresh from what its switches changed; the ads log their steps now.
   EXPECT_TRUE(player.Happened("log", "QEL ADS ► Callback Interstitial Ad Closed"));
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   for (const char* toggle : {"Unlock progress", "WinterEvent", "Debug QEL", "Debug Ads"}) {
     EXPECT_TRUE(IsOn(player, toggle)) << toggle;
   }
@@ -175,7 +164,7 @@ TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
   // The back key leaves the menu and its gate as Close and Cancel do, and asks nothing of the scene it returns to.
   player.PressKey("Escape");
   Arrive(player, "MainMenu");
-  OpenGate(player);
+  player.OpenTestersGate();
   player.PressKey("Escape");
   Arrive(player, "MainMenu");
   EXPECT_FALSE(player.Sees("WarningPanel"));
@@ -186,7 +175,7 @@ TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
 TEST(PlayServices, TestPushLeavesANotificationForTenSecondsLaterAndQuits) {
   Player player({.scene = "MainMenu"});
   player.Wait(1);
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   const double pushed_at = player.Time();
   player.Tap("Test Push");
   ASSERT_TRUE(player.HasQuit());
@@ -202,7 +191,7 @@ TEST(PlayServices, TestPushLeavesANotificationForTenSecondsLaterAndQuits) {
 TEST(PlayServices, TheTestHelperShowsTheSceneAndTheTimeAndFoldsAway) {
   Player player({.scene = "MainMenu"});
   player.Wait(1);
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   TapAndWait(player, "Test Helper");
   player.Tap("Close");
   Arrive(player, "MainMenu");
@@ -235,7 +224,7 @@ TEST(PlayServices, TheSettingsPanelLeadsGrownUpsToThePolicyAndTheTerms) {
 TEST(PlayServices, TheTestHelperShowsATesterWhatWentWrong) {
   Player player({.scene = "MainMenu", .arguments = {"--platform", "ios"}});
   player.Wait(1);
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   TapAndWait(player, "Test Helper");
   player.ExpectError("GetMarketURL( app_alias ) is empty");  // no track id, so no store page to open
   TapAndWait(player, "Rate app");
@@ -335,7 +324,7 @@ TEST(PlayServices, BundlesAreDownloadedOnceAndThenWorkOffline) {
   Player player(with_network("wifi"));
   EXPECT_TRUE(player.Happened("analytics", "DownloadFromServer"));
   player.Wait(6);
-  OpenTestersMenu(player);
+  player.OpenTestersMenu();
   player.Tap("Update bundles");
   Arrive(player, "MainMenu");
   EXPECT_EQ(player.Setting("MainManifestCacheVersion"), 2);

@@ -125,6 +125,18 @@ void Player::Stroke(const std::vector<Spot>& points, double seconds_per_leg) {
 void Player::PressKey(const std::string& key) { Act("key", {{"key", key}}); }
 void Player::Type(const std::string& text) { Act("type", {{"text", text}}); }
 
+void Player::OpenTestersGate() {
+  for (int tap = 0; tap < 6; ++tap) Tap("HiddenInformation");
+  Wait(0.5);
+}
+
+void Player::OpenTestersMenu() {
+  OpenTestersGate();
+  Type("8352");
+  Tap("Enter");
+  Wait(1);
+}
+
 std::vector<SeenNode> Player::FindAll(const std::string& query, bool inactive_too) {
   const Data answer = Do("find", {{"query", query}, {"inactive", inactive_too}});
   std::vector<SeenNode> nodes;

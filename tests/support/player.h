@@ -100,6 +100,9 @@ class Player {
   void Stroke(const std::vector<Spot>& points, double seconds_per_leg = 0.2);
   void PressKey(const std::string& key);
   void Type(const std::string& text);
+  // The testers' gate: six taps on the hidden corner. OpenTestersMenu then gives its code and waits for the menu.
+  void OpenTestersGate();
+  void OpenTestersMenu();
 
   // Active nodes, on screen or not. Find gives the first, and fails without one.
   std::vector<SeenNode> FindAll(const std::string& query, bool inactive_too = false);
