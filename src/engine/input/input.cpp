@@ -102,7 +102,7 @@ bool Input::PointerOverUi() { return seen_pointer && Picking::OverUi(Pointer());
 std::span<const Touch> Input::Touches() { return seen_touches; }
 void Input::SetMultiTouch(bool allowed) { touch_screen.multi_touch = allowed; }
 bool Input::MultiTouch() { return touch_screen.multi_touch; }
-void Input::LimitFingersTo(Ref<Node> node) { finger_limit = std::move(node); }
+void Input::LimitFingersTo(Ref<Node> node) { finger_limit = node; }
 
 float Input::Wheel() { return wheel_notches; }
 Vec2 Input::WheelPosition() { return wheel_position; }
