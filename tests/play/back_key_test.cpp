@@ -97,10 +97,7 @@ TEST(BackKey, StaysWithThePanelThatAsksForAnUpdate) {
 
 // A button over a place in a club is pressed, and the place is not tapped with it.
 TEST(ClubFingers, AButtonOverTheBinLeavesItShut) {
-  ClubVisitor child({.scene = "SportClubLocation",
-                     .settings = {{"SportClub_tutorial", 1},
-                                  {"SpotClubLocationTutorial", 1},
-                                  {"Characters_first_time_creatorSportClubLocation", 1}}});
+  ClubVisitor child({.scene = "SportClubLocation", .settings = PastTheSportLessons()});
   child.LookAt("Gym/Bin");
   const SeenNode next = child.Find("Selector/Next");
   for (int swipe = 0; swipe < 4; ++swipe) {
@@ -129,10 +126,7 @@ class BackKeyInTheDollMaker : public testing::Test {
     child.Wait(1.2);
     child.Tap("Strip/Create");
   }
-  ClubVisitor child{{.scene = "SportClubLocation",
-                     .settings = {{"SportClub_tutorial", 1},
-                                  {"SpotClubLocationTutorial", 1},
-                                  {"Characters_first_time_creatorSportClubLocation", 1}}}};
+  ClubVisitor child{{.scene = "SportClubLocation", .settings = PastTheSportLessons()}};
 };
 
 // The question whether to delete a doll answers no to the back key, and the club stays.
@@ -189,11 +183,7 @@ class TestersLogInTheClub : public testing::Test {
     child.Wait(1);
   }
 
-  ClubVisitor child{{.scene = "MainMenu",
-                     .settings = {{"SportClub_tutorial", 1},
-                                  {"SpotClubLocationTutorial", 1},
-                                  {"Characters_first_time_creatorSportClubLocation", 1}},
-                     .arguments = {"--platform", "ios"}}};
+  ClubVisitor child{{.scene = "MainMenu", .settings = PastTheSportLessons(), .arguments = {"--platform", "ios"}}};
 };
 
 // The log covers the club, and the club feels none of the fingers on it: the bin under it does not open, and a

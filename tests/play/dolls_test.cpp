@@ -12,10 +12,7 @@ constexpr char kOddName[] = "\"Ж\\<b>🦄</b>";
 constexpr engine::Vec2 kOnTheFloor{640, 400}, kOverThePanel{640, 712};
 
 PlayOptions AfterTheLessons(std::map<std::string, engine::Data> more = {}) {
-  more.insert({{"SportClub_tutorial", 1},
-               {"SpotClubLocationTutorial", 1},
-               {"Characters_first_time_creatorSportClubLocation", 1}});
-  return {.scene = kClub, .settings = std::move(more)};
+  return {.scene = kClub, .settings = PastTheSportLessons(std::move(more))};
 }
 
 class Child : public ClubVisitor {

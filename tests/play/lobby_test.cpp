@@ -13,12 +13,9 @@ constexpr char kDiamonds[] = "ResourceCount-Diamonds";
 // A player who has finished the tutorials, and has left one doll in the club.
 PlayOptions WithOneDoll(int seed = 1) {
   return {.scene = "SportClubLocation",
-          .settings = {{"SpotClubLocationTutorial", 1},
-                       {"SportClub_tutorial", 1},
-                       {"WaterClubLocationTutorial", 1},
-                       {"Characters_first_time_creatorSportClubLocation", 1},
-                       {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Zuri"]})"},
-                       {kDiamonds, 100}},
+          .settings = PastTheSportLessons({{"WaterClubLocationTutorial", 1},
+                                           {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Zuri"]})"},
+                                           {kDiamonds, 100}}),
           .seed = seed};
 }
 

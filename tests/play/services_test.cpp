@@ -252,11 +252,9 @@ TEST(PlayServices, TheTestHelperShowsATesterWhatWentWrong) {
 }
 
 TEST(PlayServices, TheThirdGameLeadsThroughTheRatingBackToTheClub) {
-  ClubVisitor child({.scene = "SportClubLocation",
-                     .settings = {{"SportClub_tutorial", 1},
-                                  {"SpotClubLocationTutorial", 1},
-                                  {"Characters_first_time_creatorSportClubLocation", 1},
-                                  {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess"]})"}}});
+  ClubVisitor child(
+      {.scene = "SportClubLocation",
+       .settings = PastTheSportLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess"]})"}})});
   for (int game = 1; game <= 3; ++game) {
     child.Wait(1.5);
     child.Bring("PersonageActivity", "TennisEntry");

@@ -10,12 +10,10 @@ namespace {
 
 // A return visit, with the lessons behind her and two ready-made dolls in the club.
 PlayOptions Visit(std::string data_folder = "player") {
-  return {.scene = "SportClubLocation",
-          .settings = {{"SportClub_tutorial", 1},
-                       {"SpotClubLocationTutorial", 1},
-                       {"Characters_first_time_creatorSportClubLocation", 1},
-                       {"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess","Amara"]})"}},
-          .data_folder = std::move(data_folder)};
+  return {
+      .scene = "SportClubLocation",
+      .settings = PastTheSportLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess","Amara"]})"}}),
+      .data_folder = std::move(data_folder)};
 }
 
 class SportClub : public testing::Test {

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+std::map<std::string, engine::Data> PastTheSportLessons(std::map<std::string, engine::Data> more) {
+  more.insert({{"SportClub_tutorial", 1},
+               {"SpotClubLocationTutorial", 1},
+               {"Characters_first_time_creatorSportClubLocation", 1}});
+  return more;
+}
+
 namespace {
 
 // For the default screen of 1280 by 720.

@@ -6,6 +6,9 @@
 
 #include "support/player.h"
 
+// What is stored once she has been through the sport club's lessons and made her first doll there, with more besides.
+std::map<std::string, engine::Data> PastTheSportLessons(std::map<std::string, engine::Data> more = {});
+
 class ClubVisitor : public Player {
  public:
   using Player::Player;
