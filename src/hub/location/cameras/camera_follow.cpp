@@ -2,6 +2,7 @@
 
 #include "framework/layout/get_screen.h"
 #include "hub/items/movable_activity.h"
+#include "hub/location/cameras/drawing_camera_events.h"
 #include "hub/location/club_dolls.h"
 #include "hub/location/entry/entry_point_controller.h"
 #include "hub/location/entry/play_button_controller.h"
@@ -40,6 +41,7 @@ void CameraFollow::OnEnabled() {
     Stop();
     SetOnPos(position, club != LocationType::WATER_CLUB, false);
   });
+  Listen(DrawingCameraEvents::paintStarted, &CameraFollow::Stop);
   Listen(ClubDolls::OnPanelShowed, &CameraFollow::Lower);
   Listen(ClubDolls::OnPanelHidden, &CameraFollow::Raise);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "hub/items/movable_activity.h"
 #include "hub/location/cameras/camera_follow.h"
+#include "hub/location/cameras/drawing_camera_events.h"
 #include "hub/location/club_dolls.h"
 #include "hub/location/entry/entry_point_controller.h"
 #include "hub/location/entry/play_button_controller.h"
@@ -30,6 +31,12 @@ void CameraMoving::OnEnabled() {
   Listen(EntryPointController::onPointEntry, &CameraMoving::Stop);
   Listen(PlayButtonController::enterFailure, &CameraMoving::Play);
   Listen(ClubDolls::OnPanelHidden, &CameraMoving::StopParial);
+  for (auto* held : {&DrawingCameraEvents::paintStarted, &DrawingCameraEvents::pickerDragStarted,
+                     &DrawingCameraEvents::controlDragStarted})
+    Listen(*held, &CameraMoving::Stop);
+  for (auto* let_go : {&DrawingCameraEvents::paintEnded, &DrawingCameraEvents::pickerDragEnded,
+                       &DrawingCameraEvents::controlDragEnded})
+    Listen(*let_go, &CameraMoving::Play);
 }
 
 void CameraMoving::Allow(bool swipes) {
