@@ -174,6 +174,18 @@ Asset<Picture> Picture::Of(Asset<Texture> texture, Vec2 pivot, float pixels_per_
   return picture;
 }
 
+Asset<Picture> Picture::Of(Asset<Texture> texture, const Rect& area, Vec2 pivot, float pixels_per_unit) {
+  if (!texture) return nullptr;
+  const Vec2 page_size = texture->Size();
+  auto picture = std::make_shared<Picture>();
+  picture->_size = area.Size() / pixels_per_unit;
+  picture->_pivot = pivot;
+  picture->_trimmed_bounds = picture->Bounds();
+  picture->_uv = {area.min / page_size, area.max / page_size};
+  picture->_page = std::move(texture);
+  return picture;
+}
+
 const Asset<Texture>& Picture::AsTexture() const {
   if (!_texture) _texture = CutFromPage();
   return _texture;
@@ -181,6 +193,9 @@ const Asset<Texture>& Picture::AsTexture() const {
 
 Asset<Texture> Picture::CutFromPage() const {
   const Vec2 page_size = _page->Size();
+  if (const auto* texture = dynamic_cast<const Texture*>(_page.get())) {  // rows bottom up, as its v
+    return texture->Cropped(glm::round(_uv.min * page_size), glm::round(_uv.Size() * page_size));
+  }
   const IVec2 top_left = glm::round(Vec2(_uv.min.x, _uv.max.y) * page_size);
   const IVec2 held = glm::round(glm::abs(_uv.Size()) * page_size);
   const Vec2 whole = Vec2(held) / _trim.Size();

@@ -19,6 +19,10 @@ class Picture {
   static Asset<Picture> Load(const ContentEntry& entry);
   // Shows a texture, and follows its changes. The pivot is a fraction of the size, from the bottom left.
   static Asset<Picture> Of(Asset<Texture> texture, Vec2 pivot = {0.5f, 0.5f}, float pixels_per_unit = kPixelsPerUnit);
+  // Shows a rectangle of a texture, in texels from its bottom left, and follows its changes. Pictures of one texture
+  // share its page, and so a draw call: many small pictures made at run time can lie on one texture.
+  static Asset<Picture> Of(Asset<Texture> texture, const Rect& area, Vec2 pivot = {0.5f, 0.5f},
+                           float pixels_per_unit = kPixelsPerUnit);
 
   const std::string& Name() const { return _name; }  // in the catalog; empty for a texture's
   std::string_view ShortName() const { return std::string_view(_name).substr(_name.rfind('/') + 1); }

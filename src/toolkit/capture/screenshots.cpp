@@ -6,8 +6,8 @@
 namespace Game::Scripts::Utils::ScreenshotUtils {
 
 Asset<Picture> Texture2DToSprite(const Asset<Texture>& texture, const Rect& area, Vec2 pivot, float pixelsPerUnit) {
-  const bool whole = area == Rect{{}, texture->Size()};
-  return Picture::Of(whole ? texture : texture->Cropped(area.min, area.Size()), pivot, pixelsPerUnit);
+  if (area == Rect{{}, texture->Size()}) return Picture::Of(texture, pivot, pixelsPerUnit);
+  return Picture::Of(texture, area, pivot, pixelsPerUnit);
 }
 
 Asset<Texture> Base64StringToTexture2D(std::string_view text) {

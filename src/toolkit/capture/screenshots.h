@@ -9,7 +9,7 @@
 namespace Game::Scripts::Utils::ScreenshotUtils {
 
 inline Asset<Texture> CaptureScreenshot(Ref<Camera> camera, IVec2 size) { return camera->Capture(size); }
-// `area` is in pixels.
+// `area` is in pixels from the bottom left. The picture shares the texture, and follows its changes.
 Asset<Picture> Texture2DToSprite(const Asset<Texture>& texture, const Rect& area, Vec2 pivot, float pixelsPerUnit);
 // Throws DataError on what is not the Base64 of a PNG or JPEG.
 Asset<Texture> Base64StringToTexture2D(std::string_view text);

@@ -476,6 +476,27 @@ TEST_F(Drawing, SpritesOfOnePageShareACallAndThoseOutOfViewCostNone) {
   EXPECT_EQ(Renderer::DrawCalls(), 1);
 }
 
+TEST_F(Drawing, PicturesOfPartsOfOneTextureShowTheirOwnTexelsInOneCall) {
+  const Asset<Texture> sheet = Texture::Make({64, 32}, kRed);
+  sheet->Write({32, 0}, {32, 32}, std::vector(32 * 32, Pixel::From(kBlue)));
+  const Asset<Picture> left = Picture::Of(sheet, Rect{{0, 0}, {32, 32}}, {0.5f, 0.5f}, 10);
+  const Asset<Picture> right = Picture::Of(sheet, Rect{{32, 0}, {64, 32}}, {0, 0}, 10);
+  EXPECT_EQ(right->Size(), Vec2(3.2f, 3.2f));
+  for (float x : {-8, 0}) {
+    Make<Sprite>({x, 0, 0})->picture = left;
+    Make<Sprite>({x + 2, -1.6f, 0})->picture = right;
+  }
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::DrawCalls(), 1);
+  EXPECT_THAT(At(-8.5f, 0), Is(kRed));
+  EXPECT_THAT(At(-4.5f, 0), Is(kBlue));
+  EXPECT_EQ(right->AsTexture()->Size(), IVec2(32, 32));
+  EXPECT_THAT(right->AsTexture()->At({0, 0}), Is(kBlue));
+
+  sheet->Write({0, 0}, {32, 32}, std::vector(32 * 32, Pixel::From(kGreen)));
+  EXPECT_THAT(At(-8.5f, 0), Is(kGreen));
+}
+
 TEST_F(Drawing, PicturesOfTwoPagesThatTakeTurnsShareTwoCallsUnlessOneCoversAnother) {
   const Asset<Picture> other = Picture::Of(Texture::Make({2, 2}, kWhite));
   for (float x : {-8, -4, 0, 4}) {
