@@ -1,0 +1,60 @@
+#include "toolkit/save/posters_holder.h"
+
+#include "engine/platform/settings.h"
+#include "toolkit/capture/screenshots.h"
+#include "toolkit/save/save_system.h"
+
+namespace Poster::Game::Scripts::Game::Poster {
+namespace {
+
+std::string UnreadableKey() {
+  return fmt::format("{}{}", PostersHolder::HOLDER_KEY, ::Game::Scripts::SaveModule::kUnreadableSuffix);
+}
+
+// None when something is stored that is no list of posters.
+std::optional<PostersHolder::PostersList> Read() {
+  if (!Settings::Has(PostersHolder::HOLDER_KEY)) return PostersHolder::PostersList();
+  try {
+    return FromJson<PostersHolder::PostersList>(Settings::GetText(PostersHolder::HOLDER_KEY));
+  } catch (const DataError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PostersHolder::PostersList& PostersHolder::Posters() {
+  if (!_posters) {
+    _posters = Read();
+    if (!_posters) {
+      Log::Error("the stored \"{}\" is unreadable", HOLDER_KEY);
+      _posters.emplace();
+      _unreadableStored = true;
+    }
+  }
+  return *_posters;
+}
+
+void PostersHolder::AddPosterToHolder(const Texture& texture2D) {
+  std::vector<PosterInfo>& posters = Posters().Posters;
+  const int id = posters.empty() ? 0 : std::ranges::max(posters, {}, &PosterInfo::ID).ID + 1;
+  posters.push_back({id, ::Game::Scripts::Utils::ScreenshotUtils::Texture2DToStringBase64(texture2D)});
+  SavePosters();
+}
+
+void PostersHolder::RemovePosterFromHolder(int posterID) {
+  std::vector<PosterInfo>& posters = Posters().Posters;
+  if (const auto found = std::ranges::find(posters, posterID, &PosterInfo::ID); found != posters.end()) {
+    posters.erase(found);
+  }
+  SavePosters();
+}
+
+void PostersHolder::SavePosters() {
+  const PostersList& posters = Posters();
+  if (std::exchange(_unreadableStored, false)) Settings::Set(UnreadableKey(), Settings::All().find(HOLDER_KEY)->second);
+  Settings::SetText(HOLDER_KEY, ToJson(posters));
+  Settings::Flush();
+}
+
+}  // namespace Poster::Game::Scripts::Game::Poster
