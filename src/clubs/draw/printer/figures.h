@@ -1,0 +1,107 @@
+// What the 3D printer prints with and what it prints: the chooser of designs, the printed figures and the coils of
+// filament.
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "hub/items/game_places.h"
+#include "hub/items/shelves.h"
+
+namespace Location::DrawClub {
+
+// Its designs stand in a row, `step` apart; the first is the one chosen, and a tap slides the next one in.
+class PrinterFigureChooserController : public Component {
+ public:
+  AUTHORED(PrinterFigureChooserController, Component, figuresHolder, step, speed);
+
+  void Move();
+  Asset<Picture> GetTargetFigureSprite() const;
+  void SetFiguresOnStarPositions();
+  void RepositionAllFigures();
+  bool IsMoving() const { return isMoving; }
+
+ private:
+  void OnFirstFrame() override { SetFiguresOnStarPositions(); }
+  Routine OneMoveIteration();
+
+  Ref<Node> figuresHolder;  // each child a design, with a PrinterFigureController and its sprite
+  int step = 2;
+  float speed = 0.4f;  // seconds a move
+  std::vector<Ref<Node>> figuresList;
+  bool isMoving = false;
+};
+
+class PrinterFigureChooserActivity : public StationaryActivity {
+ public:
+  AUTHORED(PrinterFigureChooserActivity, StationaryActivity, controller);
+
+  void Action(Ref<ActivityTaker> taker) override;
+
+ private:
+  Ref<PrinterFigureChooserController> controller;
+};
+
+class PrinterFigureController : public AStartTakerInializator {
+ public:
+  AUTHORED(PrinterFigureController, AStartTakerInializator, spriteRenderer);
+
+  void OnReposition() { reposition(); }
+  Ref<Sprite> SpriteRenderer() const { return spriteRenderer; }
+
+  Event<> reposition;  // it was put into a cupboard or a basket
+
+ private:
+  void OnCreated() override;
+
+  Ref<Sprite> spriteRenderer;  // left out, the first sprite below it
+};
+
+// Its collider comes on when its print is done.
+class PrinterFigureActivity : public SlotActivity {
+ public:
+  AUTHORED(PrinterFigureActivity, SlotActivity, controller);
+
+  void Action(Ref<ActivityTaker> taker) override;
+  void BreakAction(Ref<ActivityTaker> taker) override;
+  void OnDragStart() override;
+  void PlayStartDragSound() override;
+  void PlayEndDragSound() override;
+  Ref<PrinterFigureController> Controller() const { return controller; }
+
+ private:
+  void OnFirstFrame() override;
+  void PutAway(Ref<ActivityTaker> taker);
+
+  Ref<PrinterFigureController> controller;
+};
+
+class CoilController : public AStartTakerInializator {
+ public:
+  AUTHORED(CoilController, AStartTakerInializator, coilColor);
+
+  Color GetColor() const { return coilColor; }
+
+ private:
+  Color coilColor = kWhite;
+};
+
+// Off the printer it goes back to a free slot of its shelf.
+class CoilActivity : public SlotActivity {
+ public:
+  AUTHORED(CoilActivity, SlotActivity, controller, shelfItemsHolderController);
+
+  void Action(Ref<ActivityTaker> taker) override;
+  void BreakAction(Ref<ActivityTaker> taker) override;
+  void OnDragStart() override;
+  void PlayStartDragSound() override;
+  void PlayEndDragSound() override;
+  void BackOnStart() override;
+
+ private:
+  void OnFirstFrame() override;
+  void GlideToSlot(Ref<ItemPosition> slot);
+
+  Ref<CoilController> controller;
+  Ref<ShelfItemsHolderController> shelfItemsHolderController;  // none: it stays where it is left
+};
+
+}  // namespace Location::DrawClub

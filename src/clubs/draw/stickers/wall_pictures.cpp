@@ -1,0 +1,138 @@
+#include "clubs/draw/stickers/wall_pictures.h"
+
+#include <unordered_map>
+
+#include "clubs/draw/stickers/poster_sheet.h"
+#include "engine/scene/templates.h"
+#include "toolkit/save/posters_holder.h"
+
+namespace Location::DrawClub {
+
+REGISTER(FreePaintingScreenSaver);
+REGISTER(FreePaintingScreenLoader);
+REGISTER(FramePictureController);
+REGISTER(FramePictureActivity);
+
+void FramePictureActivity::OnFirstFrame() {
+  if (pictureController) pictureController->SetOnTaker();
+  MovableActivity::OnFirstFrame();
+}
+
+void FramePictureActivity::Action(Ref<ActivityTaker> taker) {
+  switch (taker->takerType) {
+    case TakerType::WALL_CUSTOM_FRAME_HOLDER:
+      MovableActivity::Action(taker);
+      break;
+    case TakerType::WALL_HOLDER:
+      currentTaker = taker;
+      if (taker->activityPosition) GetNode()->SetParent(taker->activityPosition);
+      ResetRotation();
+      break;
+    default:
+      return;
+  }
+  isStandedOnTaker = true;
+}
+
+void FramePictureActivity::BreakAction(Ref<ActivityTaker> taker) {
+  MovableActivity::BreakAction(taker);
+  isStandedOnTaker = false;
+}
+
+void FramePictureActivity::OnDragStart() {
+  if (!IsTouched()) return;
+  MovableActivity::OnDragStart();
+  startPosition = GetNode()->Position();
+  ChangeSortingOrder(0);
+}
+
+void FramePictureActivity::OnDrag() {
+  if (isThisObject) MovableActivity::OnDrag();
+}
+
+void FramePictureActivity::OnDragEnd() {
+  if (!isThisObject) return;
+  MovableActivity::OnDragEnd();
+  ChangeSortingOrder(kOrderOnWall);
+}
+
+}  // namespace Location::DrawClub
+
+namespace Game::DrawClubLocation::Scripts {
+
+REGISTER(StickersGenerator);
+
+namespace {
+
+using Location::DrawClub::PosterSheet;
+using Location::DrawClub::StickerActivity;
+using Location::DrawClub::StickerController;
+using Location::DrawClub::WallHolderTaker;
+using Poster::Game::Scripts::Game::Poster::PostersHolder;
+
+uint32_t Key(Pixel pixel) {
+  return uint32_t(pixel.r) | uint32_t(pixel.g) << 8 | uint32_t(pixel.b) << 16 | uint32_t(pixel.a) << 24;
+}
+
+}  // namespace
+
+void StickersGenerator::GenerateStickers() {
+  const std::vector<PostersHolder::PosterInfo>& posters = PostersHolder::Posters().Posters;
+  PosterSheet sheet(int(posters.size()));
+  const auto wall = _wallHolder->Get<WallHolderTaker>();
+  for (const PostersHolder::PosterInfo& poster : posters) {
+    Asset<Texture> texture;
+    try {
+      texture = ::Game::Scripts::Utils::ScreenshotUtils::Base64StringToTexture2D(poster.Base64);
+    } catch (const DataError& error) {
+      // It stays saved: another version of the game may read it, and the others hang as ever.
+      Log::Warning("the saved poster {} shows nothing: {}", poster.ID, error.what());
+      continue;
+    }
+    const Ref<StickerController> sticker = MakeCopy(_stickerControllerTemplate);
+    const auto item = sticker->Get<StickerActivity>();
+    _wallHolder->SetActivity(item);
+    sticker->GetNode()->SetLocalPosition(wall->RandomPointInBounds());
+    sticker->SetStickerRenderer(sheet.Add(*texture, {0.5f, 0.5f}, kPixelsPerUnit));
+    sticker->SetStickerID(poster.ID);
+    sticker->SetStickerColor(GetMostCommonColor(*texture));
+    sticker->GetNode()->SetLocalScale(kStickerScale);
+  }
+  PostersHolder::UnloadPostersFromMemory();
+}
+
+Color StickersGenerator::GetMostCommonColor(const Asset<Picture>& sprite) {
+  return sprite ? GetMostCommonColor(*sprite->AsTexture()) : kWhite;
+}
+
+// Counts by rows, and breaks ties by the order in which a walk down each column from the left would meet them.
+Color StickersGenerator::GetMostCommonColor(const Texture& texture) {
+  struct Tally {
+    int count = 0;
+    size_t first = 0;
+  };
+  std::unordered_map<uint32_t, Tally> tallies;
+  const std::span<const Pixel> pixels = texture.Pixels();
+  const IVec2 size = texture.Size();
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Pixel pixel = pixels[size_t(y) * size.x + x];
+      if (pixel.a == 0) continue;
+      const size_t met = size_t(x) * size.y + y;
+      Tally& tally = tallies.try_emplace(Key(pixel), Tally{0, met}).first->second;
+      tally.first = std::min(tally.first, met);
+      ++tally.count;
+    }
+  }
+  Pixel best{255, 255, 255, 255};
+  Tally most{0, 0};
+  for (const auto& [key, tally] : tallies) {
+    if (tally.count > most.count || (tally.count == most.count && most.count > 0 && tally.first < most.first)) {
+      most = tally;
+      best = {uint8_t(key), uint8_t(key >> 8), uint8_t(key >> 16), uint8_t(key >> 24)};
+    }
+  }
+  return best.ToColor();
+}
+
+}  // namespace Game::DrawClubLocation::Scripts
