@@ -17,10 +17,14 @@ std::string_view LastName(std::string_view name) { return name.substr(name.rfind
 // content/ mirrors src/, so the more leading folders the two paths share, the likelier the class is meant.
 // With none in common, an engine class goes before a stranger's.
 int Nearness(const ClassInfo& info, std::string_view content_file) {
-  const std::vector<std::string_view> source = Split(info.source_file, '/'), content = Split(content_file, '/');
+  // A compiler cache may have built the file from a path relative to the build folder.
+  std::string_view source_file = info.source_file;
+  while (source_file.starts_with("../") || source_file.starts_with("./"))
+    source_file.remove_prefix(source_file.find('/') + 1);
+  const std::vector<std::string_view> source = Split(source_file, '/'), content = Split(content_file, '/');
   const auto shared =
       std::mismatch(source.begin() + 1, source.end(), content.begin(), content.end()).second - content.begin();
-  return 2 * static_cast<int>(shared) + info.source_file.starts_with("src/engine/");
+  return 2 * static_cast<int>(shared) + source_file.starts_with("src/engine/");
 }
 
 }  // namespace
