@@ -6,7 +6,6 @@ namespace Location::DrawClub {
 
 REGISTER(BoxedHolderTaker);
 REGISTER(WallHolderTaker);
-REGISTER(BacketHolderTaker);
 REGISTER(WallCustomFrameHolderTaker);
 
 namespace {
@@ -46,12 +45,6 @@ void WallHolderTaker::Action(Ref<Activity> item) {
 Vec3 WallHolderTaker::RandomPointInBounds() const { return {Random::Float(MINx, MAXx), Random::Float(MINy, MAXy), 0}; }
 
 Vec3 WallHolderTaker::RandomPointInWorldBounds() const { return GetNode()->ToWorld(RandomPointInBounds()); }
-
-void BacketHolderTaker::Action(Ref<Activity> item) {
-  ActivityTaker::Action(item);
-  if (item->activityType == ActivityType::STICKER) return PlayPutOnSound();
-  LocationSounds::PlayTakerSound(TakerType::BACKET_HOLDER);
-}
 
 void WallCustomFrameHolderTaker::Action(Ref<Activity> item) {
   ActivityTaker::Action(item);

@@ -1,5 +1,5 @@
-// Places that take any number of things and keep each where it was dropped, within a box around their anchor: the
-// sticker wall and the baskets. The box is in the anchor's local units; its MIN values are negative.
+// Places that take any number of things and keep each where it was dropped, within a box around their anchor, as the
+// baskets do: the sticker wall. The box is in the anchor's local units; its MIN values are negative.
 #pragma once
 
 #include "hub/items/activity_taker.h"
@@ -28,14 +28,6 @@ class WallHolderTaker : public BoxedHolderTaker {
   // A local point in the box, and the same carried into the world.
   Vec3 RandomPointInBounds() const;
   Vec3 RandomPointInWorldBounds() const;
-};
-
-// A basket or a box: stickers, figures and coils lie in it where they were dropped.
-class BacketHolderTaker : public BoxedHolderTaker {
- public:
-  AUTHORED(BacketHolderTaker, BoxedHolderTaker);
-
-  void Action(Ref<Activity> item) override;
 };
 
 // The hook for one framed picture.
