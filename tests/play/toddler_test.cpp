@@ -29,6 +29,7 @@ constexpr std::array kVisits{
     Visit{"Map", "Map"},
     Visit{"SportClubLocation", "SportClubLocation"},
     Visit{"WaterClubLocation", "WaterClubLocation"},
+    Visit{"DrawClubLocation", "DrawClubLocation"},
     Visit{"FittingScene", "FittingScene"},
     Visit{"VideoPlayer", "MainMenu", false, "PlayVideoButton", "VideoPlayer"},
     Visit{"RateMeScene", "RateMeScene"},
