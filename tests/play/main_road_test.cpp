@@ -287,7 +287,7 @@ TEST(MainMenu, TheDevicesLanguageCountsOnlyAtTheFirstStart) {
 
 TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
   Player player(kBackOnTheMap);
-  for (const char* club : {"Clubs/Dance", "Clubs/Water", "Clubs/Art", "Clubs/Sport"}) player.Tap(club);
+  for (const char* club : {"Clubs/Water", "Clubs/Dance", "Clubs/Art", "Clubs/Sport"}) player.Tap(club);
   EXPECT_TRUE(player.Happened("sound", "zumclub_5"));
   for (const char* line : {"zumclub_2", "zumclub_3", "zumclub_4"}) EXPECT_FALSE(player.Happened("sound", line)) << line;
   EXPECT_EQ(player.Scene(), "Map");
