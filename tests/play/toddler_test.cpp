@@ -30,6 +30,7 @@ constexpr std::array kVisits{
     Visit{"SportClubLocation", "SportClubLocation"},
     Visit{"WaterClubLocation", "WaterClubLocation"},
     Visit{"DrawClubLocation", "DrawClubLocation"},
+    Visit{"DanceClubLocation", "DanceClubLocation"},
     Visit{"FittingScene", "FittingScene"},
     Visit{"VideoPlayer", "MainMenu", false, "PlayVideoButton", "VideoPlayer"},
     Visit{"RateMeScene", "RateMeScene"},
