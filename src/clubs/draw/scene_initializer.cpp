@@ -9,7 +9,10 @@ REGISTER(SceneInitializer);
 
 constexpr float kWinterGlideSeconds = 1.2f;
 
-void SceneInitializer::OnCreated() { SceneInitializerLocationBase::OnCreated(); }
+void SceneInitializer::OnCreated() {
+  SceneInitializerLocationBase::OnCreated();
+  if (printerMachineController) printerMachineController->Initialize(locationController);
+}
 
 void SceneInitializer::OnFirstFrame() {
   SceneInitializerLocationBase::OnFirstFrame();
