@@ -1,50 +1,23 @@
 // The drawing club's puzzle room and its garage café, played from the map.
-#include <array>
 #include <cmath>
 #include <map>
-#include <queue>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/club_visitor.h"
+#include "support/sliding_tiles.h"
 
 namespace {
 
 constexpr char kClub[] = "DrawClubLocation";
 constexpr float kCell = 1.12f;  // the puzzle's tiles stand this far apart in the world
 
-// The puzzle as she sees it: the number in each cell, 0 for the gap, by column and row (row 0 at the bottom).
-using Field = std::array<int, 9>;
-int CellOf(int x, int y) { return x * 3 + y; }
-std::string At(const SeenNode& node) { return "@" + std::to_string(node.id); }
+using SlidingTiles::CellOf;
+using SlidingTiles::Field;
+using SlidingTiles::PlanTaps;
 
-// The fewest taps that bring every tile home: 1 2 3 along the top, the gap at the bottom right. Each tap names the
-// cell of the tile that slides into the gap.
-std::vector<int> PlanTaps(const Field& start) {
-  Field home{};
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 3; ++x) home[CellOf(x, y)] = x == 2 && y == 0 ? 0 : (2 - y) * 3 + x + 1;
-  }
-  std::map<Field, std::pair<Field, int>> came_from{{start, {start, -1}}};
-  std::queue<Field> frontier({start});
-  while (!frontier.empty() && !came_from.contains(home)) {
-    const Field field = frontier.front();
-    frontier.pop();
-    const int gap = static_cast<int>(std::ranges::find(field, 0) - field.begin());
-    const int gx = gap / 3, gy = gap % 3;
-    for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      const int x = gx + dx, y = gy + dy;
-      if (x < 0 || x > 2 || y < 0 || y > 2) continue;
-      Field next = field;
-      std::swap(next[gap], next[CellOf(x, y)]);
-      if (came_from.emplace(next, std::pair{field, CellOf(x, y)}).second) frontier.push(next);
-    }
-  }
-  std::vector<int> taps;
-  for (Field at = home; at != start; at = came_from.at(at).first) taps.insert(taps.begin(), came_from.at(at).second);
-  return taps;
-}
+std::string At(const SeenNode& node) { return "@" + std::to_string(node.id); }
 
 class DrawClubPuzzles : public testing::Test {
  protected:
@@ -87,7 +60,7 @@ TEST_F(DrawClubPuzzles, SheSlidesTheTilesHomeForFiveDiamondsAndTheyShuffleAgain)
   ASSERT_LE(taps.size(), 31u);
 
   // A tile that cannot move only clicks.
-  const int gap = static_cast<int>(std::ranges::find(start, 0) - start.begin());
+  const int gap = SlidingTiles::GapOf(start);
   const int far = CellOf(2 - gap / 3, 2 - gap % 3);
   if (far != gap && std::abs(far / 3 - gap / 3) + std::abs(far % 3 - gap % 3) > 1) {
     child.ForgetEvents();
