@@ -33,10 +33,10 @@ class States : public Club {
     Camera::Main()->GetNode()->SetPosition(Vec2(At(_doll).x, 0));
     PressAt(OnScreen(At(_doll) + Vec2(0.6f, 3.2f)));
     ASSERT_TRUE(_doll->IsOnDraging());
-    Camera::Main()->GetNode()->SetPosition(Vec2(kBareFloor, 0));
+    Camera::Main()->GetNode()->SetPosition(Vec2(_bareFloor, 0));
     MoveTo({640, 300});
     RunSeconds(0.5);
-    EXPECT_NEAR(At(_doll).x, kBareFloor, 0.01f);
+    EXPECT_NEAR(At(_doll).x, _bareFloor, 0.01f);
     LiftAt({640, 300});
   }
 
@@ -54,6 +54,7 @@ class States : public Club {
 
   Ref<PersonageController> _doll;
   std::vector<std::string> _outfit;
+  float _bareFloor = kBareFloor;
 };
 
 TEST_F(States, EveryItemLetsHerGo) {
@@ -119,6 +120,8 @@ class ClubPlaces : public States {
       Settings::SetInt(key, 1);
     World::LoadNow(club);
     RunFrames(2);
+    // The drawing club's studio has seats there; its colour lab is clear between the tap and the tank.
+    _bareFloor = std::string_view(club) == "DrawClubLocation" ? 35 : kBareFloor;
     World::Find<PersonsWishesController>()->StopGenerate();
     for (const auto& other : ClubDolls::Active()) other->Hide();
     _doll = World::Find<ModifiedCharactersFactory>()->CreateCharacter(Character::Zuri, -1, {0, -3.5f, 0});
@@ -160,7 +163,7 @@ class ClubPlaces : public States {
 TEST_F(ClubPlaces, EveryOtherPlaceLetsHerGo) {
   std::vector<TakerType> untried = PersonageTakersStateController::RegisteredKinds();
   std::erase_if(untried, [](TakerType kind) { return IsListed(kCommonPlaces, kind); });
-  for (const char* club : {"SportClubLocation", "WaterClubLocation"}) {
+  for (const char* club : {"SportClubLocation", "WaterClubLocation", "DrawClubLocation"}) {
     for (const TakerType kind : std::vector(untried)) {
       for (const bool snatched : {true, false}) {
         SCOPED_TRACE(fmt::format("{} {}", kind, snatched ? "snatched" : "to its end"));
