@@ -66,6 +66,7 @@ class PersonageActivity : public MovableActivity {
   Routine MoveOff(Vec2 point, Callback<> on_arrival);
 
   Ref<PersonageController> _doll;
+  Ref<ActivityTaker> _liftedFrom;  // the place that she was on when the finger took her
 };
 
 }  // namespace Location
