@@ -39,9 +39,7 @@ void Control::OnLateFrame() {
 
 REGISTER(Button);
 
-void Button::OnClick(const FingerEvent&) {
-  if (TakesFingers()) Click();
-}
+void Button::OnClick(const FingerEvent&) { TakesFingers() ? Click() : refused.Raise(); }
 
 REGISTER(ToggleGroup);
 REGISTER(Toggle);
