@@ -171,7 +171,7 @@ TEST_F(StickerWall, ThePaperBallComesOutOnlyAfterACutAndEmptiesTheBinWithConfett
 
 TEST_F(StickerWall, ADollWithTheScissorsCutsAStickerThatFliesToTheWall) {
   Visit({});
-  const auto ann = AddDoll({-36, -3});
+  const auto ann = AddDoll({-19, -3});
   ann->TakerComponent()->SetActivity(Named("Scissors"));
   const size_t before = World::FindAll<StickerActivity>().size();
   RunSeconds(7.4);
