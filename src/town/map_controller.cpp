@@ -9,13 +9,6 @@
 #include "media/audio/voice_player.h"
 #include "services/analytics/analytics_manager.h"
 
-namespace {
-
-constexpr char kShutSound[] = "SFX_club_locked";
-constexpr float kWobbleDegrees = 9, kWobbleSeconds = 0.6f, kWobblesPerSecond = 6;
-
-}  // namespace
-
 REGISTER(MapController);
 
 void MapController::SportClub() {
@@ -32,7 +25,6 @@ void MapController::OnEnabled() { Input::SetMultiTouch(false); }
 void MapController::OnDisabled() { Input::SetMultiTouch(true); }
 
 void MapController::OnFirstFrame() {
-  for (const Ref<Button>& club : _clubButtons) club->refused.Add(this, [this, club] { Refuse(club); });
   AudioController::PlaySound("zumclub_1", StreamGroup::VOICE);
   CharacterTransferInfo::Reset();
   _tutorial->Init();
@@ -51,10 +43,4 @@ void MapController::Choose(Scenes club, std::string_view line) {
   };
   DelayedCallHandler::DelayedCall({Owner::RunLong(), open_club}, line_seconds, /*undestroyable=*/true);
   DisableInteractionForClubButtons();
-}
-
-void MapController::Refuse(Ref<Button> club) {
-  if (_goToClub) return;
-  Tween::PunchRotation(club->GetNode(), Vec3(0, 0, kWobbleDegrees), kWobbleSeconds, kWobblesPerSecond);
-  AudioController::PlaySound(kShutSound);
 }

@@ -1,5 +1,4 @@
 // The town map. It greets the player; a club's button says the club's name, and opens it once that has been said.
-// A club that is shut answers a tap too.
 #pragma once
 
 #include "engine/audio/sound.h"
@@ -25,8 +24,6 @@ class MapController : public Component {
   void OnDisabled() override;
   void OnFirstFrame() override;
   void Choose(Scenes club, std::string_view line);
-  // A club that is not open yet, whichever it is, wobbles and says so when it is tapped.
-  void Refuse(Ref<Button> club);
 
   Ref<TutorialBase> _tutorial;
   Asset<Sound> _click;

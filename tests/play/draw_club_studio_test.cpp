@@ -1,21 +1,131 @@
-// The drawing club's studio, played from the map.
+// The drawing club's studio, played from the map: the still life, the canvas that paints its photo, and the dolls at
+// the brush easel and the pencil desk.
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "support/club_visitor.h"
 
 namespace {
 
-constexpr char kClub[] = "DrawClubLocation";
+using engine::Vec2;
 
-TEST(DrawClub, TheMapsArtClubOpensItAndAVoiceWelcomesHer) {
-  ClubVisitor child({.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})});
-  child.Tap("Clubs/Art");
-  child.WaitForEvent("sound", "zumclub_4");
-  child.Until(kClub);
-  child.WaitForEvent("sound", "zumclub_55");
+constexpr char kClub[] = "DrawClubLocation", kPhoto[] = "DrawClub_StillLife";
+constexpr char kPhotoTaken[] = "||X:400 | Y:300||", kFinished[] = "PAINT FROM TRANSPARENT FINISHED!!!";
+constexpr float kPixelsPerUnit = 56.25f;                // at 1280 by 720
+constexpr Vec2 kCanvasSize{3.2f, 2.4f}, kTip{0.8f, 0};  // units; the brush paints right of the finger
+
+class Studio : public testing::Test {
+ protected:
+  // From the map, as a child comes in.
+  Studio() {
+    child.Tap("Clubs/Art");
+    child.Until(kClub);
+    child.WaitForEvent("sound", "zumclub_55");
+  }
+
+  int Count(std::string_view kind, std::string_view name) const {
+    return static_cast<int>(std::ranges::count(child.EventNames(kind), name));
+  }
+  // Where on the screen a point of the canvas is, from its bottom left corner as fractions of its size.
+  Vec2 OnCanvas(Vec2 fraction) {
+    const SeenNode canvas = child.Find("Easel/Canvas");
+    const Vec2 corner = Vec2(canvas.world) - kCanvasSize * 0.5f;
+    return child.ScreenPoint(engine::Vec3(corner + fraction * kCanvasSize, 0));
+  }
+  // Takes up the brush and, if told to, sweeps it to and fro over the canvas, row by row.
+  void Brush(int rows) {
+    child.LookAt("Easel/Canvas");
+    child.Press(child.Find("PlayerBrush"));
+    child.MoveTo(child.Find("PlayerBrush").screen - Vec2(0, 40), 0.2);
+    const Vec2 tip = kTip * kPixelsPerUnit;
+    for (int row = 0; row < rows; ++row) {
+      const float y = (row + 0.5f) / rows, from = row % 2 ? 0.98f : 0.02f;
+      child.MoveTo(OnCanvas({from, y}) - tip, 0.1);
+      child.MoveTo(OnCanvas({1 - from, y}) - tip, 0.35);
+    }
+    child.Lift();
+    child.Wait(0.5);
+  }
+  // The canvas as the screen shows it, row by row.
+  std::vector<engine::Pixel> Canvas() {
+    const std::filesystem::path file = testing::TempDir() + "/canvas.png";
+    child.Shot(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto shot = engine::Texture::Decode(bytes);
+    const Vec2 low = OnCanvas({0.1f, 0.9f}), high = OnCanvas({0.9f, 0.1f});  // top left and bottom right
+    std::vector<engine::Pixel> pixels;
+    for (int y = int(low.y); y < int(high.y); y += 2) {
+      for (int x = int(low.x); x < int(high.x); x += 2)
+        pixels.push_back(engine::Pixel::From(shot->At({x, shot->Height() - 1 - y})));
+    }
+    return pixels;
+  }
+
+  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}};
+};
+
+TEST_F(Studio, TheCanvasPaintsAPhotoOfTheStillLifeTakenAfreshAfterEachChange) {
   EXPECT_NEAR(child.Find("Club/Camera").world.x, 0, 9) << "the camera starts in the studio";
-  // Every entry shows its game's sign, and until the game is there it points nowhere and takes no doll.
+  EXPECT_EQ(Count("log", kPhotoTaken), 0) << "nothing is photographed before a brush moves";
+  child.Bring("StillLifeShelf/Items/Pear", "StillLife");
+  child.Bring("StillLifeShelf/Items/Grapes", "StillLife");
+  EXPECT_THAT(child.Find("Grapes").path, testing::HasSubstr("StillLife/"));
+  const auto blank = Canvas();
+
+  // The first brush start takes the photo, and the strokes reveal it until it shows whole.
+  for (int sweeps = 0; Count("log", kFinished) == 0 && sweeps < 4; ++sweeps) Brush(10);
+  EXPECT_EQ(Count("log", kPhotoTaken), 1);
+  EXPECT_EQ(Count("log", kFinished), 1);
+  EXPECT_NE(Canvas(), blank);
+  child.Shot(testing::TempDir() + "/studio_painted.png");
+  const engine::Data first_photo = child.Setting(kPhoto);
+  ASSERT_FALSE(first_photo.IsNull());
+
+  // Taken off, a thing goes back to its shelf, and the next brush start photographs what is left.
+  child.Snatch("Grapes");
+  child.Wait(1);
+  EXPECT_THAT(child.Find("Grapes").path, testing::HasSubstr("StillLifeShelf/"));
+  Brush(0);
+  EXPECT_EQ(Count("log", kPhotoTaken), 2);
+  EXPECT_NE(child.Setting(kPhoto), first_photo);
+  Brush(0);
+  EXPECT_EQ(Count("log", kPhotoTaken), 2) << "nothing has changed since";
+
+  // Handed the brush and set at the easel, a doll paints it with her own, and then goes.
+  const std::string ann = child.Doll(0);
+  const auto before = Canvas();
+  child.Bring("PlayerBrush", ann);
+  EXPECT_TRUE(child.Find("BrushEasel/Hint").active);
+  child.Bring(ann, "BrushEasel");
+  child.WaitForEvent("animation", "drawing_canvas");
+  child.Wait(2.5);
+  EXPECT_NE(Canvas(), before);
+  child.Shot(testing::TempDir() + "/studio_doll_painting.png");
+  child.WaitUntilFree(ann, 15);
+  child.Wait(1);
+  EXPECT_THAT(child.Find("PlayerBrush").path, testing::Not(testing::HasSubstr("Persons")));
+  EXPECT_FALSE(child.Sees("BrushEasel/Hint"));
+}
+
+TEST_F(Studio, ADollHandedPaperAndAPencilSitsAtTheDeskAndDrawsThenGoes) {
+  const std::string bea = child.Doll(1);
+  child.Bring("PaperAndPencil", bea);
+  EXPECT_TRUE(child.Find("PencilPlace/Hint").active);
+  child.Bring(bea, "PencilPlace");
+  EXPECT_FALSE(child.IsFree(bea));
+  child.WaitForEvent("animation", "drawing_table");
+  child.WaitUntilFree(bea, 15);
+  child.Wait(1);
+  EXPECT_FALSE(child.IsFree(bea) && child.Find("PaperAndPencil").path.find("Persons") != std::string::npos);
+  EXPECT_THAT(child.Find("PaperAndPencil").path, testing::HasSubstr("Studio/"));
+}
+
+// Until its game is there an entry shows its sign, points nowhere and takes no doll.
+TEST_F(Studio, TheEntriesShowTheirGamesAndStayShut) {
   for (const std::string entry : {"FindDollEntry", "DigitalArtEntry", "PaintStudioEntry", "ColorMixEntry",
                                   "ColorPuzzleEntry", "ColorPuzzle2Entry", "ScrapBookingEntry"}) {
     SCOPED_TRACE(entry);

@@ -107,39 +107,6 @@ TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
 INSTANTIATE_TEST_SUITE_P(Every, GameVisits, testing::ValuesIn(kVisits),
                          [](const auto& visit) { return visit.param.game; });
 
-// A child touches the doll who has just come back, as she would to pick her up: that takes her nowhere, and only
-// carrying her onto the mat again leads back into the game.
-TEST_P(GameVisits, ATapOnTheDollWhoCameBackLeavesHerInTheClub) {
-  const auto& [club, entry, game] = GetParam();
-  ClubVisitor child(AfterTheLessons(club));
-  const std::string door = "EntryPointController:nextCabinet=" + entry;
-  child.Wait(2);
-  child.Bring("PersonageActivity", door);
-  child.Until(game);
-  child.Wait(1.5);
-  child.WaitFor(
-      "the way home",
-      [&] {
-        for (const char* exit : {"Home", "Accept", "Leave"}) {
-          if (child.Scene() == game && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == club;
-      },
-      60);
-  child.Wait(1.5);
-  const float x = child.Find(door).world.x;
-  const std::vector<SeenNode> dolls = child.FindAll("PersonageActivity");
-  const auto back =
-      std::ranges::find_if(dolls, [x](const SeenNode& doll) { return doll.visible && std::abs(doll.world.x - x) < 2; });
-  ASSERT_NE(back, dolls.end());
-  const std::string her = Spot(*back).where.Text();
-  child.Tap(child.Find(her).screen);
-  child.Wait(7);
-  EXPECT_EQ(child.Scene(), club);
-  child.Bring(her, door);
-  child.Until(game);
-}
-
 // AFTERNOON_ROUNDS makes the afternoon longer.
 TEST(LongAfternoon, RoundsOfMapClubAndGameLeaveNothingBehind) {
   constexpr int kWarmUpRounds = 3;

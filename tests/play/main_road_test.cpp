@@ -137,22 +137,6 @@ TEST_P(KilledInHerFirstGame, SheFindsHerDollAndCanBowlAgain) {
 
 INSTANTIATE_TEST_SUITE_P(EarlyOrLate, KilledInHerFirstGame, testing::Values(1, 12, 0));
 
-// A club that is not open yet answers a tap: it wobbles and says so, and the map stays.
-TEST(Map, EachShutClubSaysSoWhenTapped) {
-  Player player(kBackOnTheMap);
-  player.Wait(1);
-  const std::vector<SeenNode> shut = player.FindAll("Clubs/*:interactive=false");
-  if (shut.empty()) GTEST_SKIP() << "every club is open";
-  for (const SeenNode& club : shut) {
-    player.ForgetEvents();
-    player.Tap(club);
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Happened("sound", "SFX_club_locked")) << club.path;
-  }
-  player.Wait(2);
-  EXPECT_EQ(player.Scene(), "Map");
-}
-
 TEST(FirstLessons, StrayTouchesLeadNowhere) {
   Player player({.scene = kClub});
   for (int step = 0; step < kLessonSteps - 1; ++step) {

@@ -53,16 +53,6 @@ TEST(SnakePlay, TheFirstVisitTeachesTheRaceAndWinningItRaisesTheGoal) {
   player.Wait(2);
   EXPECT_EQ(Vec2(player.Find(kHead).world), landing);
   EXPECT_FALSE(player.Sees("Hud/Clock"));
-  // A push another way than the finger shows is answered each time, and she waits on for the right one.
-  for (const Vec2& stray : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0)}) {
-    player.ForgetEvents();
-    Steer(player, stray);
-    player.Wait(0.3);
-    player.MoveTo(player.PointOf(kStick));
-    EXPECT_EQ(std::ranges::count(player.EventNames("sound"), "Splash_1"), 1) << stray.x << "," << stray.y;
-  }
-  EXPECT_EQ(Vec2(player.Find(kHead).world), landing);
-  EXPECT_FALSE(player.Sees("Hud/Clock"));
   Steer(player, {1, -0.05f});
   player.WaitToSee("Hud/Clock", 1);
   player.WaitFor("the first lifebuoy", [&] { return player.Setting(kTutorial) == 1; }, 3);

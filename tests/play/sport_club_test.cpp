@@ -95,18 +95,6 @@ TEST_F(SportClub, GearLeavesItsShadowOnTheRackWhileItIsCarried) {
   EXPECT_TRUE(child.Sees("Dumbbell/Shadow"));
 }
 
-// She stands before the rack, and the child who touches her where a ball lies behind her takes her, not the ball.
-TEST_F(SportClub, ADollInFrontOfTheRackIsTakenRatherThanTheBallBehindHer) {
-  child.Bring(ann, "BallRack");
-  const SeenNode ball = child.Find("Balls/Ball1"), doll = child.Find(ann);
-  ASSERT_LT(std::abs(ball.screen.x - doll.screen.x), 40);
-  child.Press(ball.screen);
-  child.MoveTo(ball.screen - engine::Vec2(0, 60), 0.15);
-  EXPECT_THAT(child.Find(ann).path, testing::Not(testing::HasSubstr("/")));
-  EXPECT_THAT(child.LookAgain(ball).path, testing::HasSubstr("BallRack"));
-  child.Lift();
-}
-
 TEST_F(SportClub, ATappedLampLightsItsBulbAndGoesOutAtTheNextTap) {
   const auto bulb = [&] { return child.Find("Sprite:path=Lamp/Bulb")["picture"].Text(); };
   EXPECT_THAT(bulb(), testing::HasSubstr("lamp_bulb_off"));

@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/rate_me/rate_me_module.h"
-#include "services/rate_me/rate_me_offer.h"
 #include "support/touch.h"
 
 namespace {
@@ -74,18 +73,6 @@ TEST(RateMe, ADirectShowWaitsItsIntervalAndThereIsNoneOffAPhone) {
   RateMeModule::ShowDialogue(false);
   Platform::SetKind(PlatformKind::Desktop);
   EXPECT_FALSE(RateMeModule::ShowDialogue(true, true));
-}
-
-// A long play asks at every scene change: what stops the asking is said once for each cause.
-TEST(RateMe, TheLimitIsToldOnceForEachCause) {
-  RateMeOffer offer;
-  Settings::SetInt(RateMeModule::prefCloseCountKey, RateMeModule::blockDialogAfterCloseLimit);
-  for (int time = 0; time < 3; ++time) EXPECT_FALSE(offer.CanBeShown("Bowling"));
-  Settings::SetInt(RateMeModule::prefPositiveCountKey, 1);
-  for (int time = 0; time < 3; ++time) EXPECT_FALSE(offer.CanBeShown("Bowling"));
-  const std::vector<std::string> warnings = Recorded("log");
-  EXPECT_EQ(
-      std::ranges::count(warnings, "Rate me dialogue display limits exceeded. Clear Player prefs to reset limits."), 2);
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 namespace engine {
 namespace {
 
+// Long enough that the steps of the frames do not click, short enough to sound like a stop.
+constexpr double kFadeOutSeconds = 0.08;
+
 struct FadingOut {
   std::unique_ptr<Channel> channel;
   float from;
-  double left = Mixer::kFadeSeconds;
+  double left = kFadeOutSeconds;
 };
 
 struct Desk {
@@ -111,7 +114,7 @@ void Mixer::UpdateSpeaker() {
   std::erase_if(desk.fading_out, [](FadingOut& fading) {
     if (fading.channel->Gain() <= 0 || fading.channel->HasEnded()) return true;
     fading.left -= Clock::RealDelta();
-    fading.channel->SetGain(fading.from * static_cast<float>(std::max(0.0, fading.left / Mixer::kFadeSeconds)));
+    fading.channel->SetGain(fading.from * static_cast<float>(std::max(0.0, fading.left / kFadeOutSeconds)));
     return false;
   });
   std::vector<Channel*> starting;

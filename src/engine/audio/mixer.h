@@ -13,10 +13,6 @@ class Playback;
 
 class Mixer {
  public:
-  // How long a sound takes to fade out as it stops or pauses, and in as it resumes: long enough that the steps of
-  // the frames do not click, short enough to sound like a stop.
-  static constexpr double kFadeSeconds = 0.08;
-
   // The system's usual output. Without one the game stays silent and this gives false.
   static bool OpenSpeaker();
   // In place of a speaker: each frame is mixed on the game's clock, for TakeRecording to hand over in stereo.

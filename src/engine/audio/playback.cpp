@@ -19,7 +19,6 @@ void Playback::Play() {
   if (!sound) return;
   _playing = sound;
   _state = State::kPlaying;
-  _heard = 1;
   _started_in_frame = Clock::Frame();
   SetPosition(Position());
   Mixer::Add(*this);
@@ -75,15 +74,9 @@ Channel* Playback::UpdateChannel() {
   }
   if (!_channel) return nullptr;
 
-  // Into a pause at once, and out of it from where it stands, so that a channel goes on from silence. It is silent
-  // for a whole frame before it pauses, as the speaker glides down to nothing.
-  const bool was_silent = _channel->Gain() == 0;
-  const auto step = static_cast<float>(Clock::RealDelta() / Mixer::kFadeSeconds);
-  if (!IsMoving()) _heard = std::max(_heard - step, 0.f);
-  _channel->Set(Gain() * _heard, std::abs(pitch), loop);
+  _channel->Set(Gain(), std::abs(pitch), loop);
   _channel->Feed();
-  if (IsMoving()) _heard = std::min(_heard + step, 1.f);
-  if (!IsMoving() && _heard == 0 && was_silent) _channel->Pause();
+  if (!IsMoving()) _channel->Pause();
   return IsMoving() && !_channel->IsRunning() ? _channel.get() : nullptr;
 }
 

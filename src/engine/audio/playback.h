@@ -60,7 +60,6 @@ class Playback {
   Asset<Sound> _playing;
   bool _wants_channel = false;
   std::unique_ptr<Channel> _channel;
-  float _heard = 1;  // it glides down to nothing before a pause, and up again after it, so as not to click
 };
 
 }  // namespace engine

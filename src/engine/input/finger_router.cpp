@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTapPixels = 10;  // as far as a finger that taps may slip
-
 template <class Listener>
 std::vector<Ref<Component>> ListenersOn(const Ref<Node>& node) {
   std::vector<Ref<Component>> listeners;
@@ -95,7 +93,6 @@ void FingerRouter::Finger::Land() {
 }
 
 void FingerRouter::Finger::Drag() {
-  if (glm::distance(event.position, event.press_position) >= kTapPixels) wandered = true;
   if (!event.dragging) {
     if (glm::distance(event.position, event.press_position) < DragThresholdOf(event.dragged)) return;
     event.dragging = true;
@@ -110,10 +107,7 @@ void FingerRouter::Finger::Drag() {
 void FingerRouter::Finger::Lift(bool cancelled) {
   Send(press_receiver, &PressListener::OnFingerUp, event);
   if (!cancelled) {
-    // A finger that stayed where it landed clicks what it landed on, even if that has slid from under it since, as
-    // a button does that is still coming in.
-    if (click_receiver && (!wandered || click_receiver == ReceiverFor<ClickListener>(event.over)))
-      Send(click_receiver, &ClickListener::OnClick, event);
+    if (click_receiver == ReceiverFor<ClickListener>(event.over)) Send(click_receiver, &ClickListener::OnClick, event);
     if (event.dragging) Send(ReceiverFor<DropListener>(event.over), &DropListener::OnDrop, event);
   }
   if (event.dragging) Send(event.dragged, &DragListener::OnDragEnd, event);

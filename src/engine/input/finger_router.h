@@ -34,7 +34,6 @@ class FingerRouter {
 
     FingerEvent event;
     Ref<Node> press_receiver, click_receiver;
-    bool wandered = false;           // it has gone further from where it landed than a finger that taps
     std::vector<Ref<Node>> entered;  // innermost first
   };
 

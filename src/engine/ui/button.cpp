@@ -39,7 +39,9 @@ void Control::OnLateFrame() {
 
 REGISTER(Button);
 
-void Button::OnClick(const FingerEvent&) { TakesFingers() ? Click() : refused.Raise(); }
+void Button::OnClick(const FingerEvent&) {
+  if (TakesFingers()) Click();
+}
 
 REGISTER(ToggleGroup);
 REGISTER(Toggle);

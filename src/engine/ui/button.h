@@ -37,14 +37,13 @@ class Control : public Component, public PressListener {
 
 class Button : public Control, public ClickListener {
  public:
-  AUTHORED(Button, Control, clicked, refused);
+  AUTHORED(Button, Control, clicked);
   BINDABLE(Click);
 
   void Click() { clicked.Raise(); }  // whether it is interactive or not
   void OnClick(const FingerEvent&) override;
 
   Event<> clicked;
-  Event<> refused;  // tapped while it is not interactive, so that it can say it is shut
 };
 
 // Of the toggles that name it, at most one is on.

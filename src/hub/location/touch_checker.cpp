@@ -7,38 +7,35 @@
 #include "engine/input/picking.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "hub/location/personage/personage_activity.h"
 
 namespace Location {
 namespace {
 
-constexpr int kNone = INT_MIN;
-
-int TapPriority(const Ref<Node>& hit) {
-  const auto tappable = hit->Get<ITapHitPriority>();
-  return tappable ? tappable->HitIndexTap() : kNone;
-}
-
-int TouchPriority(const Ref<Node>& hit) {
-  const auto draggable = hit->Get<IDragHitPriority>();
-  return std::max(draggable ? draggable->HitIndexDrag() : kNone, TapPriority(hit));
-}
-
-// The hits come in the order in which they are drawn, the one in front first. The highest priority wins, the one in
-// front of equals, but nothing is touched through a doll but what she holds: she stands before the ball rack, and
-// the child who touches her means her. Only a priority raised over the room reaches past her.
-Ref<Node> Touched(const std::vector<Ref<Node>>& hits, int (*priority_of)(const Ref<Node>&)) {
-  Ref<Node> found, doll_in_front;
-  int best = kNone;
+// A tie goes to the first hit.
+Ref<Node> BestToTouch(const std::vector<Ref<Node>>& hits) {
+  Ref<Node> found;
+  int best = INT_MIN;
   for (const Ref<Node>& hit : hits) {
-    const int priority = priority_of(hit);
-    const bool behind_her = doll_in_front && !hit->IsWithin(doll_in_front);
-    if (priority == kNone || (behind_her && priority < TouchChecker::kOverTheRoom)) continue;
-    if (priority > best) {
-      best = priority;
-      found = hit;
-    }
-    if (!doll_in_front && hit->Get<PersonageActivity>()) doll_in_front = hit;
+    const auto draggable = hit->Get<IDragHitPriority>();
+    const auto tappable = hit->Get<ITapHitPriority>();
+    const int priority =
+        std::max(draggable ? draggable->HitIndexDrag() : INT_MIN, tappable ? tappable->HitIndexTap() : INT_MIN);
+    if (priority <= best) continue;
+    best = priority;
+    found = hit;
+  }
+  return found;
+}
+
+// A tie goes to the last hit.
+Ref<Node> BestToTap(const std::vector<Ref<Node>>& hits) {
+  Ref<Node> found;
+  int best = INT_MIN;
+  for (const Ref<Node>& hit : hits) {
+    const auto tappable = hit->Get<ITapHitPriority>();
+    if (!tappable || tappable->HitIndexTap() < best) continue;
+    best = tappable->HitIndexTap();
+    found = hit;
   }
   return found;
 }
@@ -96,9 +93,10 @@ void TouchChecker::OnTouchStart(const Gesture& gesture) {
   if (gesture.finger_count == 1) _landedOnUi = gesture.over_ui;
   if (gesture.over_ui || gesture.finger_count > 1 || !_isActive) return;
   _dragStart = true;
+  // Of two alike under the finger, the one in front is touched: a doll standing before another is the one she sees.
   std::vector<Ref<Node>> hits = GetHits();
   Picking::FrontFirst(hits, *Camera::Main());
-  touchedObject = Touched(hits, TouchPriority);
+  touchedObject = BestToTouch(hits);
   const bool found = static_cast<bool>(touchedObject);
   startDrag();
   if (!found) startTap();
@@ -110,24 +108,23 @@ void TouchChecker::OnTouchHeld(const Gesture& gesture) {
 
 void TouchChecker::OnTouchUp(const Gesture& gesture) {
   _dragStart = false;
-  std::vector<Ref<Node>> hits = GetHits();
-  Picking::FrontFirst(hits, *Camera::Main());
+  const std::vector<Ref<Node>> hits = GetHits();
   if (!touchedObject) {
     // A finger that found nothing where it landed and then moved was panning the view: whatever it is lifted over
     // was not tapped, or a long pan could buy a ball or open a door on its way.
-    if (!gesture.swiped && !_landedOnUi) touchedObject = Touched(hits, TapPriority);
+    if (!gesture.swiped && !_landedOnUi) touchedObject = BestToTap(hits);
   } else if (std::ranges::find(hits, touchedObject) == hits.end()) {
     touchedObject = nullptr;
   }
   // Places are offered as they are drawn, the one in front first: of two dolls alike, the one she sees is given it.
-  for (const Ref<Node>& hit : hits) {
+  std::vector<Ref<Node>> places = hits;
+  Picking::FrontFirst(places, *Camera::Main());
+  for (const Ref<Node>& hit : places) {
     if (hit->Get<IDropHitPriority>()) _targetToDropList.push_back(hit);
   }
-  travelled = gesture.swiped;
   endTap();
   _targetToDropList.clear();
   touchedObject = nullptr;
-  travelled = false;
 }
 
 }  // namespace Location

@@ -1,6 +1,5 @@
 // Turns touches into the events of a club, and decides which object a touch is about. Objects take part by carrying a
-// priority on the node of their collider; a doll hides what stands behind her. Every listener hears every touch, and
-// compares `touchedObject` with its node.
+// priority on the node of their collider. Every listener hears every touch, and compares `touchedObject` with its node.
 #pragma once
 
 #include "toolkit/patterns/subscriber.h"
@@ -29,10 +28,6 @@ namespace Location {
 
 class TouchChecker : public Subscriber {
  public:
-  // Nothing is touched through a doll standing in front of it, unless it has a priority of this or more: the blocker
-  // that swallows a room's taps while the Play button is up, and the doll on the entry point, who is above it.
-  static constexpr int kOverTheRoom = 100;
-
   AUTHORED(TouchChecker, Subscriber, _layerMask);
   BINDABLE(Activate);
 
@@ -43,8 +38,6 @@ class TouchChecker : public Subscriber {
   static Vec2 Pointer();
 
   static inline Ref<Node> touchedObject;
-  // During endTap: whether the finger went from where it landed, as one that carries something does.
-  static inline bool travelled = false;
   // startDrag comes for every touch that starts in the room, endTap for every touch that ends anywhere.
   static inline Event<> startDrag, startTap, drag, endTap;
   static inline Event<> twist, twistEnd, pinchIn, pinchOut, pinchEnd;

@@ -1,8 +1,5 @@
 #include "services/rate_me/rate_me_offer.h"
 
-#include <set>
-#include <tuple>
-
 #include "engine/platform/platform.h"
 #include "framework/hidden_menu/hidden_menu_extension.h"
 #include "services/rate_me/rate_me_module.h"
@@ -16,13 +13,7 @@ bool RataMeBaseOffer::IsEmpty() { return !Platform::IsMobile() || SceneOfferBase
 
 bool RataMeBaseOffer::CanBeShown(const std::string& current) {
   if (!RateMeModule::IsValidEvaluation()) {
-    // Asked at every scene change, it is said once in a run for each limit that stops the asking.
-    static std::set<std::tuple<bool, bool, bool>> told;
-    const std::tuple cause(RateMeModule::countOfPositiveReview() > 0,
-                           RateMeModule::countOfNegativeReview() >= RateMeModule::blockDialogAfterNegativeReviewLimit,
-                           RateMeModule::countOfCloseDialog() >= RateMeModule::blockDialogAfterCloseLimit);
-    if (told.insert(cause).second)
-      Log::Warning("Rate me dialogue display limits exceeded. Clear Player prefs to reset limits.");
+    Log::Warning("Rate me dialogue display limits exceeded. Clear Player prefs to reset limits.");
     return false;
   }
   return SceneOfferBase::CanBeShown(current) && ExtraConditions(current, target_scene()) && IsCanBeShown(current);

@@ -1,4 +1,3 @@
-#include <functional>
 #include <numeric>
 
 #include "cook/sound/recipe.h"
@@ -88,48 +87,34 @@ Asset<Sound> Hum() {
   return std::make_shared<Sound>("hum", 1, file);
 }
 
-// Stopped, paused with the rest, paused alone: each glides down to nothing, and a pause glides up again after it.
-TEST(Mixer, AStoppedOrPausedSoundFadesWithoutAClick) {
+TEST(Mixer, AStoppedSoundFadesOutWithoutAClick) {
   ASSERT_TRUE(Mixer::OpenRecorder());
-  const std::pair<std::function<void(Playback&)>, std::function<void(Playback&)>> ways[] = {
-      {[](Playback& hum) { hum.Stop(); }, nullptr},
-      {[](Playback&) { Mixer::SetPaused(true); }, [](Playback&) { Mixer::SetPaused(false); }},
-      {[](Playback& hum) { hum.Pause(); }, [](Playback& hum) { hum.Resume(); }},
-  };
-  for (const auto& [end, resume] : ways) {
-    SCOPED_TRACE(resume ? "paused" : "stopped");
-    Playback hum;
-    hum.sound = Hum();
-    hum.loop = true;
-    hum.Play();
-    RunFrames(10);
-    Mixer::TakeRecording();
-    constexpr int kFramesBefore = 10;
-    RunFrames(kFramesBefore);
-    end(hum);
-    RunSeconds(0.5);
-    if (resume) resume(hum);
-    RunSeconds(0.3);
-    const std::vector<float> heard = Mixer::TakeRecording();
+  Playback hum;
+  hum.sound = Hum();
+  hum.loop = true;
+  hum.Play();
+  RunFrames(10);
+  Mixer::TakeRecording();
+  constexpr int kFramesBefore = 10;
+  RunFrames(kFramesBefore);
+  hum.Stop();
+  RunSeconds(0.5);
+  const std::vector<float> heard = Mixer::TakeRecording();
 
-    constexpr size_t kMillisecond = Mixer::kRecordingRate / 1000 * 2;
-    std::vector<double> envelope;
-    for (size_t at = 0; at + kMillisecond <= heard.size(); at += kMillisecond) {
-      envelope.push_back(Loudness(std::span(heard).subspan(at, kMillisecond)));
-    }
-    const double level = envelope.front();
-    ASSERT_GT(level, 0.05);
-    double steepest = 0;
-    for (size_t i = 1; i < envelope.size(); ++i) steepest = std::max(steepest, std::abs(envelope[i - 1] - envelope[i]));
-    // The tone itself wavers by some 5% from one millisecond to the next; cut off, it fell by 80%.
-    EXPECT_LT(steepest / level, 0.1);
-    const auto stop = static_cast<size_t>(kFramesBefore * kTestFrameSeconds * 1000);
-    EXPECT_GT(envelope.at(stop + 20), level / 2);
-    EXPECT_LT(envelope.at(stop + 150), 1e-5);
-    if (resume) EXPECT_GT(envelope.back(), level / 2);
-    hum.Stop();
-    RunSeconds(0.2);
+  constexpr size_t kMillisecond = Mixer::kRecordingRate / 1000 * 2;
+  std::vector<double> envelope;
+  for (size_t at = 0; at + kMillisecond <= heard.size(); at += kMillisecond) {
+    envelope.push_back(Loudness(std::span(heard).subspan(at, kMillisecond)));
   }
+  const double level = envelope.front();
+  ASSERT_GT(level, 0.05);
+  double steepest = 0;
+  for (size_t i = 1; i < envelope.size(); ++i) steepest = std::max(steepest, envelope[i - 1] - envelope[i]);
+  // The tone itself wavers by some 5% from one millisecond to the next; cut off, it fell by 80%.
+  EXPECT_LT(steepest / level, 0.1);
+  const auto stop = static_cast<size_t>(kFramesBefore * kTestFrameSeconds * 1000);
+  EXPECT_GT(envelope.at(stop + 20), level / 2);
+  EXPECT_LT(envelope.at(stop + 150), 1e-5);
 }
 
 TEST(Mixer, SoundsOfOneFrameStartOnTheSameSample) {

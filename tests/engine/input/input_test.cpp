@@ -97,25 +97,6 @@ TEST_F(Fingers, NothingClicksAfterSlidingOffLosingFocusOrBeingDestroyed) {
   EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up", "Knob down", "Knob up", "Knob down"}));
 }
 
-// A button still sliding in moves from under a finger that taps it, and the tap is its all the same; a finger that
-// went off and came back finds it gone.
-TEST_F(Fingers, AStillFingerClicksWhatItLandedOnThoughThatSlidAway) {
-  Load("- {node: Knob, tag: Solid, Knob: {}}");
-  const Ref<Node> knob = World::FindNode("Knob");
-  PressAt(kMiddle);
-  knob->SetPosition(Vec3(1.5f, 0, 0));
-  MoveTo(kMiddle + 4.f);
-  LiftAt(kMiddle + 4.f);
-  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up", "Knob click"}));
-
-  PressAt({640 + 108, 360});
-  knob->SetPosition(Vec3(4, 0, 0));
-  MoveTo(kNowhere);
-  MoveTo({640 + 108, 360});
-  LiftAt({640 + 108, 360});
-  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up"}));
-}
-
 // The overlay feels the fingers that land while it holds them, and the rest feels nothing of them, not even after it
 // lets go, until they lift; a finger that was down before goes on as it began.
 TEST_F(Fingers, AnOverlayThatHoldsTheFingersKeepsThemFromTheRest) {

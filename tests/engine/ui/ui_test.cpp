@@ -116,18 +116,6 @@ TEST(UiButton, IsClickedOnlyWhereAFingerCanReachIt) {
   }
 }
 
-TEST(UiButton, SaysWhenItIsTappedWhileItIsShut) {
-  LoadCanvas("{node: B, Button: {interactive: false}}", "{}");
-  const Ref<Button> button = The<Button>("B");
-  int clicks = 0, refusals = 0;
-  button->clicked.Add(button, [&] { ++clicks; });
-  button->refused.Add(button, [&] { ++refusals; });
-  TapAt({640, 360});
-  button->SetInteractive(true);
-  TapAt({640, 360});
-  EXPECT_EQ(std::pair(clicks, refusals), std::pair(1, 1));
-}
-
 TEST(UiToggle, AGroupKeepsExactlyOneOn) {
   LoadCanvas(
       "{node: G, ToggleGroup: {}}, {node: A, Toggle: {on: true, group: $G}}, {node: B, at: [200, 0], Toggle: {group: "

@@ -46,7 +46,6 @@ void PersonageActivity::BreakAction(Ref<ActivityTaker> taker) {
 void PersonageActivity::OnDragStart() {
   if (!IsTouched() || !IsCanMove) return;
   isThisObject = true;
-  _liftedFrom = _doll->CurrentTaker();
   PostEventStartDrag();
   onStartDrag(_doll);
   LetGoOfEverything();
@@ -100,10 +99,7 @@ void PersonageActivity::SetDown() {
   _doll->currentPosition = STAY;
   EnableCollider(true);
 
-  // A doll only touched, not carried, goes back to the place she was on, and onto no other: the child who touches
-  // the doll that has just come back from a game, standing on its mat, means to pick her up, not to send her again.
-  Ref<ActivityTaker> place = FindDropPlace();
-  if (!TouchChecker::travelled && place != _liftedFrom) place = nullptr;
+  const Ref<ActivityTaker> place = FindDropPlace();
   IsCanBeSet(place) ? place->SetActivity(this) : MoveFromTaker();
 }
 

@@ -66,7 +66,6 @@ class PersonageActivity : public MovableActivity {
   Routine MoveOff(Vec2 point, Callback<> on_arrival);
 
   Ref<PersonageController> _doll;
-  Ref<ActivityTaker> _liftedFrom;  // the place that she was on when the finger took her
 };
 
 }  // namespace Location

@@ -83,6 +83,7 @@ const Table<ActivityType>& ActivitySitPropsAnimations() {
       {POPCORN, {"sits_eating_popcorn"}},
       {MICROPHONE, {"sits_speaks_microphone"}},
       {PHONE, {"sit_chair_talking_1_phone", "sit_chair_talking_2_phone", "sit_chair_talking_3_phone"}},
+      {PAPER_PENCIL, {"drawing_table"}},
   };
   return kTable;
 }

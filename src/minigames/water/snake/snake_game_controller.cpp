@@ -20,7 +20,6 @@ constexpr int kRaceSeconds = 60, kScoreGameSeconds = 120, kCrowd = 4;
 constexpr int kConsolation = 10, kMostReward = 30;
 constexpr int kSteerStep = 1, kCollectStep = 2;
 constexpr float kTutorialTilt = 0.5f, kSecondsToGreeting = 0.4f;
-constexpr char kStrayPushSound[] = "Splash_1";
 constexpr std::array kFailSounds{"zumclub_13", "zumclub_14", "zumclub_15"};
 constexpr std::array kWinSounds{"zumclub_23", "zumclub_24", "zumclub_21"};
 
@@ -162,20 +161,10 @@ bool SnakeGameController::IsTutorialAt(int step) const {
 }
 
 void SnakeGameController::OnFrame() {
-  if (!IsTutorialAt(kSteerStep)) return;
-  const Vec2 push = _youPlayer->PlayerMoving->Direction();
-  if (push.x < kTutorialTilt) return AnswerAStrayPush(push);
+  if (!IsTutorialAt(kSteerStep) || _youPlayer->PlayerMoving->Direction().x < kTutorialTilt) return;
   _snakeTutorial->NextStep();
   _youPlayer->ActivateMoving();
   _timer->InitializeTimer(kRaceSeconds);
-}
-
-// The lesson waits for the way its finger shows, and a push any other way is answered with a splash of her paddling
-// where she is, once for each push.
-void SnakeGameController::AnswerAStrayPush(Vec2 push) {
-  const bool pushed = glm::length(push) >= kTutorialTilt;
-  if (pushed && !std::exchange(_pushedAstray, true)) AudioController::PlaySound(kStrayPushSound);
-  if (!pushed) _pushedAstray = false;
 }
 
 void SnakeGameController::SecondCheck() {

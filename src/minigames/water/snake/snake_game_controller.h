@@ -60,7 +60,6 @@ class SnakeGameController : public Component {
   void StartScoreGame();
   void StartAgainstBots();
   bool IsTutorialAt(int step) const;
-  void AnswerAStrayPush(Vec2 push);
   void SecondCheck();
 
   void CheckIfPlayerLoose(Ref<BasePlayer> basePlayer);
@@ -86,7 +85,6 @@ class SnakeGameController : public Component {
   GameType _currentGameType{};
   Ref<Player> _youPlayer;
   bool _win = false;  // the game is decided, either way
-  bool _pushedAstray = false;
   RoutineHandle _startroutine;
 };
 
