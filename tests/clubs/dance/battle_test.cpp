@@ -164,11 +164,20 @@ class DollOnTheFloor : public DanceBattle {
   std::vector<int> pressed;
 };
 
+// Let go with her feet on it, or held over it by the finger as she is over any place she is dropped on; and another
+// doll standing there already is no hindrance.
 TEST_F(DollOnTheFloor, ADollDroppedOnAButtonPressesIt) {
   const Vec2 button = At(Named<FloorButtonController>("FloorButtons/PinkButton"));
-  Carry(Middle(ann), button + Vec2(0, 1.8f));
-  EXPECT_THAT(pressed, testing::ElementsAre(0));
-  EXPECT_EQ(Heard("SFX_piano_A_note_click"), 1);
+  AddDoll(button, Character::Tess);
+  for (const Vec2& finger : {button + Vec2(0, 1.8f), button}) {
+    pressed.clear();
+    Carry(Middle(ann), finger);
+    EXPECT_THAT(pressed, testing::ElementsAre(0));
+    RunSeconds(0.5);
+    ann->GetNode()->SetPosition(Vec2(-9, -3));
+    RunSeconds(0.5);
+  }
+  EXPECT_EQ(Heard("SFX_piano_A_note_click"), 2);
 }
 
 TEST_F(DollOnTheFloor, ADollCarriedOverAButtonPressesNone) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "hub/items/movable_activity.h"
+#include "hub/location/touch_checker.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location::DanceClub {
@@ -27,20 +28,21 @@ void LigthClick::Activate(bool on) {
 
 void FloorButtonController::OnEnabled() {
   Listen(MovableActivity::endDrag, [this](Ref<Activity> item) {
-    if (targetDoll && item->GetNode() == targetDoll) OnClick();
+    if (IsDroppedHere(*item)) OnClick();
   });
 }
 
 void FloorButtonController::OnTriggerEnter(Ref<Collider> other) {
-  if (!IsDoll(other) || targetDoll) return;
-  targetDoll = other->GetNode()->Parent();
-  dollIn = true;
+  if (IsDoll(other) && !IsListed(dollsIn, other->GetNode()->Parent())) dollsIn.push_back(other->GetNode()->Parent());
 }
 
 void FloorButtonController::OnTriggerExit(Ref<Collider> other) {
-  if (!IsDoll(other) || other->GetNode()->Parent() != targetDoll) return;
-  targetDoll = nullptr;
-  dollIn = false;
+  if (IsDoll(other)) std::erase(dollsIn, other->GetNode()->Parent());
+}
+
+bool FloorButtonController::IsDroppedHere(const Activity& item) const {
+  if (item.activityType != ActivityType::PERSONAGE) return false;
+  return IsListed(dollsIn, item.GetNode()) || Get<Collider>()->Contains(TouchChecker::Pointer());
 }
 
 void FloorButtonController::OnClick() {
