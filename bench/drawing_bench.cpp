@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "clubs/draw/spray/painting_process.h"
+#include "engine/core/frame.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/resampling.h"
 #include "engine/render/renderer.h"
@@ -54,3 +57,47 @@ BENCHMARK(ResamplingALayer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine
+
+namespace Location::DrawClub {
+namespace {
+
+// The colour lab's spray over a figure: the finger sweeps to and fro for three seconds, the trail following it within
+// the figure's bounds, and the figure takes the paint as the stroke ends. A frame of it, drawing rehearsed.
+void SprayedStroke(benchmark::State& state) {
+  constexpr int kFramesAStroke = 180;
+  World::LoadNow("Bench", Data::FromYaml(R"(
+- {node: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {half_height: 6.4}}
+- node: Figure
+  PaintingProcess: {trailTemplate: spray_trail, targetSprite: ./Look, currentSize: 4, margin: 0.1}
+  children: [{node: Look, Sprite: {picture: figure_star}}]
+)",
+                                         "clubs/draw/Bench.scene.yaml"));
+  const auto painting = World::Find<PaintingProcess>();
+  painting->SetBoundsPositions();
+  painting->SetColor(Color::Hex(0x8c6cf2));
+  const auto camera = Camera::Main();
+  const Rect bounds = painting->Bounds();
+  int frame = 0;
+  for (auto _ : state) {
+    const float along = float(frame % kFramesAStroke) / kFramesAStroke;
+    const Vec2 finger(Lerp(bounds.min.x, bounds.max.x, std::abs(std::sin(along * 12))),
+                      Lerp(bounds.min.y, bounds.max.y, along));
+    if (frame % kFramesAStroke == 0) {
+      InputFeed::FingerDown(0, camera->WorldToScreen(finger));
+      painting->StartPaint();
+    } else {
+      InputFeed::FingerMove(0, camera->WorldToScreen(finger));
+    }
+    RunFrame(1.0 / 60);
+    Renderer::Rehearse();
+    if (++frame % kFramesAStroke == 0) {
+      InputFeed::FingerUp(0, camera->WorldToScreen(finger));
+      painting->FinishPaint();
+    }
+  }
+  state.counters["draw_calls"] = Renderer::DrawCalls();
+}
+BENCHMARK(SprayedStroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Location::DrawClub

@@ -3,6 +3,7 @@
 // also tint the figure slowly, as the spray machine does by itself.
 #pragma once
 
+#include "engine/animation/tween/tween.h"
 #include "engine/prelude.h"
 #include "engine/render/line.h"
 #include "engine/render/sprite.h"
