@@ -1,5 +1,6 @@
 // A doll with the spray can, and at the spray easel. Handed the can anywhere, she goes straight to the easel, if it is
 // free, and sprays there.
+#include "clubs/draw/easels/drawing_place_states.h"
 #include "clubs/draw/spray/painting_machine.h"
 #include "clubs/draw/spray/spray_place.h"
 #include "clubs/shared/game_place_states.h"
@@ -49,7 +50,7 @@ class SprayDrawingPlaceTakerState : public GamePlaceTakerState {
   }
 };
 
-PLACE_STATES(SprayDrawingPlaceTakerState, GamePlaceBreakTakerState, PAINTING_SPRAY_PLACE);
+PLACE_STATES(SprayDrawingPlaceTakerState, DrawingPlaceBreakTakerState, PAINTING_SPRAY_PLACE);
 
 }  // namespace
 }  // namespace Location::DrawClub

@@ -7,11 +7,17 @@
 
 namespace Location::DrawClub {
 
-void DrawingPlaceBreakTakerState::Play(Ref<ActivityTaker>) {
+void DrawingPlaceBreakTakerState::Play(Ref<ActivityTaker> place) {
   ItemsAgain();
   CancelTimer();
   DollItem().BackLayer();
-  StepOff(Mood::Rested);
+  // Beside the easel, or where she stands at one that names no place beside it.
+  if (place && place->nearPosition) {
+    StepOff(Mood::Rested);
+  } else {
+    Release();
+    Idle();
+  }
   HideCloud();
   WishLater();
   ColliderOn();
