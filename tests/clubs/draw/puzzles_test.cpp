@@ -182,6 +182,18 @@ TEST_F(ColorShelf, AJarDroppedOnOneThatIsStillGlidingGoesBackToItsOwnSlot) {
   EXPECT_FALSE(taker->IsCanUsed(Named("Puzzles/Meter")->GetNode())) << "it takes only its own jars";
 }
 
+TEST_F(ColorShelf, AJarThatADollHeldComesBackToItsSlot) {
+  const auto doll = AddDoll({-52, -3});
+  const auto jar = In(3);
+  doll->TakerComponent()->SetActivity(jar);
+  EXPECT_TRUE(jar->GetNode()->IsWithin(doll->GetNode()));
+  RunSeconds(4);
+  EXPECT_FALSE(jar->GetNode()->IsWithin(doll->GetNode()));
+  EXPECT_EQ(In(3), jar);
+  Move(3, 0);  // and its slot still knows it
+  EXPECT_EQ(In(0), jar);
+}
+
 TEST_F(Club, AShelfThatStartsInOrderPaysAtTheFirstDrop) {
   Open(R"(
 - node: Jars
