@@ -77,6 +77,20 @@ TEST_F(BarLights, TheBatterySlotOpensOnlyWhenThePowerIsOutAndFillsIt) {
   EXPECT_TRUE(IsSmoking());
 }
 
+TEST_F(BarLights, ADollHoldsTheBatteryAWhileAndLetsItGoHome) {
+  const auto ann = AddDoll({-3, -3});
+  const auto battery = Battery();
+  const Vec2 home = At(battery);
+  ann->TakerComponent()->SetActivity(battery);
+  RunSeconds(0.5);
+  EXPECT_TRUE(battery->isStandedOnTaker);
+  EXPECT_TRUE(battery->GetNode()->IsWithin(ann->GetNode()));
+  RunSeconds(3.5);
+  EXPECT_FALSE(battery->isStandedOnTaker);
+  RunSeconds(2.5);  // the glide home, across the club
+  EXPECT_LT(glm::distance(At(battery), home), 0.01f);
+}
+
 // Power drops only at the end of a step: a burn stopped within one starts that step over.
 TEST_F(BarLights, ABurnStoppedEarlyStartsItsLampAgain) {
   TapSwitch();
