@@ -339,5 +339,35 @@ TEST_F(ColourLab, ADollHandedTheSprayGoesToTheEaselAndSpraysTheFigure) {
   EXPECT_TRUE(LocationSounds::Loops().empty());
 }
 
+// Her wish fills the bar for ten seconds and pays; taken away before, she is paid nothing.
+TEST_F(ColourLab, TheSprayEaselMeetsAWishForItOnlyWhenSheStays) {
+  const auto easel = Named<SprayDrawingPlaceController>("SprayEasel");
+  for (const bool stays : {true, false}) {
+    SCOPED_TRACE(stays ? "stays" : "taken away");
+    const auto doll = AddDoll({26, -3});
+    doll->WishesController()->SetWishedTaker(easel->TakerComponent());
+    const int before = Diamonds();
+    const Ref<MovableActivity> can = Named("SprayCan");
+    ASSERT_TRUE(doll->TakerComponent()->IsCanUsed(can->GetNode()));  // as a drop asks
+    doll->TakerComponent()->SetActivity(can);
+    RunSeconds(5.5);
+    EXPECT_TRUE(easel->HasPlayer()) << "a wished game lasts as long as its bar";
+    if (!stays) {
+      doll->KillAllStates();
+      doll->BreakTakers();
+      RunSeconds(0.5);
+      EXPECT_FALSE(easel->HasPlayer());
+    }
+    RunSeconds(5.5);
+    EXPECT_EQ(Diamonds(), before + (stays ? 5 : 0));
+    EXPECT_FALSE(easel->HasPlayer());
+    RunSeconds(4);
+    doll->KillAllMovements();
+    doll->GetNode()->Destroy();
+    RunFrames();
+  }
+  EXPECT_TRUE(LocationSounds::Loops().empty());
+}
+
 }  // namespace
 }  // namespace Location::DrawClub
