@@ -60,7 +60,7 @@ class States : public Club {
 TEST_F(States, EveryItemLetsHerGo) {
   using enum ActivityType;
   // These dress her for good, and are tested by that.
-  constexpr std::array kClothes{OUTFIT, SHOP_OUTFIT, SHOP_ACCESSORY};
+  constexpr std::array kClothes{OUTFIT, SHOP_OUTFIT, SHOP_ACCESSORY, WIG};
   constexpr std::array kKeptUntilTaken{DUVO_GUITAR,  RS_GUITAR,       RS_GUITAR1,     RS_TRUBA,      BADMINTON_RACQUET,
                                        BASEBALL_BAT, BASKETBALL_BALL, BOWLING_BALL,   BOWLING_SHOES, FOOT_BALL,
                                        OVOID_BALL,   TENNIS_RACQUET,  PILLOW_CUBE,    SCOOTER,       SKATE_BOARD,

@@ -9,6 +9,8 @@
 namespace Location {
 
 struct OutfitVariant {
+  RECORD(itemType, skinName, sprite);
+
   ItemType itemType{};
   std::string skinName;
   Asset<Picture> sprite;
