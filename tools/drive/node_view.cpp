@@ -1,5 +1,6 @@
 #include "drive/node_view.h"
 
+#include "engine/animation/skeleton/puppet.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
@@ -72,6 +73,15 @@ Data Describe(Node& node) {
 
 Data Describe(Vec2 point) { return Data::List{Flipped(point).x, Flipped(point).y}; }
 
-Data FieldsOf(Component& component) { return component.AuthoredFields().Write({.reference = IdOfReferred}); }
+Data FieldsOf(Component& component) {
+  Data fields = component.AuthoredFields().Write({.reference = IdOfReferred});
+  fields.Set("enabled", component.IsEnabled());
+  if (auto* puppet = dynamic_cast<Puppet*>(&component)) {
+    Data::List worn;
+    for (const auto& attachment : puppet->Worn().All()) worn.emplace_back(attachment->name);
+    fields.Set("worn", std::move(worn));
+  }
+  return fields;
+}
 
 }  // namespace drive
