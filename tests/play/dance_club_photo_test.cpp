@@ -1,8 +1,13 @@
 // The dance club's bar blender, dressing room, studio and photo corner, played by touch.
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/formats/files.h"
+#include "engine/render/texture.h"
 #include "support/club_visitor.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -19,28 +24,59 @@ class Visitor : public ClubVisitor {
   }
   // The name of the picture that a node's sprite shows, empty for none.
   std::string Picture(const std::string& query) {
-    const engine::Data& picture = FindAll("Sprite:path=" + query, true).at(0)["picture"];
+    const engine::Data picture = FindAll("Sprite:path=" + query, true).at(0)["picture"];
     return picture.IsNull() ? "" : picture.Text();
   }
+  // The hair that a doll wears, as her skeleton shows it.
+  std::string Hair(const std::string& doll) {
+    const SeenNode her = Find(doll);
+    for (const SeenNode& skeleton : FindAll("Skeleton:path=" + her.path)) {
+      if (glm::distance(skeleton.world, her.world) > 0.01f) continue;
+      for (const engine::Data& picture : skeleton["worn"].Items()) {
+        if (picture.Text().starts_with("hair_")) return picture.Text();
+      }
+    }
+    return "";
+  }
   bool IsShown(const std::string& query) { return FindAll("Sprite:path=" + query, true).at(0)["enabled"].Bool(); }
+  // How far from white the screen is, on average, in a square round a node.
+  float Colourfulness(const std::string& query, float half = 30) {
+    const std::filesystem::path file = TestFolder() / "look.png";
+    Shot(file);
+    const auto picture = engine::Texture::Decode(engine::ReadFile(file).value());
+    const engine::Vec2 middle = Find(query).screen;
+    float sum = 0;
+    int count = 0;
+    for (int y = int(middle.y - half); y < int(middle.y + half); ++y) {
+      for (int x = int(middle.x - half); x < int(middle.x + half); ++x) {
+        const auto& pixel = picture->Pixels()[(picture->Size().y - 1 - y) * picture->Size().x + x];
+        sum += 3 * 255 - pixel.r - pixel.g - pixel.b;
+        ++count;
+      }
+    }
+    return sum / count / (3 * 255);
+  }
   void MakeDoll() {
     if (!Sees("Strip/Create")) Tap("ShowHide");
     Wait(1.2);
     Tap("Strip/Create");
     Wait(1.2);
     Tap("Creation/Complete");
-    Until(kClub);
     Wait(1.5);
+    // Her card is the last; she comes in where it is let down.
+    const SeenNode card = FindAll("AvatarContainer").back();
+    Drag(card, {card.screen.x, 420});
+    Wait(1);
   }
 };
 
 class DanceClubPictures : public testing::Test {
  protected:
-  Visitor child{{.scene = "Map"}};
+  Visitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}};
 
   void SetUp() override {
     child.Wait(1);
-    child.Tap("DanceClub");
+    child.Tap("Clubs/Dance");
     child.Until(kClub);
     child.Wait(1);
   }
@@ -49,7 +85,7 @@ class DanceClubPictures : public testing::Test {
 TEST_F(DanceClubPictures, TheBlenderMixesFruitAndPoursItIntoTheGlass) {
   const engine::Vec3 jug = child.Find("Blender/Jug").world;
   child.TapOn("Blender/Base");
-  child.Bring("Bar/Strawberry", "Blender/Jug/Opening");
+  child.Bring("Fruits/Strawberry", "Blender/Jug/Opening");
   EXPECT_TRUE(child.IsShown("Blender/Jug/Look/Fruit0"));
   child.TapOn("Blender/Base", 1);
   EXPECT_FALSE(child.IsShown("Blender/Jug/Look/Fruit0"));
@@ -62,12 +98,19 @@ TEST_F(DanceClubPictures, TheBlenderMixesFruitAndPoursItIntoTheGlass) {
 
 TEST_F(DanceClubPictures, AWigRestylesHerOwnDollAndTheShoeBoxRedressesTheMannequin) {
   child.LookAt("Stand0/Wig");
+  std::set<int64_t> others;
+  for (const SeenNode& doll : child.FindAll("PersonageController")) others.insert(doll.id);
   child.MakeDoll();
-  const std::string doll = child.Doll(0);
-  child.ForgetEvents();
+  std::string doll;
+  for (const SeenNode& each : child.FindAll("PersonageController")) {
+    if (!others.contains(each.id)) doll = "@" + std::to_string(each.id);
+  }
+  ASSERT_FALSE(doll.empty());
+  const std::string hair = child.Hair(doll);
   child.Bring("Stand0/Wig", doll);
   child.Wait(1);
-  EXPECT_THAT(child.Find(doll + ":SkinController")["worn"].Text(), testing::HasSubstr("hair_"));
+  EXPECT_NE(child.Hair(doll), hair);
+  EXPECT_THAT(child.Hair(doll), testing::StartsWith("hair_"));
 
   const std::string dress = child.Picture("Mannequin/Outfit/Dress");
   child.TapOn("ShoeBox");
@@ -76,21 +119,21 @@ TEST_F(DanceClubPictures, AWigRestylesHerOwnDollAndTheShoeBoxRedressesTheMannequ
 }
 
 TEST_F(DanceClubPictures, ADiscPlaysTheFilmOnTheTelevisionUntilItIsEjected) {
-  child.Bring("DVDDiscs/PinkDisc", "Screens/Player/Slot");
+  child.Bring("PinkDVD", "Screens/Player/Slot");
   EXPECT_TRUE(child.IsShown("Screens/Television/Off"));
   child.Wait(1.5);
   EXPECT_FALSE(child.IsShown("Screens/Television/Off"));
   child.TapOn("Screens/Player");
   EXPECT_TRUE(child.IsShown("Screens/Television/Off"));
-  child.Bring("DVDDiscs/PinkDisc", "Studio");
+  child.Bring("PinkDVD", "Studio");
   child.Wait(1);
-  EXPECT_TRUE(child.IsShown("DVDDiscs/PinkDisc/Look"));
+  EXPECT_TRUE(child.IsShown("PinkDVD/Look"));
 }
 
 TEST_F(DanceClubPictures, ProjectorDiscsAndTheZonesSwitchChangeThePictures) {
   child.TapOn("Projector/Switch");
   for (const char* slide : {"dancers", "guitar"}) {
-    child.Bring("ProjectorDiscs/SunDisc", "Projector/Slot");
+    child.Bring("SunSlides", "Projector/Slot");
     child.Wait(0.5);
     EXPECT_THAT(child.Picture("Projector/Screen/Picture"), testing::EndsWith(slide));
   }
@@ -104,15 +147,21 @@ TEST_F(DanceClubPictures, ProjectorDiscsAndTheZonesSwitchChangeThePictures) {
 }
 
 TEST_F(DanceClubPictures, APhotoIsTakenPrintedAndHungInAFrame) {
+  for (int tap = 0; tap < 3; ++tap) child.TapOn("PhotoZone/Switch", 0.3);  // the night sky, which shows in a print
   child.TapOn("PhotoStand/Tripod", 1.5);
   EXPECT_FALSE(child.Setting("DanceClub_Photo").IsNull());
   EXPECT_TRUE(child.Happened("sound", "SFX_camera_shot"));
   child.TapOn("Printer/Printer", 4.5);
+  child.LookAt("Frames/SunFrame");
+  const float blank = child.Colourfulness("Frames/SunFrame");
   child.Bring("Printer/Papers/Print", "Frames/SunFrame");
+  child.WaitForEvent("sound", "SFX_put_poster");
   child.Wait(1);
-  EXPECT_FALSE(child.Picture("Frames/SunFrame/Photo").empty());
-  EXPECT_TRUE(child.Picture("Frames/PinkFrame/Photo").empty());
-  child.Shot(testing::TempDir() + "/printed_frame.png");
+  // The dark photo hangs where the frame was empty and pale.
+  EXPECT_GT(child.Colourfulness("Frames/SunFrame"), blank + 0.1f);
+  EXPECT_LT(child.Colourfulness("Frames/PinkFrame"), blank + 0.05f);
+  EXPECT_FALSE(child.Find("BoxCollider:path=Papers/Print")["enabled"].Bool());
+  child.Shot(TestFolder() / "printed.png");
 }
 
 }  // namespace

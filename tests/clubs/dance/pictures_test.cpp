@@ -132,13 +132,13 @@ TEST_F(DanceRooms, BinnedFruitComesBackToBeTakenAgain) {
 
 TEST_F(DanceRooms, TheDVDSlotTakesOneDiscAndAPlayingDiscComesOutOnlyAtATap) {
   const auto player = Named<DVDController>("Screens/Player");
-  const auto pink = Named("PinkDisc"), mint = Named("MintDisc");
-  Bring("PinkDisc", Spot("Screens/Player/Slot"));
+  const auto pink = Named("PinkDVD"), mint = Named("MintDVD");
+  Bring("PinkDVD", Spot("Screens/Player/Slot"));
   EXPECT_TRUE(player->IsPlaying());
-  EXPECT_FALSE(pink->IsColliderEnabled() || IsShown("PinkDisc/Look"));
-  Bring("MintDisc", Spot("Screens/Player/Slot"));
+  EXPECT_FALSE(pink->IsColliderEnabled() || IsShown("PinkDVD/Look"));
+  Bring("MintDVD", Spot("Screens/Player/Slot"));
   RunSeconds(0.5);
-  EXPECT_TRUE(IsShown("MintDisc/Look"));
+  EXPECT_TRUE(IsShown("MintDVD/Look"));
   EXPECT_NE(mint->currentTaker, Named<ActivityTaker>("Screens/Player/Slot"));
   EXPECT_EQ(pink->currentTaker, Named<ActivityTaker>("Screens/Player/Slot"));
 
@@ -147,15 +147,15 @@ TEST_F(DanceRooms, TheDVDSlotTakesOneDiscAndAPlayingDiscComesOutOnlyAtATap) {
   EXPECT_TRUE(pink->IsColliderEnabled());
   TapOn("Screens/Player");  // not playing: nothing
   EXPECT_FALSE(player->IsPlaying());
-  Bring("PinkDisc", Vec2(-36, -4));
+  Bring("PinkDVD", Vec2(-36, -4));
   RunSeconds(0.5);
-  EXPECT_TRUE(IsShown("PinkDisc/Look"));
-  Bring("MintDisc", Spot("Screens/Player/Slot"));
+  EXPECT_TRUE(IsShown("PinkDVD/Look"));
+  Bring("MintDVD", Spot("Screens/Player/Slot"));
   EXPECT_TRUE(player->IsPlaying());
 }
 
 TEST_F(DanceRooms, TheFilmShowsASecondAfterTheDiscGoesInAndTheOffPictureCoversItAgainAtTheEject) {
-  Bring("PinkDisc", Spot("Screens/Player/Slot"));
+  Bring("PinkDVD", Spot("Screens/Player/Slot"));
   RunSeconds(0.8);
   EXPECT_TRUE(IsShown("Screens/Television/Off"));
   EXPECT_TRUE(RunUntil([] { return !IsShown("Screens/Television/Off"); }, 1));
@@ -168,7 +168,7 @@ TEST_F(DanceRooms, TheFilmShowsASecondAfterTheDiscGoesInAndTheOffPictureCoversIt
 TEST_F(DanceRooms, AFilmThatDoesNotOpenLeavesTheTelevisionOffAndThePlayerWorking) {
   Named<FilmScreen>("Screens/Television/Film/Picture")->Prepare("/no/such/film.mp4");
   RunSeconds(0.2);
-  Bring("PinkDisc", Spot("Screens/Player/Slot"));
+  Bring("PinkDVD", Spot("Screens/Player/Slot"));
   RunSeconds(2);
   EXPECT_TRUE(IsShown("Screens/Television/Off"));
   EXPECT_TRUE(Named<DVDController>("Screens/Player")->IsPlaying());
@@ -180,7 +180,7 @@ TEST_F(DanceRooms, ProjectorDiscsShowThePicturesInTurnWhateverTheListBecomes) {
   const auto slide = [](std::string_view name) { return fmt::format("clubs/dance/art/studio_slide_{}", name); };
   std::vector<std::string> shown;
   for (int i = 0; i < 5; ++i) {
-    Bring("ProjectorDiscs/SunDisc", Spot("Projector/Slot"));
+    Bring("ProjectorDiscs/SunSlides", Spot("Projector/Slot"));
     shown.push_back(picture());
     RunSeconds(0.5);
   }

@@ -6,7 +6,6 @@ namespace Location::DanceClub {
 
 REGISTER(PhotoZoneController);
 REGISTER(PhotoZoneActivity);
-REGISTER(PhotoZoneTaker);
 
 void PhotoZoneController::ChangeImage() {
   const Asset<Picture> wall = Catalog::Load<Picture>(fmt::format("{}{}", wallPath, currentImageIndex));

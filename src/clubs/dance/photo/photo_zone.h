@@ -1,4 +1,4 @@
-// The photo zone of the dressing room: a place where dolls pose, and a switch that changes its wall and floor.
+// The photo zone's backdrops, and the switch that changes its wall and floor. Dolls pose on its PhotoZoneTaker.
 #pragma once
 
 #include "engine/render/sprite.h"
@@ -30,11 +30,6 @@ class PhotoZoneActivity : public StationaryActivity {
 
  private:
   Ref<PhotoZoneController> photoZoneController;
-};
-
-class PhotoZoneTaker : public ActivityTaker {
- public:
-  AUTHORED(PhotoZoneTaker, ActivityTaker);
 };
 
 }  // namespace Location::DanceClub
