@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include "engine/formats/files.h"
 #include "engine/render/texture.h"
@@ -32,9 +33,11 @@ std::vector<std::string> WithYard(std::string_view yaml) {
 PlayOptions InYard(std::string_view yaml = kYard) { return {.scene = "Yard", .arguments = WithYard(yaml)}; }
 
 TEST(Driver, BadOptionsGiveExitCode2) {
-  const std::vector<std::string> cases[] = {{"--nonsense"},       {"--size", "0x5"}, {"--size", "wide"},
-                                            {"--platform", "vr"}, {"--fps", "0"},    {"--date", "2026-13-01"},
-                                            {"--set", "key"},     {"--seed"},        {"--scene", "Nowhere"}};
+  const std::vector<std::string> cases[] = {{"--nonsense"},         {"--size", "0x5"},
+                                            {"--size", "wide"},     {"--platform", "vr"},
+                                            {"--fps", "0"},         {"--date", "2026-13-01"},
+                                            {"--set", "key"},       {"--seed"},
+                                            {"--scene", "Nowhere"}, {"--set-text", "key=/nowhere"}};
   for (const auto& arguments : cases) EXPECT_EQ(ChildProcess("clubtown-drive", arguments).Finish(), 2) << arguments[0];
   EXPECT_EQ(ChildProcess("clubtown", {"--seed", "1"}).Finish(), 2);
   EXPECT_EQ(ChildProcess("clubtown", {"--version"}).Finish(), 0);
@@ -168,6 +171,12 @@ TEST(Driver, SettingsKeepTheirKindsAndOutliveAKill) {
   EXPECT_EQ(player.Setting("half"), 0.5);
   EXPECT_EQ(player.Setting("text"), "a=b c");
   EXPECT_EQ(player.Setting("stamp"), "639000000000000001");
+
+  // A text longer than a command line takes comes from a file, as it stands.
+  const std::string long_text = std::string(300'000, 'x') + "\n42";
+  std::ofstream(TestFolder() / "long.txt", std::ios::binary) << long_text;
+  player.Restart({.arguments = {"--set-text", fmt::format("long={}", (TestFolder() / "long.txt").string())}});
+  EXPECT_EQ(player.Setting("long"), long_text);
 
   EXPECT_EQ(ChildProcess("clubtown-drive", {"--data-dir", TestFolder() / "player"}).Finish(), 1) << "a second copy";
 }

@@ -1,5 +1,6 @@
 #include "drive/options.h"
 
+#include <fstream>
 #include <limits>
 
 #include "engine/core/text.h"
@@ -30,6 +31,16 @@ bool ReadSetting(const std::string& text, Settings::Values& settings) {
   return true;
 }
 
+// KEY=FILE: the file's whole text, for a value longer than a command line may be.
+bool ReadSettingFile(const std::string& text, Settings::Values& settings) {
+  const size_t equals = text.find('=');
+  if (equals == 0 || equals == text.npos) return false;
+  std::ifstream file(text.substr(equals + 1), std::ios::binary);
+  if (!file) return false;
+  settings[text.substr(0, equals)] = std::string(std::istreambuf_iterator<char>(file), {});
+  return true;
+}
+
 bool ReadDate(const std::string& text) {
   const std::optional<DateTime> date = DateTime::Parse(text);
   if (date) Platform::SetNow(*date);
@@ -54,6 +65,8 @@ Options Options::Parse(int argc, char** argv) {
   });
   line.Option("--set", "KEY=VALUE", "Store a setting before the start",
               [&](const std::string& text) { return ReadSetting(text, options.settings); });
+  line.Option("--set-text", "KEY=FILE", "Store the text of a file as a setting before the start",
+              [&](const std::string& text) { return ReadSettingFile(text, options.settings); });
   line.Option("--content", "DIR", "Mount more cooked content", [&](const std::string& folder) {
     return std::filesystem::is_directory(options.more_content.emplace_back(folder));
   });

@@ -1,6 +1,6 @@
 #include "clubs/draw/stickers/wall_pictures.h"
 
-#include <unordered_map>
+#include <bit>
 
 #include "clubs/draw/stickers/poster_sheet.h"
 #include "engine/scene/templates.h"
@@ -105,34 +105,42 @@ Color StickersGenerator::GetMostCommonColor(const Asset<Picture>& sprite) {
   return sprite ? GetMostCommonColor(*sprite->AsTexture()) : kWhite;
 }
 
-// Counts by rows, and breaks ties by the order in which a walk down each column from the left would meet them.
+// Counts by rows in a table of open addressing, and breaks ties by the order in which a walk down each column from the
+// left would meet them. A visible texel is never 0, which marks a free entry.
 Color StickersGenerator::GetMostCommonColor(const Texture& texture) {
   struct Tally {
+    uint32_t key = 0;
     int count = 0;
     size_t first = 0;
   };
-  std::unordered_map<uint32_t, Tally> tallies;
   const std::span<const Pixel> pixels = texture.Pixels();
+  const size_t mask = std::bit_ceil(std::max<size_t>(pixels.size() * 2, 16)) - 1;
+  std::vector<Tally> tallies(mask + 1);
   const IVec2 size = texture.Size();
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const Pixel pixel = pixels[size_t(y) * size.x + x];
       if (pixel.a == 0) continue;
+      const uint32_t key = Key(pixel);
+      size_t slot = (key * 2654435761u) & mask;
+      while (tallies[slot].key != key && tallies[slot].key != 0) slot = (slot + 1) & mask;
+      Tally& tally = tallies[slot];
       const size_t met = size_t(x) * size.y + y;
-      Tally& tally = tallies.try_emplace(Key(pixel), Tally{0, met}).first->second;
+      if (tally.key == 0) tally = {key, 0, met};
       tally.first = std::min(tally.first, met);
       ++tally.count;
     }
   }
-  Pixel best{255, 255, 255, 255};
-  Tally most{0, 0};
-  for (const auto& [key, tally] : tallies) {
-    if (tally.count > most.count || (tally.count == most.count && most.count > 0 && tally.first < most.first)) {
-      most = tally;
-      best = {uint8_t(key), uint8_t(key >> 8), uint8_t(key >> 16), uint8_t(key >> 24)};
+  const Tally* most = nullptr;
+  for (const Tally& tally : tallies) {
+    if (tally.key != 0 &&
+        (!most || tally.count > most->count || (tally.count == most->count && tally.first < most->first))) {
+      most = &tally;
     }
   }
-  return best.ToColor();
+  if (!most) return kWhite;
+  const uint32_t key = most->key;
+  return Pixel{uint8_t(key), uint8_t(key >> 8), uint8_t(key >> 16), uint8_t(key >> 24)}.ToColor();
 }
 
 }  // namespace Game::DrawClubLocation::Scripts
