@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "clubs/draw/painting/canvas.h"
 #include "clubs/draw/spray/painting_process.h"
 #include "engine/core/frame.h"
 #include "engine/input/input.h"
@@ -98,6 +99,71 @@ void SprayedStroke(benchmark::State& state) {
   state.counters["draw_calls"] = Renderer::DrawCalls();
 }
 BENCHMARK(SprayedStroke)->Unit(benchmark::kMillisecond);
+
+// The studio's canvas at its shipped size, 400 by 300 texels, with a photo whose every texel is opaque: a brush
+// stroke in each frame at a finger that sweeps to and fro, and the rows that it changed read as the device is sent
+// them.
+void BrushStroke(benchmark::State& state) {
+  constexpr IVec2 kPhoto{400, 300};
+  constexpr int kRows = 2 * PaintingProcessVariant::kBrushRadius;
+  World::LoadNow("Bench", Data::FromYaml(R"(
+- {node: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {half_height: 6.4}}
+- node: Canvas
+  scale: 0.8
+  Sprite: {picture: canvas_blank}
+  PaintingTexture: {percent: 1}
+  TransparentTextureController: {mainPaintingTextureController: ., transparentFromStart: true}
+)",
+                                         "clubs/draw/Bench.scene.yaml"));
+  RunFrame(1.0 / 60);
+  const auto canvas = World::Find<TransparentTextureController>();
+  const Asset<Texture> photo = Texture::Make(kPhoto);
+  for (int y = 0; y < kPhoto.y; ++y) {
+    for (int x = 0; x < kPhoto.x; ++x) photo->Set({x, y}, Color(x / 400.f, y / 300.f, 0.5f, 1));
+  }
+  canvas->RestartTextute(Picture::Of(photo));
+  PaintingProcessVariant brush;
+  brush.Init(nullptr, canvas->GetPaintingTexture());
+  const Texture& texels = *canvas->GetPaintingTexture()->WorkingTexture();
+  int frame = 0;
+  for (auto _ : state) {
+    const float along = float(frame++ % 600) / 600;
+    const Vec3 tip(1.6f * std::sin(along * 40), 2.4f * along - 1.2f, 0);
+    brush.Process(tip);
+    const int row = int((tip.y / 2.4f + 0.5f) * kPhoto.y) - PaintingProcessVariant::kBrushRadius;
+    benchmark::DoNotOptimize(texels.ReadRows(std::clamp(row, 0, kPhoto.y - kRows), kRows));
+  }
+}
+BENCHMARK(BrushStroke)->Unit(benchmark::kMillisecond);
+
+// The frame in which the still life changed and a brush starts: the still-life camera draws it, the picture is made
+// a PNG in Base64 and stored, read back, and the canvas starts again with it.
+void NewPhoto(benchmark::State& state) {
+  World::LoadNow("Bench", Data::FromYaml(R"(
+- {node: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {half_height: 6.4}}
+- {node: StillLifeCamera, at: [0, 0.4, -10], Camera: {enabled: false, half_height: 1.35, layers: PaintingCanvas, background: "#ffffff00"}}
+- {node: Vase, layer: PaintingCanvas, at: [0, 0], Sprite: {picture: still_vase}}
+- {node: Apple, layer: PaintingCanvas, at: [1.2, -0.1], Sprite: {picture: still_apple}}
+- {node: Pear, layer: PaintingCanvas, at: [-1.2, -0.1], Sprite: {picture: still_pear}}
+- node: Canvas
+  at: [6, 0]
+  scale: 0.8
+  Sprite: {picture: canvas_blank}
+  PaintingTexture: {percent: 0.7}
+  TransparentTextureController: {mainPaintingTextureController: ., transparentFromStart: true}
+  PaintingProcessController: {printScreenSaverController: ., transparentTextureController: ., targetPaintingTexture: .}
+  PrintScreenSaverController: {size: [400, 300], name: DrawClub_StillLife, GCamera: /StillLifeCamera, isTransparent: true}
+)",
+                                         "clubs/draw/Bench.scene.yaml"));
+  RunFrame(1.0 / 60);
+  const auto canvas = World::Find<PaintingProcessController>();
+  for (auto _ : state) {
+    canvas->ResetProcess();
+    canvas->InitProcess();
+  }
+  state.counters["revealable_texels"] = canvas->targetPaintingTexture->PixelsToReveal();
+}
+BENCHMARK(NewPhoto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Location::DrawClub
