@@ -65,7 +65,7 @@ TEST_F(States, EveryItemLetsHerGo) {
                                        BASEBALL_BAT, BASKETBALL_BALL, BOWLING_BALL,   BOWLING_SHOES, FOOT_BALL,
                                        OVOID_BALL,   TENNIS_RACQUET,  PILLOW_CUBE,    SCOOTER,       SKATE_BOARD,
                                        BALOON_ROPE,  LIFE_BUOY,       SUB_BOARD,      SERF_BOARD,    VOLLEY_BALL,
-                                       WATER_BALL,   PAINTING_SPRAY,  PAINTING_BRUSH, PAPER_PENCIL};
+                                       WATER_BALL,   PAINTING_SPRAY,  PAINTING_BRUSH, PAPER_PENCIL,   HEADPHONES,    MICROPHONE};
   for (const ActivityType kind : PersonageActivitiesSatesController::RegisteredKinds()) {
     if (IsListed(kClothes, kind)) continue;
     for (const bool snatched : {false, true}) {
@@ -163,7 +163,7 @@ class ClubPlaces : public States {
 TEST_F(ClubPlaces, EveryOtherPlaceLetsHerGo) {
   std::vector<TakerType> untried = PersonageTakersStateController::RegisteredKinds();
   std::erase_if(untried, [](TakerType kind) { return IsListed(kCommonPlaces, kind); });
-  for (const char* club : {"SportClubLocation", "WaterClubLocation", "DrawClubLocation"}) {
+  for (const char* club : {"SportClubLocation", "WaterClubLocation", "DrawClubLocation", "DanceClubLocation"}) {
     for (const TakerType kind : std::vector(untried)) {
       for (const bool snatched : {true, false}) {
         SCOPED_TRACE(fmt::format("{} {}", kind, snatched ? "snatched" : "to its end"));

@@ -59,14 +59,15 @@ void ShelfDoorActivity::EnableContents(bool enable) {
 void SpeakerActivity::Action(Ref<ActivityTaker>) {
   isActive = true;
   ShowPlaying(true);
-  LocationSounds::PlayActivitySound(ActivityType::SPEAKERS, idSoundType, true, true, kSpeakerVolume);
+  LocationSounds::StopSound(std::exchange(_tune, {}));
+  _tune = LocationSounds::PlayActivitySound(ActivityType::SPEAKERS, idSoundType, true, true, kSpeakerVolume);
   Get<PlayableSound>()->OnClick();
 }
 
 void SpeakerActivity::BreakAction(Ref<ActivityTaker>) {
   isActive = false;
   ShowPlaying(false);
-  LocationSounds::StopActivitySound(ActivityType::SPEAKERS, idSoundType);
+  LocationSounds::StopSound(std::exchange(_tune, {}));
   Get<SpeakersSound>()->SetPlayed(false, true);
 }
 

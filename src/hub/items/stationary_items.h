@@ -4,6 +4,7 @@
 
 #include "engine/render/picture.h"
 #include "hub/items/activity.h"
+#include "media/audio/audio_handler.h"
 
 namespace engine {
 class ClipPlayer;
@@ -76,6 +77,9 @@ class SpeakerActivity : public StationaryActivity {
   std::vector<Ref<Component>> animators;  // enabled while it plays
   std::vector<Ref<Particles>> particles;
   int idSoundType = 0;
+
+ private:
+  AudioHandler _tune;  // its own, whatever else plays the same
 };
 
 class StageActivity : public SpeakerActivity {

@@ -1,0 +1,115 @@
+#include "clubs/dance/devices/mix_centre.h"
+
+#include "engine/render/sprite.h"
+#include "media/audio/audio_controller_base.h"
+
+namespace Location::DanceClub {
+
+REGISTER(AudioMixButton);
+REGISTER(SubWallButtonActivity);
+REGISTER(AudioMixCenterController);
+REGISTER(AudioMixCenterPlayableController);
+
+// --- A pad's sound
+
+void AudioMixButton::OnCreated() {
+  _clip = _audioSource->sound;
+  _loop = _audioSource->loop;
+}
+
+void AudioMixButton::Play() {
+  _playing.Stop();
+  _playing = AudioControllerBase::Play(_clip)
+                 .Loop(_loop)
+                 .Volume(_audioSource->volume)
+                 .MixerGroup(_audioSource->group)
+                 .Start(_audioSource);
+  buttonOn(_buttonMixType);
+}
+
+void AudioMixButton::Stop() {
+  std::exchange(_playing, {}).Stop();
+  buttonOff(_buttonMixType);
+}
+
+// --- A pad
+
+void SubWallButtonActivity::OnCreated() {
+  StationaryActivity::OnCreated();
+  startColor = spriteRenderer->color;
+}
+
+void SubWallButtonActivity::Action(Ref<ActivityTaker>) {
+  if (!canPlay) return;
+  if (buttonPair && buttonPair->isActive) buttonPair->BreakAction(nullptr);
+  canPlay = false;
+  isActive = true;
+  audioMixButton->Play();
+  spriteRenderer->color = kWhite;
+  if (needAutostop) DelayStop(audioMixButton->Length());
+}
+
+void SubWallButtonActivity::BreakAction(Ref<ActivityTaker>) {
+  isActive = false;
+  Stop();
+  audioMixButton->Stop();
+}
+
+void SubWallButtonActivity::Stop() {
+  spriteRenderer->color = startColor;
+  canPlay = true;
+  delayStop.Stop();
+}
+
+void SubWallButtonActivity::DelayStop(float seconds) { RestartRoutine(delayStop, StopAfter(seconds)); }
+
+Routine SubWallButtonActivity::StopAfter(float seconds) {
+  co_await RealSeconds(seconds);
+  if (isActive) BreakAction(nullptr);
+}
+
+// --- The mix centre
+
+void AudioMixCenterController::OnEnabled() {
+  Listen(AudioMixButton::buttonOn, &AudioMixCenterController::OnButtonOn);
+  Listen(AudioMixButton::buttonOff, &AudioMixCenterController::OnButtonOff);
+}
+
+void AudioMixCenterController::OnButtonOn(ButtonMixType kind) {
+  ++_buttonMixPlayableCounters[kind];
+  if (IsSomePartPlayed() == 1) playableSound->OnClick();
+}
+
+void AudioMixCenterController::OnButtonOff(ButtonMixType kind) {
+  int& counter = _buttonMixPlayableCounters[kind];
+  if (counter > 0) --counter;
+  if (IsSomePartPlayed() == 0) audioMixCenterPlayableController->Release();
+}
+
+int AudioMixCenterController::IsSomePartPlayed() const {
+  int sum = 0;
+  for (const auto& [kind, counter] : _buttonMixPlayableCounters) sum += std::max(counter, 0);
+  return sum;
+}
+
+void AudioMixCenterController::StopPlay() {
+  for (auto& [kind, counter] : _buttonMixPlayableCounters) counter = 0;
+  for (const Ref<SubWallButtonActivity>& pad : buttonsList) pad->BreakAction(nullptr);
+}
+
+void AudioMixCenterPlayableController::SetPlayed(bool play, bool isThisPlayed) {
+  isPlayed = play;
+  if (play) {
+    if (!std::exchange(isSoundOn, true)) soundOn();
+    return;
+  }
+  if (!isThisPlayed) audioMixCenterController->StopPlay();
+  if (std::exchange(isSoundOn, false)) soundOff();
+}
+
+void AudioMixCenterPlayableController::Release() {
+  isPlayed = false;
+  if (std::exchange(isSoundOn, false)) soundOff();
+}
+
+}  // namespace Location::DanceClub

@@ -1,0 +1,69 @@
+#include "clubs/dance/devices/music_players.h"
+
+#include "engine/animation/clips/clip_player.h"
+#include "engine/render/particles/particles.h"
+#include "hub/items/activity_taker.h"
+#include "media/audio/location_sounds.h"
+
+namespace Location::DanceClub {
+
+REGISTER(MusicMachineActivity);
+REGISTER(DUVOGuitarActiviy);
+REGISTER(DUVOGuitarSound);
+
+namespace {
+
+constexpr int kMachineTune = 3;
+constexpr float kMachineVolume = 0.5f;
+
+}  // namespace
+
+void MusicMachineActivity::Action(Ref<ActivityTaker>) {
+  isActive = true;
+  LocationSounds::StopSound(std::exchange(_music, {}));
+  _music = LocationSounds::PlayActivitySound(ActivityType::SPEAKERS, kMachineTune, true, true, kMachineVolume);
+  anim->Trigger("Play");
+  particle->Play();
+  playableSound->OnClick();
+}
+
+void MusicMachineActivity::BreakAction(Ref<ActivityTaker>) {
+  isActive = false;
+  LocationSounds::StopSound(std::exchange(_music, {}));
+  anim->Trigger("Stop");
+  particle->Stop();
+  speakersSound->SetPlayed(false, true);
+}
+
+void DUVOGuitarActiviy::Action(Ref<ActivityTaker> taker) {
+  MovableActivity::Action(taker);
+  isStandedOnTaker = true;
+  if (taker->takerType != TakerType::PERSONAGE) return;
+  ShowImages(GetNode(), false);
+  LocationSounds::StopSound(std::exchange(_music, {}));
+  _music = LocationSounds::PlayActivitySound(ActivityType::DUVO_GUITAR, 0, true);
+  playableSound->OnClick();
+}
+
+void DUVOGuitarActiviy::BreakAction(Ref<ActivityTaker> taker) {
+  MovableActivity::BreakAction(taker);
+  isStandedOnTaker = false;
+  ShowImages(GetNode(), true);
+  if (!_music) return;
+  LocationSounds::StopSound(std::exchange(_music, {}));
+  speakersSound->SetPlayed(false, true);
+}
+
+void DUVOGuitarSound::SetPlayed(bool play, bool isThisPlayed) {
+  isPlayed = play;
+  if (play) {
+    if (!std::exchange(isSoundOn, true)) soundOn();
+    return;
+  }
+  if (!isThisPlayed && activityComponent->currentTaker) {
+    activityComponent->currentTaker->BreakOff(activityComponent.Get());
+  }
+  if (std::exchange(isSoundOn, false)) soundOff();
+}
+
+}  // namespace Location::DanceClub

@@ -1,0 +1,58 @@
+// The club's other music: the music machine, a tap away, and the duo guitar, which plays in a doll's hands.
+#pragma once
+
+#include "hub/items/movable_activity.h"
+#include "hub/location/sound/playable_sound.h"
+#include "media/audio/audio_handler.h"
+
+namespace engine {
+class ClipPlayer;
+class Particles;
+}  // namespace engine
+
+namespace Location::DanceClub {
+
+// Its node also carries its SpeakersSound and PlayableSound.
+class MusicMachineActivity : public StationaryActivity {
+ public:
+  AUTHORED(MusicMachineActivity, StationaryActivity, speakersSound, playableSound, anim, particle);
+
+  void Action(Ref<ActivityTaker> taker) override;
+  void BreakAction(Ref<ActivityTaker> taker) override;
+
+ private:
+  Ref<SpeakersSound> speakersSound;
+  Ref<PlayableSound> playableSound;
+  Ref<ClipPlayer> anim;
+  Ref<Particles> particle;
+  AudioHandler _music;
+};
+
+class DUVOGuitarSound;
+
+class DUVOGuitarActiviy : public MovableActivity {
+ public:
+  AUTHORED(DUVOGuitarActiviy, MovableActivity, speakersSound, playableSound);
+
+  void Action(Ref<ActivityTaker> taker) override;
+  void BreakAction(Ref<ActivityTaker> taker) override;
+
+ private:
+  Ref<DUVOGuitarSound> speakersSound;
+  Ref<PlayableSound> playableSound;
+  AudioHandler _music;
+};
+
+class DUVOGuitarSound : public Component, public IPlayableSoundActivity {
+ public:
+  AUTHORED(DUVOGuitarSound, Component, activityComponent);
+
+  bool IsPlyed() const override { return isPlayed; }
+  void SetPlayed(bool play, bool isThisPlayed) override;
+
+ private:
+  Ref<DUVOGuitarActiviy> activityComponent;
+  bool isPlayed = false, isSoundOn = false;
+};
+
+}  // namespace Location::DanceClub
