@@ -61,11 +61,11 @@ TEST_F(States, EveryItemLetsHerGo) {
   using enum ActivityType;
   // These dress her for good, and are tested by that.
   constexpr std::array kClothes{OUTFIT, SHOP_OUTFIT, SHOP_ACCESSORY, WIG};
-  constexpr std::array kKeptUntilTaken{DUVO_GUITAR,  RS_GUITAR,       RS_GUITAR1,     RS_TRUBA,      BADMINTON_RACQUET,
-                                       BASEBALL_BAT, BASKETBALL_BALL, BOWLING_BALL,   BOWLING_SHOES, FOOT_BALL,
-                                       OVOID_BALL,   TENNIS_RACQUET,  PILLOW_CUBE,    SCOOTER,       SKATE_BOARD,
-                                       BALOON_ROPE,  LIFE_BUOY,       SUB_BOARD,      SERF_BOARD,    VOLLEY_BALL,
-                                       WATER_BALL,   PAINTING_SPRAY,  PAINTING_BRUSH, PAPER_PENCIL,   HEADPHONES,    MICROPHONE};
+  constexpr std::array kKeptUntilTaken{
+      DUVO_GUITAR,    RS_GUITAR,      RS_GUITAR1,   RS_TRUBA,   BADMINTON_RACQUET, BASEBALL_BAT, BASKETBALL_BALL,
+      BOWLING_BALL,   BOWLING_SHOES,  FOOT_BALL,    OVOID_BALL, TENNIS_RACQUET,    PILLOW_CUBE,  SCOOTER,
+      SKATE_BOARD,    BALOON_ROPE,    LIFE_BUOY,    SUB_BOARD,  SERF_BOARD,        VOLLEY_BALL,  WATER_BALL,
+      PAINTING_SPRAY, PAINTING_BRUSH, PAPER_PENCIL, HEADPHONES, MICROPHONE};
   for (const ActivityType kind : PersonageActivitiesSatesController::RegisteredKinds()) {
     if (IsListed(kClothes, kind)) continue;
     for (const bool snatched : {false, true}) {
