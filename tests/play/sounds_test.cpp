@@ -1,4 +1,5 @@
 // What she hears as she goes about: the volume switches, and the loops of a club, which end with it.
+#include "support/club_visitor.h"
 #include "support/player.h"
 #include "support/support.h"
 
@@ -76,5 +77,35 @@ TEST(Sounds, AClubsLoopsEndWithIt) {
     }
   }
 }
+
+const std::map<std::string, engine::Data> kPastTheLessons = {{"MapTutorial", 1},
+                                                             {"SportClub_tutorial", 1},
+                                                             {"SpotClubLocationTutorial", 1},
+                                                             {"WaterClubLocationTutorial", 1},
+                                                             {"Characters_first_time_creatorSportClubLocation", 1},
+                                                             {"Characters_first_time_creatorWaterClubLocation", 1}};
+
+class ClubSounds : public testing::TestWithParam<std::string> {};
+
+// Whatever answers a tap in a club says so: she hears every switch, screen and door she touches.
+TEST_P(ClubSounds, EveryThingThatAnswersATapMakesASound) {
+  ClubVisitor child({.scene = GetParam(), .settings = kPastTheLessons});
+  child.Wait(1);
+  for (const SeenNode& thing : child.FindAll("StationaryActivity")) {
+    child.LookAt(thing.world.x);
+    const SeenNode now = child.LookAgain(thing);
+    if (!now.visible || now.screen.y < 0 || now.screen.y > 720) continue;
+    // The boutique's capsules beside the middle one lie behind its glass: the arrows bring them.
+    if (now.path.ends_with("shop_ball") && std::abs(now.world.x - child.Find("CoverRail/Cover").world.x) > 0.5f)
+      continue;
+    child.ForgetEvents();
+    child.Tap(now);
+    child.Wait(0.4);
+    EXPECT_FALSE(child.EventNames("sound").empty()) << thing.path;
+    child.Wait(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothClubs, ClubSounds, testing::Values("SportClubLocation", "WaterClubLocation"));
 
 }  // namespace

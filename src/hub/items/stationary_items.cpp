@@ -107,11 +107,13 @@ void TVController::TVOff() {
 void TVActivity::Action(Ref<ActivityTaker>) {
   isActive = true;
   tvController->TVOn();
+  LocationSounds::PlayActivitySound(ActivityType::TV);
 }
 
 void TVActivity::BreakAction(Ref<ActivityTaker>) {
   isActive = false;
   tvController->TVOff();
+  LocationSounds::PlayActionSound(ActionsTypes::ITEM_OFF);
 }
 
 void LampSpriteChanger::On() { image->picture = on; }

@@ -1,5 +1,6 @@
 #include "clubs/water/shop/cash_box.h"
 
+#include "media/audio/audio_controller.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location::WaterClub {
@@ -11,8 +12,10 @@ REGISTER(CashBoxTaker);
 
 void CheckController::MoveCheck() {
   constexpr float kPrintSeconds = 3;
+  constexpr char kPrintingSound[] = "SFX_printing_photo";
   if (std::exchange(isShowed, true)) return;
-  LocationSounds::PlayActivitySound(ActivityType::CASH_BOX);
+  // The till's entry in the table of sounds is blank; it prints its receipt as the photo printer does.
+  AudioController::PlaySound(kPrintingSound);
   Tween::ScaleY(GetNode(), 1, kPrintSeconds).Then(this, [this] { activityComponent->EnableCollider(true); });
 }
 
