@@ -69,6 +69,26 @@ class Child : public ClubVisitor {
   }
 };
 
+// Under the doll maker's screen the club is hushed: no steps nor anything else that it loops, until she is done.
+TEST(DollMaker, CoversWhatTheClubPlays) {
+  Child child(AfterTheLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess","Amara","Zuri"]})"}}));
+  const auto club_loop = [&] {
+    const std::vector<HeardSound> sounds = child.Sounds();
+    const auto heard = std::ranges::find_if(sounds, [](const HeardSound& sound) {
+      return sound.loop && sound.node.starts_with("[FX]") && !sound.paused && sound.gain > 0;
+    });
+    return heard == sounds.end() ? std::string() : heard->name;
+  };
+  child.WaitFor("a loop of the club", [&] { return !club_loop().empty(); }, 60);
+  child.BeginDoll();
+  for (int look = 0; look < 10; ++look) {
+    EXPECT_EQ(club_loop(), "");
+    child.Wait(0.5);
+  }
+  child.TapAndWait("Creation/Complete");
+  child.WaitFor("the club's loops again", [&] { return !club_loop().empty(); }, 60);
+}
+
 TEST(DollsPlay, TwoDollsAreMadeNamedPlacedAndOneDeleted) {
   Child child(AfterTheLessons());
   child.BeginDoll();

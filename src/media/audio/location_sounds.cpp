@@ -2,11 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "media/audio/audio_controller_base.h"
 
 namespace {
 
 std::vector<AudioHandler> playingSounds;  // the loops, in the order of starting
+bool covered = false;
+
+// A scene change cuts the loops of the scene that goes; they leave the list with it, or it would grow over a long
+// play. Those that sound on are kept, so that they can still be stopped.
+void ForgetTheCutLoops() {
+  static const bool listening = [] {
+    World::active_scene_changed.Add(Owner::RunLong(), [] {
+      std::erase_if(playingSounds, [](const AudioHandler& request) { return !request.Handle().IsPlaying(); });
+      covered = false;
+    });
+    return true;
+  }();
+  (void)listening;
+}
 
 auto Plays(const SoundLocationData::Name& name) {
   return [&name](const AudioHandler& request) { return name && request.HasClip(*name); };
@@ -22,8 +37,12 @@ AudioHandler LocationSounds::PlaySound(const Name& name, bool loop, bool allowDu
   const AudioHandler request =
       AudioControllerBase::Play(*name).Loop(loop).Volume(volume).AllowDuplicate(allowDuplicate);
   // One without a clip could never be found by name again, and would only pile up.
-  if (loop && !request.Clips().empty()) playingSounds.push_back(request);
+  if (loop && !request.Clips().empty()) {
+    ForgetTheCutLoops();
+    playingSounds.push_back(request);
+  }
   request.Start();
+  if (loop && covered) request.Handle().Pause(true);
   return request;
 }
 
@@ -38,6 +57,13 @@ void LocationSounds::StopSound(AudioHandler request) {
 }
 
 const std::vector<AudioHandler>& LocationSounds::Loops() { return playingSounds; }
+
+void LocationSounds::Cover(bool cover) {
+  covered = cover;
+  for (const AudioHandler& request : playingSounds) request.Handle().Pause(cover);
+}
+
+bool LocationSounds::IsCovered() { return covered; }
 
 AudioHandler LocationSounds::GetPlaying(const Name& name) {
   const auto first = std::ranges::find_if(playingSounds, Plays(name));

@@ -1,5 +1,5 @@
 // Plays the hub's sounds of items, places and actions by kind and number, and keeps the looping ones so that they can
-// be found and stopped again. A loop stays listed until it is stopped here, even if a scene change cut it.
+// be found and stopped again. A loop stays listed until it is stopped here, or until a scene change cuts it.
 #pragma once
 
 #include "media/audio/audio_handler.h"
@@ -33,4 +33,9 @@ class LocationSounds {
   static AudioHandler GetActionSound(ActionsTypes actionType, int id = 0);
   static AudioHandler GetPlaying(const Name& name);
   static const std::vector<AudioHandler>& Loops();
+
+  // A screen that covers the club, the doll maker's, pauses its loops, and those that start meanwhile start paused,
+  // so that no steps or fountains are heard where there are none. The scene's end uncovers it.
+  static void Cover(bool covered);
+  static bool IsCovered();
 };

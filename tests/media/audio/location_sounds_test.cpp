@@ -25,6 +25,15 @@ TEST(LocationSounds, StoppingALoopThatWasCutLeavesOthersAlone) {
   EXPECT_EQ(Recorded("sound").size(), 2);
 }
 
+// Over a long play the list holds only what can still be heard.
+TEST(LocationSounds, ALoopThatASceneChangeCutLeavesTheList) {
+  const AudioHandler cut = LocationSounds::PlayActionSound(ActionsTypes::WALK, 0, true, false);
+  AudioController::ReleaseLeaveMusic();
+  const AudioHandler live = LocationSounds::PlayTakerSound(TakerType::PINK_BIKE, 0, true);
+  LoadTestScene("- {node: Next}");
+  EXPECT_EQ(LocationSounds::Loops(), std::vector<AudioHandler>{live});
+}
+
 TEST(LocationSounds, EveryNameInTheTablesExistsAndOnlyAMissingEntryIsAnError) {
   std::vector<std::string> names;
   const auto add = [&](const std::vector<std::string>& more) { names.insert(names.end(), more.begin(), more.end()); };

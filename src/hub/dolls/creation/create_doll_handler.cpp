@@ -3,6 +3,7 @@
 #include "framework/agents/key_listener.h"
 #include "gameflow/currencies/resource_view.h"
 #include "hub/dolls/creation/get_random_name.h"
+#include "media/audio/location_sounds.h"
 
 REGISTER(AvatarName);
 REGISTER(CreateDollHandler);
@@ -59,6 +60,7 @@ void CreateDollHandler::ClosePanel() {
 }
 
 void CreateDollHandler::ShowScreen(bool show) {
+  LocationSounds::Cover(show);
   _diamondsAccrual->GetNode()->ActivateIf(!show);
   _createPersonage->ActivateIf(show);
   ResourceView::ForceUpdateAll();
