@@ -121,6 +121,26 @@ TEST_F(SportClub, OneDollBowlsOnceHoweverOftenTheButtonIsTapped) {
   EXPECT_THAT(child.Find("Ball0").path, testing::HasSubstr("BallRack/Balls"));
 }
 
+// The bag's ball rolls home after the game and the bag shuts over it: one tap opens it again.
+TEST_F(SportClub, TheBagShutsOverItsBallAfterAGame) {
+  child.LookAt("BowlingAlley/Bag");
+  child.Tap("BowlingAlley/Bag");
+  child.WaitToSee("Bag/Inside/Bottom/Ball");
+  child.Wait(0.6);
+  Enter(ann, "Bag/Inside/Bottom/Ball", "Lane");
+  child.WaitToSee("StartButton");
+  child.Wait(0.3);
+  child.Tap("StartButton");
+  child.WaitForEvent("sound", "SFX_bowling_hit");
+  child.WaitUntilFree(ann, 70);
+  child.Wait(3);
+  child.LookAt("BowlingAlley/Bag");
+  EXPECT_FALSE(child.Sees("Bag/Inside/Bottom/Ball"));
+  child.Tap("BowlingAlley/Bag");
+  child.Wait(0.8);
+  EXPECT_TRUE(child.Sees("Bag/Inside/Bottom/Ball"));
+}
+
 // The button waits for a bowler with a ball: it goes when hers is taken from her, and comes back with another.
 TEST_F(SportClub, TheStartButtonShowsOnlyWhileTheBowlerHoldsABall) {
   Enter(ann, "Balls/Ball0", "Lane");

@@ -131,6 +131,11 @@ void BowlingBallActivity::BackOnStart() {
 void BowlingBagController::OnEnabled() {
   Listen(bowlingBall->startDrag, [this] { ShowShine(false); });
   Listen(bowlingBall->backOnStart, [this] { activityComponent->BreakAction({}); });
+  // Back from a game it rolls home by itself, and the bag shuts over it, to open at the next tap.
+  Listen(bowlingBall->Get<MovableActivity>()->onStartPosition, [this] {
+    const auto bag = activityComponent.As<StationaryActivity>();
+    if (bag && bag->isActive) bag->BreakAction({});
+  });
 }
 
 void BowlingBagController::ShowBall(bool show) {
