@@ -125,6 +125,30 @@ TEST_F(WaterClubPlay, TwoDollsPlayWaterBallAndThenVolleyball) {
   }
 }
 
+// Taken off in the midst of a rally, she leaves the other to end it as if it were over: her partner rejoices and goes
+// a few seconds later, and only then is the paddling pool put away.
+TEST_F(WaterClubPlay, ADollTakenOffMidRallyLeavesTheOtherToFinish) {
+  const auto side = [&](float x) {
+    return child.ScreenPoint(child.Find("water_ball_place").world + engine::Vec3(x, 1.5f, 0));
+  };
+  child.Carry(bea, [&] { return child.ScreenPoint({child.Find("Harbour/water_ball").world.x + 4, -1, 0}); });
+  child.Carry("Harbour/water_ball", ann);
+  child.Carry(ann, [&] { return side(2); });
+  child.Carry(bea, [&] { return side(-2); });
+  const auto hits = [&] {
+    return std::ranges::count_if(child.EventNames("sound"),
+                                 [](const std::string& name) { return name.starts_with("SFX_inflatable_ball_hit"); });
+  };
+  child.WaitFor("the second hit", [&] { return hits() >= 2; }, 20);
+  child.Snatch(ann);
+  child.Wait(4);
+  EXPECT_FALSE(child.IsFree(bea));
+  EXPECT_FALSE(child.FindAll("water_ball_place").empty());
+  child.WaitUntilFree(bea, 6);
+  child.Wait(1);
+  EXPECT_TRUE(child.FindAll("water_ball_place").empty());
+}
+
 TEST_F(WaterClubPlay, ABalloonIsFilledAndHandedToADoll) {
   child.Carry("HeliosBaloonActivity", "GasTank");
   child.Wait(10);

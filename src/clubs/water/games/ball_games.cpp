@@ -91,11 +91,14 @@ void WaterBallPlaceController::OnFirstFrame() {
 }
 
 void WaterBallPlaceController::SetPlayer(Ref<Node> player) {
+  _seeingOff = false;
   RallyPlace::SetPlayer(player);
   onPlayerSet(player, GetNode());
 }
 
 void WaterBallPlaceController::OnPlayerLeft(Ref<Node> player) {
+  // Set first: her going, and the other's putting down her gear, ask whether the place is still wanted.
+  _seeingOff = gameStarted;
   ClearPlayer(player);
   if (gameStarted) FinalActions();
 }
@@ -134,8 +137,11 @@ void WaterGamePlacesController::CreatePlace(Ref<Node> doll) {
 }
 
 void WaterGamePlacesController::RemovePlacesOf(Ref<Node> doll) {
+  // A doll who is left when the other is taken off in the midst of their game ends it as if it were over, and the
+  // place waits until she has gone.
   const auto is_over = [&](const PlaceInitiatorPair& pair) {
-    return IsListed(pair.initiators, doll) && pair.place->GetPlayersCount() <= 1;
+    const auto pool = pair.place.As<WaterBallPlaceController>();
+    return IsListed(pair.initiators, doll) && pair.place->GetPlayersCount() <= 1 && !(pool && pool->IsSeeingOff());
   };
   // Each is forgotten first: the doll whom it sends off drops her ball, which leads back here.
   for (auto pair = std::ranges::find_if(pairs, is_over); pair != pairs.end();

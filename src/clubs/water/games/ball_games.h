@@ -54,6 +54,8 @@ class WaterBallPlaceController : public RallyPlace {
   void SetPlayer(Ref<Node> player) override;
   // Only her own spot is freed. The other doll ends a rally as if it were over.
   void OnPlayerLeft(Ref<Node> player) override;
+  // The doll who was left in a rally has not gone yet.
+  bool IsSeeingOff() const { return _seeingOff && !Seated().empty(); }
 
   static inline Event<Ref<Node> /*doll*/, Ref<Node> /*place*/> onPlayerSet;
 
@@ -61,6 +63,8 @@ class WaterBallPlaceController : public RallyPlace {
   void OnFirstFrame() override;
   bool IsOpenedBy(Doll) const override { return false; }
   bool IsClosedBy(Doll) const override { return !gameStarted && Seated().empty(); }
+
+  bool _seeingOff = false;
 };
 
 class VolleyBallGamePlaceTaker : public GamePlaceTaker {
