@@ -167,7 +167,8 @@ TEST_F(WaterClubPlay, ABalloonSlidAlongTheCounterLeavesTheOthersLying) {
     EXPECT_LT(glm::distance(child.LookAgain(other).world, other.world), 0.2f);
 }
 
-TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
+// Turns the carousel until a capsule holds an outfit for sale, and buys it.
+void BuyAnOutfit(ParkVisitor& child) {
   child.TapOn("Carousel/RightButton");
   for (int turn = 0; turn < 30 && !child.Sees("Prize/*/Tag"); ++turn) {
     child.Tap("Carousel/RightButton");
@@ -179,6 +180,32 @@ TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
   const int64_t before = child.Setting("ResourceCount-Diamonds").Int();
   child.Tap("Carousel/Middle");
   EXPECT_EQ(child.Setting("ResourceCount-Diamonds"), before - price);
+}
+
+// A dress kept on a mannequin hangs over it, both as the club opens and after it has been taken off and hung again.
+TEST(WaterClubMannequin, AnOutfitOnItHangsInFrontOfIt) {
+  PlayOptions options = Visit();
+  options.settings[kShelvesKey] =
+      R"({"ActivitiesData":[{"takerIndex":0,"skin":"outfits/outfit_aqua/outfit_1_aqua","itemType":"Dress",)"
+      R"("takerType":"SHOP_MANNEQUIN"}]})";
+  ParkVisitor child(options);
+  child.Wait(1);
+  const auto expect_in_front = [&] {
+    const SeenNode hung = child.Find("SortGroup:path=Mannequin/Spot/");
+    EXPECT_EQ(hung["sorting_layer"].Text(), "OverDefault");
+    EXPECT_EQ(hung["order"].Int(), 4);
+  };
+  expect_in_front();
+  child.Carry("OutfitShopItemActivity", "Shelves/Shelf#1");
+  child.Wait(1);
+  EXPECT_NE(child.Find("SortGroup:path=Shelf").fields["order"].Int(), 4);
+  child.Carry("OutfitShopItemActivity", "Mannequin");
+  child.Wait(1);
+  expect_in_front();
+}
+
+TEST_F(WaterClubPlay, ABoughtOutfitStaysOnItsShelf) {
+  BuyAnOutfit(child);
   child.Carry("Carousel/Middle", "Shelves/Shelf#1");
   const auto expect_on_shelf = [&] {
     child.Wait(1);

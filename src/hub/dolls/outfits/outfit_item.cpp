@@ -14,6 +14,7 @@ constexpr float kLongestSide = 1.7f;   // of its picture, in units
 constexpr float kShadowWidth = 0.85f;  // of the picture's
 constexpr float kShadowRise = 0.04f;   // the ellipse's middle, above the picture's lowest point
 constexpr float kOnMannequin = 0.9f, kOnShelf = 0.7f;
+constexpr int kOrderOnMannequin = 4;  // over the mannequin, among what is drawn over the floor
 constexpr float kRefusalDegrees = 12, kRefusalSeconds = 0.4f;
 
 class ShopOutfitActivityState : public AActivityState {
@@ -68,6 +69,11 @@ std::string OutfitShopController::GetTargetStandingSkin(StandingPose standingPos
                                              : Replaced(skinName, FRONT, THREE_QUARTERS);
 }
 
+void OutfitShopItemActivity::OnCreated() {
+  MovableActivity::OnCreated();
+  if (sortingGroup) _shelfOrder = sortingGroup->order;
+}
+
 void OutfitShopItemActivity::Action(Ref<ActivityTaker> taker) {
   MovableActivity::Action(taker);
   isStandedOnTaker = true;
@@ -77,7 +83,10 @@ void OutfitShopItemActivity::Action(Ref<ActivityTaker> taker) {
   }
   Tween::KillAll(GetNode());
   Get<OutfitShopController>()->ShowShadow(false);
-  GetNode()->SetLocalScale(taker->takerType == TakerType::SHOP_MANNEQUIN ? kOnMannequin : kOnShelf);
+  const bool on_mannequin = taker->takerType == TakerType::SHOP_MANNEQUIN;
+  GetNode()->SetLocalScale(on_mannequin ? kOnMannequin : kOnShelf);
+  ChangeSortingOrder(on_mannequin ? kOrderOnMannequin : _shelfOrder);
+  if (on_mannequin) ChangeLayer(SortingLayer::OverDefault);
   startTaker = taker;
   startParent = taker->activityPosition;
   startPosition = GetNode()->Position();

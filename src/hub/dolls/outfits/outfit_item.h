@@ -51,7 +51,10 @@ class OutfitShopItemActivity : public MovableActivity {
   void PlayStartDragSound() override;
 
  private:
+  void OnCreated() override;
   Routine UseUp(Ref<ActivityTaker> doll);
+
+  int _shelfOrder = 0;  // as it is drawn anywhere but on a mannequin
 };
 
 class OutfitShopPurchaseController : public Component {
