@@ -69,6 +69,12 @@ TEST_F(DanceClubFloor, TheMapsDanceClubOpensItOnTheDanceFloorAndAVoiceWelcomesHe
   EXPECT_EQ(child.Scene(), kClub);
 }
 
+// The dressing room is the fitting room: a doll that the game made for her goes in to be dressed.
+TEST_F(DanceClubFloor, TheDressingRoomTakesADollOfHerOwn) {
+  child.Bring(child.Doll(0), "DressingEntry");
+  child.Until("FittingScene");
+}
+
 TEST_F(DanceClubFloor, TheColoursThatTheScreenShowedPressedInOrderWinFiveDiamonds) {
   const int64_t before = Diamonds();
   const std::vector<std::string> sequence = StartAndWatch();

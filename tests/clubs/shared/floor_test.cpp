@@ -19,7 +19,8 @@ struct Club {
   const char* key;
 };
 
-constexpr Club kSport{"SportClubLocation", "SPORT_CLUB"}, kWater{"WaterClubLocation", "WATER_CLUB"};
+constexpr Club kSport{"SportClubLocation", "SPORT_CLUB"}, kWater{"WaterClubLocation", "WATER_CLUB"},
+    kDance{"DanceClubLocation", "DANCE_CLUB"};
 
 // With that many ready-made dolls, who come in as on a return visit.
 void Enter(const Club& club, int dolls) {
@@ -118,7 +119,7 @@ TEST(ClubFloorWalk, SheCrossesALaneInFrontOfIt) {
   EXPECT_NEAR(At(doll).x, goal.x, 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clubs, ClubFloor, testing::Values(kSport, kWater),
+INSTANTIATE_TEST_SUITE_P(Clubs, ClubFloor, testing::Values(kSport, kWater, kDance),
                          [](const auto& club) { return std::string(club.param.key); });
 
 }  // namespace
