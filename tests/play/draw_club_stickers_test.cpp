@@ -41,17 +41,18 @@ TEST(DrawClubStickers, SheCutsPrintsAndShredsAndOnlyTheShreddedPosterIsGone) {
   child.LookAt(60);
   child.Bring("CoilShelf/Items/Pink", "Printer/CoilPeg");
   EXPECT_THAT(child.Find("Printer/CoilPeg/Spot/Pink").path, testing::EndsWith("CoilPeg/Spot/Pink"));
+  const int prints = Count(child, "PrinterFigureActivity");  // the cabinet holds a few from before
   child.Tap("PrintShop/Printer");
-  child.WaitFor("the first figure", [&] { return Count(child, "PrinterFigureActivity") == 1; }, 5);
+  child.WaitFor("the first figure", [&] { return Count(child, "PrinterFigureActivity") == prints + 1; }, 5);
   const float plate = child.Find("Printer/Build").world.y;
   child.WaitFor("the print to end", [&] { return child.Find("Printer/Build/Rise").world.y > plate + 3.44f; }, 10);
-  const SeenNode first = child.Find("PrinterFigureActivity");
+  const SeenNode first = child.Find("PrinterFigureActivity:path=Build/Figures");
   EXPECT_EQ(child.Find("Sprite:path=Build/Figures")["color"], child.Find("CoilController:path=Pink")["coilColor"]);
   child.Bring("@" + std::to_string(first.id), "PrintShop/Crate");
   EXPECT_THAT(child.Find("@" + std::to_string(first.id)).path, testing::HasSubstr("Crate/Inside"));
   child.Tap("PrintShop/Printer");  // it kept its mark when it stopped by itself
   child.Tap("PrintShop/Printer");
-  child.WaitFor("a second figure", [&] { return Count(child, "PrinterFigureActivity") == 2; }, 5);
+  child.WaitFor("a second figure", [&] { return Count(child, "PrinterFigureActivity") == prints + 2; }, 5);
 
   // The sticker wall: a doll cuts a sticker, which flies to the board.
   child.LookAt(-30);

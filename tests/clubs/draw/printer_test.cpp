@@ -23,7 +23,14 @@ class PrintShop : public Club {
     button->isActive ? button->BreakAction(nullptr) : button->Action(nullptr);
   }
   float MaskHeight() const { return World::FindNode("Printer/Build/Rise")->LocalPosition().y; }
-  static std::vector<Ref<PrinterFigureActivity>> Figures() { return World::FindAll<PrinterFigureActivity>(); }
+  // Those printed here: the cabinet holds two from before.
+  static std::vector<Ref<PrinterFigureActivity>> Figures() {
+    std::vector<Ref<PrinterFigureActivity>> printed;
+    for (const auto& figure : World::FindAll<PrinterFigureActivity>()) {
+      if (!figure->FindAbove<CupboardController>()) printed.push_back(figure);
+    }
+    return printed;
+  }
   static bool Humming() { return !LocationSounds::Loops().empty(); }
   static void PutIn(std::string_view place, Ref<MovableActivity> item) {
     item->TryToBreakTaker();
@@ -91,6 +98,8 @@ TEST_F(PrintShop, AFigureDoneBlocksThePrinterUntilItIsPutAwayAndAnOldOneMovedFre
   EXPECT_EQ(Figures().size(), 2u) << "nothing is printed on top of the one still waiting";
 
   PutIn("Cabinet", second);
+  EXPECT_FALSE(printer->FigureIn());
+  PutIn("Crate", Named<PrinterFigureActivity>("Cabinet/Items/Star"));  // an old print, taken out: nothing changes
   EXPECT_FALSE(printer->FigureIn());
 }
 
