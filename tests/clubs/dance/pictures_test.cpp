@@ -32,6 +32,7 @@ class DanceRooms : public Club {
     - {node: CocktailGlass, template: /clubs/dance/cocktail_glass, at: [1, -1.7]}
     - {node: Strawberry, template: /clubs/dance/fruit, at: [-8, 0], with: {look: /hub/art/strawberry}}
     - {node: Banana, template: /clubs/dance/fruit, at: [-9.5, 0], with: {look: /hub/art/banana, id: 1}}
+    - {node: BarPopcorn, template: /clubs/dance/popcorn, at: [-11, 0]}
     - {node: Bin, template: /hub/bin, at: [6, -1.45], ActivityTaker: {activitiesTypes: [BLENDER_FRUITS]}}
     - {node: FreeTable, template: /hub/table, at: [10, -1.7], FreeTableTaker: {activitiesTypes: [BLENDER, BLENDER_FRUITS]}}
 )",
@@ -126,6 +127,24 @@ TEST_F(DanceRooms, BinnedFruitComesBackToBeTakenAgain) {
   EXPECT_TRUE(banana->IsColliderEnabled() && IsShown("Banana/Look"));
   Bring("Banana", Spot("FreeTable") + Vec2(0, 1));
   EXPECT_EQ(banana->currentTaker, Named<ActivityTaker>("FreeTable"));
+}
+
+TEST_F(DanceRooms, OneDollDoneEatingLeavesTheOthersMunchingHeard) {
+  for (const auto& [first, second] : {std::pair{"Popcorn", "BarPopcorn"}, std::pair{"Strawberry", "Banana"}}) {
+    SCOPED_TRACE(first);
+    const auto ann = AddDoll({-26, -3.5f}), bea = AddDoll({-22, -3.5f});
+    ann->TakerComponent()->SetActivity(Named(first));
+    bea->TakerComponent()->SetActivity(Named(second));
+    ASSERT_EQ(LocationSounds::Loops().size(), 2u);
+    const AudioHandler hers = LocationSounds::Loops().back();
+    ann->BreakAllActivities();
+    EXPECT_EQ(LocationSounds::Loops().size(), 1u);
+    EXPECT_TRUE(hers.Handle().IsPlaying());
+    bea->BreakAllActivities();
+    EXPECT_TRUE(LocationSounds::Loops().empty());
+    for (const auto& doll : {ann, bea}) doll->GetNode()->Destroy();
+    RunSeconds(1);
+  }
 }
 
 // --- The studio
