@@ -69,8 +69,7 @@ class ColorPickerCircle : public ATexelColorPicker {
   AUTHORED(ColorPickerCircle, ATexelColorPicker, center, radius);
 
   Ref<Node> center;
-  float radius = 0.4f;          // in the picker's own units
-  Vec3 offset{0.5f, -0.5f, 0};  // the ring's centre, where the picker is one unit wide
+  float radius = 0.4f;  // in the picker's own units
 
  protected:
   void MoveSelector(Vec2 finger) override;

@@ -15,68 +15,40 @@ void PaintingFigureController::ActivatePainting(bool on) {
   on ? paintingProcess->StartPaint() : paintingProcess->FinishPaint();
 }
 
+// Only its place lets go of it: its own break, which would send it back to the shelf, does not run.
 void PaintingFigureActivity::OnDragStart() {
   if (!IsTouched() || !IsCanMove) return;
   isThisObject = true;
   PostEventStartDrag();
   if (currentTaker) {
-    currentTaker->BreakAction(this);
-    currentTaker = nullptr;
+    std::exchange(currentTaker, nullptr)->BreakAction(this);
     BackRotation();
     BackLayer();
     isStandedOnTaker = false;
   }
   GetNode()->SetParent(nullptr);
-  controller->paintingProcess->FinishColor();
+  controller->FinishColor();
   UpLayerForDrag();
   Tween::KillAll(GetNode());
-  SetMaskInteraction(Masking::None);
   PlayStartDragSound();
 }
 
 void PaintingFigureActivity::Action(Ref<ActivityTaker> taker) {
-  switch (taker->takerType) {
-    case TakerType::PERSONAGE:
-      MovableActivity::Action(taker);
-      CenteredPosition();
-      break;
-    case TakerType::ITEMS_ON_SHELF_HOLDER:
-      currentTaker = nullptr;
-      break;
-    case TakerType::PAINTER_TABLE:
-      MovableActivity::Action(taker);
-      controller->SetBounds();
-      break;
-    case TakerType::BACKET_HOLDER:
-      StayWhereDropped(taker);
-      break;
-    default:
-      return;
-  }
+  if (taker->takerType != TakerType::PAINTER_TABLE) return ItemShelfActivity::Action(taker);
+  MovableActivity::Action(taker);
+  controller->SetBounds();
   isStandedOnTaker = true;
 }
 
+// Taken off the table, it goes to the first free slot of its shelf, not necessarily its own.
 void PaintingFigureActivity::BreakAction(Ref<ActivityTaker> taker) {
-  switch (taker ? taker->takerType : TakerType::NONE) {
-    case TakerType::PERSONAGE:
-    case TakerType::BACKET_HOLDER:
-      MovableActivity::BreakAction(taker);
-      break;
-    case TakerType::ITEMS_ON_SHELF_HOLDER:
-      currentTaker = nullptr;
-      break;
-    case TakerType::PAINTER_TABLE:
-      currentTaker = nullptr;
-      GetNode()->SetParent(startParent);
-      BackRotation();
-      BackLayer();
-      isStandedOnTaker = false;
-      if (shelfItemsHolderController) BackToShelf(false);
-      return;
-    default:
-      return;
-  }
+  if (!taker || taker->takerType != TakerType::PAINTER_TABLE) return ItemShelfActivity::BreakAction(taker);
+  currentTaker = nullptr;
+  GetNode()->SetParent(startParent);
+  BackRotation();
+  BackLayer();
   isStandedOnTaker = false;
+  if (shelfItemsHolderController) BackToShelf(false);
 }
 
 void PaintingFigureActivity::BackOnStart() {

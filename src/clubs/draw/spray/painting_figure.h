@@ -25,9 +25,10 @@ class PaintingFigureController : public AStartTakerInializator {
   Ref<PaintingProcess> paintingProcess;
 };
 
-class PaintingFigureActivity : public SlotActivity {
+// On a doll, a shelf or in a basket it is any shelf item; the painter table is its own.
+class PaintingFigureActivity : public ItemShelfActivity {
  public:
-  AUTHORED(PaintingFigureActivity, SlotActivity, controller, shelfItemsHolderController);
+  AUTHORED(PaintingFigureActivity, ItemShelfActivity, controller, shelfItemsHolderController);
 
   void Action(Ref<ActivityTaker> taker) override;
   void BreakAction(Ref<ActivityTaker> taker) override;
