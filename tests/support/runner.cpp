@@ -102,6 +102,12 @@ int LongestPrefix(const std::vector<std::string>& prefixes, std::string_view fil
   return longest;
 }
 
+// A compiler cache may have built the test from a path relative to the build folder.
+std::string_view FromTheTop(std::string_view file) {
+  while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+  return file;
+}
+
 std::vector<Test> SelectTests(const Options& options) {
   std::vector<Test> tests;
   const testing::UnitTest& all = *testing::UnitTest::GetInstance();
@@ -109,7 +115,7 @@ std::vector<Test> SelectTests(const Options& options) {
     const testing::TestSuite& suite = *all.GetTestSuite(s);
     for (int t = 0; t < suite.total_test_count(); ++t) {
       const std::string name = fmt::format("{}.{}", suite.name(), suite.GetTestInfo(t)->name());
-      const std::string_view file = suite.GetTestInfo(t)->file();
+      const std::string_view file = FromTheTop(suite.GetTestInfo(t)->file());
       if (LongestPrefix(options.paths, file) <= LongestPrefix(options.skipped_paths, file)) continue;
       if (PassesFilter(name)) tests.push_back({name, file.starts_with(kPlayThroughFolder)});
     }
