@@ -17,10 +17,10 @@ constexpr char kPhotoTaken[] = "||X:400 | Y:300||", kFinished[] = "PAINT FROM TR
 constexpr float kPixelsPerUnit = 56.25f;                // at 1280 by 720
 constexpr Vec2 kCanvasSize{3.2f, 2.4f}, kTip{0.8f, 0};  // units; the brush paints right of the finger
 
-class Studio : public testing::Test {
+class StudioVisit : public testing::Test {
  protected:
   // From the map, as a child comes in.
-  Studio() {
+  StudioVisit() {
     child.Tap("Clubs/Art");
     child.Until(kClub);
     child.WaitForEvent("sound", "zumclub_55");
@@ -68,7 +68,7 @@ class Studio : public testing::Test {
   ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}};
 };
 
-TEST_F(Studio, TheCanvasPaintsAPhotoOfTheStillLifeTakenAfreshAfterEachChange) {
+TEST_F(StudioVisit, TheCanvasPaintsAPhotoOfTheStillLifeTakenAfreshAfterEachChange) {
   EXPECT_NEAR(child.Find("Club/Camera").world.x, 0, 9) << "the camera starts in the studio";
   EXPECT_EQ(Count("log", kPhotoTaken), 0) << "nothing is photographed before a brush moves";
   child.Bring("StillLifeShelf/Items/Pear", "StillLife");
@@ -111,7 +111,7 @@ TEST_F(Studio, TheCanvasPaintsAPhotoOfTheStillLifeTakenAfreshAfterEachChange) {
   EXPECT_FALSE(child.Sees("BrushEasel/Hint"));
 }
 
-TEST_F(Studio, ADollHandedPaperAndAPencilSitsAtTheDeskAndDrawsThenGoes) {
+TEST_F(StudioVisit, ADollHandedPaperAndAPencilSitsAtTheDeskAndDrawsThenGoes) {
   const std::string bea = child.Doll(1);
   child.Bring("PaperAndPencil", bea);
   EXPECT_TRUE(child.Find("PencilPlace/Hint").active);
@@ -125,7 +125,7 @@ TEST_F(Studio, ADollHandedPaperAndAPencilSitsAtTheDeskAndDrawsThenGoes) {
 }
 
 // Until its game is there an entry shows its sign, points nowhere and takes no doll.
-TEST_F(Studio, TheEntriesShowTheirGamesAndStayShut) {
+TEST_F(StudioVisit, TheEntriesShowTheirGamesAndStayShut) {
   for (const std::string entry : {"FindDollEntry", "DigitalArtEntry", "PaintStudioEntry", "ColorMixEntry",
                                   "ColorPuzzleEntry", "ColorPuzzle2Entry", "ScrapBookingEntry"}) {
     SCOPED_TRACE(entry);
