@@ -6,6 +6,7 @@
 #include "clubs/dance/devices/music_players.h"
 #include "clubs/dance/devices/sub_wall.h"
 #include "clubs/dance/devices/vinyl_machine.h"
+#include "clubs/dance/lights/spotlights.h"
 #include "engine/audio/mixer.h"
 #include "engine/render/sprite.h"
 #include "gameflow/currencies/resource_view_interactive.h"
@@ -24,7 +25,7 @@ constexpr const char* kHeld[] = {"RedGuitar", "PinkGuitar", "Trumpet"};
 class Band : public Club {
  protected:
   void SetUp() override {
-    Open("- include: [/clubs/dance/rooms/band, /clubs/dance/rooms/dj_booth]");
+    Open("- include: [/clubs/dance/rooms/band, /clubs/dance/rooms/dj_booth, /clubs/dance/rooms/dance_floor]");
     for (int i = 0; i < 6; ++i) dolls.push_back(AddDoll({18.f + 4.f * i, -3.5f}));
     ResourceViewInteractive::OnCallAccrue.Add(Owner::RunLong(),
                                               [this](int count, ResourceType, Vec3) { accrued += count; });
@@ -191,6 +192,25 @@ TEST_F(Music, EachDeviceTakesTheMusicFromTheOneBefore) {
   TakeOff(dolls[0]);
   EXPECT_THAT(Playing(), testing::IsEmpty());
   RunSeconds(1);
+  EXPECT_TRUE(LocationSounds::Loops().empty());
+}
+
+// The stage and the dance floor's speakers play the same tune: each stops only its own.
+TEST_F(Music, TheSpeakersTakeTheStagesTuneWithoutSilencingTheirOwn) {
+  Switch("StageMusic");
+  const AudioHandler stage = LocationSounds::Loops().at(0);
+  Switch("BattleSpeakers/Left");
+  EXPECT_THAT(Playing(), testing::ElementsAre("Left"));
+  ASSERT_EQ(LocationSounds::Loops().size(), 1u);
+  EXPECT_NE(LocationSounds::Loops().front(), stage);
+  EXPECT_FALSE(stage.Handle().IsPlaying());
+  EXPECT_TRUE(Named<SpotlightAnimation>("BattleSpeakers/Left/Lamp")->IsPlaying());
+  Switch("BattleSpeakers/Right");
+  EXPECT_FALSE(Named<SpotlightAnimation>("BattleSpeakers/Left/Lamp")->IsPlaying());
+  EXPECT_TRUE(Named<SpotlightAnimation>("BattleSpeakers/Right/Lamp")->IsPlaying());
+  ASSERT_EQ(LocationSounds::Loops().size(), 1u);
+  Switch("BattleSpeakers/Right");
+  EXPECT_THAT(Playing(), testing::IsEmpty());
   EXPECT_TRUE(LocationSounds::Loops().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "clubs/dance/devices/music_players.h"
 
+#include "clubs/dance/lights/spotlights.h"
 #include "engine/animation/clips/clip_player.h"
 #include "engine/render/particles/particles.h"
 #include "hub/items/activity_taker.h"
@@ -8,20 +9,21 @@
 namespace Location::DanceClub {
 
 REGISTER(MusicMachineActivity);
+REGISTER(DanceBattleSpeakersSoundActivity);
 REGISTER(DUVOGuitarActiviy);
 REGISTER(DUVOGuitarSound);
 
 namespace {
 
-constexpr int kMachineTune = 3;
-constexpr float kMachineVolume = 0.5f;
+constexpr int kMachineTune = 3, kBattleTune = 1;
+constexpr float kSpeakerVolume = 0.5f;
 
 }  // namespace
 
 void MusicMachineActivity::Action(Ref<ActivityTaker>) {
   isActive = true;
   LocationSounds::StopSound(std::exchange(_music, {}));
-  _music = LocationSounds::PlayActivitySound(ActivityType::SPEAKERS, kMachineTune, true, true, kMachineVolume);
+  _music = LocationSounds::PlayActivitySound(ActivityType::SPEAKERS, kMachineTune, true, true, kSpeakerVolume);
   anim->Trigger("Play");
   particle->Play();
   playableSound->OnClick();
@@ -32,6 +34,22 @@ void MusicMachineActivity::BreakAction(Ref<ActivityTaker>) {
   LocationSounds::StopSound(std::exchange(_music, {}));
   anim->Trigger("Stop");
   particle->Stop();
+  speakersSound->SetPlayed(false, true);
+}
+
+// It stops only its own loop: the stage plays the same tune.
+void DanceBattleSpeakersSoundActivity::Action(Ref<ActivityTaker>) {
+  isActive = true;
+  for (const Ref<SpotlightAnimation>& light : lightAnimations) light->StartPlay();
+  LocationSounds::StopSound(std::exchange(_music, {}));
+  _music = LocationSounds::PlayActivitySound(ActivityType::SPEAKERS, kBattleTune, true, true, kSpeakerVolume);
+  playableSound->OnClick();
+}
+
+void DanceBattleSpeakersSoundActivity::BreakAction(Ref<ActivityTaker>) {
+  isActive = false;
+  for (const Ref<SpotlightAnimation>& light : lightAnimations) light->StopPlay();
+  LocationSounds::StopSound(std::exchange(_music, {}));
   speakersSound->SetPlayed(false, true);
 }
 

@@ -1,4 +1,5 @@
-// The club's other music: the music machine, a tap away, and the duo guitar, which plays in a doll's hands.
+// The club's other music: the music machine and the dance floor's speakers, a tap away, and the duo guitar, which plays
+// in a doll's hands.
 #pragma once
 
 #include "hub/items/movable_activity.h"
@@ -11,6 +12,8 @@ class Particles;
 }  // namespace engine
 
 namespace Location::DanceClub {
+
+class SpotlightAnimation;
 
 // Its node also carries its SpeakersSound and PlayableSound.
 class MusicMachineActivity : public StationaryActivity {
@@ -25,6 +28,22 @@ class MusicMachineActivity : public StationaryActivity {
   Ref<PlayableSound> playableSound;
   Ref<ClipPlayer> anim;
   Ref<Particles> particle;
+  AudioHandler _music;
+};
+
+// One of the dance floor's speakers; its lamp sweeps colours while it plays. Its node also carries its SpeakersSound
+// and PlayableSound.
+class DanceBattleSpeakersSoundActivity : public StationaryActivity {
+ public:
+  AUTHORED(DanceBattleSpeakersSoundActivity, StationaryActivity, speakersSound, playableSound, lightAnimations);
+
+  void Action(Ref<ActivityTaker> taker) override;
+  void BreakAction(Ref<ActivityTaker> taker) override;
+
+ private:
+  Ref<SpeakersSound> speakersSound;
+  Ref<PlayableSound> playableSound;
+  std::vector<Ref<SpotlightAnimation>> lightAnimations;
   AudioHandler _music;
 };
 
