@@ -49,9 +49,10 @@ class DanceClubBand : public testing::Test {
 TEST_F(DanceClubBand, SixDollsPlayTheBandsSongToItsEndAndArePaidFive) {
   std::vector<std::string> dolls;
   for (int i = 0; i < 6; ++i) dolls.push_back(child.Doll(i));
-  // The players gather at the stage first, so that the song does not run out while the last is fetched.
-  const char* gathering[] = {"Congas/Near", "DrumKit/Near", "Keys/Near", "RedGuitar", "PinkGuitar", "Band/Trumpet"};
-  for (int i = 0; i < 6; ++i) child.Bring(dolls[i], gathering[i]);
+  // Those who will take the guitars and the trumpet wait by the stage, so that the song does not run out while they
+  // are fetched.
+  const char* gathering[] = {"Congas/Near", "DrumKit/Near", "Keys/Near"};
+  for (int i = 0; i < 3; ++i) child.Bring(dolls[3 + i], gathering[i]);
   const int64_t before = Diamonds();
   const char* seats[] = {"Congas", "DrumKit", "Keys"};
   for (int i = 0; i < 3; ++i) {
