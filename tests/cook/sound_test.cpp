@@ -87,6 +87,15 @@ TEST(Recording, LoopsAreCentredOnZeroAndKeepTheirSeam) {
 }
 
 // Sounds are cooked on many threads in no set order; what one sounds like must not depend on what came before it.
+// "Amazing!" ends on a held "ng", which stopped on itself as if cut off: the voice lets it go instead.
+TEST(Recording, ALineThatEndsOnAHeldSoundDiesAway) {
+  for (const auto& [language, line] :
+       {std::pair("English", "Strike! Amazing!"), std::pair("Russian", "Страйк! Вот это да!")}) {
+    const Recording spoken = Speak(language, line);
+    EXPECT_LT(20 * std::log10(spoken.Measure().ending), -17) << language;
+  }
+}
+
 TEST(Recording, ALineOrATuneSoundsTheSameWhateverWasMadeBeforeIt) {
   for (const auto& [language, line, other] : {std::tuple("English", "Over the net!", "Something else, and longer."),
                                               std::tuple("Russian", "Через сетку!", "Что-то совсем другое.")}) {

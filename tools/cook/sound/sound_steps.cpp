@@ -15,7 +15,7 @@
 namespace cook {
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;  // 6: a line lets a held last sound go
 constexpr std::string_view kKind = "sound";
 constexpr std::string_view kBlocksKey = "blocks";
 constexpr char kLibraryFile[] = "sounds/library.blocks.yaml";

@@ -1,5 +1,6 @@
 #include "cook/sound/speech.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -160,10 +161,27 @@ Recording SpeakRussian(const std::string& text) {
 
 }  // namespace
 
+// A line that ends on a held sound, as "Amazing!" does on its "ng", stops on it as if cut off. The voice lets it go
+// over its last moment instead, as a speaker's breath runs out; a line whose last sound dies away by itself is left.
+void LetTheLastSoundGo(Recording& recording) {
+  constexpr float kHeldEnding = 0.14f;  // within 17 dB of its loudness
+  constexpr double kLetGoSeconds = 0.15;
+  if (recording.Measure().ending < kHeldEnding) return;
+  const size_t frames = std::min(recording.Frames(), static_cast<size_t>(kLetGoSeconds * recording.rate));
+  const size_t start = recording.Frames() - frames;
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const float left = 1 - static_cast<float>(frame + 1) / static_cast<float>(frames);
+    for (int channel = 0; channel < recording.channels; ++channel) {
+      recording.samples[(start + frame) * recording.channels + channel] *= left * left;
+    }
+  }
+}
+
 Recording Speak(std::string_view language, const std::string& text) {
   Recording recording = language == "Russian" ? SpeakRussian(text) : SpeakEnglish(text);
   recording.TrimStart();
   recording.TrimEnd();
+  LetTheLastSoundGo(recording);
   return recording;
 }
 
