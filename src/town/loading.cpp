@@ -24,13 +24,24 @@ std::vector<Character> OneDollPerSkeleton() {
 
 REGISTER(Loading);
 
+// The bar grows over the whole wait, the pause after the last skeleton included, and is full as the menu opens: a bar
+// that filled with the skeletons and then stood for three seconds looked stuck.
 Routine Loading::WarmUp() {
   const std::vector<Character> dolls = OneDollPerSkeleton();
-  for (size_t i = 0; i < dolls.size(); ++i) {
-    CharactersSkeletonDataAssetLoader::LoadSkeletonDataAsset(dolls[i]);
+  const float wait = kSecondsPerSkeleton * static_cast<float>(dolls.size()) + kSecondsAfterLast;
+  StartRoutine(Grow(wait));
+  for (const Character doll : dolls) {
+    CharactersSkeletonDataAssetLoader::LoadSkeletonDataAsset(doll);
     co_await Seconds(kSecondsPerSkeleton);
-    UpdateProgressBar(float(i + 1) / float(dolls.size()));
   }
   co_await Seconds(kSecondsAfterLast);
+  UpdateProgressBar(1);
   SceneLoader::SwitchToScene(Scenes::MainMenu);
+}
+
+Routine Loading::Grow(float seconds) {
+  for (float passed = 0; passed < seconds; passed += Clock::Delta()) {
+    UpdateProgressBar(passed / seconds);
+    co_await NextFrame();
+  }
 }

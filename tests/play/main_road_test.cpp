@@ -17,9 +17,16 @@ class MainRoad : public testing::TestWithParam<std::string> {};
 TEST_P(MainRoad, LeadsThroughLoadingAndTheMenuToTheMap) {
   Player player({.arguments = {"--language", GetParam()}});
   player.Until("Loading");
-  const float empty_bar = player.PointOf("Fill/Star").x;
-  player.Wait(2);
-  EXPECT_GT(player.PointOf("Fill/Star").x, empty_bar);
+  // The bar grows all the while, to the end of the wait, and a tune plays under it.
+  float bar = player.PointOf("Fill/Star").x;
+  for (int look = 0; look < 6 && player.Scene() == "Loading"; ++look) {
+    player.Wait(0.5);
+    if (player.Scene() != "Loading") break;
+    const float now = player.PointOf("Fill/Star").x;
+    EXPECT_GT(now, bar) << "at " << player.Time();
+    bar = now;
+    EXPECT_TRUE(std::ranges::any_of(player.Sounds(), [](const HeardSound& sound) { return sound.gain > 0; }));
+  }
 
   player.Until("MainMenu");
   player.WaitForEvent("sound", "Main Menu Tune");
@@ -136,6 +143,23 @@ TEST_P(KilledInHerFirstGame, SheFindsHerDollAndCanBowlAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlyOrLate, KilledInHerFirstGame, testing::Values(1, 12, 0));
+
+// The film's last card waits for her with a tune under it, and the tune goes with the card.
+TEST(Film, ItsLastCardHasATuneUntilItIsLeft) {
+  Player player({.scene = "MainMenu"});
+  player.Wait(1);
+  player.Tap("Menu/Video");
+  player.Until("VideoPlayer");
+  player.WaitFor("the last card", [&] { return player.Happened("sound", "Waiting Tune"); }, 30);
+  player.Wait(2);
+  const std::vector<HeardSound> sounds = player.Sounds();
+  EXPECT_TRUE(std::ranges::any_of(
+      sounds, [](const HeardSound& sound) { return sound.name == "Waiting Tune" && !sound.paused && sound.gain > 0; }));
+  player.Tap("Skip");
+  player.Until("MainMenu");
+  player.Wait(1);
+  for (const HeardSound& sound : player.Sounds()) EXPECT_NE(sound.name, "Waiting Tune");
+}
 
 TEST(FirstLessons, StrayTouchesLeadNowhere) {
   Player player({.scene = kClub});

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kViewOrder = -50;
 constexpr float kFadeSeconds = 0.5f;
+// The music is silenced while a video plays; the last card, which waits for her, has a tune of its own.
+constexpr char kEndCardTune[] = "Waiting Tune";
+constexpr float kEndCardVolume = 0.6f;
 constexpr Vec2 kSkipInCorner(-55, -55), kSkipInMiddle(100, 0);
 
 auto& queue = VideoHandler::videoQueue;
@@ -64,6 +67,7 @@ void VideoPlayback::OnCreated() {
 }
 
 void VideoPlayback::OnDestroyed() {
+  _endCardTune.Stop();
   if (!lastSleepTimeout) return;
   OrderedViewsManager::RemoveView(this);
   Music().Mute(*musicEnabledBefore, /*save_prefs=*/false);
@@ -143,6 +147,8 @@ void VideoPlayback::StopVideo() {
 }
 
 void VideoPlayback::ShowEndScreen(bool shown) {
+  _endCardTune.Stop();
+  if (shown) _endCardTune = AudioController::PlaySound(kEndCardTune, StreamGroup::FX, kEndCardVolume, /*loop=*/true);
   Tween::KillAll(this);
   Sequence(this)
       .Append(Tween::Fade(fadeImage, shown ? fadeAplha : 0, kFadeSeconds))

@@ -43,7 +43,8 @@ class VideoPlayback : public Component, public IOrderedView, public IFadeCallbac
   Ref<Image> fadeImage;
   float fadeAplha = 0.5f;
 
-  AudioHandler audioInfo;  // the present video's sound, unless that is its own
+  AudioHandler audioInfo;     // the present video's sound, unless that is its own
+  PlayingSound _endCardTune;  // softly under the last card, while she chooses
   size_t currentVideoIndex = 0;
   // Kept only while they are borrowed, so that a scene opened by mistake gives back nothing.
   std::optional<int> lastSleepTimeout;
