@@ -2,6 +2,7 @@
 // framed pictures.
 #include "clubs/draw/boxed_holders.h"
 #include "clubs/draw/stickers/paper_machine.h"
+#include "clubs/draw/stickers/poster_sheet.h"
 #include "clubs/draw/stickers/wall_pictures.h"
 #include "engine/formats/base64.h"
 #include "engine/platform/settings.h"
@@ -218,6 +219,58 @@ TEST_F(StickerWall, AFrameShowsTheStoredFreePaintingAndNothingWithoutOne) {
   EXPECT_EQ(frame->currentTaker, Named<ActivityTaker>("StickerBoard"));
   EXPECT_EQ(frame->GetNode()->Get<SortGroup>()->order, FramePictureActivity::kOrderOnWall);
   EXPECT_EQ(frame->GetNode()->LocalAngles(), Vec3());
+}
+
+TEST(Shredder, WithFewerThanTenShredsACutShowsNone) {
+  LoadTestScene(R"(
+- node: Machine
+  MashineForPaperController: {takerComponent: ./Slot, cuttedPaper: ./Strip, cuttedPaperSpriteRenderer: ./Strip, picesHolder: ./Bin}
+  children:
+    - {node: Slot, BoxCollider: {size: [2, 2], trigger: true},
+       MashineForPaperTaker: {takerType: MASHINE_FOR_PAPER, activitiesTypes: STICKER, activityPosition: ., controller: ..}}
+    - {node: Strip, Sprite: {}}
+    - {node: Bin, children: [{node: Shred<i>, active: false, Sprite: {}, repeat: {count: 9, step: [0.1, 0]}}]}
+)");
+  RunFrames(2);
+  World::FindNode("Slot")->Get<ActivityTaker>()->SetActivity(
+      MakeCopy(FindTemplate<StickerActivity>("clubs/draw/sw_star_sticker")));
+  RunSeconds(2.2);
+  const auto machine = World::Find<MashineForPaperController>();
+  EXPECT_EQ(machine->StickersCounter(), 1);
+  EXPECT_TRUE(std::ranges::none_of(machine->Pices(), [](const auto& shred) { return shred->GetNode()->IsActive(); }));
+}
+
+TEST(PosterSheet, HoldsSixtyFourPostersToAPageAndAnyOtherSizeOnItsOwn) {
+  PosterSheet sheet(65);
+  const Texture poster({PosterSheet::kSide, PosterSheet::kSide}, kRed);
+  std::vector<Asset<Picture>> pictures;
+  for (int i = 0; i < 65; ++i) pictures.push_back(sheet.Add(poster, {0.5f, 0.5f}, 100));
+  EXPECT_EQ(sheet.Pages(), 2);
+  EXPECT_EQ(&pictures[0]->GetPage(), &pictures[63]->GetPage());
+  EXPECT_NE(&pictures[63]->GetPage(), &pictures[64]->GetPage());
+  EXPECT_EQ(pictures[64]->GetPage().Size(), IVec2(kLargestPage, PosterSheet::kSide)) << "as large as it needs";
+  EXPECT_EQ(pictures[63]->AsTexture()->At({0, 0}), kRed);
+  const auto odd = sheet.Add(Texture({100, 50}, kBlue), {0.5f, 0.5f}, 100);
+  EXPECT_EQ(odd->Size(), Vec2(1, 0.5f));
+  EXPECT_EQ(sheet.Pages(), 2);
+}
+
+TEST(FreePainting, IsKeptWhenTheSceneAsksAndComesBackInItsFrame) {
+  LoadTestScene(R"(
+- {node: Easel, Sprite: {picture: ui/art/circle, color: pink}}
+- node: Photo
+  at: [0, 0, -10]
+  Camera: {background: [white, 0]}
+  PrintScreenSaverController: {size: [40, 30], name: FreePaintingPhoto, GCamera: .}
+  FreePaintingScreenSaver: {printScreenSaverController: .}
+- {node: Frame, Sprite: {}, FreePaintingScreenLoader: {spriteRenderer: ., printScreenSaverController: /Photo}}
+)");
+  RunFrames(2);
+  EXPECT_FALSE(World::FindNode("Frame")->Get<Sprite>()->picture);
+  World::Find<FreePaintingScreenSaver>()->SetPhoto();
+  EXPECT_TRUE(Settings::Has("FreePaintingPhoto"));
+  World::Find<FreePaintingScreenLoader>()->LoadPhoto();
+  EXPECT_EQ(World::FindNode("Frame")->Get<Sprite>()->picture->AsTexture()->Size(), IVec2(40, 30));
 }
 
 }  // namespace
