@@ -95,6 +95,18 @@ TEST_F(DrawRooms, EverySolvePaysEvenWhileTheTilesStillSlide) {
   }
 }
 
+TEST_F(DrawRooms, AFieldLeftHomeCountsAsSolvedAtTheNextTapThatMovesNothing) {
+  const auto puzzle = Named<FieldController>("TilePuzzle");
+  for (const int cell : SlidingTiles::PlanTaps(Read(puzzle))) {
+    const int x = cell / 3, y = cell % 3;
+    puzzle->Swap(x, y, puzzle->GetDx(x, y), puzzle->GetDy(x, y));  // as a shuffle moves them: no test, no reward
+  }
+  ASSERT_EQ(Read(puzzle), SlidingTiles::Home());
+  const int before = Diamonds();
+  puzzle->ClickToSwap(0, 2);  // the 1, far from the gap
+  EXPECT_EQ(Diamonds(), before + FieldController::kReward);
+}
+
 TEST_F(DrawRooms, TheShuffleNeverMovesTheGapTheSameWayTwiceInARow) {
   const auto puzzle = Named<FieldController>("TilePuzzle");
   Vec2 last = puzzle->GetValidMove(1, 1);
