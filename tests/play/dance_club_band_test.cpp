@@ -49,18 +49,16 @@ class DanceClubBand : public testing::Test {
 TEST_F(DanceClubBand, SixDollsPlayTheBandsSongToItsEndAndArePaidFive) {
   std::vector<std::string> dolls;
   for (int i = 0; i < 6; ++i) dolls.push_back(child.Doll(i));
-  // Those who will take the guitars and the trumpet wait by the stage, so that the song does not run out while they
-  // are fetched.
-  const char* gathering[] = {"Congas/Near", "DrumKit/Near", "Keys/Near"};
-  for (int i = 0; i < 3; ++i) child.Bring(dolls[3 + i], gathering[i]);
+  // Whoever holds an instrument stands and plays it, so the guitars and the trumpet go first, and the dolls that
+  // play at the drums and the piano are fetched after them.
   const int64_t before = Diamonds();
+  const char* held[] = {"RedGuitar", "PinkGuitar", "Band/Trumpet"};
+  for (int i = 0; i < 3; ++i) child.Bring(held[i], dolls[3 + i]);
   const char* seats[] = {"Congas", "DrumKit", "Keys"};
   for (int i = 0; i < 3; ++i) {
     child.Bring(dolls[i], seats[i]);
     EXPECT_FALSE(child.IsFree(dolls[i])) << seats[i];
   }
-  const char* held[] = {"RedGuitar", "PinkGuitar", "Band/Trumpet"};
-  for (int i = 0; i < 3; ++i) child.Bring(held[i], dolls[3 + i]);
   child.Wait(0.5);
   const std::vector<std::string> heard = Music();
   for (const char* track : {"Band Drums", "Band Drum Kit", "Band Guitar", "Band Bass", "Band Trumpet", "Band Piano"}) {

@@ -18,6 +18,7 @@ class HeadphonesActivityState : public AActivityState {
     if (const Ref<ActivityTaker> table = OnPlace(TakerType::DJ_TABLE_PLACE)) {
       Props(item);
       ShineOff();
+      HideCloud();  // she has what she asked for
       return table->Get<DJTableGameController>()->StartGame();
     }
     LeavePlace();
@@ -34,6 +35,7 @@ class MicrophoneActivityState : public AActivityState {
     const Ref<ActivityTaker> chair = OnPlace(TakerType::INTERVIEW_CHAIR);
     if (!chair) return Idle();
     ShineOff();
+    HideCloud();  // she has what she asked for
     const auto interview = chair->Get<InterviewGameController>();
     interview->SetPlayer(Doll().GetNode());
     interview->StartGame();
