@@ -1,5 +1,7 @@
 #include "clubs/draw/stickers/poster_sheet.h"
 
+#include "toolkit/capture/screenshots.h"
+
 namespace Location::DrawClub {
 
 Asset<Picture> PosterSheet::Add(const Texture& poster, Vec2 pivot, float pixelsPerUnit) {
@@ -18,7 +20,8 @@ Asset<Picture> PosterSheet::Add(const Texture& poster, Vec2 pivot, float pixelsP
   }
   page->Write(corner, poster.Size(), poster.Pixels());
   ++_placed;
-  return Picture::Of(page, Rect{Vec2(corner), Vec2(corner + kSide)}, pivot, pixelsPerUnit);
+  return ::Game::Scripts::Utils::ScreenshotUtils::Texture2DToSprite(page, Rect{Vec2(corner), Vec2(corner + kSide)},
+                                                                    pivot, pixelsPerUnit);
 }
 
 }  // namespace Location::DrawClub
