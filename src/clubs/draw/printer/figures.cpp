@@ -78,10 +78,6 @@ void PrinterFigureActivity::OnFirstFrame() {
   controller->SetOnTaker();
 }
 
-void PrinterFigureActivity::OnDragStart() {
-  if (IsCanMove) SlotActivity::OnDragStart();
-}
-
 void PrinterFigureActivity::PlayStartDragSound() {
   LocationSounds::PlayActionSound(ActionsTypes::PRINTER_COLORED_FIGURE_START_DRAG);
 }
@@ -119,21 +115,6 @@ void PrinterFigureActivity::Action(Ref<ActivityTaker> taker) {
   controller->OnReposition();
 }
 
-void PrinterFigureActivity::BreakAction(Ref<ActivityTaker> taker) {
-  switch (taker ? taker->takerType : TakerType::NONE) {
-    case TakerType::PERSONAGE:
-    case TakerType::BACKET_HOLDER:
-      MovableActivity::BreakAction(taker);
-      break;
-    case TakerType::ITEMS_ON_SHELF_HOLDER:
-      currentTaker = nullptr;
-      break;
-    default:
-      return;
-  }
-  isStandedOnTaker = false;
-}
-
 // --- A coil of filament
 
 void CoilActivity::OnFirstFrame() {
@@ -164,23 +145,8 @@ void CoilActivity::OnDragStart() {
 }
 
 void CoilActivity::Action(Ref<ActivityTaker> taker) {
-  switch (taker->takerType) {
-    case TakerType::PERSONAGE:
-      MovableActivity::Action(taker);
-      CenteredPosition();
-      break;
-    case TakerType::ITEMS_ON_SHELF_HOLDER:
-      currentTaker = nullptr;
-      break;
-    case TakerType::PRINTER_MACHINE:
-      MovableActivity::Action(taker);
-      break;
-    case TakerType::BACKET_HOLDER:
-      StayWhereDropped(taker);
-      break;
-    default:
-      return;
-  }
+  if (taker->takerType != TakerType::PRINTER_MACHINE) return ItemShelfActivity::Action(taker);
+  MovableActivity::Action(taker);
   isStandedOnTaker = true;
 }
 
@@ -191,24 +157,12 @@ void CoilActivity::GlideToSlot(Ref<ItemPosition> slot) {
 }
 
 void CoilActivity::BreakAction(Ref<ActivityTaker> taker) {
-  switch (taker ? taker->takerType : TakerType::NONE) {
-    case TakerType::PERSONAGE:
-    case TakerType::BACKET_HOLDER:
-      MovableActivity::BreakAction(taker);
-      break;
-    case TakerType::ITEMS_ON_SHELF_HOLDER:
-      currentTaker = nullptr;
-      break;
-    case TakerType::PRINTER_MACHINE:
-      currentTaker = nullptr;
-      GetNode()->SetParent(startParent);
-      BackRotation();
-      BackLayer();
-      if (shelfItemsHolderController) GlideToSlot(shelfItemsHolderController->FindFreePosition());
-      break;
-    default:
-      return;
-  }
+  if (!taker || taker->takerType != TakerType::PRINTER_MACHINE) return ItemShelfActivity::BreakAction(taker);
+  currentTaker = nullptr;
+  GetNode()->SetParent(startParent);
+  BackRotation();
+  BackLayer();
+  if (shelfItemsHolderController) GlideToSlot(shelfItemsHolderController->FindFreePosition());
   isStandedOnTaker = false;
 }
 

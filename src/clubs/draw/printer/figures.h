@@ -55,14 +55,12 @@ class PrinterFigureController : public AStartTakerInializator {
   Ref<Sprite> spriteRenderer;  // left out, the first sprite below it
 };
 
-// Its collider comes on when its print is done.
-class PrinterFigureActivity : public SlotActivity {
+// Its collider comes on when its print is done. It leaves a doll, a basket or a shelf as any shelf item does.
+class PrinterFigureActivity : public ItemShelfActivity {
  public:
-  AUTHORED(PrinterFigureActivity, SlotActivity, controller);
+  AUTHORED(PrinterFigureActivity, ItemShelfActivity, controller);
 
   void Action(Ref<ActivityTaker> taker) override;
-  void BreakAction(Ref<ActivityTaker> taker) override;
-  void OnDragStart() override;
   void PlayStartDragSound() override;
   void PlayEndDragSound() override;
   Ref<PrinterFigureController> Controller() const { return controller; }
@@ -84,10 +82,10 @@ class CoilController : public AStartTakerInializator {
   Color coilColor = kWhite;
 };
 
-// Off the printer it goes back to a free slot of its shelf.
-class CoilActivity : public SlotActivity {
+// Off the printer it goes back to a free slot of its shelf. Elsewhere it is a shelf item like any other.
+class CoilActivity : public ItemShelfActivity {
  public:
-  AUTHORED(CoilActivity, SlotActivity, controller, shelfItemsHolderController);
+  AUTHORED(CoilActivity, ItemShelfActivity, controller, shelfItemsHolderController);
 
   void Action(Ref<ActivityTaker> taker) override;
   void BreakAction(Ref<ActivityTaker> taker) override;
