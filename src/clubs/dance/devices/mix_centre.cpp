@@ -28,7 +28,7 @@ void AudioMixButton::Play() {
 }
 
 void AudioMixButton::Stop() {
-  std::exchange(_playing, {}).Stop();
+  Silence();
   buttonOff(_buttonMixType);
 }
 
@@ -51,11 +51,16 @@ void SubWallButtonActivity::Action(Ref<ActivityTaker>) {
 
 void SubWallButtonActivity::BreakAction(Ref<ActivityTaker>) {
   isActive = false;
-  Stop();
   audioMixButton->Stop();
+  Rest();
 }
 
 void SubWallButtonActivity::Stop() {
+  audioMixButton->Silence();
+  Rest();
+}
+
+void SubWallButtonActivity::Rest() {
   spriteRenderer->color = startColor;
   canPlay = true;
   delayStop.Stop();

@@ -23,6 +23,8 @@ class AudioMixButton : public Component {
 
   void Play();
   void Stop();
+  // Stops the sound without a word to the mix centre.
+  void Silence() { std::exchange(_playing, {}).Stop(); }
   Ref<SoundSource> AudioSource() const { return _audioSource; }
   float Length() const { return _clip->Length(); }
   ButtonMixType Kind() const { return _buttonMixType; }
@@ -47,13 +49,14 @@ class SubWallButtonActivity : public StationaryActivity {
 
   void Action(Ref<ActivityTaker> taker) override;
   void BreakAction(Ref<ActivityTaker> taker) override;
-  // Silences it without a word to the mix centre.
+  // Silences it without a word to the mix centre, and leaves it marked as it was.
   void Stop();
   void DelayStop(float seconds);
 
  private:
   void OnCreated() override;
   Routine StopAfter(float seconds);
+  void Rest();
 
   Ref<AudioMixButton> audioMixButton;
   Ref<Sprite> spriteRenderer;
