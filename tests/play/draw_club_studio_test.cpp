@@ -49,14 +49,14 @@ class StudioVisit : public testing::Test {
     child.Lift();
     child.Wait(0.5);
   }
-  // The canvas as the screen shows it, row by row.
-  std::vector<engine::Pixel> Canvas() {
+  // A part of the canvas as the screen shows it, row by row, between two corners given as fractions of its size.
+  std::vector<engine::Pixel> Canvas(Vec2 from = {0.1f, 0.1f}, Vec2 to = {0.9f, 0.9f}) {
     const std::filesystem::path file = testing::TempDir() + "/canvas.png";
     child.Shot(file);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     const auto shot = engine::Texture::Decode(bytes);
-    const Vec2 low = OnCanvas({0.1f, 0.9f}), high = OnCanvas({0.9f, 0.1f});  // top left and bottom right
+    const Vec2 low = OnCanvas({from.x, to.y}), high = OnCanvas({to.x, from.y});  // top left and bottom right
     std::vector<engine::Pixel> pixels;
     for (int y = int(low.y); y < int(high.y); y += 2) {
       for (int x = int(low.x); x < int(high.x); x += 2)
@@ -95,15 +95,20 @@ TEST_F(StudioVisit, TheCanvasPaintsAPhotoOfTheStillLifeTakenAfreshAfterEachChang
   Brush(0);
   EXPECT_EQ(Count("log", kPhotoTaken), 2) << "nothing has changed since";
 
-  // Handed the brush and set at the easel, a doll paints it with her own, and then goes.
+  // Handed the brush and set at the easel, a doll paints with her own: her brush start photographs the teapot that
+  // has joined the still life where the grapes stood, and her strokes bring it onto the canvas. Then she goes.
+  child.Bring("StillLifeShelf/Items/Teapot", "StillLife");
+  EXPECT_THAT(child.Find("Teapot").path, testing::HasSubstr("StillLife/Middle/"));
+  const Vec2 middle_from{0.35f, 0.2f}, middle_to{0.65f, 0.7f};  // where the middle thing shows, clear of her
+  const auto before = Canvas(middle_from, middle_to);
   const std::string ann = child.Doll(0);
-  const auto before = Canvas();
   child.Bring("PlayerBrush", ann);
   EXPECT_TRUE(child.Find("BrushEasel/Hint").active);
   child.Bring(ann, "BrushEasel");
   child.WaitForEvent("animation", "drawing_canvas");
-  child.Wait(2.5);
-  EXPECT_NE(Canvas(), before);
+  EXPECT_EQ(Count("log", kPhotoTaken), 3);
+  child.Wait(3);
+  EXPECT_NE(Canvas(middle_from, middle_to), before);
   child.Shot(testing::TempDir() + "/studio_doll_painting.png");
   child.WaitUntilFree(ann, 15);
   child.Wait(1);
