@@ -159,6 +159,28 @@ TEST_P(ToddlerPlay, KeepsWhatWasStoredWhenKilled) {
 INSTANTIATE_TEST_SUITE_P(Every, ToddlerPlay, ::testing::ValuesIn(kVisits),
                          [](const auto& visit) { return visit.param.name; });
 
+// A squarish tablet and a long phone: what lies at the edges of one is not where it lies on the other.
+class ToddlerOnAnotherScreen : public ::testing::TestWithParam<std::tuple<Visit, const char*>> {};
+
+TEST_P(ToddlerOnAnotherScreen, BreaksNothing) {
+  const auto& [visit, size] = GetParam();
+  const int seed = FromEnvironment("TODDLER_SEED", 1);
+  SCOPED_TRACE("TODDLER_SEED=" + std::to_string(seed));
+  PlayOptions options = OptionsFor(visit, seed);
+  options.arguments = {"--size", size};
+  Player player(options);
+  GoIn(player, visit);
+  Toddler toddler(player, static_cast<unsigned>(seed));
+  toddler.Play(FromEnvironment("TODDLER_SECONDS", 60));
+  toddler.GoToTheMap();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ToddlerOnAnotherScreen,
+                         ::testing::Combine(::testing::ValuesIn(kVisits), ::testing::Values("1024x768", "1600x720")),
+                         [](const auto& each) {
+                           return std::string(std::get<0>(each.param).name) + "_" + std::get<1>(each.param);
+                         });
+
 TEST(Toddler, IsLetLooseInEverySceneOfTheGame) {
   for (const Scenes scene : engine::ValuesOf<Scenes>()) {
     const std::string name = engine::NameOf(scene);

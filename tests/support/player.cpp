@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <utility>
 
@@ -67,6 +68,11 @@ void Player::Start(const PlayOptions& options) {
     arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", Languages::settings_lang_pref, int(*language))});
   }
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  if (const auto size = std::ranges::find(options.arguments, "--size");
+      size != options.arguments.end() && std::next(size) != options.arguments.end()) {
+    int width = 0, height = 0;
+    if (std::sscanf(std::next(size)->c_str(), "%dx%d", &width, &height) == 2) _screen = engine::Vec2(width, height);
+  }
   _game = std::make_unique<ChildProcess>("clubtown-drive", std::move(arguments));
   _events.clear();
   _time = 0;
@@ -238,8 +244,13 @@ void Player::KillWhilePlaying(double seconds, const std::function<bool()>& momen
   Kill();
 }
 
+// On the same device, whose screen stays as it was.
 void Player::Restart(PlayOptions options) {
   Quit();
+  if (std::ranges::find(options.arguments, "--size") == options.arguments.end()) {
+    options.arguments.insert(options.arguments.end(), {"--size", fmt::format("{}x{}", static_cast<int>(_screen.x),
+                                                                             static_cast<int>(_screen.y))});
+  }
   Start(options);
 }
 

@@ -112,6 +112,7 @@ class Player {
   engine::Vec2 PointOf(const Spot& spot);
   engine::Vec2 ScreenPoint(engine::Vec3 world);
   const std::string& Scene() const { return _scene; }
+  engine::Vec2 ScreenSize() const { return _screen; }  // as "--size" among the arguments asked, in pixels
   double Time() const { return _time; }
   engine::Data Setting(std::string_view key);  // null when it is not stored
   std::vector<HeardSound> Sounds();
@@ -137,7 +138,7 @@ class Player {
   void KillWhilePlaying(double seconds, const std::function<bool()>& moment);
   bool IsRunning() const { return _game != nullptr; }
   bool HasQuit() const { return _has_quit; }  // by itself and in order, as opposed to a crash
-  // Quits if need be, and starts again on the same stored data.
+  // Quits if need be, and starts again on the same stored data and screen.
   void Restart(PlayOptions options = {});
 
   // Any line of the protocol. Fails unless the answer is ok.
@@ -159,6 +160,7 @@ class Player {
   std::filesystem::path _data_folder;
   std::string _scene;
   double _time = 0;
+  engine::Vec2 _screen{1280, 720};
   bool _has_quit = false;
   std::map<int, engine::Vec2> _fingers;
   std::vector<SeenEvent> _events;

@@ -8,7 +8,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kScreenWidth = 1280, kScreenHeight = 720;
 constexpr int kFingers = 3;
 constexpr double kParentsPatience = 300;
 constexpr std::array kWaysOut{"Accept", "Leave", "Close", "Cancel", "Resume", "Home", "Back", "Exit", "Menu/Play"};
@@ -89,8 +88,9 @@ void Toddler::SwitchOffAndOn() {
 }
 
 Vec2 Toddler::Anywhere() {
-  const int x = Below(kScreenWidth);
-  return Vec2(x, Below(kScreenHeight));
+  const Vec2 screen = _player.ScreenSize();
+  const int x = Below(static_cast<size_t>(screen.x));
+  return Vec2(x, Below(static_cast<size_t>(screen.y)));
 }
 
 std::vector<SeenNode> Toddler::Visible(const char* component) {
