@@ -69,6 +69,18 @@ class Child : public ClubVisitor {
   }
 };
 
+// The strip takes a tap while it is still sliding in: the Create button answers the first tap on it.
+TEST(DollStrip, TakesATapWhileItSlidesIn) {
+  Child child(AfterTheLessons());
+  child.Wait(1);
+  child.Tap("ShowHide");
+  child.Wait(0.2);
+  ASSERT_TRUE(child.Sees("Strip/Create"));
+  child.Tap("Strip/Create");
+  child.Wait(1.2);
+  EXPECT_TRUE(child.Sees("Creation/Complete"));
+}
+
 // Under the doll maker's screen the club is hushed: no steps nor anything else that it loops, until she is done.
 TEST(DollMaker, CoversWhatTheClubPlays) {
   Child child(AfterTheLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess","Amara","Zuri"]})"}}));

@@ -16,6 +16,7 @@ REGISTER(Panel);
 REGISTER(UIBehaviour);
 
 constexpr float kSlideSeconds = 0.5f, kScrollSeconds = 0.5f;
+constexpr float kDoubleTapSeconds = 0.25f;  // the longest gap between the taps of a double tap
 
 void ShowHideButton::SetIsHidden(bool hidden) {
   _hidden = hidden;
@@ -39,12 +40,13 @@ void Panel::HidePanel() {
 void Panel::Show() {
   _canvas->SetEnabled(true);
   _showHideButton->SetIsHidden(false);
-  // A second tap on whatever raised it must not buy the doll who slides under the finger.
-  _panel->Get<AlphaGroup>()->interactive = false;
-  SlideTo(_yShowedPosition).Then(this, [this] {
-    _panel->Get<AlphaGroup>()->interactive = true;
-    ScrollToLastElement();
-  });
+  // The second tap of a double tap on whatever raised it must not buy the doll who slides under the finger; a tap
+  // after that is meant, and is taken while the strip is still coming in.
+  const Ref<AlphaGroup> strip = _panel->Get<AlphaGroup>();
+  strip->interactive = false;
+  _unlock.Kill();
+  _unlock = Tween::After(this, kDoubleTapSeconds, [strip] { strip->interactive = true; });
+  SlideTo(_yShowedPosition).Then(this, [this] { ScrollToLastElement(); });
 }
 
 void Panel::Hide() {

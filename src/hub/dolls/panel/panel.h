@@ -62,7 +62,7 @@ class Panel : public Component {
   Ref<ShowHideButton> _showHideButton;
   Ref<AskPanel> _askPanel;
   Ref<Canvas> _canvas;
-  Tween _tween;
+  Tween _tween, _unlock;
   Ref<States::IStateMachineWithCurrentState> _stateMachine;
 };
 
