@@ -84,6 +84,10 @@ class CookedPage : public Page {
     std::string packed(std::filesystem::file_size(file), '\0');
     std::ifstream(file, std::ios::binary).read(packed.data(), std::ssize(packed));
     const IVec2 size = LayerSize();
+    if (const size_t band_bytes = size_t(size.x) * sizeof(Pixel) * std::min(kPackedRows, size.y);
+        ZSTD_getFrameContentSize(packed.data(), packed.size()) == band_bytes) {
+      return ReadBands(layer, packed, first, count);
+    }
     std::vector<Pixel> pixels(size_t(size.x) * size.y);
     const size_t bytes = pixels.size() * sizeof(Pixel);
     if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) Damaged(layer);
@@ -93,6 +97,27 @@ class CookedPage : public Page {
   }
 
  private:
+  // From a layer cooked as frames of a band of rows each: the bands before the rows wanted are skipped unpacked,
+  // and those after are not read.
+  std::vector<Pixel> ReadBands(int layer, const std::string& packed, int first, int count) const {
+    const int width = LayerSize().x;
+    std::vector<Pixel> rows(size_t(width) * count), band(size_t(width) * kPackedRows);
+    size_t at = 0;
+    for (int row = 0; row < first + count; row += kPackedRows) {
+      const size_t frame = ZSTD_findFrameCompressedSize(packed.data() + at, packed.size() - at);
+      if (ZSTD_isError(frame)) Damaged(layer);
+      const int band_rows = std::min(kPackedRows, Height() - row);
+      if (row + band_rows > first) {
+        const size_t bytes = size_t(width) * band_rows * sizeof(Pixel);
+        if (ZSTD_decompress(band.data(), bytes, packed.data() + at, frame) != bytes) Damaged(layer);
+        const int from = std::max(row, first), to = std::min(row + band_rows, first + count);
+        std::copy_n(&band[size_t(from - row) * width], size_t(to - from) * width, &rows[size_t(from - first) * width]);
+      }
+      at += frame;
+    }
+    return rows;
+  }
+
   [[noreturn]] void Damaged(int layer) const {
     throw std::runtime_error(
         fmt::format("the atlas page {} is damaged: cook the content again", _files[layer].string()));
@@ -203,9 +228,12 @@ Asset<Texture> Picture::CutFromPage() const {
 
   Asset<Texture> texture = Texture::Make(glm::round(whole));
   texture->repeats = true;
-  std::vector<Pixel> rows = _page->ReadRows(top_left.y, held.y);
+  // A picture lies on one layer: only that one is unpacked.
+  const int layer_width = _page->LayerSize().x, layer = std::min(top_left.x / layer_width, _page->Layers() - 1);
+  const int left = top_left.x - layer * layer_width;
+  std::vector<Pixel> rows = _page->ReadLayerRows(layer, top_left.y, held.y);
   for (int y = 0; y < held.y; ++y) {
-    const std::span row = std::span(rows).subspan(size_t(y) * _page->Width() + top_left.x, held.x);
+    const std::span row = std::span(rows).subspan(size_t(y) * layer_width + left, held.x);
     std::ranges::transform(row, row.begin(), &Pixel::Unpremultiplied);
     texture->Write(corner + IVec2(0, held.y - 1 - y), {held.x, 1}, row);
   }
