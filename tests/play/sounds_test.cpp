@@ -106,6 +106,31 @@ TEST_P(ClubSounds, EveryThingThatAnswersATapMakesASound) {
   }
 }
 
+// And whatever she can pick up says so as it comes up on her finger.
+TEST_P(ClubSounds, EveryThingThatIsPickedUpMakesASound) {
+  ClubVisitor child({.scene = GetParam(), .settings = kPastTheLessons});
+  child.Wait(1);
+  int heard = 0;
+  for (const SeenNode& thing : child.FindAll("MovableActivity")) {
+    if (std::ranges::count(thing.components, "Location::PersonageActivity") > 0) continue;
+    child.LookAt(thing.world.x);
+    const SeenNode now = child.LookAgain(thing);
+    if (!now.visible || now.screen.y < 100 || now.screen.y > 600 || now.screen.x < 150 || now.screen.x > 1130) continue;
+    child.ForgetEvents();
+    child.Press(now.screen);
+    child.MoveTo(now.screen - engine::Vec2(0, 40), 0.2);
+    const bool lifted = child.LookAgain(thing).path.find('/') == std::string::npos;
+    child.MoveTo(now.screen, 0.2);
+    child.Lift();
+    child.Wait(0.3);
+    if (!lifted) continue;
+    EXPECT_FALSE(child.EventNames("sound").empty()) << thing.path;
+    ++heard;
+    child.Wait(1);
+  }
+  EXPECT_GT(heard, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothClubs, ClubSounds, testing::Values("SportClubLocation", "WaterClubLocation"));
 
 }  // namespace
