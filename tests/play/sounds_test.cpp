@@ -131,6 +131,24 @@ TEST_P(ClubSounds, EveryThingThatIsPickedUpMakesASound) {
   EXPECT_GT(heard, 20);
 }
 
+// A doll set on a place of the lobby says so too, as she sits down, looks in the mirror or lies on the cushion.
+TEST(LobbySounds, EveryPlaceADollIsSetOnMakesASound) {
+  ClubVisitor child(
+      {.scene = "SportClubLocation",
+       .settings = PastTheSportLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess"]})"}})});
+  const std::string doll = child.Doll(0);
+  for (const char* place : {"Lobby/Mirror", "Lobby/LeftChair", "Lobby/RightChair", "Lobby/Cushion"}) {
+    child.ForgetEvents();
+    child.Bring(doll, place);
+    child.Wait(0.5);
+    std::vector<std::string> heard = child.EventNames("sound");
+    std::erase(heard, "SFX_take_ZUM");  // as she is picked up
+    EXPECT_FALSE(heard.empty()) << place;
+    child.Snatch(doll);
+    child.Wait(1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothClubs, ClubSounds, testing::Values("SportClubLocation", "WaterClubLocation"));
 
 }  // namespace

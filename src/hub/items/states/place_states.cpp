@@ -1,6 +1,7 @@
 // What a doll does on the places that need nothing of any one club, and how she leaves them.
 #include "hub/items/states/state_factories.h"
 #include "hub/location/entry/entry_point_controller.h"
+#include "media/audio/location_sounds.h"
 
 namespace Location {
 namespace {
@@ -95,7 +96,15 @@ class ShowState : public TimedTakerState {
 using StageTakerState = ShowState<Show::OneAtRandom, {10, 5}>;
 using ShowerTakerState = ShowState<Show::OneAtRandom, {10, 5}>;
 using PhotoZoneTakerState = ShowState<Show::AllInTurn, {15, 7}>;
-using MirrorTakerState = ShowState<Show::AllInTurn, {4, 3}>;
+// Her make-up is heard: the mirror has no sound of its own, and the powder's is the nearest.
+class MirrorTakerState : public TimedTakerState {
+  void Play(Ref<ActivityTaker> place) override {
+    StepOn();
+    Cycle(place->takerType);
+    UseFor(place, {4, 3});
+    LocationSounds::PlayActivitySound(ActivityType::POWDER);
+  }
+};
 using ShowerBreakTakerState = ChairBreakTakerState;
 using PhotoZoneBreakTakerState = ChairBreakTakerState;
 using MirrorBreakTakerState = ChairBreakTakerState;
