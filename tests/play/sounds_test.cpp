@@ -131,13 +131,15 @@ TEST_P(ClubSounds, EveryThingThatIsPickedUpMakesASound) {
   EXPECT_GT(heard, 20);
 }
 
-// A doll set on a place of the lobby says so too, as she sits down, looks in the mirror or lies on the cushion.
+// A doll set on a place of the lobby says so too, as she sits down, looks in the mirror, lies on the cushion or steps
+// onto the mat that leads into a game.
 TEST(LobbySounds, EveryPlaceADollIsSetOnMakesASound) {
   ClubVisitor child(
       {.scene = "SportClubLocation",
        .settings = PastTheSportLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess"]})"}})});
   const std::string doll = child.Doll(0);
-  for (const char* place : {"Lobby/Mirror", "Lobby/LeftChair", "Lobby/RightChair", "Lobby/Cushion"}) {
+  for (const char* place : {"Lobby/Mirror", "Lobby/LeftChair", "Lobby/RightChair", "Lobby/Cushion",
+                            "EntryPointController:nextCabinet=GYMNASTICS"}) {
     child.ForgetEvents();
     child.Bring(doll, place);
     child.Wait(0.5);

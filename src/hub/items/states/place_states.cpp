@@ -156,6 +156,8 @@ class EntryPointTakerState : public ATakerState {
     WishOff();
     ShineOff();
     DollItem().ChangeHitPriority(kAboveEverything);
+    // The mat has no sound of its own: she is heard stepping onto it.
+    LocationSounds::PlayActionSound(ActionsTypes::DOLL_PUT_ON);
     if (entry->position == PersonagePosition::SIT) {
       Sit(CHAIR);
     } else {
