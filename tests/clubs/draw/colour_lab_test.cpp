@@ -161,6 +161,9 @@ TEST_F(ColourLab, TheSprayPaintsTheFigureOnTheTableInTheTanksColour) {
   const auto trail = star->paintingProcess->TryGetTrail()->Get<Trail>();
   EXPECT_THAT(trail->start_color, NearColor(mixed.WithAlpha(0.5f)));
   EXPECT_THAT(trail->end_color, NearColor(mixed.WithAlpha(0.5f)));
+  // A colour changed in mid-stroke reaches neither the trail nor the figure.
+  World::Find<PaintingMachineController>()->SetColor(kRed);
+  EXPECT_THAT(trail->start_color, NearColor(mixed.WithAlpha(0.5f)));
   // Far past the figure, the trail keeps to its edge.
   MoveTo(OnScreen(over + Vec2(6, 4)));
   RunFrames(2);
@@ -325,8 +328,12 @@ TEST_F(ColourLab, ADollHandedTheSprayGoesToTheEaselAndSpraysTheFigure) {
   EXPECT_TRUE(bea->TakerComponent()->TryToFindActivity(ActivityType::PAINTING_SPRAY));
   bea->BreakAllActivitiesWithoutTyped();
   second->GetNode()->Destroy();
-  // She sprays for five seconds and the figure turns blue, then she puts the can down and goes.
-  RunSeconds(2);
+  // She sprays for five seconds and the figure turns blue, even once the can is taken from her; then she goes.
+  RunSeconds(1);
+  ann->BreakAllActivitiesWithoutTyped();
+  EXPECT_FALSE(World::Find<PaintingSprayController>()->IsSpraying());
+  EXPECT_TRUE(easel->HasPlayer());
+  RunSeconds(1);
   EXPECT_GT(look->color.r, 0.3f);
   EXPECT_LT(look->color.r, 0.95f);
   RunSeconds(3);
