@@ -131,15 +131,15 @@ TEST_P(ClubSounds, EveryThingThatIsPickedUpMakesASound) {
   EXPECT_GT(heard, 20);
 }
 
-// A doll set on a place of the lobby says so too, as she sits down, looks in the mirror, lies on the cushion or steps
-// onto the mat that leads into a game.
-TEST(LobbySounds, EveryPlaceADollIsSetOnMakesASound) {
+// A doll set on a place says so too, as she sits down, looks in the mirror, lies on the cushion, steps onto the mat
+// that leads into a game or swings on the rings.
+TEST(PlaceSounds, EveryPlaceADollIsSetOnMakesASound) {
   ClubVisitor child(
       {.scene = "SportClubLocation",
        .settings = PastTheSportLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess"]})"}})});
   const std::string doll = child.Doll(0);
   for (const char* place : {"Lobby/Mirror", "Lobby/LeftChair", "Lobby/RightChair", "Lobby/Cushion",
-                            "EntryPointController:nextCabinet=GYMNASTICS"}) {
+                            "EntryPointController:nextCabinet=GYMNASTICS", "Gym/TwoRings", "Gym/OneRing"}) {
     child.ForgetEvents();
     child.Bring(doll, place);
     child.Wait(0.5);

@@ -86,11 +86,15 @@ using TreadmilTakerState = MachineState<4, 3>;
 using TreandmillBreakTakerState = MachineBreakState<>;
 PLACE_STATES(TreadmilTakerState, TreandmillBreakTakerState, TREADMILL);
 
+// The rings have no sound in the table of sounds: she is heard swinging on them.
 struct HangingHoopTakerState : TimedTakerState {
+  static constexpr char kSwing[] = "SFX_rings_swing";
+
   void Play(Ref<ActivityTaker> place) override {
     StepOn();
     Props(place);
     Once(place->takerType);
+    LocationSounds::PlaySound(std::string(kSwing));
     UseFor(place, {AnimationSeconds(), AnimationSeconds()});
     StopMoves();
   }
