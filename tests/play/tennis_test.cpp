@@ -43,6 +43,31 @@ TEST(TennisPlay, LettingItPassLosesAndStillPaysTen) {
   EXPECT_EQ(player.Setting(kDiamonds), 110);
 }
 
+TEST(TennisPlay, TheRivalOfTheVersusScreenPlaysAtTheFarEndAndSheAtTheNear) {
+  Player player(AtTheTable());
+  EXPECT_THAT(player.WaitToSee("Image:path=Versus/Opponent/Card")["picture"].Text(), testing::HasSubstr("mint"))
+      << "the rival's card is in the sport club's colour";
+  player.WaitToSee("Players/Rival");
+  ASSERT_EQ(player.FindAll("Players/You").size(), 1u) << "she stands at the near end, her feet below the screen";
+  const std::string rival = player.FindAll("Versus/Opponent/Plate/Name", true).at(0).text;
+  int dolls_like_her = 0;
+  for (const SeenNode& doll : player.FindAll("DollLook"))
+    if (doll["_character"].Text() == rival) ++dolls_like_her;
+  EXPECT_EQ(dolls_like_her, 1) << rival << " plays, and is not also among the watchers";
+
+  // Each keeps behind her racket as it moves.
+  const std::array<std::pair<const char*, const char*>, 2> players{
+      {{"Players/You", "Racket"}, {"Players/Rival", "Bot"}}};
+  const auto gap = [&](const auto& pair) { return player.Find(pair.first).world.x - player.Find(pair.second).world.x; };
+  player.WaitForEvent("sound", "zumclub_31");
+  const float yours = gap(players[0]), rivals = gap(players[1]), racket = player.Find("Racket").world.x;
+  player.Press({400, kRacketRow});
+  player.MoveTo({300, kRacketRow}, 1);
+  EXPECT_LT(player.Find("Racket").world.x, racket - 3);
+  EXPECT_NEAR(gap(players[0]), yours, 0.05f);
+  EXPECT_NEAR(gap(players[1]), rivals, 0.05f);
+}
+
 TEST(TennisPlay, WildScribblingStillEndsTheMatch) {
   Player player(AtTheTable());
   player.WaitForEvent("sound", "zumclub_31");
