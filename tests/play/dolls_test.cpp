@@ -103,6 +103,7 @@ TEST(DollMaker, CoversWhatTheClubPlays) {
 
 TEST(DollsPlay, TwoDollsAreMadeNamedPlacedAndOneDeleted) {
   Child child(AfterTheLessons());
+  EXPECT_FALSE(child.Sees("Selector")) << "with no doll in the club there is nobody to step to";
   child.BeginDoll();
   const std::string hair = child.Wear("Hair", 1);
   child.Tap("Creation/Name");

@@ -31,6 +31,8 @@ void ChangeDoll::OnCreated() {
 void ChangeDoll::StartVisualization() {
   activeDollsInReception = _modifiedCharactersFactory->ActiveDollsInLocation();
   index = std::max(static_cast<int>(activeDollsInReception.size()) - 1, 0);
+  // With no doll to step through there is nothing to show: no empty face and no "0/0" in the corner.
+  GetNode()->ActivateIf(!activeDollsInReception.empty());
   if (!activeDollsInReception.empty()) return ClickLogic();
   avatarVisual->DefaultVisual();
   ChangeText("0/0");
