@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f, kNumberSeconds = 1, kColorSeconds = 2, kPanelSeconds = 2;
 constexpr int kReward = 5;
-const Color kWhite{1, 1, 1, 1};
 
 }  // namespace
 
