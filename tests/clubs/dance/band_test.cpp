@@ -11,6 +11,8 @@
 #include "engine/render/sprite.h"
 #include "gameflow/currencies/resource_view_interactive.h"
 #include "hub/club_fixture.h"
+#include "media/audio/audio_controller_base.h"
+#include "media/audio/audio_stream_container.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location::DanceClub {
@@ -107,6 +109,23 @@ TEST_F(Band, TheTracksRunInStepAndOnlyThePlayedAreHeard) {
   Hand(dolls[3], "RedGuitar");
   RunFrames();
   EXPECT_NEAR(tracks[2].playing.Volume(), 1 - 7.f / 27, 0.01f);
+}
+
+// They are the club's sounds like any other: a pause holds them, and muting the sounds silences them.
+TEST_F(Band, APauseAndTheSoundsSwitchReachTheTracks) {
+  Play(1);
+  RunSeconds(1);
+  const Ref<SoundSource> track = Controller()->Tracks().front().AudioSource();
+  AudioControllerBase::Pause(true);
+  const float at = track->Position();
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(track->Position(), at);
+  AudioControllerBase::Pause(false);
+  RunSeconds(0.5);
+  EXPECT_GT(track->Position(), at);
+  AudioControllerBase::GetGroup(static_cast<int>(StreamGroup::FX))->Mute(true, false);
+  RunFrames();
+  for (const MultitrackItemData& each : Controller()->Tracks()) EXPECT_EQ(each.AudioSource()->Gain(), 0);
 }
 
 TEST_F(Band, TheLastToLeaveStopsTheSongAndTheNextStartsItAfresh) {
