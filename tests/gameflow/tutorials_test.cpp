@@ -3,6 +3,9 @@
 
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "gameflow/finger/finger_tutorial.h"
 #include "gameflow/missions/mission_controller.h"
@@ -111,6 +114,41 @@ TEST(FingerHints, EveryNamedAnimationExistsAndFingersArePooled) {
   first->Release();
   LoadTestScene("[]");
   EXPECT_TRUE(FingerManager::GetAvaliableFinger());
+}
+
+// The part of the screen where the finger is drawn: what differs from the screen without it.
+Rect Drawn(const Ref<Finger>& finger) {
+  finger->Show();
+  const Asset<Texture> with = Renderer::Capture();
+  finger->Hide();
+  const Asset<Texture> without = Renderer::Capture();
+  Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int y = 0; y < Screen::Height(); ++y) {
+    for (int x = 0; x < Screen::Width(); ++x)
+      if (with->At({x, y}) != without->At({x, y})) drawn = drawn.Including(Vec2(x, y));
+  }
+  return drawn;
+}
+
+TEST(FingerHints, TheHandTurnsToStayWholeOnScreenWhereverItPoints) {
+  LoadTestScene(R"(
+    - {node: Camera, Camera: {background: white}, at: [0, 0, -10]}
+  )");
+  const Ref<Finger> finger = FingerManager::GetAvaliableFinger();
+  finger->SetAnimation(FingerAnimations::Tap_Down_Idle, FingerAnimations::None, true);
+  const Vec2 size = Screen::Size();
+  constexpr float kNearTheEdge = 40;  // what a button at the edge leaves between its middle and the edge
+  const float high = size.y - kNearTheEdge, right = size.x - kNearTheEdge, low = kNearTheEdge, left = kNearTheEdge;
+  for (const Vec2& tip : {size / 2.f, Vec2(right, size.y / 2), Vec2(size.x / 2, low), Vec2(right, low),
+                          Vec2(left, high), Vec2(left, low), Vec2(right, high)}) {
+    finger->GetNode()->SetPosition(Vec2(Camera::Main()->ScreenToWorld(Vec3(tip, 0))));
+    RunFrames(2);
+    const Rect drawn = Drawn(finger);
+    EXPECT_GT(drawn.Width(), 40) << "at " << tip.x << ", " << tip.y;
+    EXPECT_TRUE(drawn.min.x > 0 && drawn.min.y > 0 && drawn.max.x < size.x - 1 && drawn.max.y < size.y - 1)
+        << "at " << tip.x << ", " << tip.y << " it reaches " << drawn.min.x << ", " << drawn.min.y << " to "
+        << drawn.max.x << ", " << drawn.max.y;
+  }
 }
 
 TEST(FingerHints, AChainPlaysItsPassesAndThenGivesTheFingerBack) {

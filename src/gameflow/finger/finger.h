@@ -25,9 +25,17 @@ class FingerSkeleton : public Skeleton {
  public:
   AUTHORED(FingerSkeleton, Skeleton);
 
+  // Which ways the hand is mirrored to stay on screen.
+  struct Turn {
+    bool x = false, y = false;
+  };
+
   bool IsOverlay() const override { return true; }
   Rect LocalBounds() const override { return kEverywhere; }
   void Draw(Batch& batch) override;
+
+ private:
+  Turn _turn;
 };
 
 class Finger : public Component {
