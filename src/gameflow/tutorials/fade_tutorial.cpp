@@ -1,6 +1,9 @@
 #include "gameflow/tutorials/fade_tutorial.h"
 
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "gameflow/flights/seen_places.h"
 
 REGISTER(FadeTutorial);
@@ -32,6 +35,18 @@ void FadeTutorial::OnCreated() {
 
 void FadeTutorial::OnLateFrame() {
   if (followPoint) _circlePosition->SetPosition(CanvasPlaceOf(WorldPlaceOf(followPoint), _circlePosition));
+  if (_canvas->IsEnabled()) KeepWhole();
+}
+
+void FadeTutorial::KeepWhole() {
+  if (!_halo || !_circlePosition->IsActive()) return;
+  const float scale = _circlePosition->LocalScale().x;
+  const Vec2 middle = _halo->LocalToScreen({0, 0});
+  const float radius = glm::distance(_halo->LocalToScreen({_halo->Area().max.x, 0}), middle) / scale;
+  const Rect safe = Screen::SafeArea();
+  const float room =
+      std::min({middle.x - safe.min.x, safe.max.x - middle.x, middle.y - safe.min.y, safe.max.y - middle.y});
+  _circlePosition->SetLocalScale(Vec2(Clamp(room / radius, _smallestHalo, 1)));
 }
 
 void FadeTutorial::Reset(bool shown) {
