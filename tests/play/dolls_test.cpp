@@ -1,6 +1,7 @@
 // Making, keeping, buying and dressing dolls, in the sport club.
 #include "engine/core/json.h"
 #include "support/club_visitor.h"
+#include "support/finger.h"
 #include "toolkit/save/records.h"
 
 namespace {
@@ -99,6 +100,24 @@ TEST(DollMaker, CoversWhatTheClubPlays) {
   }
   child.TapAndWait("Creation/Complete");
   child.WaitFor("the club's loops again", [&] { return !club_loop().empty(); }, 60);
+}
+
+// Her first doll is made in a lesson: open the strip, make a doll, choose dresses, one of them, done.
+TEST(DollMakerLesson, ItsDressChangesHerLookAndATapBesideTheFingerIsAnsweredAndShownAgain) {
+  Player player({.scene = kClub});
+  for (int step = 0; step < 3; ++step) FollowTheFinger(player);
+  player.WaitToSee(kFinger);
+  player.ForgetEvents();
+  player.Tap(kOnTheFloor);
+  EXPECT_TRUE(player.Happened("sound", "sfx_lesson_nudge"));
+  EXPECT_TRUE(player.Sees(kFinger));
+
+  const engine::Data before = player.Find("UiSkeleton:path=Creation/Figure")["worn"];
+  player.ForgetEvents();
+  FollowTheFinger(player);
+  player.Wait(0.5);
+  EXPECT_NE(player.Find("UiSkeleton:path=Creation/Figure")["worn"], before) << "the lesson's dress is a new one";
+  EXPECT_FALSE(player.Happened("sound", "sfx_lesson_nudge")) << "a tap where the finger shows is no mistake";
 }
 
 TEST(DollsPlay, TwoDollsAreMadeNamedPlacedAndOneDeleted) {

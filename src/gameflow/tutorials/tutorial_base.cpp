@@ -134,6 +134,13 @@ void TutorialBase::ShowStep() {
   if (step->MoveTo) Slide();
 }
 
+void TutorialBase::Remind() {
+  if (!_inAnimate || !_finger || !_finger->GetNode()->IsActive() || !_currentStep->Point) return;
+  _finger->SetAnimation(_currentStep->Animation, FingerAnimations::None, _currentStep->Loop);
+  _finger->GetNode()->SetPosition(WorldPlaceOf(_currentStep->Point));
+  if (_currentStep->MoveTo) Slide();
+}
+
 void TutorialBase::Slide() {
   if (!_currentStep->Point || !_currentStep->MoveToPoint) return;
   _finger->GetNode()->SetPosition(WorldPlaceOf(_currentStep->Point));

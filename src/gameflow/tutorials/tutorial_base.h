@@ -53,6 +53,8 @@ class TutorialBase : public Component {
   bool CheckKey() const;
   bool IsComplete() const;
   bool InStep() const { return _inAnimate; }
+  // Plays the present step's finger again from its start, if it is showing.
+  void Remind();
   int CurrentStepIndex() const { return _currentStepIndex; }
   Ref<QEL_Tutorials::Finger> GetFinger() const { return _finger; }
   void SetFinger(Ref<QEL_Tutorials::Finger> finger) { _finger = finger; }

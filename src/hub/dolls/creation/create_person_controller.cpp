@@ -52,8 +52,16 @@ void CreatePersonController::ActivateItems(ItemType itemType) {
 }
 
 Ref<Node> CreatePersonController::GetFreeItemFromList(ItemType itemType) const {
-  const auto item = std::ranges::find(skinItems, itemType, [](const auto& each) { return each->ItemType(); });
-  return item == skinItems.end() ? nullptr : (*item)->GetNode();
+  // Skin has no slot of its own name; the other kinds fill the slot named as they are.
+  const std::optional<Slot> slot = ParseEnum<Slot>(NameOf(itemType));
+  const std::string worn = slot ? GetSkin().GetSkinNameInSlot(*slot) : std::string();
+  const auto kind = [itemType](const auto& each) { return each->ItemType() == itemType; };
+  const auto item = std::ranges::find_if(skinItems, [&](const Ref<SkinItemButton>& each) {
+    return kind(each) && each->Price() == 0 && each->Skin() != worn;
+  });
+  if (item != skinItems.end()) return (*item)->GetNode();
+  const auto any = std::ranges::find_if(skinItems, kind);
+  return any == skinItems.end() ? nullptr : (*any)->GetNode();
 }
 
 void CreatePersonController::SkinItemButton_OnSucceededClick(ItemType itemType, const std::string& skin) {

@@ -41,7 +41,7 @@ class CreatePersonController : public Component {
 
   Ref<SkinController> SkinsController() const { return _skinsController; }
   const CharacterSkin& GetSkin() const { return *_skinsController->Skin(); }
-  // The first button of that kind, if there is one.
+  // The first button of that kind that costs nothing and would change her look, else the first of that kind, if any.
   Ref<Node> GetFreeItemFromList(ItemType itemType) const;
 
  private:

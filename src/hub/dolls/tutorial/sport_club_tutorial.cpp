@@ -4,6 +4,7 @@
 #include "framework/scenes/scene_buttons.h"
 #include "hub/dolls/creation/create_person_controller.h"
 #include "hub/location/cameras/camera_follow.h"
+#include "media/audio/audio_controller.h"
 
 using namespace Location;
 
@@ -18,6 +19,18 @@ void SportClubTutorial::Init() {
   World::Find<CameraMoving>()->Stop();
   _shield->Activate();
   AwaitButton();
+  Gestures::touch_started.Add(this, &SportClubTutorial::Nudge);
+}
+
+void SportClubTutorial::Nudge(const Gesture& tap) {
+  if (!_awaited || !IsTutorialActive() || !InStep()) return;
+  const auto under = [&](const Ref<Node>& node) { return UiRect::Of(node)->ContainsScreenPoint(tap.position); };
+  if (under(_awaited->GetNode())) return;
+  for (const Ref<SwitchBackToScene>& home : World::FindAll<SwitchBackToScene>()) {
+    if (under(home->GetNode())) return;
+  }
+  AudioController::PlaySound("sfx_lesson_nudge");
+  Remind();
 }
 
 void SportClubTutorial::ButtonClickNext() {

@@ -1,7 +1,9 @@
 // Leads a new player, button by button, through making a doll, in the sport club and again in the water club. Until it
-// ends, only the button of the present step, and Home, work. The template is hub/dolls/club_tutorial.
+// ends, only the button of the present step, and Home, work; a tap anywhere else is answered with a nudge, and the
+// finger shows the way again. The template is hub/dolls/club_tutorial.
 #pragma once
 
+#include "engine/input/gestures.h"
 #include "engine/ui/button.h"
 #include "gameflow/tutorials/fade_tutorial.h"
 #include "gameflow/tutorials/tutorial_base.h"
@@ -29,6 +31,7 @@ class SportClubTutorial : public TutorialBase {
   void PointAtFirstDress();
   void AwaitButton();
   void ReleaseButtons();
+  void Nudge(const Gesture& tap);
 
   Ref<FadeTutorial> fadeTutorial;
   Ref<Node> _shield;  // keeps fingers off the club between the steps too

@@ -13,6 +13,7 @@ class SkinItemButton : public Component {
 
   ::ItemType ItemType() const { return _itemType; }
   const std::string& Skin() const { return _skin; }
+  int Price() const { return _resourceBilling ? _resourceBilling->Price() : 0; }
 
   void Button_OnClick();
   void Highlight();  // looks selected, without dressing anyone
