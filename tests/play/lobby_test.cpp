@@ -67,6 +67,21 @@ TEST_P(Wishing, AMetWishPaysExactlyFiveDiamonds) {
 
 INSTANTIATE_TEST_SUITE_P(Lobby, Wishing, testing::Values(1, 2, 3));
 
+TEST(Lobby, AThoughtOfADollAtTheRightEdgeRisesOnHerLeftInsideTheScreen) {
+  constexpr char kThought[] = "Cloud/Row/Reaction - Sprite Renderer";
+  ClubVisitor player(WithOneDoll());
+  player.Wait(1);
+  // Carried on to the right until the club ends and the camera can follow her no further.
+  for (int turn = 0; turn < 30 && (turn < 12 || player.FindAll(kThought).empty()); ++turn) {
+    player.Drag(kDoll, {1250, 430});
+    player.Wait(1.5);
+  }
+  const SeenNode doll = player.Find(kDoll), cloud = player.Find("Sprite:path=doll/Cloud");
+  ASSERT_GT(doll.screen.x, 1100);
+  EXPECT_LT(cloud.screen.x, doll.screen.x);
+  EXPECT_TRUE(cloud["flip_x"].Bool());
+}
+
 TEST(Lobby, AnEntryPointLeadsToAGameAndHomeLeadsBackToIt) {
   Player player(WithOneDoll());
   player.Wait(1);

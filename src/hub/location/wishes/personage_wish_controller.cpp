@@ -1,11 +1,45 @@
 #include "hub/location/wishes/personage_wish_controller.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "hub/location/personage/personage_controller.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location {
 
 REGISTER(PersonageCloudController);
+
+void PersonageCloudController::OnCreated() {
+  _cloudPlace = _wishCloud->LocalPosition();
+  _emojiPlace = _emojiController->GetNode()->LocalPosition();
+}
+
+void PersonageCloudController::OnLateFrame() {
+  constexpr float kMarginPixels = 8;
+  const Ref<Camera> camera = Camera::Main();
+  if (!_isShowed || !camera) return;
+  // Where the far side of the whole cloud would be, were it on her right.
+  const Rect puffs = _wishCloud->Get<Sprite>()->LocalBounds();
+  const float width = _onTheLeft ? -puffs.min.x : puffs.max.x;  // a flipped sprite reaches the other way
+  const Ref<Node> doll = _wishCloud->Parent();
+  const Vec3 far = doll->WorldMatrix() * Vec4(_cloudPlace.x + width, _cloudPlace.y, 0, 1);
+  const float reach = camera->WorldToScreen(far).x, edge = Screen::SafeArea().max.x;
+  if (reach > edge) {
+    TurnTo(true);
+  } else if (reach < edge - kMarginPixels) {
+    TurnTo(false);
+  }
+}
+
+void PersonageCloudController::TurnTo(bool left) {
+  if (std::exchange(_onTheLeft, left) == left) return;
+  const float side = left ? -1.f : 1.f;
+  _wishCloud->SetLocalPosition(Vec3(side * _cloudPlace.x, _cloudPlace.y, _wishCloud->LocalPosition().z));
+  _wishCloud->Get<Sprite>()->flip_x = left;
+  const Ref<Node> emoji = _emojiController->GetNode();
+  emoji->SetLocalPosition(Vec3(side * _emojiPlace.x, _emojiPlace.y, emoji->LocalPosition().z));
+}
 
 Tween PersonageCloudController::Resize(bool show) {
   constexpr float kHideShowDuration = 0.3f;

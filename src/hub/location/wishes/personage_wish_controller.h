@@ -10,7 +10,8 @@ namespace Location {
 class Activity;
 class ActivityTaker;
 
-// The emoji appears once the cloud has grown.
+// The emoji appears once the cloud has grown. The cloud rises on her right, or on her left where the screen ends
+// before it would.
 class PersonageCloudController : public Component {
  public:
   AUTHORED(PersonageCloudController, Component, _wishCloud, _emojiController);
@@ -22,10 +23,15 @@ class PersonageCloudController : public Component {
   bool IsShowed() const { return _isShowed; }
 
  private:
+  void OnCreated() override;
+  void OnLateFrame() override;
   Tween Resize(bool show);
+  void TurnTo(bool left);
 
   Ref<Node> _wishCloud;
   Ref<EmojiDialogue::EmojiReaction> _emojiController;
+  Vec2 _cloudPlace, _emojiPlace;  // on her right
+  bool _onTheLeft = false;
   bool _isShowed = false;
   WishType _memoriedReaction = WishType::NONE;
 };
