@@ -99,21 +99,21 @@ TEST(BackKey, StaysWithThePanelThatAsksForAnUpdate) {
 TEST(ClubFingers, AButtonOverTheBinLeavesItShut) {
   ClubVisitor child({.scene = "SportClubLocation", .settings = PastTheSportLessons()});
   child.LookAt("Gym/Bin");
-  const SeenNode next = child.Find("Selector/Next");
+  const SeenNode button = child.Find("ShowHide");
   for (int swipe = 0; swipe < 4; ++swipe) {
-    const float away = child.Find("Gym/Bin").screen.x - next.screen.x;
+    const float away = child.Find("Gym/Bin").screen.x - button.screen.x;
     if (std::abs(away) < 10) break;
     child.Drag({700, 150}, {700 - away, 150}, 1);
     child.Wait(1.5);
   }
   const SeenNode bin = child.Find("Gym/Bin");
-  ASSERT_NEAR(bin.screen.x, next.screen.x, 10);
+  ASSERT_NEAR(bin.screen.x, button.screen.x, 10);
   const std::string lid = "@" + std::to_string(bin["cup"].Int());
   const float shut = child.Find(lid).world.y;
-  child.Tap({next.screen.x, 628});  // the arrow's upper edge, and the bin's foot
+  child.Tap({button.screen.x, button.screen.y - 46});  // the button's upper edge, over the bin's foot
   child.Wait(1);
   EXPECT_NEAR(child.Find(lid).world.y, shut, 0.01f);
-  child.Tap({bin.screen.x, 560});
+  child.Tap({bin.screen.x, 540});
   child.Wait(1);
   EXPECT_GT(child.Find(lid).world.y, shut + 0.1f);
 }
