@@ -21,7 +21,7 @@ class DrawingPlace : public SoloGamePlace {
     PersonagePosition pose;
     float wished_extra;  // seconds of the bar beyond the plain wait
   };
-  DrawingPlace(ActivityType tool, Drawing drawing) : SoloGamePlace({tool}), _drawing(drawing) {}
+  explicit DrawingPlace(Drawing drawing) : SoloGamePlace({drawing.tool}), _drawing(drawing) {}
 
   // The tool she draws with, if she holds it as this place wants.
   virtual Ref<Activity> ToolOf(Doll doll) const { return GearOf(doll); }
@@ -43,8 +43,7 @@ class BrushDrawingPlaceController : public DrawingPlace {
  public:
   AUTHORED(BrushDrawingPlaceController, DrawingPlace, dollBrush);
 
-  BrushDrawingPlaceController()
-      : DrawingPlace(ActivityType::PAINTING_BRUSH, {ActivityType::PAINTING_BRUSH, PersonagePosition::STAY, 3}) {}
+  BrushDrawingPlaceController() : DrawingPlace({ActivityType::PAINTING_BRUSH, PersonagePosition::STAY, 3}) {}
 
   Ref<DollTransparentBrush> dollBrush;
 
@@ -62,8 +61,7 @@ class PencilDrawingPlaceController : public DrawingPlace {
   static constexpr float kDrawingSeconds = 5, kWishSeconds = 10;
 
   PencilDrawingPlaceController()
-      : DrawingPlace(ActivityType::PAPER_PENCIL,
-                     {ActivityType::PAPER_PENCIL, PersonagePosition::SIT, kWishSeconds - kDrawingSeconds}) {}
+      : DrawingPlace({ActivityType::PAPER_PENCIL, PersonagePosition::SIT, kWishSeconds - kDrawingSeconds}) {}
 
  private:
   void OnEnabled() override;
