@@ -45,6 +45,8 @@ constexpr std::array kVisits{
     Visit{"IceCreamCreation", "IceCreamCreation"},
     Visit{"Snake", "Snake"},
     Visit{"WaterSlide", "WaterSlide"},
+    Visit{"DJGame", "DJGame"},
+    Visit{"DJWinterGame", "DJWinterGame"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
@@ -115,6 +117,7 @@ const std::vector<SeldomStored> kSeldomStored{
     {"StackJump", "STACK_JUMP_TUTORIAL", 1},
     {"StackJump", "STACK_JUMP_RECORD", 12},
     {"Snake", "SnakeCount", 20},
+    {"DJGame", "DjGame_Score_Track_0", R"({"Scores":[{"OwnerName":"Pippa","Result":120}]})"},
 };
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {

@@ -1,0 +1,136 @@
+// The DJ game, played from the dance club's booth: a child who taps every note as it lands on its pad (and once, on
+// purpose, an empty pad), and one who only listens. Both are paid, both leave a score on the board of the track that
+// played, and both come back to the booth. The winter stage plays the same.
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+constexpr char kClub[] = "DanceClubLocation", kDiamonds[] = "ResourceCount-Diamonds";
+constexpr char kBooth[] = "EntryPointController:nextCabinet=DJ";
+constexpr float kOnThePad = 0.35f;  // units above a pad's middle at which she taps a falling note
+
+// The boards of the four tracks that hold a score.
+std::vector<int> BoardsWithScores(Player& child) {
+  std::vector<int> boards;
+  for (int track = 0; track < 4; ++track) {
+    if (!child.Setting("DjGame_Score_Track_" + std::to_string(track)).IsNull()) boards.push_back(track);
+  }
+  return boards;
+}
+
+class DJGamePlay : public testing::Test {
+ protected:
+  // Through the club to the booth's mat, and the doll onto it.
+  void EnterFromTheClub() {
+    child.Tap("Clubs/Dance");
+    child.Until(kClub);
+    child.Wait(2);
+    child.Bring("PersonageActivity", kBooth);
+    child.Until("DJGame");
+  }
+
+  // Taps each note as it reaches its pad, lifting the finger a frame later. Once the meter shows x4 she taps an empty
+  // pad, and sees the meter start again at x1. Ends when the panel comes.
+  void TapEveryNote() {
+    std::set<int64_t> tapped;
+    bool missed = false;
+    const std::vector<SeenNode> pads = child.FindAll("NoteButton");
+    ASSERT_EQ(pads.size(), 3u);
+    while (!child.Sees("Double/Button")) {
+      bool pressed = false;
+      for (const SeenNode& note : child.FindAll("SoundItem")) {
+        if (tapped.contains(note.id)) continue;
+        const SeenNode& pad =
+            *std::ranges::min_element(pads, {}, [&](const SeenNode& p) { return std::abs(p.world.x - note.world.x); });
+        if (note.world.y > pad.world.y + kOnThePad) continue;
+        tapped.insert(note.id);
+        child.Press(pad.screen);
+        child.Lift();
+        pressed = true;
+      }
+      if (!missed && Level() == "x4" && PadIsEmpty(pads[1])) {
+        missed = true;
+        child.Tap(pads[1].screen);
+        child.Wait(0.3);
+        EXPECT_EQ(Level(), "x1");
+      }
+      if (!pressed) child.Wait(1.0 / 60);
+    }
+    EXPECT_TRUE(missed) << "the meter never reached x4";
+    EXPECT_GT(tapped.size(), 40u);
+  }
+
+  // No note is in the pad's zone, nor about to enter it.
+  bool PadIsEmpty(const SeenNode& pad) {
+    return std::ranges::none_of(child.FindAll("SoundItem"), [&](const SeenNode& note) {
+      return std::abs(note.world.x - pad.world.x) < 1.5f && note.world.y < pad.world.y + 3;
+    });
+  }
+  std::string Level() { return child.Find("Meter/Level/Text").text; }
+  int64_t Score() { return std::stoll(child.Find("ScorePanel/Text").text); }
+
+  // Leaves the panel as a child does, and finds the doll at the booth's mat.
+  void BackToTheBooth() {
+    child.WaitFor(
+        "the club",
+        [&] {
+          for (const char* exit : {"Accept", "Leave"}) {
+            if (child.Scene() == "DJGame" && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+          }
+          return child.Scene() == kClub;
+        },
+        30);
+    child.Wait(1.5);
+    const float x = child.Find(kBooth).world.x;
+    EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {
+      return doll.visible && std::abs(doll.world.x - x) < 2;
+    }));
+  }
+
+  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
+};
+
+TEST_F(DJGamePlay, EveryNoteTappedReachesTheTopLevelAndPaysThirty) {
+  EnterFromTheClub();
+  EXPECT_FALSE(child.Sees("ScorePanel"));
+  child.WaitForEvent("sound", "zumclub_44");
+  child.Wait(0.5);
+  EXPECT_TRUE(child.Sees("ScorePanel"));
+  TapEveryNote();
+  const int64_t score = Score();
+  EXPECT_GT(score, 1000);
+  EXPECT_EQ(child.FindAll("DjGameWinPanel").size(), 1u);
+  EXPECT_EQ(child.Setting(kDiamonds), 130);
+  const std::vector<int> boards = BoardsWithScores(child);
+  ASSERT_EQ(boards.size(), 1u);
+  EXPECT_THAT(child.Setting("DjGame_Score_Track_" + std::to_string(boards[0])).Text(),
+              testing::HasSubstr("\"Result\":" + std::to_string(score)));
+  BackToTheBooth();
+}
+
+TEST_F(DJGamePlay, ANoteLeftAloneIsMissedAndStillTheGamePaysThirty) {
+  EnterFromTheClub();
+  child.WaitForEvent("sound", "zumclub_44");
+  child.WaitForEvent("sound", "SFX_3D_layout_click");  // the first note passes its pad
+  EXPECT_EQ(Level(), "x1");
+  child.WaitToSee("Double/Button", 60);
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(child.Setting(kDiamonds), 130);
+  ASSERT_EQ(BoardsWithScores(child).size(), 1u);
+  BackToTheBooth();
+}
+
+TEST(DJWinterPlay, TheWinterStagePlaysToItsEndAndPays) {
+  Player child({.scene = "DJWinterGame", .settings = {{kDiamonds, 100}}});
+  child.WaitForEvent("sound", "zumclub_44");
+  child.WaitToSee("Double/Button", 60);
+  EXPECT_EQ(child.Setting(kDiamonds), 130);
+  EXPECT_EQ(BoardsWithScores(child).size(), 1u);
+}
+
+}  // namespace
