@@ -176,7 +176,7 @@ TEST_F(DrawClubPuzzles, TheColoursInOrderSignLeavesTheClub) {
   child.LookAt("ColorsInOrderSign");
   EXPECT_EQ(child.Find("RoomEnterController")["_scene"].Text(), "ColorsInOrder");
   child.Tap("ColorsInOrderSign");
-  child.Until("None", 10);
+  child.Until("ColorsInOrder", 10);
 }
 
 }  // namespace
