@@ -17,7 +17,7 @@ const GameVisit kVisits[] = {
     {"SportClubLocation", "TRAMPOLINE", "StackJump"},   {"SportClubLocation", "FOOTBALL", "Soccer"},
     {"WaterClubLocation", "WATER_GUN", "WaterGun"},     {"WaterClubLocation", "ICE_CREAM", "IceCreamCreation"},
     {"WaterClubLocation", "VOLLEYBALL", "Volleyball"},  {"WaterClubLocation", "SNAKE", "Snake"},
-    {"WaterClubLocation", "WATER_SLIDE", "WaterSlide"},
+    {"WaterClubLocation", "WATER_SLIDE", "WaterSlide"}, {"DrawClubLocation", "COLOR_PUZZLE2", "ColorsInOrder2"},
 };
 
 // Offline, so that nobody asks her for a rating.

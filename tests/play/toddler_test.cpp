@@ -47,6 +47,8 @@ constexpr std::array kVisits{
     Visit{"WaterSlide", "WaterSlide"},
     Visit{"DJGame", "DJGame"},
     Visit{"DJWinterGame", "DJWinterGame"},
+    Visit{"ColorsInOrder", "ColorsInOrder"},
+    Visit{"ColorsInOrder2", "ColorsInOrder2"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
