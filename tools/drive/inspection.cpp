@@ -60,7 +60,8 @@ Data ListSounds(const Data&) {
                                     {"node", node->Path()},
                                     {"loop", source->loop},
                                     {"paused", source->IsPaused()},
-                                    {"gain", silenced ? 0 : source->Gain()}});
+                                    {"gain", silenced ? 0 : source->Gain()},
+                                    {"time", source->Position()}});
     }
   }
   return Data::Map{{"sounds", std::move(sounds)}};
