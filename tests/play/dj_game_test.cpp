@@ -125,9 +125,21 @@ TEST_F(DJGamePlay, ANoteLeftAloneIsMissedAndStillTheGamePaysThirty) {
   BackToTheBooth();
 }
 
-TEST(DJWinterPlay, TheWinterStagePlaysToItsEndAndPays) {
+// How far the DJ's tune has played.
+double TuneTime(Player& child) {
+  for (const HeardSound& sound : child.Sounds()) {
+    if (sound.name.starts_with("DJ ")) return sound.time;
+  }
+  return -1;
+}
+
+TEST(DJWinterPlay, TheWinterStagePlaysItsTuneToTheEndAndPays) {
   Player child({.scene = "DJWinterGame", .settings = {{kDiamonds, 100}}});
   child.WaitForEvent("sound", "zumclub_44");
+  const double started = TuneTime(child);
+  EXPECT_GE(started, 0);
+  child.Wait(2);
+  EXPECT_NEAR(TuneTime(child) - started, 2, 0.05);
   child.WaitToSee("Double/Button", 60);
   EXPECT_EQ(child.Setting(kDiamonds), 130);
   EXPECT_EQ(BoardsWithScores(child).size(), 1u);

@@ -155,7 +155,7 @@ std::vector<HeardSound> Player::Sounds() {
   std::vector<HeardSound> sounds;
   for (const Data& sound : answer["sounds"].Items()) {
     sounds.push_back({sound["name"].Text(), sound["node"].Text(), sound["loop"].Bool(), sound["paused"].Bool(),
-                      sound["gain"].Number()});
+                      sound["gain"].Number(), sound["time"].Number()});
   }
   return sounds;
 }

@@ -55,6 +55,7 @@ struct HeardSound {
   std::string name, node;
   bool loop = false, paused = false;
   double gain = 0;  // 0 when muted or paused
+  double time = 0;  // seconds into the clip
 };
 
 struct SeenEvent {
