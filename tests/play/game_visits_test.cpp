@@ -12,12 +12,19 @@ struct GameVisit {
 };
 
 const GameVisit kVisits[] = {
-    {"SportClubLocation", "BOWLING", "Bowling"},        {"SportClubLocation", "HOOPS", "Hoops"},
-    {"SportClubLocation", "TENNIS", "Tennis"},          {"SportClubLocation", "GYMNASTICS", "Gymnastics"},
-    {"SportClubLocation", "TRAMPOLINE", "StackJump"},   {"SportClubLocation", "FOOTBALL", "Soccer"},
-    {"WaterClubLocation", "WATER_GUN", "WaterGun"},     {"WaterClubLocation", "ICE_CREAM", "IceCreamCreation"},
-    {"WaterClubLocation", "VOLLEYBALL", "Volleyball"},  {"WaterClubLocation", "SNAKE", "Snake"},
-    {"WaterClubLocation", "WATER_SLIDE", "WaterSlide"}, {"DrawClubLocation", "COLOR_PUZZLE2", "ColorsInOrder2"},
+    {"SportClubLocation", "BOWLING", "Bowling"},
+    {"SportClubLocation", "HOOPS", "Hoops"},
+    {"SportClubLocation", "TENNIS", "Tennis"},
+    {"SportClubLocation", "GYMNASTICS", "Gymnastics"},
+    {"SportClubLocation", "TRAMPOLINE", "StackJump"},
+    {"SportClubLocation", "FOOTBALL", "Soccer"},
+    {"WaterClubLocation", "WATER_GUN", "WaterGun"},
+    {"WaterClubLocation", "ICE_CREAM", "IceCreamCreation"},
+    {"WaterClubLocation", "VOLLEYBALL", "Volleyball"},
+    {"WaterClubLocation", "SNAKE", "Snake"},
+    {"WaterClubLocation", "WATER_SLIDE", "WaterSlide"},
+    {"DrawClubLocation", "COLOR_PUZZLE2", "ColorsInOrder2"},
+    {"DanceClubLocation", "DJ", "DJGame"},
 };
 
 // Offline, so that nobody asks her for a rating.
