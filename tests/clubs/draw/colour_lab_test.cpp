@@ -67,14 +67,18 @@ TEST_F(ColourLab, TwoBoxesMixIntoTheRootMeanSquare) {
 }
 
 TEST_F(ColourLab, AFullBottleIsNotFilledAgainAndAnEmptyOneGivesWhite) {
+  const auto button = Named<ColorMixerMachineActivity>("Mixer/Button");
+  const auto clicks = [] { return std::ranges::count(Recorded("sound"), ColorMixerMachineActivity::kIdleClick); };
+  Tap(At(button));
+  EXPECT_EQ(clicks(), 1) << "with no bottle on the stand it only clicks";
   MixRedAndBlue();
   const Color mixed = Bottle("EmptyBottle1")->PaintColor();
-  const auto button = Named<ColorMixerMachineActivity>("Mixer/Button");
   Tap(At(button));  // only clears its mark
   Tap(At(button));
   RunSeconds(0.3);
   EXPECT_THAT(Bottle("EmptyBottle1")->PaintColor(), NearColor(mixed));
   EXPECT_FALSE(Mixer()->line->IsActive());
+  EXPECT_EQ(clicks(), 2) << "nor does a full bottle start it";
   Put("EmptyBottle2", Place("Mixer/LeftBox"));
   EXPECT_THAT(Mixer()->LeftBoxColor(), NearColor(kWhite));
   // Away from the stand, the light goes out and the button takes no taps.

@@ -276,6 +276,9 @@ TEST_F(Juicer, ItPoursOnlyIntoAGlassAndStopsByItselfOrWhenTold) {
   EXPECT_FALSE(button->IsCanUsed());
   RunSeconds(2);
   EXPECT_FALSE(Pours());
+  Tap(At(button));
+  EXPECT_FALSE(Pours());
+  EXPECT_EQ(Count("SFX_machine_button_idle"), 1) << "without a glass it only clicks";
 }
 
 TEST_F(Juicer, StoppingItLeavesAnotherPourGoing) {

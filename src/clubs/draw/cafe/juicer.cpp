@@ -21,6 +21,12 @@ void JuiserActiivity::Action(Ref<ActivityTaker> taker) {
   playRoutine = Tween::After(this, kPourSeconds, [this] { BreakAction(nullptr); });
 }
 
+// With no glass under the spout, the button only clicks.
+void JuiserActiivity::OnTouchUp() {
+  if (IsTouched() && !IsCanUsed()) LocationSounds::PlaySound("SFX_machine_button_idle");
+  StationaryActivity::OnTouchUp();
+}
+
 void JuiserActiivity::BreakAction(Ref<ActivityTaker> taker) {
   StationaryActivity::BreakAction(taker);
   playRoutine.Kill();

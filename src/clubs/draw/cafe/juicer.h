@@ -33,6 +33,7 @@ class JuiserActiivity : public StationaryActivity {
   bool IsCanUsed() override { return controller->IsHasGlass(); }
 
  private:
+  void OnTouchUp() override;
   Ref<DistanceSoundVolumeController> distanceSoundVolumeController;  // without one it pours in silence
   Ref<JuiserController> controller;
   Tween playRoutine;  // the stop to come

@@ -65,11 +65,17 @@ void ColorMixerMachineActivity::OnEnabled() {
   Listen(EmptyBottleActivity::endBottleDrag, [this] { controller->HintOn(false); });
 }
 
+// With no bottle to fill, the button only clicks.
+void ColorMixerMachineActivity::OnTouchUp() {
+  if (IsTouched() && !IsCanUsed()) LocationSounds::PlaySound(kIdleClick);
+  StationaryActivity::OnTouchUp();
+}
+
 // The tap mark stays after it stops by itself, so the next tap only clears it.
 void ColorMixerMachineActivity::Action(Ref<ActivityTaker> taker) {
   StationaryActivity::Action(taker);
   const Ref<EmptyBottleController> bottle = controller->TargetBottleController();
-  if (!bottle || bottle->IsFull()) return;
+  if (!bottle || bottle->IsFull()) return void(LocationSounds::PlaySound(kIdleClick));
   delayStopRoutine.Kill();
   controller->MixColors();
   controller->MachineOn(true);

@@ -54,6 +54,7 @@ class ColorMixerMachineActivity : public StationaryActivity {
   AUTHORED(ColorMixerMachineActivity, StationaryActivity, controller);
 
   static constexpr float kRunSeconds = 0.2f;
+  static constexpr char kIdleClick[] = "SFX_machine_button_idle";  // a tap that cannot start it
 
   void Action(Ref<ActivityTaker> taker) override;
   void BreakAction(Ref<ActivityTaker> taker) override;
@@ -63,6 +64,7 @@ class ColorMixerMachineActivity : public StationaryActivity {
 
  private:
   void OnEnabled() override;
+  void OnTouchUp() override;
 
   Tween delayStopRoutine;
 };
