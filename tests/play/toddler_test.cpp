@@ -49,6 +49,7 @@ constexpr std::array kVisits{
     Visit{"DJWinterGame", "DJWinterGame"},
     Visit{"ColorsInOrder", "ColorsInOrder"},
     Visit{"ColorsInOrder2", "ColorsInOrder2"},
+    Visit{"DanceBattle", "DanceBattle"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},

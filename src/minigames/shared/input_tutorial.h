@@ -14,7 +14,7 @@ class InputTutorial : public Component {
   void ClearAll();
 
  private:
-  Vec3 _fingerScale{0.5f};
+  Vec3 _fingerScale{0.5f, 0.5f, 0};
   std::vector<Owned<QEL_Tutorials::FingerTutorial>> _fingerTutorials;
 };
 

@@ -1,0 +1,120 @@
+// The dance battle, entered from the dance club's stage: a quick child who reads each card and taps its moves (both
+// at once, with two fingers, when a card asks for two) beats the club's dancer for 30 diamonds; one who only watches
+// loses and is paid 10. Both come back to the battle's mat in the club.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+constexpr char kClub[] = "DanceClubLocation", kDiamonds[] = "ResourceCount-Diamonds";
+constexpr char kMat[] = "EntryPointController:nextCabinet=DANCE_BATTLE";
+constexpr double kScrollSeconds = 0.4;  // for the row to bring up the next card
+constexpr float kHalfACard = 90;        // pixels, at 1280x720
+
+class DanceBattlePlay : public testing::Test {
+ protected:
+  void EnterFromTheClub() {
+    child.Tap("Clubs/Dance");
+    child.Until(kClub);
+    child.Wait(2);
+    child.Bring("PersonageActivity", kMat);
+    child.Until("DanceBattle");
+  }
+
+  // The move icons of the card that stands at the front of her row, as the screen shows them: those within half a
+  // card of the row's front.
+  std::vector<std::string> CurrentCard() {
+    const float front = child.Find("PlayerRow/Origin").screen.x;
+    std::vector<std::string> moves;
+    for (const SeenNode& icon : child.FindAll("Image:path=PlayerRow/Origin/Content")) {
+      if (icon.path.ends_with("/Icons/Icon") && std::abs(icon.screen.x - front) < kHalfACard)
+        moves.push_back(icon["picture"].Text());
+    }
+    return moves;
+  }
+
+  // The button that shows this move, wherever the shuffles have put it.
+  SeenNode ButtonOf(const std::string& move) {
+    for (const SeenNode& button : child.FindAll("InputAction")) {
+      if (child.Find("Image:path=" + button.path + "/Icon")["picture"].Text() == move) return button;
+    }
+    ADD_FAILURE() << "no button shows " << move;
+    return {};
+  }
+
+  // Leaves the panel as a child does, and finds the doll at the battle's mat.
+  void BackToTheMat() {
+    child.WaitFor(
+        "the club",
+        [&] {
+          for (const char* exit : {"Accept", "Leave"}) {
+            if (child.Scene() == "DanceBattle" && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+          }
+          return child.Scene() == kClub;
+        },
+        30);
+    child.Wait(1.5);
+    const float x = child.Find(kMat).world.x;
+    EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {
+      return doll.visible && std::abs(doll.world.x - x) < 2;
+    }));
+  }
+
+  int Score(const char* panel) { return std::stoi(child.Find(std::string(panel) + "/Score").text); }
+
+  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
+};
+
+TEST_F(DanceBattlePlay, AQuickDancerWinsWithTwoFingersOnTheDoubleCards) {
+  EnterFromTheClub();
+  child.WaitForEvent("sound", "zumclub_42");
+  int doubles = 0;
+  bool tookTime = false;
+  while (!child.Sees("DanceBattleWinPanel") && !child.Sees("DanceBattleLosePanel")) {
+    if (!child.Sees("Moves")) {
+      child.Wait(0.2);
+      continue;
+    }
+    if (!tookTime && child.Sees("Bonus") && child.Find("Bonus").world.y > -1) {
+      child.Tap(child.Find("Bonus"));
+      tookTime = true;
+    }
+    const std::vector<std::string> moves = CurrentCard();
+    if (moves.size() == 2) {
+      child.Press(ButtonOf(moves[0]), 0);
+      child.Press(ButtonOf(moves[1]), 1);
+      child.Lift(0);
+      child.Lift(1);
+      ++doubles;
+    } else if (moves.size() == 1) {
+      child.Tap(ButtonOf(moves[0]));
+    }
+    child.Wait(kScrollSeconds);
+  }
+  EXPECT_GT(doubles, 0) << "no card asked for two moves";
+  EXPECT_TRUE(child.Happened("sound", "zumclub_43"));
+  EXPECT_TRUE(tookTime && child.Happened("sound", "SFX_take_time_up"));
+  EXPECT_FALSE(child.Happened("sound", "SFX_move_buttons")) << "every answer was right";
+  EXPECT_TRUE(child.Sees("DanceBattleWinPanel"));
+  EXPECT_GT(Score("PlayerScore"), Score("EnemyScore"));
+  EXPECT_EQ(child.Setting(kDiamonds), 130);
+  BackToTheMat();
+}
+
+TEST_F(DanceBattlePlay, OneWhoOnlyWatchesIsShownTheMovesAndLoses) {
+  EnterFromTheClub();
+  child.WaitForEvent("sound", "zumclub_42");
+  child.WaitToSee("Finger", 5);
+  child.WaitForEvent("sound", "SFX_dislike_end", 70);
+  EXPECT_EQ(child.Setting(kDiamonds), 110) << "paid when the time is up";
+  EXPECT_FALSE(child.Sees("DanceBattleLosePanel"));
+  EXPECT_FALSE(child.Sees("Finger"));
+  child.WaitToSee("DanceBattleLosePanel", 5);
+  EXPECT_EQ(Score("PlayerScore"), 0);
+  EXPECT_EQ(child.FindAll("DanceBattleLosePanel").size(), 1u);
+  BackToTheMat();
+}
+
+}  // namespace
