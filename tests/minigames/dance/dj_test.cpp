@@ -135,3 +135,28 @@ TEST_F(DJWinterScene, InTheWinterEventTheGamePaysTwentySnowflakesAndShowsTheWint
 
 }  // namespace
 }  // namespace DanceClub::DJGame
+
+namespace DanceClub::DJGame {
+namespace {
+
+TEST(DJTimeline, EntriesDueTogetherGoOutOnSuccessiveFramesAndOneLeftBehindOnTheNext) {
+  LoadTestScene(R"([{node: Game, TrackManager: {OffsetTime: 1, track: [{Track: {Sound: DJ Neon Tune, LoopCount: 1,
+      SoundsSettings: [{Type: First, Time: 2}, {Type: Second, Time: 2}, {Type: Third, Time: 2}, {Type: None, Time: 1}]}}]}}])",
+                "minigames/dance/dj");
+  const Ref<TrackManager> tracks = World::Find<TrackManager>();
+  std::vector<std::pair<int64_t, LineType>> fired;
+  tracks->SetClip.Add(tracks, [&](LineType type, float) { fired.emplace_back(Clock::Frame(), type); });
+  EXPECT_EQ(tracks->Init(), 0);
+  RunSeconds(1);  // the clock started at 0.9 s
+  EXPECT_TRUE(fired.empty());
+  RunSeconds(0.5);
+  ASSERT_EQ(fired.size(), 4u);
+  constexpr std::array kLanes{LineType::First, LineType::Second, LineType::Third, LineType::None};
+  for (int entry = 0; entry < 4; ++entry) {
+    EXPECT_EQ(fired[entry].first, fired[0].first + entry);
+    EXPECT_EQ(fired[entry].second, kLanes[entry]);
+  }
+}
+
+}  // namespace
+}  // namespace DanceClub::DJGame
