@@ -25,6 +25,7 @@ const GameVisit kVisits[] = {
     {"WaterClubLocation", "WATER_SLIDE", "WaterSlide"},
     {"DrawClubLocation", "COLOR_PUZZLE2", "ColorsInOrder2"},
     {"DanceClubLocation", "DJ", "DJGame"},
+    {"DrawClubLocation", "COLOR_PUZZLE", "WaterColorSort"},
 };
 
 // Offline, so that nobody asks her for a rating.

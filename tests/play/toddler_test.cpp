@@ -50,6 +50,7 @@ constexpr std::array kVisits{
     Visit{"ColorsInOrder", "ColorsInOrder"},
     Visit{"ColorsInOrder2", "ColorsInOrder2"},
     Visit{"DanceBattle", "DanceBattle"},
+    Visit{"WaterColorSort", "WaterColorSort"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
