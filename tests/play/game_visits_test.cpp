@@ -25,6 +25,7 @@ const GameVisit kVisits[] = {
     {"WaterClubLocation", "WATER_SLIDE", "WaterSlide"},
     {"DrawClubLocation", "COLOR_PUZZLE2", "ColorsInOrder2"},
     {"DanceClubLocation", "DJ", "DJGame"},
+    {"DanceClubLocation", "DANCE_BATTLE", "DanceBattle"},
     {"DrawClubLocation", "COLOR_PUZZLE", "WaterColorSort"},
 };
 
