@@ -16,7 +16,9 @@ void FinalSceneController2::OnEnabled() {
   gameStateController->gameFinished.Add(this, [this] { StartRoutine(ShowPanel()); });
 }
 
-void FinalSceneController2::OnDisabled() { gameStateController->gameFinished.Remove(this); }
+void FinalSceneController2::OnDisabled() {
+  if (gameStateController) gameStateController->gameFinished.Remove(this);
+}
 
 Routine FinalSceneController2::ShowPanel() {
   co_await Seconds(kPanelDelay);
