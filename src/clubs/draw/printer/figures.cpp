@@ -126,51 +126,18 @@ void CoilActivity::PlayStartDragSound() { LocationSounds::PlayActionSound(Action
 
 void CoilActivity::PlayEndDragSound() { LocationSounds::PlayActionSound(ActionsTypes::PLASTIC_ITEM_PUT_ON); }
 
-// Only its place lets go of it: it keeps its running glides.
+// It keeps its running glides.
 void CoilActivity::OnDragStart() {
-  if (!IsTouched() || !IsCanMove) return;
-  isThisObject = true;
-  PostEventStartDrag();
-  if (currentTaker) {
-    currentTaker->BreakAction(this);
-    currentTaker = nullptr;
-    BackRotation();
-    BackLayer();
-    isStandedOnTaker = false;
-  }
-  GetNode()->SetParent(nullptr);
+  if (!LiftOffPlace()) return;
   UpLayerForDrag();
   SetMaskInteraction(Masking::None);
   PlayStartDragSound();
 }
 
 void CoilActivity::Action(Ref<ActivityTaker> taker) {
-  if (taker->takerType != TakerType::PRINTER_MACHINE) return ItemShelfActivity::Action(taker);
+  if (taker->takerType != OwnPlace()) return ItemShelfActivity::Action(taker);
   MovableActivity::Action(taker);
   isStandedOnTaker = true;
-}
-
-void CoilActivity::GlideToSlot(Ref<ItemPosition> slot) {
-  if (!slot) return void(MoveOnPosition(startPosition));
-  slot->Item = GetNode();
-  MoveOnTargetPos(slot->GetNode(), 0);
-}
-
-void CoilActivity::BreakAction(Ref<ActivityTaker> taker) {
-  if (!taker || taker->takerType != TakerType::PRINTER_MACHINE) return ItemShelfActivity::BreakAction(taker);
-  currentTaker = nullptr;
-  GetNode()->SetParent(startParent);
-  BackRotation();
-  BackLayer();
-  if (shelfItemsHolderController) GlideToSlot(shelfItemsHolderController->FindFreePosition());
-  isStandedOnTaker = false;
-}
-
-void CoilActivity::BackOnStart() {
-  GetNode()->SetParent(startParent);
-  if (!shelfItemsHolderController) return;
-  Ref<ItemPosition> slot = shelfItemsHolderController->TryToFindOldPosition(GetNode());
-  GlideToSlot(slot ? slot : shelfItemsHolderController->FindFreePosition());
 }
 
 }  // namespace Location::DrawClub

@@ -2,9 +2,9 @@
 // filament.
 #pragma once
 
+#include "clubs/draw/items/shelf_return.h"
 #include "engine/render/sprite.h"
 #include "hub/items/game_places.h"
-#include "hub/items/shelves.h"
 
 namespace Location::DrawClub {
 
@@ -82,24 +82,21 @@ class CoilController : public AStartTakerInializator {
   Color coilColor = kWhite;
 };
 
-// Off the printer it goes back to a free slot of its shelf. Elsewhere it is a shelf item like any other.
-class CoilActivity : public ItemShelfActivity {
+// The printer is its own place.
+class CoilActivity : public ShelfReturnActivity {
  public:
-  AUTHORED(CoilActivity, ItemShelfActivity, controller, shelfItemsHolderController);
+  AUTHORED(CoilActivity, ShelfReturnActivity, controller);
 
   void Action(Ref<ActivityTaker> taker) override;
-  void BreakAction(Ref<ActivityTaker> taker) override;
   void OnDragStart() override;
   void PlayStartDragSound() override;
   void PlayEndDragSound() override;
-  void BackOnStart() override;
 
  private:
   void OnFirstFrame() override;
-  void GlideToSlot(Ref<ItemPosition> slot);
+  TakerType OwnPlace() const override { return TakerType::PRINTER_MACHINE; }
 
   Ref<CoilController> controller;
-  Ref<ShelfItemsHolderController> shelfItemsHolderController;  // none: it stays where it is left
 };
 
 }  // namespace Location::DrawClub

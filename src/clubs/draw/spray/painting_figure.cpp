@@ -15,18 +15,8 @@ void PaintingFigureController::ActivatePainting(bool on) {
   on ? paintingProcess->StartPaint() : paintingProcess->FinishPaint();
 }
 
-// Only its place lets go of it: its own break, which would send it back to the shelf, does not run.
 void PaintingFigureActivity::OnDragStart() {
-  if (!IsTouched() || !IsCanMove) return;
-  isThisObject = true;
-  PostEventStartDrag();
-  if (currentTaker) {
-    std::exchange(currentTaker, nullptr)->BreakAction(this);
-    BackRotation();
-    BackLayer();
-    isStandedOnTaker = false;
-  }
-  GetNode()->SetParent(nullptr);
+  if (!LiftOffPlace()) return;
   controller->FinishColor();
   UpLayerForDrag();
   Tween::KillAll(GetNode());
@@ -34,36 +24,10 @@ void PaintingFigureActivity::OnDragStart() {
 }
 
 void PaintingFigureActivity::Action(Ref<ActivityTaker> taker) {
-  if (taker->takerType != TakerType::PAINTER_TABLE) return ItemShelfActivity::Action(taker);
+  if (taker->takerType != OwnPlace()) return ItemShelfActivity::Action(taker);
   MovableActivity::Action(taker);
   controller->SetBounds();
   isStandedOnTaker = true;
-}
-
-// Taken off the table, it goes to the first free slot of its shelf, not necessarily its own.
-void PaintingFigureActivity::BreakAction(Ref<ActivityTaker> taker) {
-  if (!taker || taker->takerType != TakerType::PAINTER_TABLE) return ItemShelfActivity::BreakAction(taker);
-  currentTaker = nullptr;
-  GetNode()->SetParent(startParent);
-  BackRotation();
-  BackLayer();
-  isStandedOnTaker = false;
-  if (shelfItemsHolderController) BackToShelf(false);
-}
-
-void PaintingFigureActivity::BackOnStart() {
-  GetNode()->SetParent(startParent);
-  if (shelfItemsHolderController) BackToShelf(true);
-}
-
-void PaintingFigureActivity::BackToShelf(bool own_slot_first) {
-  const Ref<ItemPosition> own = own_slot_first ? shelfItemsHolderController->TryToFindOldPosition(GetNode()) : nullptr;
-  const Ref<ItemPosition> slot = own ? own : shelfItemsHolderController->FindFreePosition();
-  if (!slot) return ResetPos();
-  shelfItemsHolderController->FreePosition(GetNode());
-  slot->Item = GetNode();
-  MoveOnTargetPos(slot->GetNode(), 0);
-  controller->FinishColor();
 }
 
 void PaintingFigureActivity::PlayStartDragSound() {

@@ -2,9 +2,9 @@
 // shelf's first free slot when taken off it.
 #pragma once
 
+#include "clubs/draw/items/shelf_return.h"
 #include "clubs/draw/spray/painting_process.h"
 #include "hub/items/game_places.h"
-#include "hub/items/shelves.h"
 
 namespace Location::DrawClub {
 
@@ -25,24 +25,21 @@ class PaintingFigureController : public AStartTakerInializator {
   Ref<PaintingProcess> paintingProcess;
 };
 
-// On a doll, a shelf or in a basket it is any shelf item; the painter table is its own.
-class PaintingFigureActivity : public ItemShelfActivity {
+// The painter table is its own place.
+class PaintingFigureActivity : public ShelfReturnActivity {
  public:
-  AUTHORED(PaintingFigureActivity, ItemShelfActivity, controller, shelfItemsHolderController);
+  AUTHORED(PaintingFigureActivity, ShelfReturnActivity, controller);
 
   void Action(Ref<ActivityTaker> taker) override;
-  void BreakAction(Ref<ActivityTaker> taker) override;
   void OnDragStart() override;
   void PlayStartDragSound() override;
   void PlayEndDragSound() override;
-  void BackOnStart() override;
 
   Ref<PaintingFigureController> controller;
-  Ref<ShelfItemsHolderController> shelfItemsHolderController;  // optional
 
  private:
-  // Into its own slot if it still has one, else the first free one; failing both, home.
-  void BackToShelf(bool own_slot_first);
+  TakerType OwnPlace() const override { return TakerType::PAINTER_TABLE; }
+  void OnShelved() override { controller->FinishColor(); }
 };
 
 // The table that a figure stands on to be sprayed.
