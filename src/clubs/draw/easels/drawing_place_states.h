@@ -1,4 +1,5 @@
-// What a doll does on leaving any of the three easels: she steps off beside it and soon walks on.
+// What a doll does on leaving any of the three easels, where she steps off beside it and soon walks on, and on
+// putting down any of their tools.
 #pragma once
 
 #include "hub/items/states/doll_state.h"
@@ -8,6 +9,11 @@ namespace Location::DrawClub {
 class DrawingPlaceBreakTakerState : public ATakerState {
  public:
   void Play(Ref<ActivityTaker> place) override;
+};
+
+class ToolBreakActivityState : public AActivityState {
+ public:
+  void Play(Ref<MovableActivity> tool) override;
 };
 
 }  // namespace Location::DrawClub

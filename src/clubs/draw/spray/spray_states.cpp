@@ -29,15 +29,7 @@ class SprayActivityState : public AActivityState {
   }
 };
 
-class SprayBreakActivityState : public AActivityState {
-  void Play(Ref<MovableActivity>) override {
-    HideCloud();
-    WishLater();
-    PutDown();
-    Idle();
-    WalkAfter(2, 4);
-  }
-};
+using SprayBreakActivityState = ToolBreakActivityState;
 
 ITEM_STATES(SprayActivityState, SprayBreakActivityState, PAINTING_SPRAY);
 

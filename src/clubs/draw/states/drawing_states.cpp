@@ -24,6 +24,14 @@ void DrawingPlaceBreakTakerState::Play(Ref<ActivityTaker> place) {
   WalkAfter(2, 4);
 }
 
+void ToolBreakActivityState::Play(Ref<MovableActivity>) {
+  HideCloud();
+  WishLater();
+  PutDown();
+  Idle();
+  WalkAfter(2, 4);
+}
+
 namespace {
 
 using enum ActivityType;
@@ -57,16 +65,6 @@ class PaperPencilActivityState : public AActivityState {
   }
 };
 
-// Both tools are put down alike.
-class ToolBreakActivityState : public AActivityState {
-  void Play(Ref<MovableActivity>) override {
-    HideCloud();
-    WishLater();
-    PutDown();
-    Idle();
-    WalkAfter(2, 4);
-  }
-};
 using BrushBreakActivityState = ToolBreakActivityState;
 using PaperPencilBreakActivityState = ToolBreakActivityState;
 
