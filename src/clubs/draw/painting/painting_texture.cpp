@@ -96,14 +96,6 @@ void PaintingTexture::WriteSquare(std::span<const Pixel> block) {
   _texture->Write({_startX, _startY}, {_finishX - _startX, _finishY - _startY}, block);
 }
 
-bool PaintingTexture::IsCounted() {
-  if (_percent * float(_countResultPixels) <= float(_currentPixels)) {
-    Finish();
-    return true;
-  }
-  return _currentPixels >= _countResultPixels;
-}
-
 void PaintingTexture::Finish() {
   Log::Info("PAINT FROM TRANSPARENT FINISHED!!!");
   _finishPaintPercent = true;
@@ -333,7 +325,7 @@ void TransparentTextureController::RestartTextuteWithColorChanging(Asset<Picture
 // --- The canvas's strokes
 
 void PaintingProcessVariant::Init(Ref<Node>, Ref<PaintingTexture> painter) {
-  paintingTexture = std::move(painter);
+  paintingTexture = painter;
   paintingTexture->ClearFinished();
   paintingTexture->ResetColouredPixels();
   paintingTexture->SetRadius(kBrushRadius);

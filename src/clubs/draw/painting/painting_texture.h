@@ -83,7 +83,6 @@ class PaintingTexture : public Component {
   Pixel& InSquare(std::vector<Pixel>& block, int i, int j) const {
     return block[size_t(j - _startY) * (_finishX - _startX) + (i - _startX)];
   }
-  bool IsCounted();  // after a texel has been counted: whether that finished the painting, or all is counted
   void Finish();
   size_t Index(int x, int y) const { return size_t(x) + size_t(y) * _texture->Width(); }
   bool ReadyToStroke() const;
