@@ -131,12 +131,13 @@ void Flask::SavePositions() {
   _selectedPosition = _hiddenPosition + kRaise;
 }
 
-void Flask::MarkAsSelected() { Raise(_selectedPosition, _selectedSortingOrder); }
-void Flask::MarkAsNotSelected() { Raise(_hiddenPosition, _notSelectedSortingOrder); }
+void Flask::MarkAsSelected() { Raise(_selectedPosition, _selectedSortingOrder, 0); }
+void Flask::MarkAsNotSelected() { Raise(_hiddenPosition, _notSelectedSortingOrder, 1); }
 
-void Flask::Raise(Vec3 to, int order) {
+void Flask::Raise(Vec3 to, int order, float shadow) {
   AudioController::PlaySound("SFX_take_bottle", StreamGroup::FX);
   Tween::Move(GetNode(), to, kRaiseSeconds).DiesWith(this);
+  if (_shadow) Tween::Fade(_shadow, shadow, kRaiseSeconds);
   _sortingGroup->order = order;
 }
 

@@ -83,7 +83,7 @@ class FlaskAnimator : public Component {
 class Flask : public Component {
  public:
   AUTHORED(Flask, Component, Model, View, FlaskAnimator, _boxCollider, _sortingGroup, _selectedSortingOrder,
-           _notSelectedSortingOrder);
+           _notSelectedSortingOrder, _shadow);
 
   void Initialize(const std::vector<int>& liquids) { Model->Initialize(liquids); }
   void SetColorsData(Asset<ColorsData> colorsData) { View->Initialize(std::move(colorsData)); }
@@ -103,12 +103,13 @@ class Flask : public Component {
 
  private:
   void OnCreated() override;
-  void Raise(Vec3 to, int order);
+  void Raise(Vec3 to, int order, float shadow);
 
   Ref<BoxCollider> _boxCollider;
   Ref<SortGroup> _sortingGroup;
   int _selectedSortingOrder = 1, _notSelectedSortingOrder = 0;
   Vec3 _selectedPosition, _hiddenPosition;
+  Ref<Sprite> _shadow;  // stays on the table while it is lifted
 };
 
 }  // namespace Game::DrawClub::WaterColorSort::Scripts
