@@ -151,6 +151,7 @@ TEST(PlaceSounds, EveryPlaceADollIsSetOnMakesASound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothClubs, ClubSounds, testing::Values("SportClubLocation", "WaterClubLocation"));
+INSTANTIATE_TEST_SUITE_P(TheClubs, ClubSounds,
+                         testing::Values("SportClubLocation", "WaterClubLocation", "DrawClubLocation"));
 
 }  // namespace

@@ -126,6 +126,12 @@ void PaintingCanvasActivity::OnDisabled() {
   for (auto& [tip, sound] : std::exchange(_brushSounds, {})) LocationSounds::StopSound(sound);
 }
 
+// The canvas takes paint only from a brush; a bare finger on it just rustles the paper.
+void PaintingCanvasActivity::OnTouchUp() {
+  if (IsTouched()) LocationSounds::PlaySound(kTapSound);
+  StationaryActivity::OnTouchUp();
+}
+
 void PaintingCanvasActivity::OnTriggerEnter(Ref<Collider> other) {
   if (!other->GetNode()->HasTag(kTip)) return;
   paintingProcessController->SetPaintStarted(true);

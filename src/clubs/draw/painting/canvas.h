@@ -82,13 +82,14 @@ class PencilBrushActivity : public MovableActivity {
   void BreakAction(Ref<ActivityTaker> taker) override;
 };
 
-// The canvas. A brush's tip (a collider tagged "WorkSpace") over it paints, and sounds.
+// The canvas. A brush's tip (a collider tagged "WorkSpace") over it paints, and sounds; a tap on it rustles.
 class PaintingCanvasActivity : public StationaryActivity, public ContactListener {
  public:
   AUTHORED(PaintingCanvasActivity, StationaryActivity, paintingProcessController, playerBrushController,
            dollBrushController);
 
   static constexpr std::string_view kTip = "WorkSpace";
+  static constexpr char kTapSound[] = "SFX_take_poster";  // the paper rustles under her finger
 
   Ref<PaintingProcessController> paintingProcessController;
   Ref<PaintingBrushActivity> playerBrushController;
@@ -97,6 +98,7 @@ class PaintingCanvasActivity : public StationaryActivity, public ContactListener
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnTouchUp() override;
   void OnTriggerEnter(Ref<Collider> other) override;
   void OnTriggerExit(Ref<Collider> other) override;
 
