@@ -43,6 +43,21 @@ class Club : public testing::Test {
   static Ref<T> Named(std::string_view path) {
     return World::FindNode(path, Inactive::Include)->Get<T>();
   }
+
+  static void Hand(Ref<PersonageController> doll, std::string_view item) {
+    doll->TakerComponent()->SetActivity(Named(item));
+  }
+  // As a drop does it, whether or not the place is open.
+  static void Seat(Ref<PersonageController> doll, std::string_view name) {
+    const auto place = Named<ActivityTaker>(name);
+    doll->GetNode()->SetPosition(At(place));
+    doll->ActivityComponent()->IsCanBeSet(place);
+    place->SetActivity(doll->ActivityComponent());
+  }
+  static void TakeOff(Ref<PersonageController> doll) {
+    doll->KillAllStates();
+    doll->BreakTakers();
+  }
   static Vec2 At(Ref<Component> thing) { return thing->GetNode()->Position(); }
   static Vec2 Middle(Ref<Component> standing) { return At(standing) + Vec2(0, 1.8f); }
   static Vec2 OnScreen(Vec2 world) { return Camera::Main()->WorldToScreen(world); }

@@ -35,17 +35,6 @@ class Band : public Club {
   }
 
   static Ref<MultitrackController> Controller() { return Named<MultitrackController>("BandController"); }
-  static void Seat(Doll doll, std::string_view name) {
-    const auto place = Named<ActivityTaker>(name);
-    doll->GetNode()->SetPosition(At(place));
-    doll->ActivityComponent()->IsCanBeSet(place);
-    place->SetActivity(doll->ActivityComponent());
-  }
-  static void Hand(Doll doll, std::string_view item) { doll->TakerComponent()->SetActivity(Named(item)); }
-  static void TakeOff(Doll doll) {
-    doll->KillAllStates();
-    doll->BreakTakers();
-  }
   // The first `count` instruments, places first.
   void Play(int count) {
     for (int i = 0; i < count; ++i) i < 3 ? Seat(dolls[i], kSeats[i]) : Hand(dolls[i], kHeld[i - 3]);

@@ -22,17 +22,6 @@ class Performances : public Club {
     RunSeconds(0.2);
   }
 
-  static void Seat(Doll doll, std::string_view name) {
-    const auto place = Named<ActivityTaker>(name);
-    doll->GetNode()->SetPosition(At(place));
-    doll->ActivityComponent()->IsCanBeSet(place);
-    place->SetActivity(doll->ActivityComponent());
-  }
-  static void Hand(Doll doll, std::string_view item) { doll->TakerComponent()->SetActivity(Named(item)); }
-  static void TakeOff(Doll doll) {
-    doll->KillAllStates();
-    doll->BreakTakers();
-  }
   static Ref<DJTableGameController> Table() { return Named<DJTableGameController>("DJTable"); }
   static Ref<InterviewGameController> Interview() { return Named<InterviewGameController>("InterviewChair"); }
   static bool Scratching() { return bool(LocationSounds::GetTakerSound(TakerType::DJ_TABLE_PLACE, 0)); }

@@ -20,14 +20,6 @@ class Studio : public Club {
     RunSeconds(0.2);
   }
 
-  static void Hand(Doll doll, std::string_view item) { doll->TakerComponent()->SetActivity(Named(item)); }
-  // As a drop does it, whether or not the place is open.
-  static void Seat(Doll doll, std::string_view name) {
-    const auto place = Named<ActivityTaker>(name);
-    doll->GetNode()->SetPosition(At(place));
-    doll->ActivityComponent()->IsCanBeSet(place);
-    place->SetActivity(doll->ActivityComponent());
-  }
   static bool Shown(std::string_view hint) { return World::FindNode(hint, Inactive::Include)->IsActive(); }
   static Ref<PaintingProcessController> Canvas() { return Named<PaintingProcessController>("Studio/Easel/Canvas"); }
 

@@ -23,20 +23,8 @@ class SportPlaces : public Club {
     RunSeconds(0.2);
   }
 
-  static void Hand(Doll doll, std::string_view item) { doll->TakerComponent()->SetActivity(Named(item)); }
-  // As a drop does it, whether or not the place is open.
-  static void Seat(Doll doll, std::string_view name) {
-    const auto place = Named<ActivityTaker>(name);
-    doll->GetNode()->SetPosition(At(place));
-    doll->ActivityComponent()->IsCanBeSet(place);
-    place->SetActivity(doll->ActivityComponent());
-  }
   static void Wish(Doll doll, std::string_view place) {
     doll->WishesController()->SetWishedTaker(Named<ActivityTaker>(place));
-  }
-  static void TakeOff(Doll doll) {
-    doll->KillAllStates();
-    doll->BreakTakers();
   }
   static void ExpectQuiet() {
     for (const Doll& doll : World::FindAll<PersonageController>()) doll->KillAllMovements();

@@ -102,69 +102,78 @@ void PaintingTexture::Finish() {
   textureFinished();
 }
 
-void PaintingTexture::ChangeTextureForPainting(Vec3 drawPosition) {
-  if (!ReadyToStroke() || !FindSquare(drawPosition) || !SquareHasOpaqueTarget()) return;
+template <class Visit>
+void PaintingTexture::Stroke(Visit texel) {
   std::vector<Pixel> block = ReadSquare();
   for (int i = _startX; i < _finishX; ++i) {
     for (int j = _startY; j < _finishY; ++j) {
       if (!IsUnderBrush(i, j)) continue;
-      // Clear texels of the target are written too: the brush wipes what the photo leaves empty.
-      const Color target = masColors[Index(i, j)];
-      _paintColor = target;
-      InSquare(block, i, j) = Pixel::From(target);
-      Color& revealed = masColorsPainted[Index(i, j)];
-      if (Same(revealed, target) || target.a <= 0) continue;
-      textureProcess();
-      revealed = target;
-      ++_currentPixels;
-      if (_percent * float(_countResultPixels) <= float(_currentPixels)) {
-        ColoredAllTexture();
-        Finish();
-        return;
+      switch (texel(block, i, j)) {
+        case Brushed::Next:
+          continue;
+        case Brushed::Write:
+          return WriteSquare(block);
+        case Brushed::Done:
+          return;
       }
-      if (_currentPixels >= _countResultPixels) return WriteSquare(block);
     }
   }
   WriteSquare(block);
+}
+
+void PaintingTexture::ChangeTextureForPainting(Vec3 drawPosition) {
+  if (!ReadyToStroke() || !FindSquare(drawPosition) || !SquareHasOpaqueTarget()) return;
+  Stroke([this](std::vector<Pixel>& block, int i, int j) {
+    // Clear texels of the target are written too: the brush wipes what the photo leaves empty.
+    const Color target = masColors[Index(i, j)];
+    _paintColor = target;
+    InSquare(block, i, j) = Pixel::From(target);
+    Color& revealed = masColorsPainted[Index(i, j)];
+    if (Same(revealed, target) || target.a <= 0) return Brushed::Next;
+    textureProcess();
+    revealed = target;
+    ++_currentPixels;
+    if (_percent * float(_countResultPixels) <= float(_currentPixels)) {
+      ColoredAllTexture();
+      Finish();
+      return Brushed::Done;
+    }
+    return _currentPixels >= _countResultPixels ? Brushed::Write : Brushed::Next;
+  });
 }
 
 void PaintingTexture::ChangeTexture(Vec3 drawPosition) {
   if (!ReadyToStroke() || !FindSquare(drawPosition) || !SquareHasOpaqueTexel()) return;
-  std::vector<Pixel> block = ReadSquare();
   const Pixel paint = Pixel::From(_paintColor);
-  for (int i = _startX; i < _finishX; ++i) {
-    for (int j = _startY; j < _finishY; ++j) {
-      Pixel& texel = InSquare(block, i, j);
-      if (!IsUnderBrush(i, j) || !ChekColorOfPixel(texel.ToColor())) continue;
-      textureProcess();
-      texel = paint;
-      ++_currentResultPixels;
-    }
-  }
-  WriteSquare(block);
+  Stroke([this, paint](std::vector<Pixel>& block, int i, int j) {
+    Pixel& texel = InSquare(block, i, j);
+    if (!ChekColorOfPixel(texel.ToColor())) return Brushed::Next;
+    textureProcess();
+    texel = paint;
+    ++_currentResultPixels;
+    return Brushed::Next;
+  });
 }
 
 void PaintingTexture::ChangeTextureForCleaning(Vec3 drawPosition) {
   if (!ReadyToStroke() || !FindSquare(drawPosition) || !SquareHasOpaqueTexel()) return;
-  std::vector<Pixel> block = ReadSquare();
   const Pixel paint = Pixel::From(_paintColor);
-  for (int i = _startX; i < _finishX; ++i) {
-    for (int j = _startY; j < _finishY; ++j) {
-      Pixel& texel = InSquare(block, i, j);
-      if (!IsUnderBrush(i, j) || !CheckIfIsNotTransparentPixel(texel.ToColor())) continue;
-      if (ChekIfEnotherPixel(texel.ToColor())) {
-        textureProcess();
-        ++_currentPixels;
-        if (_percent * float(_countResultPixels) <= float(_currentPixels)) {
-          Finish();
-          return ClearAllTexture();
-        }
-        if (_currentPixels >= _countResultPixels) return WriteSquare(block);
+  Stroke([this, paint](std::vector<Pixel>& block, int i, int j) {
+    Pixel& texel = InSquare(block, i, j);
+    if (!CheckIfIsNotTransparentPixel(texel.ToColor())) return Brushed::Next;
+    if (ChekIfEnotherPixel(texel.ToColor())) {
+      textureProcess();
+      ++_currentPixels;
+      if (_percent * float(_countResultPixels) <= float(_currentPixels)) {
+        Finish();
+        ClearAllTexture();
+        return Brushed::Done;
       }
-      texel = paint;
+      if (_currentPixels >= _countResultPixels) return Brushed::Write;
     }
-  }
-  WriteSquare(block);
+    texel = paint;
+    return Brushed::Next;
+  });
 }
 
 Color PaintingTexture::GetColor(Vec3 drawPosition) {

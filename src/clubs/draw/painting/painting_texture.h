@@ -84,6 +84,13 @@ class PaintingTexture : public Component {
     return block[size_t(j - _startY) * (_finishX - _startX) + (i - _startX)];
   }
   void Finish();
+  // What a stroke does after a texel: go on, stop and write the square back, or stop with nothing to write (the
+  // whole texture has been replaced).
+  enum class Brushed { Next, Write, Done };
+  // Reads the brush's square, calls `texel(block, i, j)` for each texel under the brush until it says stop, and
+  // writes the square back unless it said `Done`.
+  template <class Visit>
+  void Stroke(Visit texel);
   size_t Index(int x, int y) const { return size_t(x) + size_t(y) * _texture->Width(); }
   bool ReadyToStroke() const;
   void InitOneDimensionMasColors(IVec2 size);
