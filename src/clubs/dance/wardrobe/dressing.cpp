@@ -11,31 +11,11 @@ REGISTER(ShoesBoxController);
 REGISTER(ShoesBoxActivity);
 REGISTER(PowderActivity);
 
-void HangerDressActivity::Action(Ref<ActivityTaker> taker) {
-  MovableActivity::Action(taker);
-  ShowImages(GetNode(), false);
-  isStandedOnTaker = true;
-}
-
-void HangerDressActivity::BreakAction(Ref<ActivityTaker> taker) {
-  MovableActivity::BreakAction(taker);
-  ShowImages(GetNode(), true);
-  isStandedOnTaker = false;
-}
-
 void HangerDressActivity::OnDragStart() {
   if (!IsTouched()) return;
   isThisObject = true;
   PostEventStartDrag();
   LocationSounds::PlayActionSound(ActionsTypes::HANGER_START_DRAG);
-}
-
-void HangerDressActivity::OnDrag() {
-  if (!isThisObject) return;
-  const Ref<Node> node = GetNode();
-  node->SetPosition(Vec2(TouchChecker::Pointer().x, node->Position().y));
-  const Vec3 local = node->LocalPosition();
-  node->SetLocalPosition(Vec3(std::clamp(local.x, minX, maxX), local.y, local.z));
 }
 
 void HangerDressActivity::OnDragEnd() {

@@ -2,6 +2,7 @@
 // mannequin anew, and a powder puff.
 #pragma once
 
+#include "clubs/shared/rail_slide.h"
 #include "hub/items/movable_activity.h"
 
 namespace Location {
@@ -11,18 +12,12 @@ class OutfitVariantController;
 namespace Location::DanceClub {
 
 // It never leaves its rail.
-class HangerDressActivity : public MovableActivity {
+class HangerDressActivity : public RailSlideActivity {
  public:
-  AUTHORED(HangerDressActivity, MovableActivity, maxX, minX);
+  AUTHORED(HangerDressActivity, RailSlideActivity);
 
-  void Action(Ref<ActivityTaker> taker) override;
-  void BreakAction(Ref<ActivityTaker> taker) override;
   void OnDragStart() override;
-  void OnDrag() override;
   void OnDragEnd() override;
-
- private:
-  float maxX = 1, minX = -1;  // along the rail, in its parent's units
 };
 
 class ShoesBoxController : public Component {

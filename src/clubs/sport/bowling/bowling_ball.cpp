@@ -168,30 +168,11 @@ void BagStaticActivity::BreakAction(Ref<ActivityTaker> taker) {
   LocationSounds::PlayActionSound(ActionsTypes::START_DRAG_ITEM);
 }
 
-void BagActivity::Action(Ref<ActivityTaker> taker) {
-  MovableActivity::Action(taker);
-  ShowImages(GetNode(), false);
-  isStandedOnTaker = true;
-}
-
-void BagActivity::BreakAction(Ref<ActivityTaker> taker) {
-  MovableActivity::BreakAction(taker);
-  ShowImages(GetNode(), true);
-  isStandedOnTaker = false;
-}
-
 void BagActivity::OnDragStart() {
   if (!IsTouched()) return;
   isThisObject = true;
   startDrag(this);
   PlayStartDragSound();
-}
-
-void BagActivity::OnDrag() {
-  if (!isThisObject) return;
-  const Ref<Node> bag = GetNode();
-  bag->SetPosition(Vec3(TouchChecker::Pointer().x, bag->Position().y, 0));
-  bag->SetLocalPosition(Vec2(Clamp(bag->LocalPosition().x, minX, maxX), bag->LocalPosition().y));
 }
 
 void BagActivity::OnDragEnd() {

@@ -1,6 +1,7 @@
 // A bowling ball that a doll can carry, and the bags that some of them live in. The others live in the rack.
 #pragma once
 
+#include "clubs/shared/rail_slide.h"
 #include "hub/items/activity_taker.h"
 #include "hub/items/game_places.h"
 #include "hub/items/shelves.h"
@@ -93,18 +94,12 @@ class BagStaticActivity : public StationaryActivity {
 };
 
 // A bag that only slides sideways, between two local x.
-class BagActivity : public MovableActivity {
+class BagActivity : public RailSlideActivity {
  public:
-  AUTHORED(BagActivity, MovableActivity, maxX, minX);
+  AUTHORED(BagActivity, RailSlideActivity);
 
-  void Action(Ref<ActivityTaker> taker) override;
-  void BreakAction(Ref<ActivityTaker> taker) override;
   void OnDragStart() override;
-  void OnDrag() override;
   void OnDragEnd() override;
-
- private:
-  float maxX = 0, minX = 0;
 };
 
 class BagTakerController : public ActivityTaker {
