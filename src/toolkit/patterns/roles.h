@@ -12,6 +12,13 @@ struct IIdentifier {
   virtual T Identifier() const = 0;
 };
 
+// Something that shows whether it is chosen: lit, tinted, opened.
+struct ISelectable {
+  virtual ~ISelectable() = default;
+  virtual void Select() = 0;
+  virtual void DeSelect() = 0;
+};
+
 struct IPositionGetter {
   virtual ~IPositionGetter() = default;
   virtual Vec3 Position() const = 0;
