@@ -31,20 +31,18 @@ std::string SavedPosters(int count) {
   return ToJson(list);
 }
 
-// What the sticker wall does with 30 saved posters as the club opens, without the nodes: the stored text read, each
-// poster decoded, its colour found and its texels laid on the shared page. The aim is well under the 0.3 s of loading.
+// What the sticker wall does with 30 saved posters as the club opens, without the nodes: the stored text read, the
+// posters decoded and their colours found on the workers, and their texels laid on the shared page. The wall does the
+// first two while the rest of the club is built. The aim is well under the 0.3 s of loading.
 void StickersOfThirtyPosters(benchmark::State& state) {
-  Settings::SetText(PostersHolder::HOLDER_KEY, SavedPosters(30));
+  const std::string stored = SavedPosters(30);
   for (auto _ : state) {
     PosterSheet sheet(30);
-    for (const PostersHolder::PosterInfo& poster : PostersHolder::Posters().Posters) {
-      const Asset<Texture> texture = ::Game::Scripts::Utils::ScreenshotUtils::Base64StringToTexture2D(poster.Base64);
-      benchmark::DoNotOptimize(StickersGenerator::GetMostCommonColor(*texture));
-      benchmark::DoNotOptimize(sheet.Add(*texture, {0.5f, 0.5f}, StickersGenerator::kPixelsPerUnit));
+    const std::optional decoded = StickersGenerator::DecodeStored(stored);
+    for (const StickersGenerator::Decoded& poster : *decoded) {
+      benchmark::DoNotOptimize(sheet.Add(*poster.texture, {0.5f, 0.5f}, StickersGenerator::kPixelsPerUnit));
     }
-    PostersHolder::UnloadPostersFromMemory();
   }
-  Settings::Erase(PostersHolder::HOLDER_KEY);
 }
 BENCHMARK(StickersOfThirtyPosters)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 #include <bit>
 
 #include "clubs/draw/stickers/poster_sheet.h"
+#include "engine/core/parallel.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/templates.h"
 #include "toolkit/save/posters_holder.h"
 
@@ -76,29 +78,67 @@ uint32_t Key(Pixel pixel) {
 
 }  // namespace
 
+void StickersGenerator::OnCreated() {
+  if (!Settings::Has(PostersHolder::HOLDER_KEY)) return;
+  _decoding = std::async(std::launch::async, DecodeStored, std::string(Settings::GetText(PostersHolder::HOLDER_KEY)));
+}
+
+std::vector<StickersGenerator::Decoded> StickersGenerator::Decode(const std::vector<SavedPoster>& posters) {
+  std::vector<Decoded> decoded(posters.size());
+  ForEachInParallel(posters.size(), [&](size_t i) {
+    Decoded& poster = decoded[i];
+    poster.id = posters[i].ID;
+    try {
+      poster.texture = ::Game::Scripts::Utils::ScreenshotUtils::Base64StringToTexture2D(posters[i].Base64);
+      poster.color = GetMostCommonColor(*poster.texture);
+    } catch (const DataError& error) {
+      poster.fault = error.what();
+    }
+  });
+  return decoded;
+}
+
+std::optional<std::vector<StickersGenerator::Decoded>> StickersGenerator::DecodeStored(std::string stored) {
+  PostersHolder::PostersList list;
+  try {
+    list = FromJson<PostersHolder::PostersList>(stored);
+  } catch (const DataError&) {
+    return std::nullopt;
+  }
+  stored.clear();
+  stored.shrink_to_fit();
+  return Decode(list.Posters);
+}
+
+std::vector<StickersGenerator::Decoded> StickersGenerator::TakeDecoded() {
+  if (_decoding.valid()) {
+    if (std::optional<std::vector<Decoded>> decoded = _decoding.get()) return std::move(*decoded);
+  }
+  // Nothing was stored as the club was built, or what is stored is no list, which the holder reports.
+  std::vector<Decoded> decoded = Decode(PostersHolder::Posters().Posters);
+  PostersHolder::UnloadPostersFromMemory();
+  return decoded;
+}
+
 void StickersGenerator::GenerateStickers() {
-  const std::vector<PostersHolder::PosterInfo>& posters = PostersHolder::Posters().Posters;
+  const std::vector<Decoded> posters = TakeDecoded();
   PosterSheet sheet(int(posters.size()));
   const auto wall = _wallHolder->Get<WallHolderTaker>();
-  for (const PostersHolder::PosterInfo& poster : posters) {
-    Asset<Texture> texture;
-    try {
-      texture = ::Game::Scripts::Utils::ScreenshotUtils::Base64StringToTexture2D(poster.Base64);
-    } catch (const DataError& error) {
+  for (const Decoded& poster : posters) {
+    if (!poster.texture) {
       // It stays saved: another version of the game may read it, and the others hang as ever.
-      Log::Warning("the saved poster {} shows nothing: {}", poster.ID, error.what());
+      Log::Warning("the saved poster {} shows nothing: {}", poster.id, poster.fault);
       continue;
     }
     const Ref<StickerController> sticker = MakeCopy(_stickerControllerTemplate);
     const auto item = sticker->Get<StickerActivity>();
     _wallHolder->SetActivity(item);
     sticker->GetNode()->SetLocalPosition(wall->RandomPointInBounds());
-    sticker->SetStickerRenderer(sheet.Add(*texture, {0.5f, 0.5f}, kPixelsPerUnit));
-    sticker->SetStickerID(poster.ID);
-    sticker->SetStickerColor(GetMostCommonColor(*texture));
+    sticker->SetStickerRenderer(sheet.Add(*poster.texture, {0.5f, 0.5f}, kPixelsPerUnit));
+    sticker->SetStickerID(poster.id);
+    sticker->SetStickerColor(poster.color);
     sticker->GetNode()->SetLocalScale(kStickerScale);
   }
-  PostersHolder::UnloadPostersFromMemory();
 }
 
 Color StickersGenerator::GetMostCommonColor(const Asset<Picture>& sprite) {

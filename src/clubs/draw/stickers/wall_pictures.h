@@ -2,8 +2,11 @@
 // free painting, and a sticker for every saved poster.
 #pragma once
 
+#include <future>
+
 #include "clubs/draw/stickers/stickers.h"
 #include "toolkit/capture/screenshots.h"
+#include "toolkit/save/posters_holder.h"
 
 namespace Location::DrawClub {
 
@@ -64,7 +67,8 @@ class FramePictureActivity : public MovableActivity {
 namespace Game::DrawClubLocation::Scripts {
 
 // Hangs a sticker of every saved poster on the sticker wall as the club opens, then lets the posters go. The stickers
-// share their pictures' pages, a few dozen to a page, so that the wall is drawn in one call.
+// share their pictures' pages, a few dozen to a page, so that the wall is drawn in one call. The posters are decoded,
+// and their colours found, on other threads while the rest of the club is built.
 class StickersGenerator : public Component {
  public:
   AUTHORED(StickersGenerator, Component, _stickerControllerTemplate, _wallHolder, _spawnPoint);
@@ -77,12 +81,30 @@ class StickersGenerator : public Component {
   static Color GetMostCommonColor(const Asset<Picture>& sprite);
   static Color GetMostCommonColor(const Texture& texture);
 
+  // A saved poster as the decoding leaves it: its picture and colour, or why it shows nothing.
+  struct Decoded {
+    int id = 0;
+    Asset<Texture> texture;
+    Color color;
+    std::string fault;
+  };
+  using SavedPoster = ::Poster::Game::Scripts::Game::Poster::PostersHolder::PosterInfo;
+
+  // Each on a worker of its own, as far as there are cores.
+  static std::vector<Decoded> Decode(const std::vector<SavedPoster>& posters);
+  // The stored text of the posters read and decoded; none when it is no list of posters.
+  static std::optional<std::vector<Decoded>> DecodeStored(std::string stored);
+
  private:
+  std::vector<Decoded> TakeDecoded();
+
+  void OnCreated() override;
   void OnFirstFrame() override { GenerateStickers(); }
 
   Ref<Location::DrawClub::StickerController> _stickerControllerTemplate;
-  Ref<Location::ActivityTaker> _wallHolder;  // with a WallHolderTaker
-  Ref<Node> _spawnPoint;                     // not used
+  Ref<Location::ActivityTaker> _wallHolder;                    // with a WallHolderTaker
+  Ref<Node> _spawnPoint;                                       // not used
+  std::future<std::optional<std::vector<Decoded>>> _decoding;  // from the stored text as the club was built
 };
 
 }  // namespace Game::DrawClubLocation::Scripts
