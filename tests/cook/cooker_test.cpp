@@ -2,9 +2,11 @@
 #include <fmt/format.h>
 
 #include "engine/formats/files.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/folders.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "engine/scene/node.h"
 #include "support/support.h"
 
 namespace {
@@ -159,6 +161,33 @@ TEST_F(CookerTest, UnknownFilesAndClashingNamesAreReportedOnEveryRun) {
   }
 }
 
+TEST_F(CookerTest, AnOutlineFollowsTheLargestPatchAndShapesAPolygonCollider) {
+  // An L of two bars, a speck beside it, and a picture whose drawing asks for no outline.
+  Put("t/sheet.svg", R"(<svg outline="12">
+    <g id="ell" pivot="50 100"><rect width="20" height="100" fill="pink"/><rect width="100" height="20" y="80"
+      fill="pink"/><rect x="80" y="10" width="6" height="6" fill="ink"/></g>
+    <circle id="plain" r="40" fill="sun" outline="0"/></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+
+  const Asset<Picture> ell = Load("t/ell");
+  ASSERT_GE(ell->Outline().size(), 6u);
+  EXPECT_LE(ell->Outline().size(), 12u);
+  EXPECT_TRUE(Load("t/plain")->Outline().empty());
+
+  const Ref<Node> node = Node::Create("Ell");
+  node->SetPosition({10, 0});
+  const Ref<PolygonCollider> collider = node->Add<PolygonCollider>();
+  collider->SetPicture(ell);
+  // Around the pivot, at the bottom middle: the bars are in, the crook and the speck are out.
+  for (const Vec2& inside : {Vec2(-0.4f, 0.5f), Vec2(0.3f, 0.1f), Vec2(-0.45f, 0.05f)}) {
+    EXPECT_TRUE(collider->Contains(Vec2(10, 0) + inside)) << inside.x << " " << inside.y;
+  }
+  for (const Vec2& outside : {Vec2(0.2f, 0.6f), Vec2(0.33f, 0.87f), Vec2(0.6f, 0.1f), Vec2(-0.55f, 0.5f)}) {
+    EXPECT_FALSE(collider->Contains(Vec2(10, 0) + outside)) << outside.x << " " << outside.y;
+  }
+  EXPECT_THROW(collider->SetPicture(Load("t/plain")), std::runtime_error);
+}
+
 TEST_F(CookerTest, AMistakeStopsItWithFileAndLine) {
   const std::tuple<std::string, std::string, std::string> kCases[] = {
       {"a.svg", "<svg>\n<g id='a'></svg>", "mismatch"},
@@ -169,6 +198,7 @@ TEST_F(CookerTest, AMistakeStopsItWithFileAndLine) {
       {"a.svg", "<svg>\n<path id='a' d='oops'/></svg>", "draws nothing"},
       {"a.svg", "<svg>\n<use id='a' href='gone.svg#b'/></svg>", "no sheet 'gone.svg'"},
       {"a.svg", "<svg>\n<use id='a' href='a.svg#b'/></svg>", "nothing in a.svg has the id 'b'"},
+      {"a.svg", "<svg>\n<circle id='a' r='5' outline='2'/></svg>", "at least 3 corners"},
       {"a.scene.yaml", "- node: A\n- node: B: C", ""},
       {"a.emoji.yaml", "a: 🍎\nb: x", "not one emoji"},
       {"a.skeleton.yaml", "animations:\n  a: {pose: tail 5}", "no pose or bone"},

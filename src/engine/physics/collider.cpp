@@ -120,13 +120,30 @@ void EdgeCollider::AddShapes(const Placement& placement, std::vector<Convex>& sh
   }
 }
 
+const std::vector<Vec2>& PolygonCollider::Points() const {
+  return _points.empty() && _picture ? _picture->Outline() : _points;
+}
+
+void PolygonCollider::SetPicture(Asset<Picture> picture) {
+  _picture = std::move(picture);
+  OnFieldsChanged();
+}
+
 void PolygonCollider::OnFieldsChanged() {
   _pieces.reset();
   Collider::OnFieldsChanged();
+  RequireOutline();
+}
+
+void PolygonCollider::RequireOutline() const {
+  if (_points.empty() && _picture && _picture->Outline().empty()) {
+    throw std::runtime_error(
+        fmt::format("the picture {} has no outline: trace it with outline=\"N\" in its drawing", _picture->Name()));
+  }
 }
 
 void PolygonCollider::AddShapes(const Placement& placement, std::vector<Convex>& shapes) const {
-  if (!_pieces) _pieces = CutIntoConvex(_points);
+  if (!_pieces) _pieces = CutIntoConvex(Points());
   for (std::vector<Vec2> piece : *_pieces) {
     for (Vec2& point : piece) point = placement * Vec3(point, 1);
     shapes.emplace_back(piece);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/physics/convex.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -133,20 +134,27 @@ class EdgeCollider : public Collider {
   float _radius = 0;
 };
 
-// A filled outline, concave or not, in either winding.
+// A filled outline, concave or not, in either winding: its own points, or else the traced outline of a picture,
+// which then lies round the node's origin as a sprite of that picture would.
 class PolygonCollider : public Collider {
  public:
-  AUTHORED(PolygonCollider, Collider, _points);
+  AUTHORED(PolygonCollider, Collider, _points, _picture);
 
-  const std::vector<Vec2>& Points() const { return _points; }
+  const std::vector<Vec2>& Points() const;
   void SetPoints(const std::vector<Vec2>& points) { Change(_points, points); }
+  const Asset<Picture>& GetPicture() const { return _picture; }
+  // Throws if the picture has no outline.
+  void SetPicture(Asset<Picture> picture);
 
   void OnFieldsChanged() override;
 
  private:
+  void OnCreated() override { RequireOutline(); }
+  void RequireOutline() const;
   void AddShapes(const Placement& placement, std::vector<Convex>& shapes) const override;
 
   std::vector<Vec2> _points;
+  Asset<Picture> _picture;
   mutable std::optional<std::vector<std::vector<Vec2>>> _pieces;
 };
 

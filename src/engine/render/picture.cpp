@@ -186,6 +186,9 @@ Asset<Picture> Picture::Load(const ContentEntry& entry) {
                               (picture->_trim.max - picture->_pivot) * picture->_size};
   if (const Data* border = data.Find("border")) picture->_border = ReadNumbers<4>(*border);
   if (const Data* opaque = data.Find("opaque")) picture->_opaque = opaque->Bool();
+  if (const Data* outline = data.Find("outline")) {
+    for (const Data& corner : outline->Items()) picture->_outline.push_back(ReadNumbers<2>(corner));
+  }
   return picture;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/catalog.h"
 #include "engine/render/page.h"
@@ -32,6 +33,9 @@ class Picture {
   // The margins that keep their size when it is sliced: left, bottom, right, top, in units.
   Vec4 Border() const { return _border; }
   bool IsOpaque() const { return _opaque; }
+  // The edge of its largest opaque patch, in units round the pivot, as its drawing asked the cooker to trace it
+  // (`outline="32"`): what a PolygonCollider takes. Empty if it was not traced.
+  const std::vector<Vec2>& Outline() const { return _outline; }
 
   // For those who build their own triangles: the page, the part of the picture that it holds (as fractions of the
   // size, and around the pivot), and the texture coordinates of that part's bottom left and top right corners.
@@ -53,6 +57,7 @@ class Picture {
   bool _opaque = false;
   Vec2 _size, _pivot;
   Vec4 _border;
+  std::vector<Vec2> _outline;
   std::string _name;
   mutable Asset<Texture> _texture;
 };

@@ -6,6 +6,7 @@
 #include "cook/parallel.h"
 #include "cook/pictures/drawing.h"
 #include "cook/pictures/emoji.h"
+#include "cook/pictures/outline.h"
 #include "cook/pictures/raster.h"
 #include "engine/render/picture.h"
 
@@ -27,6 +28,7 @@ struct Order {
   std::optional<Vec2> share;  // or a fraction of the box from its bottom left
   std::vector<float> border;
   float density = 1;
+  int outline = 0;  // the most corners of its traced outline; none if 0
 };
 
 Data Describe(const Order& order, const std::string& raster_file, const Raster& raster) {
@@ -46,6 +48,15 @@ Data Describe(const Order& order, const std::string& raster_file, const Raster& 
       sides.emplace_back(order.border[side % order.border.size()] / kPixelsPerUnit);
     description.Set("border", std::move(sides));
   }
+  if (order.outline > 0) {
+    const Vec2 texel = raster.box.Size() / Vec2(raster.size);
+    Data::List corners;
+    for (const Vec2& corner : TraceOutline(raster.texels, raster.size, order.outline)) {
+      const Vec2 at = (fraction(raster.box.min + corner * texel) - pivot) * size;
+      corners.emplace_back(Data::List{at.x, at.y});
+    }
+    description.Set("outline", std::move(corners));
+  }
   return description;
 }
 
@@ -59,7 +70,7 @@ void DrawAll(Job& job, const std::vector<Order>& orders) {
     try {
       const std::string file =
           job.Stash(recipe, ".raster", [&] { return Raster::Draw(order.markup, order.box, order.density).Encode(); });
-      descriptions[index] = Describe(order, file, Raster::Decode(job.Store().Read(file), false));
+      descriptions[index] = Describe(order, file, Raster::Decode(job.Store().Read(file), order.outline > 0));
     } catch (const std::runtime_error& error) {
       throw DataError(order.origin, fmt::format("the picture {}: {}", order.name, error.what()));
     }
@@ -104,6 +115,11 @@ Order ReadFrame(const Drawing& drawing, pugi::xml_node element) {
   order.border = drawing.Numbers(element, "border", {1, 2, 4});
   for (const float density : drawing.Numbers(Holder(drawing, element, "density"), "density", {1}))
     order.density = density;
+
+  for (const float corners : drawing.Numbers(Holder(drawing, element, "outline"), "outline", {1})) {
+    if (corners != 0 && corners < 3) drawing.Fail(element, "an outline needs at least 3 corners");
+    order.outline = int(corners);
+  }
 
   const pugi::xml_node framed = Holder(drawing, element, "box");
   if (const std::vector<float> box = drawing.Numbers(framed, is_whole_file ? "viewBox" : "box", {4}); !box.empty()) {
