@@ -33,9 +33,16 @@ Texture::Texture(IVec2 size, std::vector<Pixel> pixels) : Page(size), _pixels(st
   if (_pixels.size() != CountPixels(size)) throw std::invalid_argument("the pixels do not fill the texture");
 }
 
-Asset<Texture> Texture::Decode(std::string_view bytes) {
+Asset<Texture> Texture::Decode(std::string_view bytes, IVec2 largest) {
   if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return nullptr;
+  if (bytes.size() > size_t(std::numeric_limits<int>::max())) return nullptr;
   IVec2 size;
+  int channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &size.x, &size.y,
+                             &channels) ||
+      size.x <= 0 || size.y <= 0 || size.x > largest.x || size.y > largest.y) {
+    return nullptr;
+  }
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
       stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &size.x, &size.y,
                             nullptr, kChannels),

@@ -2,6 +2,7 @@
 // To put a texture on a sprite or an image, wrap it with Picture::Of.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@ class Texture : public Page {
   Texture(IVec2 size, std::vector<Pixel> pixels);
 
   static Asset<Texture> Make(IVec2 size, Color fill = kClear) { return std::make_shared<Texture>(size, fill); }
-  // Reads a PNG or JPEG file's bytes; none when they are neither.
-  static Asset<Texture> Decode(std::string_view bytes);
+  // Reads a PNG or JPEG file's bytes; none when they are neither, or when the header claims a picture wider or taller
+  // than `largest`, which is known before any pixel is made.
+  static Asset<Texture> Decode(std::string_view bytes, IVec2 largest = IVec2(std::numeric_limits<int>::max()));
   std::string ToPng() const;
   std::string ToJpeg(int quality = 75) const;
 

@@ -30,6 +30,21 @@ TEST(Texture, RefusesWhatIsNoPicture) {
   EXPECT_THROW(Texture({0, 4}), std::invalid_argument);
 }
 
+TEST(Texture, RefusesAPictureLargerThanAskedByItsHeaderAlone) {
+  const std::string png = Texture({40, 20}, kRed).ToPng(), jpeg = Texture({40, 20}, kRed).ToJpeg();
+  for (const std::string& file : {png, jpeg}) {
+    EXPECT_TRUE(Texture::Decode(file, {40, 20}));
+    EXPECT_FALSE(Texture::Decode(file, {39, 100}));
+    EXPECT_FALSE(Texture::Decode(file, {100, 19}));
+  }
+  // A header that claims 60000 x 60000 above a few bytes of pixels: refused before anything is made for them.
+  std::string huge = png;
+  for (const size_t at : {size_t(16), size_t(20)}) {
+    huge.replace(at, 4, std::string("\x00\x00\xea\x60", 4));
+  }
+  EXPECT_FALSE(Texture::Decode(huge, {2048, 2048}));
+}
+
 TEST(Texture, KeepsWithinItsEdges) {
   Texture texture({4, 4}, kBlue);
   texture.Set({4, 0}, kRed);
