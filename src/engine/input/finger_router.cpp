@@ -90,11 +90,12 @@ void FingerRouter::Finger::Land() {
   Send(press_receiver, &PressListener::OnFingerDown, event);
   // Afterwards, since the press may be what makes the node draggable.
   event.dragged = ReceiverFor<DragListener>(event.pressed);
+  drag_threshold = DragThresholdOf(event.dragged);
 }
 
 void FingerRouter::Finger::Drag() {
   if (!event.dragging) {
-    if (glm::distance(event.position, event.press_position) < DragThresholdOf(event.dragged)) return;
+    if (glm::distance(event.position, event.press_position) < drag_threshold) return;
     event.dragging = true;
     Send(event.dragged, &DragListener::OnDragBegin, event);
     // A list that starts to scroll takes the finger from the button in it.

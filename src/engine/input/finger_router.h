@@ -33,6 +33,9 @@ class FingerRouter {
     void HoverOver(Ref<Node> node);
 
     FingerEvent event;
+    // That of the drag receiver as the finger landed: a list that stops listening while it is held (to let an item be
+    // lifted out of it) still lets the finger become a drag, whose drop a target takes.
+    float drag_threshold = 0;
     Ref<Node> press_receiver, click_receiver;
     std::vector<Ref<Node>> entered;  // innermost first
   };

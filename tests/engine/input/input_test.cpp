@@ -64,6 +64,17 @@ TEST_F(Fingers, AQuickTapKeepsItsOrderAndADropComesBeforeTheDragEnds) {
                                 "Ball dragged", "Ball released", "Box dropped", "Ball drag_ended", "Box exited"}));
 }
 
+TEST_F(Fingers, ADragWhoseListenerStopsListeningWhileHeldStillDrops) {
+  Load(
+      "- {node: List, FingerRelay: {}, children: [{node: Item, tag: Solid}]}\n"
+      "- {node: Box, at: [4, 0], tag: Solid, FingerRelay: {}}");
+  PressAt(kMiddle);
+  World::FindNode("List")->Get<FingerRelay>()->SetEnabled(false);  // as a list does when an item is lifted out
+  MoveTo(kRight);
+  LiftAt(kRight);
+  EXPECT_EQ(TakeCalls(), (Calls{"List entered", "List pressed", "Box entered", "Box dropped", "Box exited"}));
+}
+
 TEST_F(Fingers, AParentThatDragsTakesTheFingerFromItsChild) {
   Load("- {node: List, FingerRelay: {}, children: [{node: Knob, tag: Solid, Knob: {}}]}");
   DragFinger(kMiddle, kMiddle + 20.f, 1);
