@@ -241,7 +241,7 @@ TEST(KeyListener, TheNewestHearsTheKeyFirstAndMayKeepIt) {
 
 TEST(QualitySettingsMenu, KeepsAStoredLevelInRange) {
   constexpr std::string_view kMenu = R"(
-    - {node: Menu, Label: {}, PointerClickHandler: {}, children: [{node: Fill, UiRect: {anchor: fill}}],
+    - {node: Menu, Label: {}, QEL::PointerClickHandler: {}, children: [{node: Fill, UiRect: {anchor: fill}}],
        QualitySettingsMenu: {levelName: ., fillProgress: ./Fill, increaseLevel: ., decreaseLevel: .}})";
   const auto fill = [] { return World::FindNode("Fill")->Get<UiRect>()->GetAnchor().max.x; };
   Settings::SetInt("QualitySettingsLevel", 9);
