@@ -1,0 +1,129 @@
+// The poster board: a background and a stack of pieces that the child puts on by tapping their buttons, then drags,
+// pinches and twists. Only the newest piece moves; the next one freezes it. A piece dragged 5 units from the board's
+// centre is thrown away, its highlight fading as it goes.
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/render/sorting.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "toolkit/dragging/drag_n_drop_2d.h"
+#include "toolkit/pointer/multi_touch_controller.h"
+#include "toolkit/widgets/selection.h"
+
+namespace Common {
+class ContentItem;
+}
+
+namespace Game::Poster {
+
+class MultiTouchElement;
+
+class Poster : public Component {
+ public:
+  AUTHORED(Poster, Component, minElement, background, showPos, _multiTouchController);
+
+  void Show();
+  void SetElement(Ref<MultiTouchElement> multiTouchElement);
+  void UpdateElements();
+  void RemoveElement(Ref<MultiTouchElement> multiTouchElement);
+
+  int ElementCount() const { return int(_multiTouchElements.size()); }
+  int MinElement() const { return minElement; }
+
+  Event<> OnElementsAreEnough, OnElementsAreNotEnough;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void ShowBackground(Asset<Picture> sprite) { background->picture = std::move(sprite); }
+
+  int minElement = 3;
+  Ref<Sprite> background;
+  Ref<Node> showPos;
+  Ref<Additions::Utils::MultiTouchController> _multiTouchController;  // lets go of a frozen piece
+  std::vector<Ref<MultiTouchElement>> _multiTouchElements;            // oldest first
+};
+
+class MultiTouchElement : public Component {
+ public:
+  AUTHORED(MultiTouchElement, Component, dragNDrop2D, boxCollider, sortingGroup, mainSprite, mask,
+           _multiTouchController);
+
+  static constexpr float distanceToRemoveElement = 5.0f;
+  static constexpr float kMinScale = 0.1f, kMaxScale = 3;
+
+  void SetSprite(Asset<Picture> sprite);
+  void SetTarget(Ref<Node> target);
+  void Interactable(bool interactable);
+  void SetLayer(int index) { sortingGroup->order = index; }
+  void Construct(Ref<Additions::Utils::MultiTouchController> multiTouchController) {
+    _multiTouchController = multiTouchController;
+  }
+  // 1 at the board's centre, falling to 0 at 5 units and beyond.
+  float GetDistance() const;
+  int SortingOrder() const { return sortingGroup->order; }
+
+  Event<Ref<MultiTouchElement>> OnRemoveElement;
+
+ private:
+  void OnCreated() override;
+  void OnPhysicsStep() override;
+  void BeginDrag();
+  void FinishDrag();
+  void SetMaskAlpha(float alpha) { mask->color.a = alpha; }
+
+  Ref<Additions::DragNDrop::DragNDrop2D> dragNDrop2D;
+  Ref<BoxCollider> boxCollider;
+  Ref<SortGroup> sortingGroup;
+  Ref<Sprite> mainSprite, mask;
+  Ref<Additions::Utils::MultiTouchController> _multiTouchController;
+  Ref<Node> _target;
+  bool _onDrag = false;
+};
+
+}  // namespace Game::Poster
+
+namespace Poster::Game::Scripts::Game::Poster::UI {
+
+// Every tap on its button puts a new piece with the button's picture on the board. A piece that is sold is put on
+// only once it is owned; the tap that buys it puts it on too.
+class MultiTouchElementFactory : public Component {
+ public:
+  AUTHORED(MultiTouchElementFactory, Component, _image, _button, _contentItem, _multiTouchElementPrefab,
+           _multiTouchController, _poster);
+
+  void Initialize(Ref<Additions::Utils::MultiTouchController> multiTouchController,
+                  Ref<::Game::Poster::Poster> poster) {
+    _multiTouchController = multiTouchController;
+    _poster = poster;
+  }
+
+ private:
+  void OnCreated() override { _button->clicked.Add(this, &MultiTouchElementFactory::Tapped); }
+  void Tapped();
+  void MakeElement();
+
+  Ref<Image> _image;
+  Ref<Button> _button;
+  Ref<::Common::ContentItem> _contentItem;  // none on a free piece
+  Ref<::Game::Poster::MultiTouchElement> _multiTouchElementPrefab;
+  Ref<Additions::Utils::MultiTouchController> _multiTouchController;
+  Ref<::Game::Poster::Poster> _poster;
+};
+
+class BackgroundButton : public ::Game::Scripts::Common::SelectableButton {
+ public:
+  AUTHORED(BackgroundButton, SelectableButton, _image);
+
+  static inline Event<Asset<Picture>> OnSelected;
+
+ protected:
+  void OnClick() override { OnSelected(_image->picture); }
+
+ private:
+  Ref<Image> _image;
+};
+
+}  // namespace Poster::Game::Scripts::Game::Poster::UI

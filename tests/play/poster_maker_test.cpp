@@ -1,0 +1,135 @@
+// The poster maker, entered from the drawing club's sticker wall: a theme picked on the row of cards, a poster made
+// of its pieces by touch, the diamonds, the saved picture and the poster hanging on the club's wall afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/formats/base64.h"
+#include "engine/render/texture.h"
+#include "support/club_visitor.h"
+
+namespace {
+
+constexpr char kClub[] = "DrawClubLocation", kGame[] = "Scrapbooking";
+constexpr char kDiamonds[] = "ResourceCount-Diamonds", kPosters[] = "POSTERS_HOLDER";
+constexpr char kDoor[] = "EntryPointController:nextCabinet=SCRAP_BOOKING";
+constexpr float kPixelsPerUnit = 720 / 10.8f;  // at 1280 x 720
+
+class PosterMaker : public testing::Test {
+ protected:
+  void GoIn() {
+    child.LookAt(kDoor);
+    child.Bring("PersonageActivity", kDoor);
+    child.Until(kGame);
+    child.Wait(1.5);
+  }
+
+  int Count(const std::string& query) { return int(child.FindAll(query).size()); }
+  int Pieces() { return Count("MultiTouchElement"); }
+  // The picture on the card whose button shows.
+  std::string FrontTheme() {
+    const std::string card = child.Find("Tile*/Choose").path;
+    return Shown(card.substr(0, card.rfind('/')) + "/Icon");
+  }
+  std::string Shown(const std::string& query) { return child.Find(query)["picture"].Text(); }
+
+  // The pieces' buttons of one category, as the panel shows them.
+  std::vector<SeenNode> Buttons(const std::string& category) {
+    child.Tap("Categories/" + category);
+    child.Wait(0.2);
+    return child.FindAll("MultiTouchElementFactory");
+  }
+
+  // Puts a piece on and drags it by so many units from where it came.
+  void PutOn(const SeenNode& button, engine::Vec2 by) {
+    const int before = Pieces();
+    child.Tap(button);
+    child.Wait(0.2);
+    ASSERT_EQ(Pieces(), before + 1);
+    const SeenNode newest = child.FindAll("MultiTouchElement").back();
+    child.Drag(newest, newest.screen + engine::Vec2(by.x, -by.y) * kPixelsPerUnit);
+    child.Wait(0.2);
+  }
+
+  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
+};
+
+TEST_F(PosterMaker, APosterMadeByTouchIsPaidSavedAndHangsOnTheClubsWall) {
+  child.Tap("Clubs/Art");
+  child.Until(kClub);
+  child.Wait(2);
+  GoIn();
+  EXPECT_TRUE(child.Happened("sound", "zumclub_70"));
+
+  // The cards: only the one in front can be chosen, and a swipe brings the next one there.
+  EXPECT_EQ(Count("Tile*/Choose"), 1);
+  const std::string first = FrontTheme();
+  const SeenNode list = child.Find("Themes/List");
+  child.Drag(list, list.screen + engine::Vec2(-360, 0));
+  child.Wait(0.6);
+  EXPECT_EQ(Count("Tile*/Choose"), 1);
+  EXPECT_NE(FrontTheme(), first);
+  child.Tap("Tile*/Choose");
+  child.Wait(1.5);
+  EXPECT_FALSE(child.Sees("Themes/List"));
+  EXPECT_TRUE(child.Happened("sound", "zumclub_71"));
+
+  // Backgrounds first: choosing one changes the paper and nothing else.
+  EXPECT_EQ(Count("BackgroundButton"), 3);
+  EXPECT_EQ(Count("MultiTouchElementFactory"), 0);
+  const std::vector<SeenNode> backgrounds = child.FindAll("BackgroundButton");
+  child.Tap(backgrounds[1]);
+  EXPECT_THAT(Shown("Board"), testing::HasSubstr("_bg_1"));
+
+  // Three pieces, each dragged to its place; the done button comes with the third.
+  PutOn(Buttons("Sticker")[0], {-1.8f, 1.6f});
+  PutOn(Buttons("Doll")[1], {1.5f, -1});
+  EXPECT_FALSE(child.Sees("Done"));
+  const std::vector<SeenNode> decor = Buttons("Decor");
+  PutOn(decor[0], {-1.6f, -1.8f});
+  EXPECT_TRUE(child.Sees("Done"));
+
+  // Thrown off the board, a piece is gone and the done button with it, until another is put on.
+  child.Tap(decor[1]);
+  child.Wait(0.2);
+  ASSERT_EQ(Pieces(), 4);
+  const SeenNode thrown = child.FindAll("MultiTouchElement").back();
+  child.Drag(thrown, thrown.screen + engine::Vec2(0, 5.4f * kPixelsPerUnit));
+  child.Wait(0.3);
+  EXPECT_EQ(Pieces(), 3);
+  EXPECT_TRUE(child.Sees("Done"));
+
+  // A piece that is sold costs 10 and comes on with the tap that buys it.
+  PutOn(Buttons("Text")[2], {1.4f, 1.8f});
+  EXPECT_EQ(child.Setting(kDiamonds), 90);
+  EXPECT_EQ(Pieces(), 4);
+
+  child.Tap("Done");
+  child.WaitToSee("ScrapbookingWinPanel", 5);
+  EXPECT_TRUE(child.Happened("sound", "SFX_panel_2_whoosh"));
+  EXPECT_EQ(child.Setting(kDiamonds), 120);
+
+  // The saved picture: one poster of 256 x 256 with its alpha channel.
+  const engine::Data stored = engine::Data::FromJson(child.Setting(kPosters).Text());
+  ASSERT_EQ(stored["Posters"].Items().size(), 1u);
+  EXPECT_EQ(stored["Posters"].Items()[0]["ID"], 0);
+  const std::string png = engine::DecodeBase64(stored["Posters"].Items()[0]["Base64"].Text());
+  ASSERT_GT(png.size(), 26u);
+  EXPECT_EQ(png[25], 6) << "a PNG of red, green, blue and alpha";
+  const auto picture = engine::Texture::Decode(png);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Size(), engine::IVec2(256, 256));
+
+  child.WaitFor(
+      "the way back",
+      [&] {
+        for (const char* exit : {"Accept", "Leave"}) {
+          if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+        }
+        return child.Scene() == kClub;
+      },
+      30);
+  child.Wait(1);
+  EXPECT_EQ(Count("StickerController:ID=0"), 1) << "the new poster hangs on the wall";
+}
+
+}  // namespace
