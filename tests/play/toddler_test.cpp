@@ -51,6 +51,7 @@ constexpr std::array kVisits{
     Visit{"ColorsInOrder2", "ColorsInOrder2"},
     Visit{"DanceBattle", "DanceBattle"},
     Visit{"WaterColorSort", "WaterColorSort"},
+    Visit{"Scrapbooking", "Scrapbooking"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
