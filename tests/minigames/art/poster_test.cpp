@@ -67,7 +67,9 @@ TEST(PosterBoard, CountsItsPiecesAndOnlyTheNewestMoves) {
   EXPECT_EQ(pieces[2]->SortingOrder(), 4);
 
   // Thrown off the board, the newest is gone, and the one before moves again, above the first.
-  PressAt(OnScreen({0, 0}));
+  const Vec2 newest = pieces[2]->GetNode()->Position();
+  EXPECT_NE(newest, Vec2()) << "it came on clear of the first";
+  PressAt(OnScreen(newest));
   MoveTo(OnScreen({0, -5.5f}));
   RunSeconds(0.6);  // it glides to the finger
   LiftAt(OnScreen({0, -5.5f}));

@@ -8,8 +8,13 @@ namespace {
 using ::Poster::Game::Scripts::Game::Poster::UI::BackgroundButton;
 
 constexpr float kShowSeconds = 1;
+// New pieces come on in turn at these places around the middle, so that none hides the one before.
+constexpr std::array kArrivals{Vec2(0, 0),        Vec2(-1.4f, 1.3f),  Vec2(1.4f, 1.3f),
+                               Vec2(1.4f, -1.3f), Vec2(-1.4f, -1.3f), Vec2(0, 1.8f)};
 
 }  // namespace
+
+Vec2 ArrivalOf(int count) { return kArrivals.at(size_t(count) % kArrivals.size()); }
 
 REGISTER(Poster);
 REGISTER(MultiTouchElement);
@@ -103,6 +108,7 @@ void MultiTouchElementFactory::Tapped() {
 
 void MultiTouchElementFactory::MakeElement() {
   const Ref<::Game::Poster::MultiTouchElement> element = MakeCopy(_multiTouchElementPrefab, _poster->GetNode());
+  element->GetNode()->SetLocalPosition(::Game::Poster::ArrivalOf(_poster->ElementCount()));
   element->SetSprite(_image->picture);
   element->SetTarget(_poster->GetNode());
   element->Construct(_multiTouchController);

@@ -20,6 +20,9 @@ namespace Game::Poster {
 
 class MultiTouchElement;
 
+// Where, on the board, a piece comes on when so many lie there already.
+Vec2 ArrivalOf(int count);
+
 class Poster : public Component {
  public:
   AUTHORED(Poster, Component, minElement, background, showPos, _multiTouchController);
