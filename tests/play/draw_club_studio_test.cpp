@@ -131,7 +131,7 @@ TEST_F(StudioVisit, ADollHandedPaperAndAPencilSitsAtTheDeskAndDrawsThenGoes) {
 
 // Until its game is there an entry shows its sign, points nowhere and takes no doll.
 TEST_F(StudioVisit, TheEntriesShowTheirGamesAndStayShut) {
-  for (const std::string entry : {"FindDollEntry", "DigitalArtEntry", "PaintStudioEntry", "ColorMixEntry"}) {
+  for (const std::string entry : {"DigitalArtEntry", "PaintStudioEntry", "ColorMixEntry"}) {
     SCOPED_TRACE(entry);
     EXPECT_TRUE(child.Find(entry + "/Sign").active);
     EXPECT_FALSE(child.FindAll(entry + "/Arrow", /*inactive_too=*/true).at(0).active);

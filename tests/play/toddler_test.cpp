@@ -52,6 +52,7 @@ constexpr std::array kVisits{
     Visit{"DanceBattle", "DanceBattle"},
     Visit{"WaterColorSort", "WaterColorSort"},
     Visit{"Scrapbooking", "Scrapbooking"},
+    Visit{"FindTheDoll", "FindTheDoll"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
