@@ -1,0 +1,206 @@
+// The pair game, entered from the dance club's bar: on the first visit the finger leads through the first round, and a
+// child who remembers what each pad showed finds every dancer of the other two; she is paid what reached the counter
+// and comes back to the game's mat. On the second visit there is no finger, and a child who never picks a pair runs
+// out of moves.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+constexpr char kClub[] = "DanceClubLocation", kGame[] = "DanceClub_ConnectPair", kDiamonds[] = "ResourceCount-Diamonds";
+constexpr char kMat[] = "EntryPointController:nextCabinet=DUVO";
+constexpr double kJudged = 0.6, kRested = 1.1;
+
+class ConnectPairPlay : public testing::Test {
+ protected:
+  void EnterFromTheClub() {
+    child.Tap("Clubs/Dance");
+    child.Until(kClub);
+    child.Wait(2);
+    child.Bring("PersonageActivity", kMat);
+    child.Until(kGame);
+    child.WaitForEvent("sound", "zumclub_52");
+  }
+  void EnterAgain() {
+    child.ForgetEvents();
+    child.Bring("PersonageActivity", kMat);
+    child.Until(kGame);
+    child.WaitForEvent("sound", "zumclub_52");
+  }
+
+  // The pads that are lit, and so can be pressed.
+  std::vector<SeenNode> LitPads() {
+    std::vector<SeenNode> lit;
+    for (const SeenNode& pad : child.FindAll("InputButton")) {
+      if (child.Find("Sprite:path=" + pad.path + "/Face")["color"].Items()[0].Float() > 0.99f) lit.push_back(pad);
+    }
+    return lit;
+  }
+  // What an open pad shows in its window: a dancer's hair, or a bonus; nothing while it is shut.
+  std::string Shows(const SeenNode& pad) {
+    const std::vector<SeenNode> doll = child.FindAll("Skeleton:path=" + pad.path + "/Window/Doll");
+    if (!doll.empty()) return doll[0]["worn"].Items().at(0).Text();
+    const SeenNode icon = child.Find("Sprite:path=" + pad.path + "/Icon");
+    if (icon["enabled"].Bool()) return "bonus " + icon["picture"].AsText();
+    return "";
+  }
+  bool IsBonus(const std::string& seen) { return seen.starts_with("bonus"); }
+  // Presses a pad and looks at what it shows.
+  std::string Open(const SeenNode& pad) {
+    child.Tap(pad.screen);
+    const std::string seen = Shows(pad);
+    EXPECT_NE(seen, "") << pad.path << " did not open";
+    seen_at[pad.path] = seen;
+    if (IsBonus(seen)) {
+      ++bonuses;
+      child.Wait(kRested);
+    }
+    return seen;
+  }
+  int Moves() { return std::stoi(child.Find("Moves/Text").text); }
+  int Counter() { return std::stoi(child.Find("hud/Hud/Diamonds/Text").text); }
+
+  bool Known(const SeenNode& pad) { return seen_at.contains(pad.path); }
+  // A lit pad other than `besides` that she has seen show this, or that she has not seen at all when `dancer` is empty.
+  std::optional<SeenNode> LitPad(const std::string& dancer, const std::string& besides = "") {
+    for (const SeenNode& pad : LitPads()) {
+      if (pad.path == besides) continue;
+      if (dancer.empty() ? !Known(pad) : Known(pad) && seen_at[pad.path] == dancer) return pad;
+    }
+    return std::nullopt;
+  }
+  // A lit pad, not `besides`, that showed another dancer than this one, or else one she has not seen.
+  std::optional<SeenNode> OtherDancer(const std::string& dancer, const std::string& besides) {
+    for (const SeenNode& pad : LitPads()) {
+      if (pad.path != besides && Known(pad) && !IsBonus(seen_at[pad.path]) && seen_at[pad.path] != dancer) return pad;
+    }
+    return LitPad("", besides);
+  }
+
+  // A child who remembers: she opens a pad that she has not seen, and then the one that showed the same dancer, or
+  // else another that she has not seen. Ends when the round is won.
+  void FindEveryDancer() {
+    seen_at.clear();
+    std::optional<SeenNode> waiting;  // open, for its twin
+    while (!child.Sees("remote/Blocker")) {
+      if (!waiting) {
+        std::optional<std::pair<SeenNode, SeenNode>> pair;
+        for (const SeenNode& pad : LitPads()) {
+          if (!Known(pad) || IsBonus(seen_at[pad.path])) continue;
+          if (const auto twin = LitPad(seen_at[pad.path], pad.path)) pair = {{pad, *twin}};
+          if (pair) break;
+        }
+        if (pair) {
+          Open(pair->first);
+          Open(pair->second);
+          child.Wait(kJudged);
+          continue;
+        }
+        const std::optional<SeenNode> fresh = LitPad("");
+        ASSERT_TRUE(fresh) << "every lit pad has been seen, and none makes a pair";
+        if (!IsBonus(Open(*fresh))) waiting = fresh;
+        continue;
+      }
+      const std::string dancer = seen_at[waiting->path];
+      std::optional<SeenNode> second = LitPad(dancer, waiting->path);
+      if (!second) second = LitPad("", waiting->path);
+      ASSERT_TRUE(second) << "nothing left to pair with " << waiting->path;
+      if (IsBonus(Open(*second))) continue;  // the first stays open
+      waiting.reset();
+      child.Wait(kJudged);
+    }
+  }
+
+  // Leaves the panel as a child does, and finds the doll at the game's mat.
+  void BackToTheMat() {
+    child.WaitFor(
+        "the club",
+        [&] {
+          for (const char* exit : {"Accept", "Leave"}) {
+            if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+          }
+          return child.Scene() == kClub;
+        },
+        30);
+    child.Wait(1.5);
+    const float x = child.Find(kMat).world.x;
+    EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {
+      return doll.visible && std::abs(doll.world.x - x) < 2;
+    }));
+  }
+
+  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
+  std::map<std::string, std::string> seen_at;
+  int bonuses = 0;
+};
+
+TEST_F(ConnectPairPlay, TheFingerLeadsTheFirstRoundAndAChildWhoRemembersWinsTheOthers) {
+  EnterFromTheClub();
+  // The first round, where the finger shows one pad at a time.
+  for (int pad = 0; pad < 4; ++pad) {
+    const SeenNode finger = child.WaitToSee("Finger", 3);
+    const std::vector<SeenNode> pads = child.FindAll("InputButton");
+    const SeenNode& pointed = *std::ranges::min_element(pads, {}, [&](const SeenNode& p) {
+      return std::hypot(p.world.x - finger.world.x, p.world.y - finger.world.y);
+    });
+    Open(pointed);
+    child.Wait(kJudged);
+  }
+  EXPECT_EQ(child.Setting("ConnectPair_Tutorial").Int(), 1);
+  EXPECT_EQ(Moves(), 3);
+  child.WaitForEvent("sound", "ex_delight_2", 3);
+  EXPECT_TRUE(child.Sees("remote/Blocker")) << "the remote rests while the round is cheered";
+  child.WaitUntilGone("remote/Blocker", 10);
+  EXPECT_FALSE(child.Sees("Finger"));
+
+  FindEveryDancer();
+  child.WaitUntilGone("remote/Blocker", 10);
+  FindEveryDancer();
+  EXPECT_GT(bonuses, 0) << "no bonus was taken";
+  child.WaitToSee("ConnectPairWinPanel", 10);
+  const int paid = Counter();
+  EXPECT_GE(paid, 45);
+  EXPECT_EQ(child.Setting(kDiamonds).Int(), 100 + paid);
+  EXPECT_EQ(child.FindAll("ConnectPairWinPanel").size(), 1u);
+  BackToTheMat();
+
+  // Again, with no finger: she never opens the second pad of a dancer that she has seen, and the moves run out.
+  EnterAgain();
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("Finger"));
+  const int before = child.Setting(kDiamonds).Int();
+  seen_at.clear();
+  while (!child.Sees("ConnectPairWinPanel") && Moves() > 0) {
+    if (child.Sees("remote/Blocker")) {  // a round won by chance
+      seen_at.clear();
+      child.Wait(0.5);
+      continue;
+    }
+    std::optional<SeenNode> first;
+    for (const SeenNode& pad : LitPads())
+      if (Known(pad) && !IsBonus(seen_at[pad.path])) first = pad;
+    if (!first) first = LitPad("");
+    ASSERT_TRUE(first);
+    const std::string dancer = Open(*first);
+    if (IsBonus(dancer)) continue;
+    while (true) {
+      std::optional<SeenNode> second = OtherDancer(dancer, first->path);
+      if (!second) second = LitPad(dancer, first->path);  // the last pair of the round is all there is
+      ASSERT_TRUE(second);
+      if (!IsBonus(Open(*second))) break;
+    }
+    child.Wait(kJudged);
+    if (Moves() == 2) {
+      child.Pause();
+      child.Resume();
+    }
+  }
+  child.WaitToSee("ConnectPairWinPanel", 3);
+  EXPECT_EQ(Moves(), 0);
+  EXPECT_EQ(child.Setting(kDiamonds).Int(), before + Counter());
+  BackToTheMat();
+}
+
+}  // namespace
