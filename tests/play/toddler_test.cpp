@@ -50,6 +50,7 @@ constexpr std::array kVisits{
     Visit{"ColorsInOrder", "ColorsInOrder"},
     Visit{"ColorsInOrder2", "ColorsInOrder2"},
     Visit{"DanceBattle", "DanceBattle"},
+    Visit{"DanceClub_ConnectPair", "DanceClub_ConnectPair"},
     Visit{"WaterColorSort", "WaterColorSort"},
     Visit{"Scrapbooking", "Scrapbooking"},
     Visit{"FindTheDoll", "FindTheDoll"},
@@ -124,6 +125,7 @@ const std::vector<SeldomStored> kSeldomStored{
     {"StackJump", "STACK_JUMP_RECORD", 12},
     {"Snake", "SnakeCount", 20},
     {"DJGame", "DjGame_Score_Track_0", R"({"Scores":[{"OwnerName":"Pippa","Result":120}]})"},
+    {"DanceClub_ConnectPair", "ConnectPair_Tutorial", 1},
 };
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
