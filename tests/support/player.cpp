@@ -30,6 +30,8 @@ SeenNode NodeFrom(const Data& data) {
                 .active = data["active"].Bool(),
                 .visible = data["visible"].Bool(),
                 .world = Vec3(PointFrom(data["world"]), data["world"].Items().at(2).Float()),
+                .scale = Vec3(PointFrom(data["scale"]), data["scale"].Items().at(2).Float()),
+                .angle = data["angle"].Float(),
                 .screen = PointFrom(data["screen"]),
                 .fields = data["fields"]};
   for (const Data& name : data["components"].Items()) node.components.push_back(name.Text());

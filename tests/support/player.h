@@ -46,6 +46,8 @@ struct SeenNode {
   bool active = false, visible = false;
   std::vector<std::string> components;
   engine::Vec3 world;
+  engine::Vec3 scale;  // the product of the scales above it
+  float angle = 0;     // about z, in degrees
   engine::Vec2 screen;
   engine::Data fields;
 };

@@ -59,12 +59,14 @@ Data Describe(Node& node) {
   constexpr Vec2 kNowhere{-1, -1};
   Data::List components;
   for (const Component* component : node.RawComponents()) components.emplace_back(component->Class().name);
-  const Vec3 world = node.Position();
+  const Vec3 world = node.Position(), scale = node.WorldScale();
   Data description = Data::Map{{"id", node.Serial()},
                                {"path", node.Path()},
                                {"active", node.IsActive()},
                                {"components", std::move(components)},
                                {"world", Data::List{world.x, world.y, world.z}},
+                               {"scale", Data::List{scale.x, scale.y, scale.z}},
+                               {"angle", node.Angle()},
                                {"screen", Describe(TouchPoint(node).value_or(Flipped(kNowhere)))},
                                {"visible", IsOnScreen(node)}};
   if (const std::optional<std::string> text = TextOf(node)) description.Set("text", *text);
