@@ -27,6 +27,7 @@ const GameVisit kVisits[] = {
     {"DanceClubLocation", "DJ", "DJGame"},
     {"DanceClubLocation", "DANCE_BATTLE", "DanceBattle"},
     {"DrawClubLocation", "COLOR_PUZZLE", "WaterColorSort"},
+    {"DrawClubLocation", "PAINT_STUDIO", "FreePainting"},
 };
 
 // Offline, so that nobody asks her for a rating.

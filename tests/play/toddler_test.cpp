@@ -54,6 +54,8 @@ constexpr std::array kVisits{
     Visit{"WaterColorSort", "WaterColorSort"},
     Visit{"Scrapbooking", "Scrapbooking"},
     Visit{"FindTheDoll", "FindTheDoll"},
+    Visit{"FreePainting", "FreePainting"},
+    Visit{"ToyPainting", "ToyPainting"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
