@@ -75,6 +75,15 @@ TEST_F(SkeletonTest, ALimbBendsToReachItsPointAndMirrors) {
   ExpectBone("hand_r", {0.5f, 0.3f});
 }
 
+TEST_F(SkeletonTest, AFlippedSkeletonIsMirroredAboutItsOrigin) {
+  _toy->Play("reach");
+  _toy->SetFlipX(true);
+  ExpectBone("hand_l", {0.5f, 0.9f});
+  EXPECT_EQ(_node->LocalScale(), Vec3(1)) << "its node is not turned over";
+  _toy->SetFlipX(false);
+  ExpectBone("hand_l", {-0.5f, 0.9f});
+}
+
 TEST_F(SkeletonTest, BorrowedCyclesAndWavesAddUp) {
   EXPECT_EQ(_toy->Play("twice")->Duration(), 2);
   _toy->Advance(1.5f);

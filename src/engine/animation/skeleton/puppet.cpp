@@ -31,6 +31,13 @@ Placement InUnits(Placement placement) {
   return placement;
 }
 
+Placement MirroredIf(bool mirrored, Placement placement) {
+  if (!mirrored) return placement;
+  return {{-placement.origin.x, placement.origin.y},
+          {-placement.x_axis.x, placement.x_axis.y},
+          {-placement.y_axis.x, placement.y_axis.y}};
+}
+
 }  // namespace
 
 Puppet::Puppet() = default;
@@ -221,7 +228,11 @@ std::optional<Placement> Puppet::BonePlacement(std::string_view bone) {
   const std::optional<int> index = _data ? _data->GetRig().FindBone(bone) : std::nullopt;
   if (!index) return std::nullopt;
   UpdatePose();
-  return InUnits(_bones[*index]);
+  return MirroredIf(_flip_x, InUnits(_bones[*index]));
+}
+
+void Puppet::SetFlipX(bool flip) {
+  if (std::exchange(_flip_x, flip) != flip) _laid_out = false;
 }
 
 // From the bottom up: the rest pose, the stance of the skin, the habits, the tracks.
@@ -284,7 +295,7 @@ void Puppet::UpdateParts() const {
     color.a *= Saturate(_pose[rig.Channel(slot, SlotChannel::Alpha)]);
     if (color.a <= 0) continue;
 
-    const Placement placement = InUnits(_bones[rig.slots[slot].bone] * attachment->placement);
+    const Placement placement = MirroredIf(_flip_x, InUnits(_bones[rig.slots[slot].bone] * attachment->placement));
     const auto [low, high] = picture->TrimmedBounds();
     const auto corner = [&](float x, float y) { return WithZ(placement * Vec2(x, y)); };
     _parts.push_back(

@@ -51,6 +51,10 @@ class Puppet : private Track::Listener {
   void ReplacePicture(std::string_view name, Asset<Picture> replacement);
   void RestorePictures();
 
+  // Drawn mirrored about its origin, bones and all, whatever its node's scale.
+  void SetFlipX(bool flip);
+  bool FlipX() const { return _flip_x; }
+
   bool HasAnimation(std::string_view name) const { return _data && _data->FindAnimation(name); }
   // A single play holds its last pose. An unknown name is logged and changes nothing; its entry is over already.
   TrackHandle Play(std::string_view name, bool loop = false, int track = 0);
@@ -130,6 +134,7 @@ class Puppet : private Track::Listener {
 
   // Worked out when asked for.
   mutable bool _posed = false, _laid_out = false;
+  bool _flip_x = false;
   mutable Pose _pose;
   mutable std::vector<Placement> _bones;
   mutable std::vector<int> _order;
