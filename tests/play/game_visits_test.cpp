@@ -28,6 +28,7 @@ const GameVisit kVisits[] = {
     {"DanceClubLocation", "DANCE_BATTLE", "DanceBattle"},
     {"DrawClubLocation", "COLOR_PUZZLE", "WaterColorSort"},
     {"DrawClubLocation", "PAINT_STUDIO", "FreePainting"},
+    {"DrawClubLocation", "COLOR_MIX", "MixColors"},
 };
 
 // Offline, so that nobody asks her for a rating.

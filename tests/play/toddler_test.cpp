@@ -56,6 +56,7 @@ constexpr std::array kVisits{
     Visit{"FindTheDoll", "FindTheDoll"},
     Visit{"FreePainting", "FreePainting"},
     Visit{"ToyPainting", "ToyPainting"},
+    Visit{"MixColors", "MixColors"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
