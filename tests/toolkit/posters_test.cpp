@@ -72,6 +72,17 @@ TEST(Posters, RemovingOnlyTheFirstOfAnIdAndRewritingEvenWhenNoneHasIt) {
   EXPECT_EQ(Settings::GetText(kKey), R"({"Posters":[{"ID":4,"Base64":"Qg=="}]})");
 }
 
+TEST(Posters, AreWrittenAsTheJsonWriterWouldEvenWhenAnEntryIsNoBase64) {
+  PostersHolder::PostersList list;
+  for (const std::string text : {"QUJD+/9=", "say \"hi\"\\\n\u00e9\t", "", "ÿ\x01"})
+    list.Posters.push_back({int(list.Posters.size()) * 7 - 3, text});
+  Settings::SetText(kKey, ToJson(list));
+  PostersHolder::UnloadPostersFromMemory();
+  PostersHolder::SavePosters();
+  EXPECT_EQ(Settings::GetText(kKey), ToJson(list));
+  EXPECT_EQ(FromJson<PostersHolder::PostersList>(Settings::GetText(kKey)).Posters[1].Base64, list.Posters[1].Base64);
+}
+
 TEST(Posters, WhatIsNoListOfPostersLoadsAsNoneAndIsKeptAsideBeforeAnythingIsWritten) {
   for (const std::string junk : {"junk", R"({"Posters":[{"ID":"one"}]})", R"({"Posters":{}})"}) {
     SCOPED_TRACE(junk);

@@ -21,6 +21,35 @@ std::optional<PostersHolder::PostersList> Read() {
   }
 }
 
+bool IsPlainBase64(std::string_view text) {
+  return std::ranges::all_of(
+      text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '='; });
+}
+
+// The same text as the JSON writer makes of the list, spelt out: the pictures are most of it, and a picture's Base64
+// needs no escaping, so it is copied whole. A damaged entry goes through the writer.
+std::string PostersJson(const PostersHolder::PostersList& list) {
+  size_t size = 16;
+  for (const PostersHolder::PosterInfo& poster : list.Posters) size += poster.Base64.size() + 32;
+  std::string json;
+  json.reserve(size);
+  json += R"({"Posters":[)";
+  for (const PostersHolder::PosterInfo& poster : list.Posters) {
+    if (&poster != list.Posters.data()) json += ',';
+    json += fmt::format(R"({{"ID":{},"Base64":)", poster.ID);
+    if (IsPlainBase64(poster.Base64)) {
+      json += '"';
+      json += poster.Base64;
+      json += '"';
+    } else {
+      json += ToJson(poster.Base64);
+    }
+    json += '}';
+  }
+  json += "]}";
+  return json;
+}
+
 }  // namespace
 
 PostersHolder::PostersList& PostersHolder::Posters() {
@@ -53,7 +82,7 @@ void PostersHolder::RemovePosterFromHolder(int posterID) {
 void PostersHolder::SavePosters() {
   const PostersList& posters = Posters();
   if (std::exchange(_unreadableStored, false)) Settings::Set(UnreadableKey(), Settings::All().find(HOLDER_KEY)->second);
-  Settings::SetText(HOLDER_KEY, ToJson(posters));
+  Settings::Set(HOLDER_KEY, PostersJson(posters));
   Settings::Flush();
 }
 

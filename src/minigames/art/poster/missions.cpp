@@ -157,6 +157,9 @@ void AssemblyPosterMissions::CompleteAssembly() {
   End();
 }
 
+// The saved posters are read while the scene loads, so that the frame of the photo has only to write them.
+void ComplitedPosterMissions::OnCreated() { PostersHolder::Posters(); }
+
 void ComplitedPosterMissions::Mission() {
   PostersHolder::AddPosterToHolder(*_posterCapture->Capture());  // before anything moves
   _itemsPanelRaycaster->interactive = false;

@@ -167,6 +167,7 @@ class ComplitedPosterMissions : public MissionBase {
   void Mission() override;
 
  private:
+  void OnCreated() override;
   void OpenWinPanel();
 
   Ref<::Poster::Game::Scripts::Game::Poster::PosterCapture> _posterCapture;
