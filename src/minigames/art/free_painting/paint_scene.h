@@ -55,6 +55,7 @@ class PaintController : public Component {
   Ref<PaintingInstrumentBase> Newest() const { return painting; }
   bool IsPainterEnabled() const { return isPainterEnabled; }
   void SetDrawItemHolder(Ref<Node> holder) { drawItemHolder = holder; }
+  const PlayingSound& LoopSound() const { return _loopDrawPlayingSound; }
 
  private:
   void OnCreated() override;

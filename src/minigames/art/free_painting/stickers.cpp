@@ -125,6 +125,7 @@ void StickersController::CreateSticker(Ref<UIStickerController> button) {
   }
   sticker->SetSticker(button->GetSprite());
   node->SetLocalScale(Vec3(MinScale, MinScale, 1));
+  node->Add<PolygonCollider>()->SetPicture(button->GetSprite());
   node->Get<StickerTouchController>()->SetRendererCamera(rendererCamera);
   listCreatedStickers.push_back(node);
   painter->SetCountStickers(painter->CountStickers() + 1);
