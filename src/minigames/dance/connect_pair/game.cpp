@@ -159,7 +159,6 @@ void Game::StartNewRound() {
     } else {
       _buttonBonusInitializer->InitializeBonus(button);
     }
-    button->DeSelect();
   }
   _inputButtonClickHandler->UpdateState(round.PairsCount, round.MovesCount, _buttonAndPairMapping);
   if (!Core::Tutorial::IsTutorialCompleted()) _tutorial->Handle(_buttonAndPairMapping);

@@ -241,7 +241,7 @@ class ActivityButton : public Component, public ClickListener {
   void OnCreated() override;
   void OnClick(const FingerEvent&) override { OnClicked(this); }
 
-  Ref<ISelectable> _selectable;
+  Ref<ISelectable> _selectable;  // the first on its node
 };
 
 class RemoteControl : public Component {
