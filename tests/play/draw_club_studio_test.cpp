@@ -131,16 +131,16 @@ TEST_F(StudioVisit, ADollHandedPaperAndAPencilSitsAtTheDeskAndDrawsThenGoes) {
 
 // Until its game is there an entry shows its sign, points nowhere and takes no doll.
 TEST_F(StudioVisit, TheEntriesShowTheirGamesAndStayShut) {
-  for (const std::string entry : {"DigitalArtEntry", "ColorMixEntry"}) {
+  for (const std::string entry : {"DigitalArtEntry"}) {
     SCOPED_TRACE(entry);
     EXPECT_TRUE(child.Find(entry + "/Sign").active);
     EXPECT_FALSE(child.FindAll(entry + "/Arrow", /*inactive_too=*/true).at(0).active);
   }
   const std::string doll = child.Doll(0);
-  child.Bring(doll, "ColorMixEntry");
+  child.Bring(doll, "DigitalArtEntry");
   child.Wait(1);
   EXPECT_TRUE(child.IsFree(doll));
-  EXPECT_TRUE(child.Find("PaintStudioEntry/Arrow").active) << "free painting is open";
+  for (const std::string open : {"PaintStudioEntry", "ColorMixEntry"}) EXPECT_TRUE(child.Find(open + "/Arrow").active);
 }
 
 }  // namespace
