@@ -30,8 +30,12 @@ struct Wanted {
   bool found = false;
 };
 
+const PlayOptions kFromTheMap{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})};
+
 class FindTheDoll : public testing::Test {
  protected:
+  explicit FindTheDoll(const PlayOptions& options = kFromTheMap) : child(options) {}
+
   void GoIn() {
     child.LookAt(kDoor);
     child.Bring("PersonageActivity", kDoor);
@@ -103,26 +107,37 @@ class FindTheDoll : public testing::Test {
     child.Wait(0.8);
   }
 
-  // Looks at the panel and taps each doll shown there as soon as she can be reached, sliding the park to find her.
+  // Looks at the panel for a doll still to be found, and taps her if she can be reached, or else slides the park
+  // towards her. False once none is left.
+  bool LookForOne() {
+    const std::vector<Wanted> heads = Heads();
+    const auto next = std::ranges::find(heads, false, &Wanted::found);
+    if (next == heads.end()) return false;
+    if (const auto spot = OpenSpotOf(next->hair)) {
+      child.Tap(*spot);
+    } else {
+      SlideTowards(next->hair);
+    }
+    return true;
+  }
+
   void FindEveryone(double timeout) {
     child.WaitFor(
         "every wanted doll",
         [&] {
-          const std::vector<Wanted> heads = Heads();
-          const auto next = std::ranges::find(heads, false, &Wanted::found);
-          if (next == heads.end()) return true;
-          if (const auto spot = OpenSpotOf(next->hair)) {
-            child.Tap(*spot);
-            child.Wait(kPhoto);
-          } else {
-            SlideTowards(next->hair);
-          }
-          return false;
+          const bool more = LookForOne();
+          if (more) child.Wait(kPhoto);
+          return !more;
         },
         timeout);
   }
 
-  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
+  ClubVisitor child;
+};
+
+class FindTheDollByName : public FindTheDoll {
+ protected:
+  FindTheDollByName() : FindTheDoll({.scene = kGame, .settings = {{"FindTheDollTutorial", 1}}}) {}
 };
 
 TEST_F(FindTheDoll, TheLessonThenFiveFoundPayThirtyAndASecondVisitLeftAlonePaysTen) {
@@ -169,6 +184,24 @@ TEST_F(FindTheDoll, TheLessonThenFiveFoundPayThirtyAndASecondVisitLeftAlonePaysT
   EXPECT_EQ(Clock(), "00:01");
   EXPECT_EQ(child.Setting(kDiamonds), back_with + 10);
   LeaveThePanel();
+}
+
+// Opened by its name, with the default doll: paused in the countdown and while photos zoom, and left by the home
+// button in the midst of the search.
+TEST_F(FindTheDollByName, PausesAndLeavesAtAnyMomentWithoutAFault) {
+  child.Wait(1);
+  child.Pause();
+  child.Resume();
+  child.WaitFor("five heads", [&] { return Heads().size() == 5u && !Heads()[4].hair.empty(); }, 8);
+  for (int look = 0; look < 6; ++look) {
+    ASSERT_TRUE(LookForOne());
+    child.Wait(0.2 * look);
+    child.Pause();
+    child.Resume();
+    child.Wait(0.5);
+  }
+  child.Tap("Home");
+  child.Until("DrawClubLocation");
 }
 
 }  // namespace
