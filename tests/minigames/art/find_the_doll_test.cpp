@@ -125,10 +125,11 @@ TEST_F(FindTheDollGame, NoFingerPointsAtADollAlreadyFound) {
 
 // A clock that would run out while the new crowd comes in waits for it, and a time-out still pays ten.
 TEST_F(FindTheDollGame, TimeRunsOutOnlyInTheFullGameAndStillPays) {
-  Open(4, false);
+  Open(3, false);
+  ASSERT_GT(TimeLeft(), 0);
   Find(Heads()[0]);
-  RunSeconds(3);
-  EXPECT_FALSE(Shows<FindTheDollLosePanel>()) << "not while the new crowd comes";
+  RunSeconds(2.5);
+  EXPECT_GT(TimeLeft(), 0) << "not while the new crowd comes";
   const int before = ResourceSystem::GetResource(ResourceType::Diamonds)->Count();
   RunSeconds(8);
   EXPECT_TRUE(Shows<FindTheDollLosePanel>());
