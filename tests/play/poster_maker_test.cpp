@@ -50,6 +50,28 @@ class PosterMaker : public testing::Test {
     child.Wait(0.2);
   }
 
+  // Picks the front theme and puts on three pieces, enough for the done button.
+  void MakeAPoster() {
+    child.Tap("Tile*/Choose");
+    child.Wait(1.5);
+    PutOn(Buttons("Sticker")[0], {-1.5f, 1.5f});
+    PutOn(Buttons("Doll")[0], {1.5f, -1});
+    PutOn(Buttons("Decor")[1], {-1.5f, -1.5f});
+    ASSERT_TRUE(child.Sees("Done"));
+  }
+
+  void LeaveThePanel() {
+    child.WaitFor(
+        "the way back",
+        [&] {
+          for (const char* exit : {"Accept", "Leave"}) {
+            if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+          }
+          return child.Scene() == kClub;
+        },
+        30);
+  }
+
   ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
 };
 
@@ -119,17 +141,49 @@ TEST_F(PosterMaker, APosterMadeByTouchIsPaidSavedAndHangsOnTheClubsWall) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Size(), engine::IVec2(256, 256));
 
-  child.WaitFor(
-      "the way back",
-      [&] {
-        for (const char* exit : {"Accept", "Leave"}) {
-          if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == kClub;
-      },
-      30);
+  LeaveThePanel();
   child.Wait(1);
   EXPECT_EQ(Count("StickerController:ID=0"), 1) << "the new poster hangs on the wall";
+}
+
+// A store of posters that does not read is kept aside, and the game goes on as though none were saved. Paused at any
+// step, left by the home button and entered again, it logs nothing.
+TEST_F(PosterMaker, ADamagedStoreIsKeptAsideAndASecondVisitMakesTheNextPoster) {
+  const std::string junk = R"({"Posters":[{"ID":3,"Base64":)";
+  child.ExpectError("unreadable");
+  child.Restart({.scene = kClub, .settings = PastTheSportLessons({{kDiamonds, 100}, {kPosters, junk}})});
+  child.Wait(2);
+  GoIn();
+  child.Pause();
+  child.Resume();
+  child.Tap("Home");
+  child.Until(kClub);
+  child.Wait(2);
+
+  GoIn();
+  MakeAPoster();
+  child.Pause();
+  child.Resume();
+  child.Tap("Done");
+  child.Wait(0.5);
+  child.Pause();
+  child.Resume();
+  child.WaitToSee("ScrapbookingWinPanel", 5);
+  EXPECT_EQ(child.Setting("POSTERS_HOLDER_unreadable").Text(), junk);
+  const engine::Data stored = engine::Data::FromJson(child.Setting(kPosters).Text());
+  ASSERT_EQ(stored["Posters"].Items().size(), 1u);
+  EXPECT_EQ(stored["Posters"].Items()[0]["ID"], 0);
+  LeaveThePanel();
+
+  // Again in the same run: a second poster, with the next number.
+  child.Wait(2);
+  GoIn();
+  EXPECT_EQ(Count("Tile*/Choose"), 1);
+  MakeAPoster();
+  child.Tap("Done");
+  child.WaitToSee("ScrapbookingWinPanel", 5);
+  EXPECT_EQ(engine::Data::FromJson(child.Setting(kPosters).Text())["Posters"].Items().at(1)["ID"], 1);
+  LeaveThePanel();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "gameflow/currencies/resource.h"
 #include "minigames/art/poster/board.h"
+#include "minigames/art/poster/capture.h"
+#include "minigames/art/poster/missions.h"
 #include "minigames/art/poster/themes.h"
 #include "support/touch.h"
 
@@ -17,7 +19,8 @@ void LoadBoard() {
 - {node: Eye, tag: MainCamera, at: [0, 0, -10], Camera: {half_height: 6}}
 - {node: Gestures, MultiTouchController: {}}
 - {node: Shown, at: [0, 0]}
-- {node: Board, Sprite: {picture: travel_bg_0}, Poster: {minElement: 3, background: ., showPos: /Shown, multiTouchController: /Gestures}}
+- {node: PosterCamera, at: [0, 0, -10], Camera: {enabled: false, half_height: 3.4, layers: Poster, background: "#ffffff00"}, PosterCapture: {camera: .}}
+- {node: Board, layer: Poster, Sprite: {picture: travel_bg_0}, Poster: {minElement: 3, background: ., showPos: /Shown, multiTouchController: /Gestures}}
 - node: Hud
   Canvas: {}
   children:
@@ -120,6 +123,96 @@ TEST(PosterBoard, PinchingTurnsToTheNewPieceOnlyOnceItHasBeenMoved) {
   pinch();
   EXPECT_EQ(first->GetNode()->LocalScale().x, grown);
   EXPECT_EQ(Pieces().at(1)->GetNode()->LocalScale().x, 1);
+}
+
+TEST(PosterBoard, TwoFingersTwistTheNewestAndThePhotoLeavesOutItsHighlight) {
+  LoadBoard();
+  Tap("Hud/Free");
+  const Ref<MultiTouchElement> piece = Pieces().at(0);
+  PressAt(OnScreen({0, 0}));
+  RunSeconds(0.6);
+  LiftAt(OnScreen({0, 0}));
+  const Vec2 middle = OnScreen({3, -3});
+  const auto fingers = [&](float degrees) {
+    const float turn = glm::radians(degrees);
+    const Vec2 arm = 80.f * Vec2(std::cos(turn), std::sin(turn));
+    return std::pair{middle + arm, middle - arm};
+  };
+  InputFeed::FingerDown(1, fingers(0).first);
+  InputFeed::FingerDown(2, fingers(0).second);
+  RunFrames();
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::FingerMove(1, fingers(3.f * float(step)).first);
+    InputFeed::FingerMove(2, fingers(3.f * float(step)).second);
+    RunFrames();
+  }
+  InputFeed::FingerUp(1, fingers(30).first);
+  InputFeed::FingerUp(2, fingers(30).second);
+  RunFrames();
+  EXPECT_NEAR(piece->GetNode()->LocalAngle(), 30, 3);
+
+  const auto photo = [] { return World::Find<::Poster::Game::Scripts::Game::Poster::PosterCapture>()->Capture(); };
+  const Asset<Texture> highlighted = photo();
+  ASSERT_TRUE(World::FindNode("Highlight")->Get<Sprite>()->IsEnabled());
+  EXPECT_EQ(highlighted->Size(), IVec2(256, 256));
+  piece->GetNode()->FindChild("Highlight")->Deactivate();
+  const Asset<Texture> plain = photo();
+  EXPECT_TRUE(std::ranges::equal(highlighted->Pixels(), plain->Pixels(), [](Pixel a, Pixel b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  }));
+  piece->GetNode()->FindChild("Picture")->Deactivate();
+  EXPECT_FALSE(std::ranges::equal(plain->Pixels(), photo()->Pixels(), [](Pixel a, Pixel b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  })) << "the piece itself is in the photo";
+}
+
+TEST(PosterCategories, AreOneGroupAndShowOnlyTheirOwnButtons) {
+  LoadTestScene(
+      R"(
+- node: Hud
+  Canvas: {}
+  children:
+    - node: Items
+      Canvas: {}
+      ItemsPanel: {canvas: ., contentButtonParent: ./Pieces, poster: null}
+      children: [{node: Pieces, UiRect: {}}]
+    - node: Categories
+      ElementButtonsHandler: {elementButtons: ./*, itemsPanel: /Hud/Items}
+      children:
+        - {node: Background, template: category, with: {kind: Background}}
+        - {node: Sticker, template: category, with: {kind: Sticker}}
+        - {node: Doll, template: category, with: {kind: Doll}}
+)",
+      "minigames/art/poster");
+  const Ref<::Poster::Game::Scripts::Game::Poster::UI::ItemsPanel> items =
+      World::Find<::Poster::Game::Scripts::Game::Poster::UI::ItemsPanel>();
+  items->InitializeElements(Catalog::Load<Data::PosterElementsData>("minigames/art/poster/travel_pieces")->Elements());
+  ASSERT_EQ(items->ContentButtons().size(), 15u);
+  const auto shown = [&] {
+    std::string kinds;
+    for (const Ref<ContentButton>& button : items->ContentButtons()) {
+      if (button->GetNode()->IsActive()) kinds += NameOf(button->PosterElementType()).substr(0, 1);
+    }
+    return kinds;
+  };
+  const auto selected = [] {
+    std::string names;
+    for (const Ref<UI::ElementButton>& button : World::FindAll<UI::ElementButton>()) {
+      if (button->IsSelected()) names += button->GetNode()->Name();
+    }
+    return names;
+  };
+  const auto tap = [](std::string_view name) { World::FindNode(name)->Get<Button>()->Click(); };
+  tap("Categories/Sticker");
+  EXPECT_EQ(shown(), "SSS");
+  EXPECT_EQ(selected(), "Sticker");
+  tap("Categories/Sticker");
+  EXPECT_EQ(selected(), "Sticker");
+  tap("Categories/Doll");
+  EXPECT_EQ(shown(), "DDD");
+  EXPECT_EQ(selected(), "Doll");
+  tap("Categories/Background");
+  EXPECT_EQ(shown(), "BBB");
 }
 
 TEST(PosterBoard, ASoldPieceComesOnlyOnceBoughtAndABackgroundChangesOnlyThePaper) {
