@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 #include "media/audio/audio_controller.h"
 #include "minigames/art/color_mix/color_mixer.h"
 
@@ -78,9 +77,9 @@ void CanvasSaverController::SaveCanvas() {
   camera->SetPosition(Vec3(over.x, over.y, startCameraPosition.z));
   renderCamera->half_height = paper->Size().y * 0.5f;
   const IVec2 size(paper->Size() * kPixelsPerUnit);
-  const Asset<Texture> rendered = renderCamera->Capture(size);
-  // Kept as a picture file would keep it, so that what is shown is what could be stored.
-  paintingCanvas->picture = Picture::Of(Texture::Decode(rendered->ToPng()), {0.5f, 0.5f}, kPixelsPerUnit);
+  // The capture itself becomes the paper: a trip through a picture file would give back the same pixels, slower
+  // than a frame.
+  paintingCanvas->picture = Picture::Of(renderCamera->Capture(size), {0.5f, 0.5f}, kPixelsPerUnit);
   renderCamera->half_height = startCameraSize;
   camera->SetPosition(startCameraPosition);
 }
