@@ -129,6 +129,8 @@ const std::vector<SeldomStored> kSeldomStored{
     {"Snake", "SnakeCount", 20},
     {"DJGame", "DjGame_Score_Track_0", R"({"Scores":[{"OwnerName":"Pippa","Result":120}]})"},
     {"DanceClub_ConnectPair", "ConnectPair_Tutorial", 1},
+    {"MixColors", "ColorMixTutorial", 1},
+    {"MixColors", "Player", R"({"Scores":[{"OwnerName":"Pippa","Result":80}]})"},
 };
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
