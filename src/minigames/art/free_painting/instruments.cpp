@@ -1,5 +1,6 @@
 #include "minigames/art/free_painting/instruments.h"
 
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/physics/physics.h"
@@ -127,6 +128,7 @@ void PaintingSpray::Draw(Vec2 worldPos) {
   }
   const float scale = currentSize * 0.1f + 1;
   dab->SetLocalScale(Vec3(scale, scale, 0));
+  dab->SetLocalAngle(Random::Float(0, 360));  // so that the puffs of one stroke do not line up
 }
 
 }  // namespace FreePainting
