@@ -1,0 +1,151 @@
+#include "minigames/art/numbers_painting/tutorial.h"
+
+#include "engine/platform/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "gameflow/finger/finger.h"
+#include "gameflow/finger/gestures.h"
+#include "gameflow/flights/seen_places.h"
+#include "media/audio/audio_controller.h"
+#include "media/audio/voice_player.h"
+#include "minigames/art/numbers_painting/boosters.h"
+#include "minigames/art/numbers_painting/camera_touch_zoom.h"
+#include "minigames/art/numbers_painting/color_buttons.h"
+#include "minigames/art/numbers_painting/game.h"
+#include "minigames/art/numbers_painting/puzzle.h"
+
+namespace Game::DrawClub::NumbersPainting::Scripts {
+
+REGISTER(TutorialStep);
+REGISTER(InitializeSettings);
+REGISTER(FingerStep);
+REGISTER(WaitForSelectColor);
+REGISTER(ColorCurrentNumber);
+REGISTER(TapOnBooster);
+REGISTER(EnableDisablePainter);
+REGISTER(NumbersPaintingTutorial);
+
+bool TutorialInfo::IsCompleted() { return Settings::Has(TUTORIAL_KEY); }
+
+void TutorialInfo::SetCompleted() {
+  Settings::SetInt(TUTORIAL_KEY, 1);
+  Settings::Flush();
+}
+
+void InitializeSettings::Handle() {
+  _cameraTouchZoom->SetInputsEnabled(false);
+  _ui->BoosterButtonsHolder()->DisablePanel();
+  _ui->BoosterButtonsHolder()->DisableAllInteraction();
+  if (const Ref<ScrollView>& scroll = _ui->ColorButtonsHandler()->ScrollRect()) scroll->SetEnabled(false);
+  _ui->ColorButtonsHandler()->DisableInteractionForAllButtons();
+  if (_ui->ScaleButton()) _ui->ScaleButton()->GetNode()->Deactivate();
+  Complete();
+}
+
+namespace {
+
+// The interface lays itself out at the end of the frame: a place read before that may be stale.
+void LayOut(const Ref<Node>& node) {
+  for (Ref<Node> at = node; at; at = at->Parent()) {
+    if (const Ref<Layout> layout = at->Get<Layout>()) layout->Rebuild();
+  }
+}
+
+}  // namespace
+
+void FingerStep::TapAt(Vec2 world, bool onInterface, float turn) {
+  _fingerTutorial =
+      MakeOwned<QEL_Tutorials::FingerTutorial>(QEL_Tutorials::Tap(world).SetLoops(kForever, Loop::Restart));
+  _fingerTutorial->Play();
+  const Ref<QEL_Tutorials::Finger> finger = _fingerTutorial->GetFinger();
+  finger->SetScale(Vec3(_fingerScale, _fingerScale, 1));
+  if (onInterface) {
+    finger->SetSortingLayer(SortingLayer::OverCanvas);
+    finger->SetSortingOrder(1);
+  }
+  if (turn != 0) finger->GetNode()->SetRotation(Vec3(0, 0, turn));
+}
+
+void FingerStep::StopFinger() { _fingerTutorial.reset(); }
+
+void WaitForSelectColor::Handle() {
+  VoicePlayer::PlayVoiceAsSolo("zumclub_59");
+  _handler->EnableInteractionForFirstButton();
+  if (const Ref<Node> button = _handler->GetFirstActiveButtonTransform()) {
+    LayOut(button);
+    TapAt(WorldPlaceOf(button), true, 180);
+  }
+  _game->OnNumberChanged.Add(this, [this] {
+    _game->OnNumberChanged.Remove(this);
+    StopFinger();
+    Complete();
+  });
+}
+
+void ColorCurrentNumber::Handle() {
+  if (!std::exchange(_voiceWasPlayed, true)) VoicePlayer::PlayVoiceAsSolo("zumclub_60");
+  PointAtNextRegion();
+  _game->OnPartColored.Add(this, [this] { PointAtNextRegion(); });
+  _game->OnNumberColored.Add(this, [this] {
+    _game->OnPartColored.Remove(this);
+    _game->OnNumberColored.Remove(this);
+    VoicePlayer::PlayVoiceIfSoundsNotPlaying("zumclub_20");
+    StopFinger();
+    Complete();
+  });
+}
+
+void ColorCurrentNumber::PointAtNextRegion() {
+  StopFinger();
+  if (const std::optional<Vec2> label = _game->GetPuzzle()->GetCurrentNumberTextPosition()) TapAt(*label, false, 0);
+}
+
+void TapOnBooster::Handle() {
+  VoicePlayer::PlayVoiceAsSolo("zumclub_61");
+  const Ref<BoosterButtonsHolder>& holder = _ui->BoosterButtonsHolder();
+  holder->EnablePanel();
+  const Ref<BoosterButton> lamp = _ui->LampBoosterButton();
+  if (lamp->Button()) lamp->Button()->SetInteractive(true);
+  LayOut(lamp->GetNode());
+  TapAt(WorldPlaceOf(lamp->GetNode()), true, 0);
+  lamp->OnPressed.Add(this, [this, lamp] {
+    lamp->OnPressed.Remove(this);
+    _ui->BoosterButtonsHolder()->DisablePanel();
+    StopFinger();
+    Complete();
+  });
+}
+
+void EnableDisablePainter::Handle() {
+  if (_tapPainter) _tapPainter->SetEnabled(_active);
+  Complete();
+}
+
+void NumbersPaintingTutorial::Begin(UI& ui, Ref<Game> game, CameraTouchZoom& camera, Ref<TapPainter> painter) {
+  const Ref<UI> interface(&ui);
+  for (const Ref<TutorialStep>& step : _tutorialSteps) {
+    if (auto* settings = dynamic_cast<InitializeSettings*>(&*step)) settings->Construct(&camera, interface);
+    if (auto* select = dynamic_cast<WaitForSelectColor*>(&*step)) select->Construct(game, ui.ColorButtonsHandler());
+    if (auto* colour = dynamic_cast<ColorCurrentNumber*>(&*step)) colour->Construct(game);
+    if (auto* booster = dynamic_cast<TapOnBooster*>(&*step)) booster->Construct(interface);
+    if (auto* painting = dynamic_cast<EnableDisablePainter*>(&*step)) painting->Construct(painter);
+  }
+  _index = 0;
+  HandleCurrent();
+}
+
+void NumbersPaintingTutorial::HandleCurrent() {
+  if (_index >= std::ssize(_tutorialSteps)) return TutorialInfo::SetCompleted();
+  const Ref<TutorialStep>& step = _tutorialSteps[size_t(_index)];
+  step->OnCompleted.Add(this, &NumbersPaintingTutorial::Step_OnCompleted);
+  step->Handle();
+}
+
+void NumbersPaintingTutorial::Step_OnCompleted() {
+  _tutorialSteps[size_t(_index)]->OnCompleted.Remove(this, &NumbersPaintingTutorial::Step_OnCompleted);
+  ++_index;
+  HandleCurrent();
+}
+
+}  // namespace Game::DrawClub::NumbersPainting::Scripts

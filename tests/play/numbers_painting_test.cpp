@@ -1,0 +1,244 @@
+// Paint by numbers, entered from the drawing club's print shop: the lesson on the tutorial picture, a picture left
+// half done and taken up again, finished with taps and every booster, its second opening and its reset, and the
+// rewarded offer.
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+constexpr char kClub[] = "DrawClubLocation", kSelection[] = "NumbersPainting_SelectPicture",
+               kPaint[] = "NumbersPainting";
+constexpr char kDiamonds[] = "ResourceCount-Diamonds";
+constexpr char kDoor[] = "EntryPointController:nextCabinet=DIGITAL_ART";
+constexpr double kLampFlight = 1.4;  // back to the full view, a pause, and the flight
+
+class NumbersPainting : public testing::Test {
+ protected:
+  // The numbers still to be coloured, as the labels on the picture show them.
+  std::vector<SeenNode> Labels(const std::string& number) {
+    std::vector<SeenNode> shown;
+    for (const SeenNode& label : child.FindAll("WorldText:text=" + number)) {
+      if (label.path.find("Puzzle_") != std::string::npos && label["enabled"].Bool()) shown.push_back(label);
+    }
+    return shown;
+  }
+
+  std::vector<std::string> ButtonsLeft() {
+    std::vector<std::string> numbers;
+    for (const SeenNode& button : child.FindAll("ColorButton"))
+      numbers.push_back(button.path.substr(button.path.rfind("Color") + 5));
+    return numbers;
+  }
+
+  void Choose(const std::string& number) {
+    child.Tap("Color" + number);
+    child.Wait(0.4);
+  }
+
+  // Taps each region of the number where its label is, as long as there are any.
+  void ColourAll(const std::string& number) {
+    for (int round = 0; round < 3 && !Labels(number).empty(); ++round) {
+      for (const SeenNode& label : Labels(number)) {
+        child.Tap(label);
+        child.Wait(0.15);
+      }
+    }
+    EXPECT_THAT(Labels(number), testing::IsEmpty()) << number;
+  }
+
+  int Count(const std::string& booster) { return std::stoi(child.Find("Boosters/" + booster + "/Count/Text").text); }
+
+  void LeaveThePanel(const std::string& to) {
+    child.WaitFor(
+        "the way back",
+        [&] {
+          for (const char* exit : {"Accept", "Leave"}) {
+            if (child.Scene() == kPaint && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+          }
+          return child.Scene() == to;
+        },
+        30);
+  }
+
+  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
+};
+
+TEST_F(NumbersPainting, TheLessonThenAPictureTakenUpAgainFinishedWithEveryBoosterAndReset) {
+  child.Tap("Clubs/Art");
+  child.Until(kClub);
+  child.Wait(2);
+  child.LookAt(kDoor);
+  child.Bring("PersonageActivity", kDoor);
+  child.Until(kSelection);
+  child.Wait(1);
+
+  // The first visit: eleven pictures, of which only the tutorial's opens, and a finger on it.
+  ASSERT_EQ(child.FindAll("PictureButton").size(), 11u);
+  EXPECT_TRUE(child.Sees("Finger"));
+  EXPECT_TRUE(child.Happened("sound", "zumclub_58"));
+  child.Tap("Picture0");
+  child.Wait(1);
+  EXPECT_EQ(child.Scene(), kSelection);
+  child.Tap("Picture-1");
+  child.Until(kPaint);
+  child.Wait(1);
+
+  // The lesson: the colour, its regions where the finger points, then the lamp, and the last region close up.
+  EXPECT_THAT(ButtonsLeft(), testing::ElementsAre("1", "2"));
+  EXPECT_FALSE(child.Sees("Boosters"));
+  child.Tap(child.Find("Finger").screen);
+  child.Wait(0.5);
+  for (int region = 0; region < 5; ++region) {
+    child.Tap(child.Find("Finger").screen);
+    child.Wait(0.4);
+  }
+  EXPECT_THAT(Labels("1"), testing::IsEmpty());
+  ASSERT_TRUE(child.Sees("Boosters/Lamp"));
+  child.Tap(child.Find("Finger").screen);
+  child.Wait(kLampFlight);
+  EXPECT_LT(child.Find("Camera").fields["half_height"].Float(), 0.2f);
+  child.Tap(child.Find("Finger").screen);
+  child.Wait(0.5);
+  EXPECT_THAT(Labels("2"), testing::IsEmpty());
+  EXPECT_EQ(child.Setting("NumbersPainting_Tutorial"), 1);
+  EXPECT_EQ(child.Setting(kDiamonds), 130);
+  EXPECT_EQ(child.Setting("NumbersPainting_Booster_Count_Lamp"), 2);  // the lesson spends a real lamp
+  child.Wait(2);
+  EXPECT_FALSE(child.Sees("NumberPaintingWinPanel"));
+  child.WaitToSee("NumberPaintingWinPanel", 2);
+  LeaveThePanel(kSelection);
+  child.Wait(1);
+
+  // Ten open pictures now, and no finger.
+  ASSERT_EQ(child.FindAll("PictureButton").size(), 10u);
+  EXPECT_FALSE(child.Sees("Finger"));
+  const engine::Data first_thumbnail = child.Find("Picture0/Picture")["picture"];
+
+  // Picture 0: two regions of the first number, and back.
+  child.Tap("Picture0");
+  child.Until(kPaint);
+  child.Wait(1);
+  Choose("1");
+  const std::vector<SeenNode> firsts = Labels("1");
+  ASSERT_GE(firsts.size(), 3u);
+  child.Tap(firsts[0]);
+  child.Wait(0.3);
+  child.Tap(firsts[1]);
+  child.Wait(0.3);
+  EXPECT_EQ(Labels("1").size(), firsts.size() - 2);
+  child.Tap("Back");
+  child.Until(kSelection);
+  child.Wait(1);
+  EXPECT_NE(child.Find("Picture0/Picture")["picture"], first_thumbnail) << "the thumbnail is the snapshot";
+  const std::string stored = child.Setting("ZUM_NumberColoring_Layers_0").Text();
+  EXPECT_EQ(std::ranges::count(stored, '\n'), 1) << stored;
+  EXPECT_EQ(child.Setting("ZUM_NumberColoring_IsCompleted_0"), 0);
+
+  // Again: the same two are coloured, with no numbers on them; then taps and every booster to the end.
+  child.Tap("Picture0");
+  child.Until(kPaint);
+  child.Wait(1);
+  EXPECT_EQ(Labels("1").size(), firsts.size() - 2);
+
+  Choose("2");
+  child.Tap("Boosters/Bucket");
+  child.Wait(0.5);
+  EXPECT_THAT(ButtonsLeft(), testing::Not(testing::Contains("2")));
+  EXPECT_EQ(Count("Bucket"), 2);
+
+  // The lamp flies to the chosen number's next region; a tap there colours it.
+  const std::string lit = ButtonsLeft().front();
+  const size_t lit_before = Labels(lit).size();
+  child.Tap("Boosters/Lamp");
+  child.Wait(kLampFlight);
+  child.Tap(child.ScreenSize() / 2.f);
+  child.Wait(0.3);
+  EXPECT_EQ(Labels(lit).size(), lit_before - 1);
+  child.Tap("ZoomOut/Button");
+  child.Wait(0.5);
+
+  // The magic brush colours whatever it is dragged over, whatever its number.
+  child.Tap("Boosters/Brush");
+  child.Wait(0.2);
+  const engine::Vec2 middle = child.ScreenSize() / 2.f;
+  child.Stroke({middle + engine::Vec2(-200, -200), middle + engine::Vec2(200, -150), middle + engine::Vec2(-150, 50),
+                middle + engine::Vec2(200, 150)},
+               0.5);
+  child.Wait(3);
+  EXPECT_EQ(Count("Brush"), 2);
+
+  // Two bombs in a row, each dragged over the picture until it bursts.
+  for (int bomb = 0; bomb < 2; ++bomb) {
+    SCOPED_TRACE(bomb);
+    child.Tap("Boosters/Bomb");
+    child.Wait(0.9);
+    ASSERT_TRUE(child.Sees("Bomb/Crosshair"));
+    child.Drag(child.Find("Bomb").screen, middle + engine::Vec2(bomb == 0 ? -120 : 120, 60), 0.6);
+    child.Wait(2.5);
+    EXPECT_FALSE(child.Sees("BombPainter"));
+  }
+  EXPECT_EQ(Count("Bomb"), 1);
+
+  // The rest by taps, the smallest number first.
+  const int before_the_end = child.Setting(kDiamonds).Int();
+  for (int guard = 0; guard < 12 && !ButtonsLeft().empty(); ++guard) {
+    const std::string number = ButtonsLeft().front();
+    Choose(number);
+    ColourAll(number);
+    child.Wait(0.6);
+  }
+  EXPECT_THAT(ButtonsLeft(), testing::IsEmpty());
+  EXPECT_EQ(child.Setting(kDiamonds), before_the_end + 30);
+  EXPECT_EQ(child.Setting("ZUM_NumberColoring_IsCompleted_0"), 1);
+  child.WaitToSee("NumberPaintingWinPanel", 5);
+  LeaveThePanel(kSelection);
+  child.Wait(1);
+
+  // A finished picture opens with its replay and its own panel, and pays nothing; its reset gives it back white.
+  const engine::Data diamonds = child.Setting(kDiamonds);
+  child.Tap("Picture0");
+  child.Until(kPaint);
+  child.WaitToSee("OwnPanel", 3);
+  EXPECT_THAT(ButtonsLeft(), testing::IsEmpty());
+  child.Wait(3);
+  EXPECT_EQ(child.Setting(kDiamonds), diamonds);
+  EXPECT_FALSE(child.Sees("NumberPaintingWinPanel"));
+  child.Tap("OwnPanel/Card/Reset");
+  child.Until(kPaint);
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("OwnPanel"));
+  EXPECT_EQ(Labels("1").size(), firsts.size());
+  EXPECT_TRUE(child.Setting("ZUM_NumberColoring_Layers_0").IsNull());
+  child.Tap("Back");
+  child.Until(kSelection);
+  child.Tap("Home");
+  child.Until(kClub);
+}
+
+TEST(NumbersPaintingOffer, AWatchedAdAddsOneOfTheFewestBooster) {
+  Player child({.scene = kSelection,
+                .settings = {{"NumbersPainting_Tutorial", 1}, {"NumbersPainting_Booster_Count_Bomb", 1}},
+                .arguments = {"--ads", "rewarded"}});
+  child.Tap("Picture1");
+  child.Until(kPaint);
+  child.Wait(44);
+  EXPECT_FALSE(child.Sees("Offer"));
+  child.Wait(2);
+  ASSERT_TRUE(child.Sees("Offer"));
+  child.Tap("Offer");
+  child.Tap("Offer");  // a second tap before the film covers the screen gives nothing more
+  child.WaitFor("the film to end", [&] { return child.Setting("NumbersPainting_Booster_Count_Bomb") == 2; });
+  if (child.Sees("RewardedCard/Close")) child.Tap("RewardedCard/Close");
+  child.Wait(2);
+  EXPECT_EQ(child.Setting("NumbersPainting_Booster_Count_Bomb"), 2);
+  EXPECT_EQ(child.Find("Boosters/Bomb/Count/Text").text, "2");
+  child.Tap("Back");
+  child.Until(kSelection);
+}
+
+}  // namespace
