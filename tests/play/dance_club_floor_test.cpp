@@ -57,13 +57,13 @@ TEST_F(DanceClubFloor, TheMapsDanceClubOpensItOnTheDanceFloorAndAVoiceWelcomesHe
   EXPECT_TRUE(child.Happened("sound", "Dance Club Tune"));
   EXPECT_NEAR(child.Find("Club/Camera").world.x, 0, 9) << "the camera starts on the dance floor";
   // Each entry shows its game; those still to come point nowhere and take no doll.
-  for (const std::string entry : {"FilmEntry", "RockStarEntry"}) {
+  for (const std::string entry : {"RockStarEntry"}) {
     SCOPED_TRACE(entry);
     EXPECT_TRUE(child.FindAll(entry + "/Sign").at(0).active);
     EXPECT_FALSE(child.FindAll(entry + "/Arrow", /*inactive_too=*/true).at(0).active);
   }
   const std::string doll = child.Doll(0);
-  child.Bring(doll, "FilmEntry");
+  child.Bring(doll, "RockStarEntry");
   child.Wait(1);
   EXPECT_TRUE(child.IsFree(doll));
   EXPECT_EQ(child.Scene(), kClub);

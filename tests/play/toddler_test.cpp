@@ -47,6 +47,8 @@ constexpr std::array kVisits{
     Visit{"WaterSlide", "WaterSlide"},
     Visit{"DJGame", "DJGame"},
     Visit{"DJWinterGame", "DJWinterGame"},
+    Visit{"MusicVideo", "MusicVideo"},
+    Visit{"MusicVideoWinter", "MusicVideoWinter"},
     Visit{"ColorsInOrder", "ColorsInOrder"},
     Visit{"ColorsInOrder2", "ColorsInOrder2"},
     Visit{"DanceBattle", "DanceBattle"},

@@ -1,0 +1,179 @@
+// The music-video studio, entered from the dance club's studio. A child who knows it builds a stage of two dancers
+// and three things, records a show, watches it and keeps it under its second photo; on her next visit she watches it
+// again and throws it away. The winter studio keeps its clips apart.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/json.h"
+#include "minigames/dance/music_video/clips.h"
+#include "support/club_visitor.h"
+
+namespace {
+
+using DanceClub::MusicVideo::Clips;
+
+constexpr char kClub[] = "DanceClubLocation", kScene[] = "MusicVideo", kDiamonds[] = "ResourceCount-Diamonds";
+constexpr char kStudio[] = "EntryPointController:nextCabinet=DOUBLE_FEATURE";
+constexpr float kLift = 300;  // pixels: a child pulls a picture up out of the list before she carries it
+
+std::map<std::string, engine::Data> Lessons(std::map<std::string, engine::Data> more = {}) {
+  more.insert({{"MapTutorial", 1}, {kDiamonds, 100}, {"MusicVideo_Tutorial", 1}, {"MusicVideo_CreateTutorial", 1}});
+  return PastTheSportLessons(more);
+}
+
+class MusicVideoPlay : public testing::Test {
+ protected:
+  void EnterFromTheClub() {
+    if (child.Scene() != kClub) {
+      child.Tap("Clubs/Dance");
+      child.Until(kClub);
+    }
+    child.Wait(2);
+    child.Bring("PersonageActivity", kStudio);
+    child.Until(kScene);
+    child.WaitToSee("Clips/List/NewClip");
+  }
+
+  // Pulls an entry of the bottom panel up, and carries it over the stage and down onto the place, clear of the
+  // others: a dancer lands on the first place she comes near.
+  void PullOut(const std::string& entry, const std::string& place) {
+    const engine::Vec2 from = child.Find(entry).screen, to = child.Find(place).screen;
+    child.Press(from);
+    child.MoveTo(from - engine::Vec2(0, kLift), 0.15);
+    child.MoveTo(engine::Vec2(to.x, std::max(30.f, std::min(from.y - kLift, to.y - kLift))), 0.4);
+    child.MoveTo(to, 0.3);
+    child.Wait(0.2);
+    child.Lift();
+    child.Wait(0.3);
+  }
+
+  // Drags a dancer so that her feet come to that point of the world.
+  void Walk(const std::string& doll, engine::Vec3 feet, double seconds = 1) {
+    const SeenNode seen = child.Find(doll);
+    const engine::Vec2 grip = seen.screen - child.ScreenPoint(seen.world);
+    child.Press(seen.screen);
+    child.MoveTo(child.ScreenPoint(feet) + grip, seconds);
+    child.Wait(0.2);
+    child.Lift();
+  }
+
+  int Count(const std::string& component) { return static_cast<int>(child.FindAll(component).size()); }
+  double FirstTime(std::string_view name, double after) {
+    for (const SeenEvent& event : child.Events()) {
+      if (event.kind == "sound" && event.name == name && event.time >= after) return event.time;
+    }
+    return -1;
+  }
+
+  void BuildAStage() {
+    child.Tap("Clips/List/NewClip");
+    child.Wait(1);
+    child.Tap("Kinds/Dolls");
+    PullOut("DollZuri", "FarLeftSpot/Stand");
+    PullOut("DollLola", "RightSpot/Stand");
+    child.Tap("Kinds/Elements");
+    PullOut("Item14", "BandLeft");
+    child.Tap("Kinds/Lights");
+    PullOut("Item4", "TrussLeft");
+    PullOut("Item6", "TrussRight");
+    ASSERT_EQ(Count("DollAction"), 2);
+    ASSERT_EQ(Count("ElementAction"), 3);
+  }
+
+  // About twenty seconds: two lights, Zuri onto the guitar, Lola dancing and walking.
+  void RecordAShow() {
+    child.Tap(child.WaitToSee("RecordPanel/Record"));
+    recorded = child.Time();
+    child.Wait(2);
+    child.Tap("ElementAction:id=4");
+    child.Wait(2);
+    child.Tap("ElementAction:id=6");
+    child.Wait(1);
+    Walk("DollAction:character=Zuri", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
+    child.Wait(1);
+    EXPECT_THAT(child.EventNames("sound"), testing::Contains("SFX_mv_guitar_on"));
+    child.Tap("DollAction:character=Lola");
+    child.Tap(child.WaitToSee("Dances/dancing_5"));
+    child.Wait(4);
+    Walk("DollAction:character=Lola", child.Find("WalkTo").world, 1.5);
+    child.Wait(std::max(0.0, recorded + 20 - child.Time()));
+    child.Tap("StopPanel/Stop");
+  }
+
+  ClubVisitor child{{.scene = "Map", .settings = Lessons()}};
+  double recorded = 0;
+};
+
+TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrownAway) {
+  EnterFromTheClub();
+  BuildAStage();
+  RecordAShow();
+  const double lights = FirstTime("SFX_mv_light_on", recorded) - recorded;
+  ASSERT_GT(lights, 1.5);
+
+  child.Tap("Player/Buttons/Play");
+  const double played = child.Time();
+  child.WaitToSee("Choice/Frames/Frame1", 40);
+  EXPECT_NEAR(FirstTime("SFX_mv_light_on", played) - played, lights, 0.1) << "each tap sounds at its time";
+  EXPECT_FALSE(child.Sees("Choice/Frames/Frame2")) << "a photo at the start, one when Zuri took the guitar";
+  EXPECT_EQ(child.Setting(kDiamonds), 100);
+  child.Tap("Choice/Frames/Frame1");
+  child.WaitToSee("MusicVideoWinPanel");
+  EXPECT_EQ(child.Setting(kDiamonds), 110);
+
+  const std::string stored = child.Setting("DanceVideos").Text();
+  const Clips clips = Clips::FromJson(stored);
+  ASSERT_EQ(clips.Counts(), 1);
+  EXPECT_EQ(clips.ToJson(), stored) << "the stored clip reads back to the same";
+  const auto& clip = *const_cast<Clips&>(clips).GetClips()[0];
+  EXPECT_NEAR(clip.ClipTime(), 20, 1);
+  EXPECT_EQ(clip.ID(), 0);
+  EXPECT_FALSE(clip.GetClipSprite().empty());
+  EXPECT_GE(clip.GetElementAction().size(), 3u + 2u);
+
+  child.WaitFor("the club", [&] {
+    for (const char* exit : {"Accept", "Leave"}) {
+      if (child.Scene() == kScene && child.Sees(exit)) child.Tap(exit);
+    }
+    return child.Scene() == kClub;
+  });
+  child.Wait(1.5);
+  const engine::Data paid = child.Setting(kDiamonds);  // and perhaps doubled
+  const float x = child.Find(kStudio).world.x;
+  EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {
+    return doll.visible && std::abs(doll.world.x - x) < 2;
+  }));
+
+  // The next visit shows the clip, with its length, and plays it again for nothing.
+  EnterFromTheClub();
+  // The card away from its play button, where a press shows its bin.
+  const engine::Vec2 slot = child.Find("Slots/Content/Clip").screen + engine::Vec2(-110, -60);
+  EXPECT_EQ(child.Find("Clip/Length").text, fmt::format("00:{:02}", static_cast<int>(clip.ClipTime())));
+  child.ForgetEvents();
+  child.Tap("Clip/Play");
+  const double watched = child.Time();
+  child.Wait(0.5);
+  EXPECT_EQ(Count("DollAction"), 2);
+  EXPECT_EQ(Count("ElementAction"), 3);
+  child.WaitToSee("Clips/List/NewClip", 40);
+  EXPECT_NEAR(FirstTime("SFX_mv_light_on", watched) - watched, lights, 0.1);
+  EXPECT_FALSE(child.Sees("Choice"));
+  EXPECT_EQ(child.Setting(kDiamonds), paid) << "watching pays nothing";
+
+  child.Tap(slot);
+  child.Tap(child.WaitToSee("Clip/Remove"));
+  child.Wait(0.6);
+  EXPECT_EQ(child.Find("Question/Box/Title").text, "Delete this Video?");
+  child.Tap("Question/Box/Answers/No");
+  child.Wait(1);
+  EXPECT_EQ(Clips::FromJson(child.Setting("DanceVideos").Text()).Counts(), 1);
+  child.Tap(slot);
+  child.Tap(child.WaitToSee("Clip/Remove"));
+  child.Wait(0.6);
+  child.Tap("Question/Box/Answers/Yes");
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("DanceVideos").Text(), R"({"_clips":[]})");
+  EXPECT_FALSE(child.Sees("Clip/Play"));
+}
+
+}  // namespace
