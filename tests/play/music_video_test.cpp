@@ -21,18 +21,10 @@ std::map<std::string, engine::Data> Lessons(std::map<std::string, engine::Data> 
   return PastTheSportLessons(more);
 }
 
-class MusicVideoPlay : public testing::Test {
- protected:
-  void EnterFromTheClub() {
-    if (child.Scene() != kClub) {
-      child.Tap("Clubs/Dance");
-      child.Until(kClub);
-    }
-    child.Wait(2);
-    child.Bring("PersonageActivity", kStudio);
-    child.Until(kScene);
-    child.WaitToSee("Clips/List/NewClip");
-  }
+// What a child does in the studio, on whichever screen.
+class Studio {
+ public:
+  explicit Studio(Player& child) : child(child) {}
 
   // Pulls an entry of the bottom panel up, and carries it over the stage and down onto the place, clear of the
   // others: a dancer lands on the first place she comes near.
@@ -64,6 +56,27 @@ class MusicVideoPlay : public testing::Test {
     }
     return -1;
   }
+
+ private:
+  Player& child;
+};
+
+class MusicVideoPlay : public testing::Test {
+ protected:
+  void EnterFromTheClub() {
+    if (child.Scene() != kClub) {
+      child.Tap("Clubs/Dance");
+      child.Until(kClub);
+    }
+    child.Wait(2);
+    child.Bring("PersonageActivity", kStudio);
+    child.Until(kScene);
+    child.WaitToSee("Clips/List/NewClip");
+  }
+  void PullOut(const std::string& entry, const std::string& place) { studio.PullOut(entry, place); }
+  void Walk(const std::string& doll, engine::Vec3 feet, double seconds = 1) { studio.Walk(doll, feet, seconds); }
+  int Count(const std::string& component) { return studio.Count(component); }
+  double FirstTime(std::string_view name, double after) { return studio.FirstTime(name, after); }
 
   void BuildAStage() {
     child.Tap("Clips/List/NewClip");
@@ -101,8 +114,95 @@ class MusicVideoPlay : public testing::Test {
   }
 
   ClubVisitor child{{.scene = "Map", .settings = Lessons()}};
+  Studio studio{child};
   double recorded = 0;
 };
+
+// The first visit, straight into the studio: a finger shows each thing to do, and she does it where it points.
+class MusicVideoLesson : public testing::Test {
+ protected:
+  // Waits for the finger to show by that thing, as it does when a step begins, or slides from it.
+  engine::Vec2 FingerAt(const std::string& target) {
+    engine::Vec2 point;
+    child.WaitFor("the finger by " + target, [&] {
+      point = child.PointOf(target);  // which may be moving in
+      return std::ranges::any_of(child.FindAll("Finger"), [&](const SeenNode& finger) {
+        return finger.visible && glm::distance(finger.screen, point) < 40;
+      });
+    });
+    return point;
+  }
+  void TapWhereShown(const std::string& target, engine::Vec2 nudge = {}) {
+    child.Tap(FingerAt(target) + nudge);
+    child.Wait(0.3);
+  }
+  void PullOutWhereShown(const std::string& entry, const std::string& place) {
+    FingerAt(entry);
+    studio.PullOut(entry, place);
+  }
+
+  // The steps as far as the tapping of the first light, at which she stops.
+  void UpToTheFirstLight() {
+    TapWhereShown("Empty/Create");
+    TapWhereShown("Kinds/Dolls");
+    PullOutWhereShown("DollZuri", "RightSpot/Stand");
+    PullOutWhereShown("DollLola", "LeftSpot/Stand");
+    TapWhereShown("Kinds/Elements");
+    PullOutWhereShown("Item14", "BandLeft");
+    TapWhereShown("Kinds/Lights");
+    PullOutWhereShown("Item4", "TrussLeft");
+    PullOutWhereShown("Item6", "TrussRight");
+    TapWhereShown("RecordPanel/Record");
+    FingerAt("TrussLeft");
+  }
+
+  Player child{{.scene = kScene, .settings = {{kDiamonds, 100}}}};
+  Studio studio{child};
+};
+
+TEST_F(MusicVideoLesson, LeadsThroughOneWholeClipAndKeepsNothing) {
+  child.WaitToSee("Clips/List/NewClip");
+  UpToTheFirstLight();
+  TapWhereShown("TrussLeft");
+  TapWhereShown("TrussRight");
+  // Zuri to the guitar, Lola a dance and a walk.
+  FingerAt("RightSpot/Stand");
+  studio.Walk("DollAction:character=Zuri", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
+  child.Wait(0.5);
+  TapWhereShown("LeftSpot/Stand");
+  TapWhereShown("Dances/dancing_5");
+  studio.Walk("DollAction:character=Lola", child.Find("WalkTo").world, 1.5);
+  child.WaitForEvent("sound", "zumclub_50", 10);
+  TapWhereShown("StopPanel/Finish");
+  TapWhereShown("Player/Buttons/Play");
+  // At the end of the show, the question.
+  child.WaitFor(
+      "the question", [&] { return child.Find("Question/Box/Title").text == "Do you want remove this clip?"; }, 60);
+  EXPECT_FALSE(child.Sees("Question/Box/Answers/No")) << "the lesson's clip is not kept";
+  TapWhereShown("Question/Box/Answers/Yes");
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);
+  EXPECT_FALSE(child.Sees("Finger"));
+  EXPECT_TRUE(child.Setting("DanceVideos").IsNull()) << "nothing stored";
+  EXPECT_EQ(child.Setting(kDiamonds), 100) << "nothing paid";
+  EXPECT_EQ(studio.Count("DollAction"), 0);
+  // Nothing is recorded now, and back goes straight to the list.
+  child.Tap("Hud/Back");
+  child.WaitToSee("Clips/List/NewClip", 3);
+}
+
+TEST_F(MusicVideoLesson, StartsAgainWhenTheClockRunsOutBeforeItsEnd) {
+  child.WaitToSee("Clips/List/NewClip");
+  UpToTheFirstLight();
+  child.WaitToSee("Clips/List/NewClip", 70);
+  EXPECT_EQ(studio.Count("DollAction"), 0);
+  EXPECT_FALSE(child.Sees("Finger"));
+  EXPECT_TRUE(child.Setting("MusicVideo_Tutorial").IsNull());
+  child.Tap("Clips/List/NewClip");
+  child.Wait(1);
+  TapWhereShown("Kinds/Dolls");
+  FingerAt("DollZuri");
+}
 
 TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrownAway) {
   EnterFromTheClub();
@@ -153,7 +253,7 @@ TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrow
   child.Tap("Clip/Play");
   const double watched = child.Time();
   child.Wait(0.5);
-  EXPECT_EQ(Count("DollAction"), 2);
+  EXPECT_EQ(studio.Count("DollAction"), 2);
   EXPECT_EQ(Count("ElementAction"), 3);
   child.WaitToSee("Clips/List/NewClip", 40);
   EXPECT_NEAR(FirstTime("SFX_mv_light_on", watched) - watched, lights, 0.1);
@@ -174,6 +274,42 @@ TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrow
   child.Wait(1);
   EXPECT_EQ(child.Setting("DanceVideos").Text(), R"({"_clips":[]})");
   EXPECT_FALSE(child.Sees("Clip/Play"));
+}
+
+}  // namespace
+
+namespace {
+
+// The winter studio, opened by its name: a short show of one dancer and one light, kept under the winter's key.
+TEST(MusicVideoWinter, KeepsItsClipsApartAndLeadsBackToTheDanceClub) {
+  const std::string dance =
+      R"({"_clips":[{"_id":0,"_dataActions":[],"_dollData":[],"_clipSpriteString":"","_clipTime":4.0}]})";
+  Player child{{.scene = "MusicVideoWinter", .settings = Lessons({{"DanceVideos", dance}})}};
+  Studio studio{child};
+  child.WaitToSee("Clips/List/NewClip");
+  EXPECT_FALSE(child.Sees("Clip/Play")) << "the dance club's clips stay in the dance club";
+  child.Tap("Clips/List/NewClip");
+  child.Wait(1);
+  child.Tap("Kinds/Dolls");
+  studio.PullOut("DollMika", "LeftSpot/Stand");
+  child.Tap("Kinds/Lights");
+  studio.PullOut("Item1", "TrussMiddle");
+  child.Tap(child.WaitToSee("RecordPanel/Record"));
+  child.Wait(1);
+  child.Tap("ElementAction:id=1");
+  child.Tap(child.WaitToSee("StopPanel/Stop", 8));
+  child.Tap("Player/Buttons/Play");
+  child.Tap(child.WaitToSee("Choice/Frames/Frame0", 20));
+  child.WaitToSee("MusicVideoWinPanel");
+  EXPECT_EQ(child.Setting(kDiamonds), 110);
+  EXPECT_EQ(child.Setting("DanceVideos").Text(), dance);
+  EXPECT_EQ(Clips::FromJson(child.Setting("WinterDanceVideos").Text()).Counts(), 1);
+  child.WaitFor("the dance club", [&] {
+    for (const char* exit : {"Accept", "Leave"}) {
+      if (child.Scene() == "MusicVideoWinter" && child.Sees(exit)) child.Tap(exit);
+    }
+    return child.Scene() == kClub;
+  });
 }
 
 }  // namespace

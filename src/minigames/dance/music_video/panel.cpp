@@ -411,6 +411,11 @@ void ElementPanel::TogglesController_OnSelected(Category category) {
   if (_scrollView) _scrollView->SetFraction({});
 }
 
+// Its button on the same node.
+void AnimateButton::OnCreated() {
+  if (const Ref<Button> button = Get<Button>()) button->clicked.Add(this, &AnimateButton::Click);
+}
+
 void AnimatePanel::OnFirstFrame() {
   for (size_t index = 0; index < _animationsName.size(); ++index) {
     const std::string& name = _animationsName[index];

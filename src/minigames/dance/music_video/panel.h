@@ -217,6 +217,8 @@ class AnimateButton : public Component {
   Event<std::string> SelectAnimation;
 
  private:
+  void OnCreated() override;
+
   std::string _animateName;
 };
 

@@ -535,8 +535,10 @@ void MusicVideoTutorial::CompleteStep(int index) {
   }
 }
 
+// The last step, the answer to the lesson's question. Any other question's answer leaves the lesson as it is.
 void MusicVideoTutorial::FinalStep() {
-  if (Unfinished()) NextStep();
+  if (!Unfinished() || CurrentStepIndex() != kLastStep || std::ssize(Steps) <= kLastStep) return;
+  NextStep();
   ShowFinishControl();
 }
 

@@ -1,0 +1,165 @@
+#include "engine/platform/settings.h"
+#include "engine/ui/button.h"
+#include "gameflow/win_panels/win_panel_factory.h"
+#include "minigames/dance/music_video/scene.h"
+#include "support/support.h"
+
+namespace DanceClub::MusicVideo {
+namespace {
+
+// The studio after its lessons, on the clip list.
+class MusicVideoScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    Settings::SetInt("MusicVideo_Tutorial", 1);
+    Settings::SetInt("MusicVideo_CreateTutorial", 1);
+    World::LoadNow("MusicVideo");
+    RunFrames(2);
+    maker = World::Find<MusicVideoController>();
+    panel = World::Find<ElementPanel>();
+    recorder = World::Find<RecordingVideoController>();
+    player = World::Find<PlayVideoController>(Inactive::Include);
+    transport = World::Find<UIButtonsManager>();
+    photos = World::Find<PhotoFrameController>();
+  }
+
+  // A new clip with Zuri on the left and the blue light on the truss.
+  void BuildAStage() {
+    maker->Init();
+    RunSeconds(0.7);
+    panel->CreateDoll(*panel->Data()->GetDoll(Character::Zuri), {-5.8f, -4, 0}, 10);
+    panel->CreateElement(*panel->Data()->GetElement(4), {-5.4f, 4.3f, 0});
+    RunFrames(2);
+  }
+
+  static void Press(std::string_view button) { World::FindNode(button)->Get<Button>()->Click(); }
+  static int Count(const std::vector<Ref<DollAction>>& found) { return static_cast<int>(found.size()); }
+  std::vector<Category> Shown() const {
+    std::vector<Category> shown;
+    for (const Ref<UIElement>& entry : panel->ElementsUI()) {
+      if (entry->GetNode()->IsActive()) shown.push_back(entry->Element().Category());
+    }
+    for (const Ref<UIDoll>& entry : panel->DollsUI()) {
+      if (entry->GetNode()->IsActive()) shown.push_back(entry->Doll().Category());
+    }
+    return shown;
+  }
+
+  Ref<MusicVideoController> maker;
+  Ref<ElementPanel> panel;
+  Ref<RecordingVideoController> recorder;
+  Ref<PlayVideoController> player;
+  Ref<UIButtonsManager> transport;
+  Ref<PhotoFrameController> photos;
+};
+
+// The back question, cancelled, once let the record button start the same clip again over what it held.
+TEST_F(MusicVideoScene, RecordStartsNothingWhileRecordingNorWhileAClipIsHeld) {
+  BuildAStage();
+  transport->Record();
+  RunSeconds(1);
+  const size_t starting = recorder->GetClip().GetDollAction().size();
+  maker->AskToReturn();
+  RunSeconds(0.6);
+  Press("Question/Box/Answers/No");
+  RunSeconds(0.6);
+  EXPECT_TRUE(recorder->IsRecording());
+  transport->Record();
+  EXPECT_EQ(recorder->GetClip().GetDollAction().size(), starting) << "no second starting pose";
+  transport->StopRecord();
+  maker->PlayClip();
+  transport->Record();
+  EXPECT_FALSE(recorder->IsRecording());
+  EXPECT_EQ(recorder->GetClip().GetElementAction().size(), 1u);
+}
+
+// Play with nothing loaded once led to a photo choice without photos, and a choice to a store without a clip.
+TEST_F(MusicVideoScene, PlayAndAChosenPhotoDoNothingWithoutARecordedClip) {
+  BuildAStage();
+  transport->ResetButton();
+  transport->Play();
+  RunSeconds(1);
+  EXPECT_FALSE(player->IsPlaying());
+  maker->SaveClip("iVBORw0KGgo=");
+  RunFrames(2);
+  EXPECT_FALSE(Settings::Has("DanceVideos"));
+  EXPECT_FALSE(World::Find<MusicVideoWinPanel>());
+}
+
+// A clip stamps a second tap within a frame 0. Its stage is rebuilt from the leading entries, each thing once; what
+// this version lacks is passed over.
+TEST_F(MusicVideoScene, AStoredClipRebuildsItsStageFromItsLeadingEntriesEachThingOnce) {
+  const Clip clip(0,
+                  {{4, 0, false, -5.4f, 4.3f},
+                   {4, 0, false, -5.4f, 4.3f},
+                   {99, 0, false, 0, 0},
+                   {6, 0, false, 5.4f, 4.3f},
+                   {4, 1, true, -5.4f, 4.3f},
+                   {1, 0, true, 0, 4.5f}},
+                  {{Character::Zuri, "idle_1", 0, -5.8f, -4, "null"},
+                   {Character::Zuri, "idle_2", 0, -5.8f, -4, "null"},
+                   {static_cast<Character>(99), "moonwalk", 0, 0, -4, "null"},
+                   {Character::Zuri, "dancing_1", 1, -5.8f, -4, "null"},
+                   {Character::Lola, "idle_1", 0, 1.9f, -4.3f, "null"}},
+                  3);
+  World::Find<PlaySavedVideo>()->PlayVideoFromSave(clip);
+  RunFrames(2);
+  std::vector<int> items;
+  for (const Ref<ElementAction>& item : World::FindAll<ElementAction>()) items.push_back(item->Id());
+  std::ranges::sort(items);
+  EXPECT_EQ(items, (std::vector{4, 6}));
+  EXPECT_EQ(Count(World::FindAll<DollAction>()), 1) << "Lola's first entry comes after a later one";
+  RunSeconds(4);
+  EXPECT_TRUE(World::Find<VideoStoriesPanel>()->GetNode()->FindChild("List")->IsActive()) << "back at the list";
+}
+
+// The recorder's waits once outlived a clip thrown away, and photographed the empty stage of the next.
+TEST_F(MusicVideoScene, ClearingAClipCancelsItsWaits) {
+  BuildAStage();
+  transport->Record();
+  RunSeconds(0.2);
+  maker->ClearClip();
+  RunSeconds(6);
+  EXPECT_EQ(photos->PhotoCount(), 0);
+  EXPECT_GT(UiRect::Of(World::FindNode("Hud/StopPanel"))->At().x, 0) << "the stop panel stays out";
+  transport->Record();
+  RunSeconds(0.7);
+  EXPECT_EQ(photos->PhotoCount(), 1) << "the next clip's own first photo";
+}
+
+// Clearing while Other was chosen once brought back every entry of every kind.
+TEST_F(MusicVideoScene, TheListShowsOnlyOneKindAfterEveryReset) {
+  BuildAStage();
+  const auto only_other = [this] {
+    const std::vector<Category> shown = Shown();
+    return !shown.empty() && std::ranges::all_of(shown, [](Category c) { return c == Category::Other; });
+  };
+  EXPECT_TRUE(only_other());
+  maker->ClearClip();
+  RunFrames(2);
+  EXPECT_TRUE(only_other());
+  maker->ReturnToVideoStories();
+  maker->Init();
+  RunFrames(2);
+  EXPECT_TRUE(only_other());
+}
+
+// A dancer who waited with the guitar in her hands once lost it the moment she had taken it up.
+TEST_F(MusicVideoScene, APerformerKeepsHerInstrumentUntilHerNextActionIsDue) {
+  const Clip clip(0, {{14, 0, false, -3.6f, -2.3f}, {14, 0.5f, true, -3.6f, -2.3f}},
+                  {{Character::Zuri, "idle_1", 0, -3.6f, -3.3f, "null"},
+                   {Character::Zuri, "guitar_playing", 0.5f, -3.6f, -3.3f, "props/guitars"},
+                   {Character::Zuri, "dancing_1", 3, -1, -4, "null"}},
+                  4);
+  World::Find<PlaySavedVideo>()->PlayVideoFromSave(clip);
+  RunSeconds(1.5);
+  const Ref<DollAction> zuri = World::Find<DollAction>();
+  EXPECT_EQ(zuri->CurrentProps(), "props/guitars");
+  EXPECT_EQ(zuri->CurrentAnimation(), "guitar_playing");
+  RunSeconds(2);
+  EXPECT_EQ(zuri->CurrentProps(), "null");
+  EXPECT_EQ(zuri->CurrentAnimation(), "dancing_1");
+}
+
+}  // namespace
+}  // namespace DanceClub::MusicVideo
