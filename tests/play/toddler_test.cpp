@@ -59,6 +59,7 @@ constexpr std::array kVisits{
     Visit{"FreePainting", "FreePainting"},
     Visit{"ToyPainting", "ToyPainting"},
     Visit{"MixColors", "MixColors"},
+    Visit{"ColoringCone", "ColoringCone"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},

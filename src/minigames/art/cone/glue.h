@@ -1,0 +1,117 @@
+// The cone's last stages: a glue tube glides in, is tapped, presses onto the cone and drops its glue, and glides away;
+// then strips are picked from a row, one shown on the cone at a time, for as long as the child likes.
+#pragma once
+
+#include "minigames/art/shared/pieces.h"
+#include "minigames/art/shared/stages.h"
+#include "toolkit/widgets/selection.h"
+
+namespace engine {
+class ClipPlayer;
+}
+
+namespace ConeGame::GoldenFingers {
+
+// The drop of glue, which falls by its clip player's flag "doFall".
+class Glue : public Component {
+ public:
+  AUTHORED(Glue, Component, _animator, AnimationLength);
+
+  void Show();
+  void Hide();
+
+  float AnimationLength = 1;  // seconds that the drop takes
+
+ private:
+  Ref<ClipPlayer> _animator;
+};
+
+class GlueTube : public Component {
+ public:
+  AUTHORED(GlueTube, Component, _clickHandler, _moveable, _tip);
+
+  void Show() { GetNode()->Activate(); }
+  void Hide() { GetNode()->Deactivate(); }
+  const Ref<Moveable>& Moveable() const { return _moveable; }
+  const Ref<ItemHelper>& Tip() const { return _tip; }
+
+  Event<> OnClick;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void Tapped();
+
+  Ref<PointerClickHandler> _clickHandler;
+  Ref<ConeGame::Moveable> _moveable;
+  Ref<ItemHelper> _tip;
+};
+
+class PressOnGlue : public GameStage {
+ public:
+  AUTHORED(PressOnGlue, GameStage, _tube, _glue, _showTubeTime, _visiblePoint, _attachTubeTime, _targetTubeAttachment,
+           _removeTubeTime, _hidenPoint);
+
+  void OnGluePressed();
+
+ private:
+  void OnCreated() override;
+  void Run() override;
+  Routine PlayGlueAnimation();
+  void End();
+
+  Ref<GlueTube> _tube;
+  Ref<Glue> _glue;
+  float _showTubeTime = 0.6f;
+  Ref<Node> _visiblePoint;
+  float _attachTubeTime = 0.5f;
+  Ref<Attachment> _targetTubeAttachment;
+  float _removeTubeTime = 0.5f;
+  Ref<Node> _hidenPoint;
+};
+
+// A strip button; the strips are one group, as the tubes are.
+class Strip : public Component {
+ public:
+  AUTHORED(Strip, Component, stripOnCone, _state, _selectable);
+  BINDABLE(Button_OnClick);
+
+  void Button_OnClick();
+  void SetSelectedState(bool selected);
+  bool IsSelected() const { return _selected; }
+  void Show() { stripOnCone->Activate(); }
+  void Hide() { stripOnCone->Deactivate(); }
+
+  Ref<Node> stripOnCone;  // hidden until picked
+  Event<Ref<Strip>> OnSelected;
+  Event<Ref<Node>> OnSucceededClick;
+
+ private:
+  static inline Event<Ref<Strip>> _onSucceededClick;
+
+  void OnCreated() override { _onSucceededClick.Add(this, &Strip::Follow); }
+  void OnEnabled() override { SetSelectedState(false); }
+  void Follow(Ref<Strip> tapped);
+
+  Ref<Node> _state;
+  Ref<UISelect::SelectedHighlight> _selectable;
+  bool _selected = false;
+};
+
+// Never ends: the child goes on picking strips until she leaves.
+class ChooseStrip : public GameStage {
+ public:
+  AUTHORED(ChooseStrip, GameStage, _strips, selectSound);
+
+  void OnStripSelected(Ref<Strip> selected);
+  const Ref<Strip>& CurrentStrip() const { return _currentStrip; }
+
+ private:
+  void Run() override;
+
+  std::vector<Ref<Strip>> _strips;
+  Ref<SingleSound> selectSound;
+  Ref<Strip> _currentStrip;
+};
+
+}  // namespace ConeGame::GoldenFingers

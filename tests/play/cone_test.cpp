@@ -1,0 +1,107 @@
+// The paper cone, opened by its scene: the lesson's two tubes and first stroke, painting part by part and changing
+// paints, the question at the end of painting, the glue, and the strips, one on the cone at a time.
+#include <numeric>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/player.h"
+
+namespace {
+
+constexpr char kGame[] = "ColoringCone";
+constexpr int kParts = 8;
+
+std::string PictureOf(Player& child, int part) {
+  return child.Find(fmt::format("Cone/Parts/Part{}", part))["picture"].Text();
+}
+
+// A stroke through the middles of these parts.
+void Rub(Player& child, const std::vector<int>& parts) {
+  std::vector<Spot> points;
+  for (const int part : parts) points.emplace_back(child.Find(fmt::format("Cone/Parts/Part{}", part)).screen);
+  child.Stroke(points, 0.15);
+}
+
+TEST(ColoringCone, IsPaintedPartByPartThenGluedAndDressedInOneStripAtATime) {
+  Player child({.scene = kGame});
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("Accept"));
+
+  // The lesson: a tube, another tube, and then the cone.
+  const auto finger_near = [&](const std::string& query) {
+    child.Wait(0.9);
+    return std::abs(child.Find("Finger").screen.x - child.Find(query).screen.x) < 60;
+  };
+  EXPECT_TRUE(finger_near("Tubes/Tube0"));
+  child.Tap("Tubes/Tube0/Look");
+  EXPECT_TRUE(finger_near("Tubes/Tube3"));
+  child.Tap("Tubes/Tube3/Look");
+  EXPECT_TRUE(child.Find("Tubes/Tube3/Glow").active);
+  EXPECT_FALSE(child.Sees("Tubes/Tube0/Glow")) << "one tube is picked at a time";
+  EXPECT_FALSE(child.Setting("ColoringConeTutorial").IsNumber());
+
+  std::vector<int> all(kParts);
+  std::iota(all.begin(), all.end(), 0);
+  Rub(child, all);
+  for (int part = 0; part < kParts; ++part)
+    EXPECT_THAT(PictureOf(child, part), testing::EndsWith("cone" + std::to_string(part) + "_sky"));
+  EXPECT_EQ(child.Setting("ColoringConeTutorial"), 1) << "the first stroke ends the lesson";
+  EXPECT_TRUE(child.Happened("sound", "SFX_cone_paint_1") || child.Happened("sound", "SFX_cone_paint_2"));
+
+  // Another paint goes on where the finger goes next, and nowhere else.
+  child.Tap("Tubes/Tube1/Look");
+  Rub(child, {0, 1});
+  EXPECT_THAT(PictureOf(child, 0), testing::EndsWith("cone0_sun"));
+  EXPECT_THAT(PictureOf(child, 5), testing::EndsWith("cone5_sky"));
+
+  // Done? Not yet: painting goes on. Then yes.
+  child.Tap("Accept");
+  child.WaitToSee("Question/Card/No", 2);
+  child.Wait(0.4);
+  child.Tap("Question/Card/No");
+  child.Wait(0.5);
+  Rub(child, {6, 7});
+  EXPECT_THAT(PictureOf(child, 7), testing::EndsWith("cone7_sun"));
+  child.Tap("Accept");
+  child.WaitToSee("Question/Card/Yes", 2);
+  child.Wait(0.4);
+  child.Tap("Question/Card/Yes");
+  child.Wait(1);
+  Rub(child, {2, 3});
+  EXPECT_THAT(PictureOf(child, 2), testing::EndsWith("cone2_sky")) << "painting is over";
+  EXPECT_FALSE(child.Sees("Accept"));
+
+  // The glue tube comes, is tapped, presses its drop onto the cone and goes.
+  child.Wait(0.5);
+  child.Tap(child.WaitToSee("GlueTube", 3));
+  child.WaitForEvent("sound", "krem - капнул крем", 3);
+  child.WaitToSee("StripsPanel/Stars", 4);
+  child.Wait(0.7);
+  EXPECT_FALSE(child.Sees("GlueTube"));
+
+  // Strips: one on the cone at a time, and a tap on the one already on it changes nothing.
+  child.Tap("StripsPanel/Stars");
+  EXPECT_TRUE(child.Sees("Cone/Strips/Stars"));
+  child.Tap("StripsPanel/Beads");
+  EXPECT_TRUE(child.Sees("Cone/Strips/Beads"));
+  EXPECT_FALSE(child.Sees("Cone/Strips/Stars"));
+  child.ForgetEvents();
+  child.Tap("StripsPanel/Beads");
+  EXPECT_FALSE(child.Happened("sound", "SFX_cone_strip"));
+  child.Tap("StripsPanel/Stars");
+  EXPECT_TRUE(child.Happened("sound", "SFX_cone_strip"));
+  EXPECT_FALSE(child.Sees("Cone/Strips/Beads"));
+
+  // It never ends by itself: home leads to the map. A new visit has no lesson.
+  child.Tap("Home");
+  child.Until("Map");
+  child.Restart({.scene = kGame});
+  child.Wait(2);
+  EXPECT_FALSE(child.Sees("Finger"));
+  child.Tap("Tubes/Tube5/Look");
+  Rub(child, {4});
+  EXPECT_THAT(PictureOf(child, 4), testing::EndsWith("cone4_orange"));
+}
+
+}  // namespace
