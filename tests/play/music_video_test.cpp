@@ -49,6 +49,15 @@ class Studio {
     child.Lift();
   }
 
+  // As the lesson's finger shows it: straight from the entry to the place.
+  void PullStraight(const std::string& entry, const std::string& place) {
+    child.Press(child.Find(entry).screen);
+    child.MoveTo(child.Find(place).screen, 0.7);
+    child.Wait(0.2);
+    child.Lift();
+    child.Wait(0.3);
+  }
+
   int Count(const std::string& component) { return static_cast<int>(child.FindAll(component).size()); }
   double FirstTime(std::string_view name, double after) {
     for (const SeenEvent& event : child.Events()) {
@@ -125,7 +134,8 @@ class MusicVideoLesson : public testing::Test {
   engine::Vec2 FingerAt(const std::string& target) {
     engine::Vec2 point;
     child.WaitFor("the finger by " + target, [&] {
-      point = child.PointOf(target);  // which may be moving in
+      if (!child.Sees(target)) return false;  // it may be sliding in
+      point = child.PointOf(target);
       return std::ranges::any_of(child.FindAll("Finger"), [&](const SeenNode& finger) {
         return finger.visible && glm::distance(finger.screen, point) < 40;
       });
@@ -138,7 +148,7 @@ class MusicVideoLesson : public testing::Test {
   }
   void PullOutWhereShown(const std::string& entry, const std::string& place) {
     FingerAt(entry);
-    studio.PullOut(entry, place);
+    studio.PullStraight(entry, place);
   }
 
   // The steps as far as the tapping of the first light, at which she stops.

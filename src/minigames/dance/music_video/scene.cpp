@@ -2,6 +2,8 @@
 
 #include "engine/animation/tween/tween.h"
 #include "engine/render/camera.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "gameflow/currencies/resource.h"
 #include "gameflow/finger/finger.h"
 #include "gameflow/win_panels/win_panel_factory.h"
@@ -134,6 +136,13 @@ void VideoStoriesPanel::CreateClips() {
   }
   _createClipButton->GetNode()->Activate();
   for (const std::shared_ptr<Clip>& clip : *_clips) _videoClipUIs.push_back(CreateClip(clip));
+  // A row longer than the list shows from its first slot.
+  const Ref<Node> view = _parent->Parent();
+  if (const Ref<Layout> row = _parent->Get<Layout>()) row->Rebuild();
+  if (const Ref<ScrollView> scroll = view ? view->Get<ScrollView>() : nullptr;
+      scroll && UiRect::Of(_parent)->Size().x > UiRect::Of(view)->Size().x) {
+    scroll->SetFraction({0, 0});
+  }
 }
 
 Ref<VideoClipUI> VideoStoriesPanel::CreateClip(std::shared_ptr<Clip> clip) {
@@ -330,6 +339,7 @@ void MusicVideoController::StopRecord() { _recordingController->StopRecording();
 void MusicVideoController::PlayClip() {
   if (_recordingController->IsRecording()) return;
   _rec->Deactivate();
+  _panelMoverStopRec->HidePanel();
   _current = std::make_shared<Clip>(_recordingController->GetClip());
   _playController->SetClip(*_current, false);
 }
