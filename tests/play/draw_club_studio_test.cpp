@@ -129,18 +129,13 @@ TEST_F(StudioVisit, ADollHandedPaperAndAPencilSitsAtTheDeskAndDrawsThenGoes) {
   EXPECT_THAT(child.Find("PaperAndPencil").path, testing::HasSubstr("Studio/"));
 }
 
-// Until its game is there an entry shows its sign, points nowhere and takes no doll.
-TEST_F(StudioVisit, TheEntriesShowTheirGamesAndStayShut) {
-  for (const std::string entry : {"DigitalArtEntry"}) {
+// Every entry of the club shows its game's sign and points at its mat.
+TEST_F(StudioVisit, TheEntriesShowTheirGamesAndPointAtThem) {
+  for (const std::string entry : {"DigitalArtEntry", "PaintStudioEntry", "ColorMixEntry"}) {
     SCOPED_TRACE(entry);
     EXPECT_TRUE(child.Find(entry + "/Sign").active);
-    EXPECT_FALSE(child.FindAll(entry + "/Arrow", /*inactive_too=*/true).at(0).active);
+    EXPECT_TRUE(child.Find(entry + "/Arrow").active);
   }
-  const std::string doll = child.Doll(0);
-  child.Bring(doll, "DigitalArtEntry");
-  child.Wait(1);
-  EXPECT_TRUE(child.IsFree(doll));
-  for (const std::string open : {"PaintStudioEntry", "ColorMixEntry"}) EXPECT_TRUE(child.Find(open + "/Arrow").active);
 }
 
 }  // namespace

@@ -241,4 +241,52 @@ TEST(NumbersPaintingOffer, AWatchedAdAddsOneOfTheFewestBooster) {
   child.Until(kSelection);
 }
 
+TEST(NumbersPaintingLeaving, LeavingThePaintingAtAnyMomentOrPausingItLogsNothingAndTheLessonWaits) {
+  {
+    Player child({.scene = kSelection});
+    child.Tap("Picture-1");
+    child.Until(kPaint);
+    child.Wait(1);
+    child.Tap("Color1");
+    child.Wait(0.3);
+    child.Tap("Back");
+    child.Until(kSelection);
+    child.Wait(0.5);
+    EXPECT_EQ(child.FindAll("PictureButton").size(), 11u) << "the lesson is still to come";
+    EXPECT_TRUE(child.Setting("NumbersPainting_Tutorial").IsNull());
+    EXPECT_TRUE(child.Setting("ZUM_NumberColoring_Layers_-1").IsNull()) << "the lesson's picture is never stored";
+  }
+  Player child({.scene = kSelection, .settings = {{"NumbersPainting_Tutorial", 1}}});
+  const auto open = [&] {
+    child.Tap("Picture2");
+    child.Until(kPaint);
+    child.Wait(1);
+    child.Tap("Color1");
+    child.Wait(0.3);
+  };
+  open();
+  child.Tap("Boosters/Brush");
+  child.Wait(1);
+  child.Pause();
+  child.Wait(1);
+  child.Resume();
+  child.Tap("Back");  // while the brush works
+  child.Until(kSelection);
+  open();
+  child.Tap("Boosters/Bomb");
+  child.Wait(1);
+  child.PressKey("Escape");  // while the fuse burns
+  child.Until(kSelection);
+  open();
+  child.Tap("Boosters/Lamp");
+  child.Wait(0.5);
+  child.Tap("Back");  // in the lamp's flight
+  child.Until(kSelection);
+  child.Wait(0.5);
+  EXPECT_EQ(child.Setting("NumbersPainting_Booster_Count_Lamp"), 2);
+  EXPECT_FALSE(child.Setting("ZUM_NumberColoring_Image_2").IsNull());
+  child.Tap("Home");
+  child.Until(kClub);
+}
+
 }  // namespace

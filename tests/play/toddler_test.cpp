@@ -60,6 +60,8 @@ constexpr std::array kVisits{
     Visit{"ToyPainting", "ToyPainting"},
     Visit{"MixColors", "MixColors"},
     Visit{"ColoringCone", "ColoringCone"},
+    Visit{"NumbersPainting_SelectPicture", "NumbersPainting_SelectPicture"},
+    Visit{"NumbersPainting", "NumbersPainting"},
     // The road of a new player, with its lessons.
     Visit{"FreshInstall", "Loading", true},
     Visit{"FirstMap", "Map", true},
@@ -134,6 +136,12 @@ const std::vector<SeldomStored> kSeldomStored{
     {"DanceClub_ConnectPair", "ConnectPair_Tutorial", 1},
     {"MixColors", "ColorMixTutorial", 1},
     {"MixColors", "Player", R"({"Scores":[{"OwnerName":"Pippa","Result":80}]})"},
+    {"NumbersPainting_SelectPicture", "NumbersPainting_Tutorial", 1},
+    {"NumbersPainting_SelectPicture", "ZUM_NumberColoring_Layers_1", "sky\nsun"},
+    {"NumbersPainting_SelectPicture", "ZUM_NumberColoring_Image_1", "/9j/4AAQSkZJRgABAQ=="},
+    {"NumbersPainting", "NumbersPainting_Tutorial", 1},
+    {"NumbersPainting", "NumbersPainting_Booster_Count_Bomb", 2},
+    {"NumbersPainting", "ZUM_NumberColoring_IsCompleted_0", 1},
 };
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
