@@ -56,16 +56,12 @@ TEST_F(DanceClubFloor, TheMapsDanceClubOpensItOnTheDanceFloorAndAVoiceWelcomesHe
   child.WaitForEvent("sound", "zumclub_41");
   EXPECT_TRUE(child.Happened("sound", "Dance Club Tune"));
   EXPECT_NEAR(child.Find("Club/Camera").world.x, 0, 9) << "the camera starts on the dance floor";
-  // Each entry shows its game; those still to come point nowhere and take no doll.
-  for (const std::string entry : {"RockStarEntry"}) {
+  // Each entry shows its game and points the way in.
+  for (const std::string entry : {"DressingEntry", "FilmEntry", "BattleEntry", "RockStarEntry", "DJEntry", "DuoEntry"}) {
     SCOPED_TRACE(entry);
     EXPECT_TRUE(child.FindAll(entry + "/Sign").at(0).active);
-    EXPECT_FALSE(child.FindAll(entry + "/Arrow", /*inactive_too=*/true).at(0).active);
+    EXPECT_TRUE(child.FindAll(entry + "/Arrow", /*inactive_too=*/true).at(0).active);
   }
-  const std::string doll = child.Doll(0);
-  child.Bring(doll, "RockStarEntry");
-  child.Wait(1);
-  EXPECT_TRUE(child.IsFree(doll));
   EXPECT_EQ(child.Scene(), kClub);
 }
 

@@ -1,5 +1,6 @@
 #include "support/touch.h"
 
+#include "engine/physics/collider.h"
 #include "support/support.h"
 #include "toolkit/dragging/drag_handler.h"
 #include "toolkit/dragging/drag_n_drop_2d.h"
@@ -99,9 +100,9 @@ TEST(PointerSystem, ReleaseGoesToWhatIsUnderTheFingerAndTheDeadGetNoExit) {
   LoadWithCamera(
       R"({node: System, PointerSystem: {}, CameraMousePositionRaycaster: {RaycastCamera: $}, PointerSystemAwakeInitializer: {},
       PointerDownPointerUpRaycastHitsHandler: {}, PointerEnterPointerExitRaycastHitsHandler: {}},
-      {node: A, BoxCollider: {}, PointerEventRelay: {}, each: [{}, {node: B, at: [3, 0]}]})");
+      {node: A, BoxCollider: {}, PointerEventRelay: {}, each: [{}, {node: B, at: [3, 0]}, {node: C, at: [6, 0]}]})");
   std::string calls;
-  for (const std::string name : {"A", "B"}) {
+  for (const std::string name : {"A", "B", "C"}) {
     const Ref<PointerEventRelay> relay = The<PointerEventRelay>(name);
     relay->OnPointerDownEvent.Add(relay, [&, name] { calls += name + " down, "; });
     relay->OnPointerUpEvent.Add(relay, [&, name] { calls += name + " up, "; });
@@ -109,9 +110,43 @@ TEST(PointerSystem, ReleaseGoesToWhatIsUnderTheFingerAndTheDeadGetNoExit) {
     relay->OnPointerExitEvent.Add(relay, [&, name] { calls += name + " exit, "; });
   }
   DragFinger(OnScreen({0, 0}), OnScreen({3, 0}), 1);
+  EXPECT_EQ(calls, "A down, A enter, B enter, A exit, B up, B exit, ");
+
+  // A finger on B when it goes feels no exit from it, and C, entered on the way, hears the lift.
+  calls.clear();
+  PressAt(OnScreen({3, 0}));
+  RunFrames();
   World::FindNode("B")->Destroy();
+  RunFrames();
+  MoveTo(OnScreen({6, 0}));
+  RunFrames();
+  LiftAt(OnScreen({6, 0}));
   RunFrames(3);
-  EXPECT_EQ(calls, "A down, A enter, B enter, A exit, B up, ");
+  EXPECT_EQ(calls, "B down, B enter, C enter, C up, C exit, ");
+}
+
+// The pointer stays where the last finger lifted; what is switched on under it is not entered until a finger comes.
+TEST(PointerSystem, NothingIsEnteredWithoutAFinger) {
+  using Game::Scripts::PointerSystem::PointerEventRelay;
+  LoadWithCamera(
+      R"({node: System, PointerSystem: {}, CameraMousePositionRaycaster: {RaycastCamera: $}, PointerSystemAwakeInitializer: {},
+      PointerDownPointerUpRaycastHitsHandler: {}, PointerEnterPointerExitRaycastHitsHandler: {}},
+      {node: Key, BoxCollider: {}, PointerEventRelay: {}})");
+  std::string calls;
+  const Ref<PointerEventRelay> relay = The<PointerEventRelay>("Key");
+  relay->OnPointerDownEvent.Add(relay, [&] { calls += "down, "; });
+  relay->OnPointerEnterEvent.Add(relay, [&] { calls += "enter, "; });
+  TapAt(OnScreen({0, 0}));
+  RunFrames();
+  const Ref<BoxCollider> collider = The<BoxCollider>("Key");
+  collider->SetEnabled(false);
+  RunFrames();
+  collider->SetEnabled(true);
+  RunFrames(3);
+  EXPECT_EQ(calls, "down, enter, ");
+  TapAt(OnScreen({0, 0}));
+  RunFrames();
+  EXPECT_EQ(calls, "down, enter, down, enter, ");
 }
 
 TEST(MultiTouch, ATwistStopsAtANegativeLimit) {

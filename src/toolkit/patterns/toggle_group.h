@@ -27,7 +27,7 @@ class IToggleGroup {
 
 class ToggleGroupComponent : public Component, public IToggleGroup {
  public:
-  AUTHORED(ToggleGroupComponent, Component);
+  AUTHORED(ToggleGroupComponent, Component, _allowSwitchOff);
 
   bool AllowSwitchOff() const override { return _allowSwitchOff; }
   void SetAllowSwitchOff(bool allow) override { _allowSwitchOff = allow; }

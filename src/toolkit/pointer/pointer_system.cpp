@@ -66,12 +66,16 @@ void PointerDownPointerUpRaycastHitsHandler::Handle(const Hits& raycastHits) {
 }
 
 void PointerEnterPointerExitRaycastHitsHandler::Handle(const Hits& raycastHits) {
-  for (const Ref<Node>& node : raycastHits) {
+  // Without a finger on the screen the pointer only marks where the last one lifted: what lies there, or comes to lie
+  // there, is not entered.
+  const Hits none;
+  const Hits& hits = Input::PointerHeld() || Input::PointerPressed() ? raycastHits : none;
+  for (const Ref<Node>& node : hits) {
     if (std::ranges::count(_enteredPointers, node) == 0)
       Tell(_enteredPointers.emplace_back(node), &IPointerEnter::OnPointerEnter);
   }
   std::erase_if(_enteredPointers, [&](const Ref<Node>& node) {
-    const bool left = std::ranges::count(raycastHits, node) == 0;
+    const bool left = std::ranges::count(hits, node) == 0;
     if (left) Tell(node, &IPointerExit::OnPointerExit);
     return left;
   });

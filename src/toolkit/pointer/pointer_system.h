@@ -18,7 +18,7 @@ struct IPointerUp {
   virtual ~IPointerUp() = default;
   virtual void OnPointerUp() = 0;
 };
-// The pointer stays where the finger lifted, and so what is there stays entered.
+// Only while a finger is down: lifting it leaves whatever it was on.
 struct IPointerEnter {
   virtual ~IPointerEnter() = default;
   virtual void OnPointerEnter() = 0;

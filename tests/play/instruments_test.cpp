@@ -1,0 +1,242 @@
+// The four instruments of the dance club's band room, played by touch: the piano's keys, its melody task and the
+// melody heard back; a strum across the guitar's strings, in the open and on a chord; the trumpet's valves; the drum
+// kit's pads; the backing tracks on and off; the bar from each instrument to each other; and home to the band room.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr char kClub[] = "DanceClubLocation", kBandRoom[] = "EntryPointController:nextCabinet=ROCK_STAR";
+
+// The lamb's song, as its sheet writes it.
+const std::vector<std::string> kLambsSong = {"E4", "D4", "C4", "D4", "E4", "E4", "E4",
+                                             "D4", "D4", "D4", "E4", "G4", "G4"};
+
+// The notes of one instrument that began to sound since the last ForgetEvents, in order.
+std::vector<std::string> NotesHeard(const Player& child, const std::string& instrument) {
+  std::vector<std::string> notes;
+  for (const std::string& name : child.EventNames("sound")) {
+    if (name.starts_with("SFX_" + instrument + "_")) notes.push_back(name.substr(instrument.size() + 5));
+  }
+  return notes;
+}
+
+// The tunes that loop in the music group and are heard.
+std::vector<std::string> BackingHeard(Player& child) {
+  std::vector<std::string> tunes;
+  for (const HeardSound& sound : child.Sounds()) {
+    if (sound.name.starts_with("Backing ") && sound.loop && sound.gain > 0) tunes.push_back(sound.name);
+  }
+  return tunes;
+}
+
+bool IsPlaying(Player& child, const std::string& name) {
+  return std::ranges::any_of(child.Sounds(), [&](const HeardSound& sound) { return sound.name == name; });
+}
+
+// Taps it, and answers which notes of the instrument it sounded.
+std::vector<std::string> Touch(Player& child, const Spot& spot, const std::string& instrument) {
+  child.ForgetEvents();
+  child.Tap(spot);
+  child.Wait(0.1);
+  return NotesHeard(child, instrument);
+}
+
+// The key that is lit now, if any.
+std::optional<SeenNode> LitKey(Player& child) {
+  for (const SeenNode& glow : child.FindAll("Keys/*/Look/Glow")) {
+    if (glow["enabled"].Bool()) return glow;
+  }
+  return std::nullopt;
+}
+
+std::string KeyName(const SeenNode& glow) {
+  const std::string keys = "Keys/";
+  const size_t start = glow.path.find(keys) + keys.size();
+  return glow.path.substr(start, glow.path.find('/', start) - start);
+}
+
+bool ShowsPicture(Player& child, const std::string& query, const std::string& picture) {
+  return child.Find(query)["picture"].Text().ends_with(picture);
+}
+
+class InstrumentsPlay : public testing::Test {
+ protected:
+  void EnterTheBandRoom() {
+    child.Bring("PersonageActivity", kBandRoom);
+    child.Until("Piano");
+  }
+
+  // Presses each key as it lights until the task is over, and answers the keys in the order they lit. A pressed key
+  // keeps its light for half a second, and the next lights half a second or more after the press.
+  std::vector<std::string> FollowTheLights() {
+    std::vector<std::string> followed;
+    child.WaitFor(
+        "the end of the melody",
+        [&] {
+          if (const std::optional<SeenNode> glow = LitKey(child)) {
+            const std::string key = KeyName(*glow);
+            EXPECT_THAT(Touch(child, "Keys/" + key, "piano"), ElementsAre(key));
+            followed.push_back(key);
+            child.Wait(0.6);
+          }
+          return ShowsPicture(child, "Play/Icon", "icon_play");
+        },
+        60);
+    return followed;
+  }
+
+  ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}};
+};
+
+TEST_F(InstrumentsPlay, ThePianoOfTheBandRoomLightsTheMelodysKeysAndPlaysItBack) {
+  child.Tap("Clubs/Dance");
+  child.Until(kClub);
+  child.Wait(2);
+  EnterTheBandRoom();
+  child.WaitForEvent("sound", "zumclub_53");
+  child.WaitForEvent("sound", "zumclub_54");
+  EXPECT_FALSE(child.Find("Button:path=Bar/Piano")["interactive"].Bool()) << "the piano's own button";
+
+  // Every key sounds its own note.
+  const std::vector<SeenNode> keys = child.FindAll("PianoPlayableInput");
+  ASSERT_EQ(keys.size(), 14u);
+  for (const SeenNode& key : keys) EXPECT_THAT(Touch(child, key, "piano"), ElementsAre(key.path.substr(5)));
+
+  // The lamb's song, key by key as they light; the ear hides meanwhile.
+  child.Tap("Melodies/Viewport/List/Lamb");
+  child.Tap("Play");
+  EXPECT_FALSE(child.Sees("Listen"));
+  EXPECT_THAT(FollowTheLights(), ElementsAreArray(kLambsSong));
+  EXPECT_TRUE(child.Sees("Listen"));
+  EXPECT_FALSE(LitKey(child));
+
+  // Heard back, the same notes; play hides meanwhile. A pause in the middle changes nothing.
+  child.ForgetEvents();
+  child.Tap("Listen");
+  EXPECT_TRUE(ShowsPicture(child, "Listen/Icon", "icon_stop"));
+  EXPECT_FALSE(child.Sees("piano_ui/Play"));
+  child.Wait(2);
+  child.Pause();
+  child.Resume();
+  child.WaitFor("the melody to end", [&] { return ShowsPicture(child, "Listen/Icon", "icon_listen"); });
+  EXPECT_THAT(NotesHeard(child, "piano"), ElementsAreArray(kLambsSong));
+  EXPECT_TRUE(child.Sees("piano_ui/Play"));
+
+  // A task stopped halfway leaves no key lit, and every key plays again.
+  child.Tap("Play");
+  child.WaitFor("a key to light", [&] { return LitKey(child).has_value(); });
+  child.Tap("Play");
+  EXPECT_FALSE(LitKey(child));
+  EXPECT_THAT(Touch(child, "Keys/A5", "piano"), ElementsAre("A5"));
+
+  // Home to the band room, where the doll stands at its entry; and in again.
+  child.Tap("Home");
+  child.Until(kClub);
+  child.Wait(1.5);
+  const float entry = child.Find(kBandRoom).world.x;
+  EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [entry](const SeenNode& doll) {
+    return doll.visible && std::abs(doll.world.x - entry) < 2;
+  }));
+  EnterTheBandRoom();
+  child.WaitForEvent("sound", "zumclub_54");
+}
+
+TEST(InstrumentsStrings, AStrumSoundsEachStringOnceAndLeavesNoneHeld) {
+  Player child({.scene = "Guitar"});
+  child.Wait(1);
+  std::vector<SeenNode> strings = child.FindAll("Strings/*/Bone");
+  ASSERT_EQ(strings.size(), 6u);
+  const auto strum = [&] {
+    child.ForgetEvents();
+    const engine::Vec2 top = child.ScreenPoint(strings.front().world), bottom = child.ScreenPoint(strings.back().world);
+    child.Stroke({engine::Vec2(top.x, top.y - 40), engine::Vec2(bottom.x, bottom.y + 40)}, 0.6);
+    child.Wait(0.1);
+    return NotesHeard(child, "guitar");
+  };
+  EXPECT_THAT(strum(), ElementsAre("open_1", "open_2", "open_3", "open_4", "open_5", "open_6"));
+  child.Wait(1.5);
+  for (const SeenNode& bone : strings) {
+    EXPECT_NEAR(child.LookAgain(bone).world.y, bone.world.y, 0.05) << bone.path << " is still held";
+  }
+
+  // A chord pad makes every string sound its chord; pressed again, the strings are open once more.
+  child.Tap("Chords/Am");
+  EXPECT_THAT(strum(), ElementsAre("Am_1", "Am_2", "Am_3", "Am_4", "Am_5", "Am_6"));
+  child.Tap("Chords/G");
+  EXPECT_THAT(Touch(child, strings[2], "guitar"), ElementsAre("G_3"));
+  child.Tap("Chords/G");
+  EXPECT_THAT(Touch(child, strings[2], "guitar"), ElementsAre("open_3"));
+}
+
+TEST(InstrumentsBrass, EachValveBlowsItsNoteWhileHeld) {
+  Player child({.scene = "Trumpet"});
+  child.Wait(1);
+  for (int valve = 1; valve <= 3; ++valve) {
+    const std::string note = "SFX_trumpet_" + std::to_string(valve);
+    child.ForgetEvents();
+    child.Press("Valve" + std::to_string(valve));
+    child.Wait(0.8);
+    EXPECT_THAT(NotesHeard(child, "trumpet"), ElementsAre(std::to_string(valve)));
+    EXPECT_TRUE(IsPlaying(child, note)) << "held";
+    child.Lift();
+    child.Wait(0.5);
+    EXPECT_FALSE(IsPlaying(child, note)) << "let go";
+  }
+}
+
+TEST(InstrumentsDrums, EachPadSoundsItsOwnDrumAndTheBackingTracksTakeTurns) {
+  Player child({.scene = "Drums"});
+  child.Wait(1);
+  const std::pair<const char*, const char*> pads[] = {
+      {"Kick", "kick"}, {"Snare", "snare"}, {"HighTom", "tom_high"}, {"LowTom", "tom_low"},
+      {"HiHat", "hat"}, {"Crash", "crash"}, {"Ride", "ride"}};
+  for (const auto& [pad, drum] : pads) EXPECT_THAT(Touch(child, std::string("Kit/") + pad, "drum"), ElementsAre(drum));
+
+  EXPECT_THAT(BackingHeard(child), IsEmpty());
+  child.Tap("Backing/Pop");
+  child.Wait(0.5);
+  EXPECT_THAT(BackingHeard(child), ElementsAre("Backing Pop"));
+  child.Tap("Backing/Calypso");
+  child.Wait(0.5);
+  EXPECT_THAT(BackingHeard(child), ElementsAre("Backing Calypso"));
+  EXPECT_THAT(Touch(child, "Kit/Snare", "drum"), ElementsAre("snare")) << "the drums play over it";
+  child.Tap("Backing/Calypso");
+  child.Wait(0.5);
+  EXPECT_THAT(BackingHeard(child), IsEmpty());
+
+  // A track that plays when she leaves ends with the room.
+  child.Tap("Backing/Disco");
+  child.Wait(0.5);
+  child.Tap("Bar/Guitar");
+  child.Until("Guitar");
+  child.Wait(0.5);
+  EXPECT_THAT(BackingHeard(child), IsEmpty());
+}
+
+TEST(InstrumentsBar, LeadsFromEachInstrumentToEachOtherAndHome) {
+  Player child({.scene = "Piano"});
+  // Every ordered pair once.
+  const std::vector<std::string> tour = {"Guitar", "Trumpet", "Drums", "Piano", "Trumpet", "Guitar",
+                                         "Drums",  "Trumpet", "Piano", "Drums", "Guitar",  "Piano"};
+  for (const std::string& next : tour) {
+    SCOPED_TRACE(child.Scene() + " to " + next);
+    child.Wait(0.5);
+    for (const char* button : {"Piano", "Guitar", "Trumpet", "Drums"}) {
+      const SeenNode seen = child.Find(std::string("Button:path=Bar/") + button);
+      EXPECT_EQ(seen["interactive"].Bool(), button != child.Scene()) << button;
+    }
+    child.Tap("Bar/" + next);
+    child.Until(next);
+  }
+  child.Tap("Home");
+  child.Until(kClub);
+}
+
+}  // namespace
