@@ -57,7 +57,8 @@ TEST_F(DanceClubFloor, TheMapsDanceClubOpensItOnTheDanceFloorAndAVoiceWelcomesHe
   EXPECT_TRUE(child.Happened("sound", "Dance Club Tune"));
   EXPECT_NEAR(child.Find("Club/Camera").world.x, 0, 9) << "the camera starts on the dance floor";
   // Each entry shows its game and points the way in.
-  for (const std::string entry : {"DressingEntry", "FilmEntry", "BattleEntry", "RockStarEntry", "DJEntry", "DuoEntry"}) {
+  for (const std::string entry :
+       {"DressingEntry", "FilmEntry", "BattleEntry", "RockStarEntry", "DJEntry", "DuoEntry"}) {
     SCOPED_TRACE(entry);
     EXPECT_TRUE(child.FindAll(entry + "/Sign").at(0).active);
     EXPECT_TRUE(child.FindAll(entry + "/Arrow", /*inactive_too=*/true).at(0).active);
