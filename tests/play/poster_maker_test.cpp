@@ -89,7 +89,8 @@ TEST_F(PosterMaker, APosterMadeByTouchIsPaidSavedAndHangsOnTheClubsWall) {
   child.Drag(list, list.screen + engine::Vec2(-360, 0));
   child.Wait(0.6);
   EXPECT_EQ(Count("Tile*/Choose"), 1);
-  EXPECT_NE(FrontTheme(), first);
+  const std::string chosen = FrontTheme();
+  EXPECT_NE(chosen, first);
   child.Tap("Tile*/Choose");
   child.Wait(1.5);
   EXPECT_FALSE(child.Sees("Themes/List"));
@@ -101,6 +102,8 @@ TEST_F(PosterMaker, APosterMadeByTouchIsPaidSavedAndHangsOnTheClubsWall) {
   const std::vector<SeenNode> backgrounds = child.FindAll("BackgroundButton");
   child.Tap(backgrounds[1]);
   EXPECT_THAT(Shown("Board"), testing::HasSubstr("_bg_1"));
+  const std::string theme = chosen.substr(chosen.rfind("theme_") + 6);  // the pieces are the chosen theme's
+  EXPECT_THAT(Shown("Board"), testing::EndsWith(theme + "_bg_1"));
 
   // Three pieces, each dragged to its place; the done button comes with the third.
   PutOn(Buttons("Sticker")[0], {-1.8f, 1.6f});
