@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "minigames/art/shared/pieces.h"
 #include "minigames/art/shared/sounds.h"
 #include "minigames/art/shared/stages.h"
 #include "minigames/art/shared/ui.h"
@@ -127,6 +129,50 @@ TEST(IconPulse, WaitsThenBeatsEveryNineAndAHalfSecondsAndStaysWhereStopped) {
   const float stopped = scale();
   RunSeconds(3);
   EXPECT_EQ(scale(), stopped);
+}
+
+TEST(CraftPieces, AnItemGlidesOntoItsPlaceTurnedAsItIsAndAsItsChildTakesItsSize) {
+  LoadTestScene(R"(
+- {node: Hook, at: [4, 2], rotation: 30, Attachment: {}}
+- {node: Item, scale: 0.5, Moveable: {moveSound: .}, SingleSound: {clipName: SFX_take_item}})");
+  const auto item = World::Find<ConeGame::Moveable>();
+  const auto hook = World::Find<ConeGame::Attachment>();
+  item->MoveX(2, 0.5f);
+  RunSeconds(0.25);
+  EXPECT_NEAR(item->GetNode()->Position().x, 1, 0.1f) << "at an even speed";
+  EXPECT_THAT(Recorded("sound"), ::testing::ElementsAre("SFX_take_item"));
+  item->Attach(hook, 0.5f, true);
+  RunSeconds(0.7);
+  EXPECT_EQ(item->GetNode()->Parent(), hook->GetNode());
+  EXPECT_NEAR(glm::distance(item->GetNode()->Position(), Vec3(4, 2, 0)), 0, 1e-3f);
+  EXPECT_NEAR(item->GetNode()->Angle(), 30, 1e-2f);
+  EXPECT_NEAR(item->GetNode()->LocalScale().x, 1, 1e-3f);
+}
+
+TEST(CraftPieces, TipsTapsAndTheSaveButtonTellWhoListens) {
+  LoadTestScene(R"(
+- {node: Tip, ItemHelper: {showClipName: SFX_take_item}}
+- {node: Tap, ConeGame::PointerClickHandler: {}}
+- node: Hud
+  Canvas: {}
+  children: [{node: Save, UiRect: {}, Button: {}, SaveButton: {button: .}}])");
+  RunFrames();
+  const auto tip = World::Find<ConeGame::ItemHelper>(Inactive::Include);
+  EXPECT_FALSE(tip->GetNode()->IsActive()) << "a tip is hidden when made";
+  tip->Show();
+  EXPECT_TRUE(tip->GetNode()->IsActive());
+  EXPECT_THAT(Recorded("sound"), ::testing::ElementsAre("SFX_take_item"));
+  int taps = 0, saves = 0;
+  const auto tap = World::Find<ConeGame::PointerClickHandler>();
+  tap->OnClick().Add(tap, [&] { ++taps; });
+  tap->Click();
+  EXPECT_EQ(taps, 1);
+  const Ref<Node> save = World::FindNode("Hud/Save", Inactive::Include);
+  EXPECT_FALSE(save->IsActive()) << "hidden as the scene starts";
+  ConeGame::UI::SaveButton::OnClick.Add(save, [&] { ++saves; });
+  save->Activate();
+  save->Get<Button>()->Click();
+  EXPECT_EQ(saves, 1);
 }
 
 }  // namespace
