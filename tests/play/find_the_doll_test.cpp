@@ -105,6 +105,7 @@ class FindTheDoll : public testing::Test {
     const float swipe = std::clamp(off, -middle * 0.8f, middle * 0.8f);
     child.Drag(engine::Vec2(middle + swipe / 2, kFloorLine), engine::Vec2(middle - swipe / 2, kFloorLine), 0.5);
     child.Wait(0.8);
+    ++slides;
   }
 
   // Looks at the panel for a doll still to be found, and taps her if she can be reached, or else slides the park
@@ -133,6 +134,7 @@ class FindTheDoll : public testing::Test {
   }
 
   ClubVisitor child;
+  int slides = 0;
 };
 
 class FindTheDollByName : public FindTheDoll {
@@ -166,7 +168,10 @@ TEST_F(FindTheDoll, TheLessonThenFiveFoundPayThirtyAndASecondVisitLeftAlonePaysT
   // At once the full game: five heads of a new crowd, on the same clock.
   child.WaitFor("five heads", [&] { return Heads().size() == 5u && !Heads()[4].hair.empty(); }, 6);
   EXPECT_LE(Clock(), clock_in_lesson);
+  const float view_before = child.Find("Camera").world.x;
   FindEveryone(70);
+  EXPECT_GT(slides, 0) << "the park is wider than the screen";
+  EXPECT_NE(child.Find("Camera").world.x, view_before);
   child.WaitToSee("FindTheDollWinPanel", 5);
   EXPECT_EQ(child.Setting(kDiamonds), 130);
   LeaveThePanel();
