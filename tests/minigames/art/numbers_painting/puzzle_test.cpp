@@ -7,9 +7,12 @@
 #include "engine/formats/files.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/settings.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text/world_text.h"
+#include "minigames/art/numbers_painting/boosters.h"
+#include "minigames/art/numbers_painting/game.h"
 #include "support/support.h"
 
 namespace Game::DrawClub::NumbersPainting::Scripts {
@@ -131,6 +134,34 @@ TEST_F(PuzzleTest, ColouringRaisesPartThenNumberThenCompletionAndTheChosenNumber
   hill_a->PaintPart(true);
   EXPECT_EQ(shape->Get<Sprite>()->color, kWhite);
   EXPECT_TRUE(hill_a->IsColoured());
+}
+
+TEST_F(PuzzleTest, TheLampAndTheBucketWantAChosenNumberWithARegionLeftAndTheBrushWaitsForTheBomb) {
+  ASSERT_TRUE(Cook(LayerFile({Layer("sky", "#88ccff"), Layer("hill_a", "#4a4"), Layer("hill_b", "#4a4")}))) << _output;
+  const Ref<Puzzle> puzzle = Picture();
+  ASSERT_TRUE(puzzle);
+  const Ref<Game> game = Node::Create("Game")->Add<Game>();
+  game->Initialize(puzzle, 7);
+  BoosterUsageFlag flag;
+  const LampUsageCondition lamp(flag, *game);
+  const BucketUsageCondition bucket(flag, *game);
+  const BrushUsageCondition brush(flag);
+  EXPECT_FALSE(lamp.IsCanBeUsed());
+  EXPECT_FALSE(bucket.IsCanBeUsed());
+  EXPECT_TRUE(brush.IsCanBeUsed());
+  game->ChangeNumber(1);
+  EXPECT_TRUE(lamp.IsCanBeUsed());
+  EXPECT_TRUE(bucket.IsCanBeUsed());
+  flag.IsCanBeUsed = false;  // the bomb at work
+  EXPECT_FALSE(bucket.IsCanBeUsed());
+  EXPECT_FALSE(brush.IsCanBeUsed());
+  flag.IsCanBeUsed = true;
+  puzzle->ForceColorCurrentNumber();
+  // Nothing of number 2 is left: they would charge for nothing, or fly to no place.
+  EXPECT_FALSE(lamp.IsCanBeUsed());
+  EXPECT_FALSE(bucket.IsCanBeUsed());
+  Settings::SetInt("NumbersPainting_Booster_Count_Brush", 0);
+  EXPECT_FALSE(brush.IsCanBeUsed());
 }
 
 TEST_F(PuzzleTest, APartColouredBeforeItsFirstFrameKeepsItsNumberHidden) {
