@@ -161,5 +161,21 @@ TEST_F(MusicVideoScene, APerformerKeepsHerInstrumentUntilHerNextActionIsDue) {
   EXPECT_EQ(zuri->CurrentAnimation(), "dancing_1");
 }
 
+// The ends of a walk are the studio's own animations.
+TEST_F(MusicVideoScene, ADancerLetGoAfterAWalkLandsAndThenIdles) {
+  BuildAStage();
+  const Ref<DollAnimator> zuri = World::Find<DollAnimator>();
+  for (const DragDirection way : {DragDirection::Left, DragDirection::Right}) {
+    zuri->DragOn(way);
+    zuri->DragOff({});
+    RunSeconds(1);
+  }
+  const std::vector<std::string> played = Recorded("animation");
+  for (const char* name : {"moveZUM_Lf", "moveZUM_Lf_end", "moveZUM_Rt", "moveZUM_Rt_end"}) {
+    EXPECT_THAT(played, testing::Contains(name));
+  }
+  EXPECT_FALSE(zuri->InDrag());
+}
+
 }  // namespace
 }  // namespace DanceClub::MusicVideo

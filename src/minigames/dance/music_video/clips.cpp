@@ -42,8 +42,13 @@ Clips Clips::FromJson(std::string_view text) {
   return clips;
 }
 
-VideoClipData::VideoClipData(std::shared_ptr<MusicVideo::Clip> clip)
+VideoClipData::VideoClipData(std::shared_ptr<MusicVideo::Clip> clip, bool decoded)
     : ID(clip->ID()), Clip(std::move(clip)), ClipTime(Clip->ClipTime()) {
+  if (decoded) DecodeSprite();
+}
+
+void VideoClipData::DecodeSprite() {
+  if (!Clip || Sprite) return;
   try {
     Sprite = Utils::StringToSprite(Clip->GetClipSprite(), kPhotoWidth, kPhotoHeight);
   } catch (const DataError& error) {

@@ -93,7 +93,9 @@ class Clips {
 // What one slot of the clip list shows.
 struct VideoClipData {
   VideoClipData() = default;
-  explicit VideoClipData(std::shared_ptr<Clip> clip);
+  // Without `decoded`, the picture waits for DecodeSprite.
+  explicit VideoClipData(std::shared_ptr<Clip> clip, bool decoded = true);
+  void DecodeSprite();
 
   int ID = -1;
   std::shared_ptr<Clip> Clip;

@@ -54,7 +54,7 @@ void VideoClipUI::SetData(VideoClipData data) {
   _clipData = std::move(data);
   if (_clipData.Clip) {
     _backImage->picture = _clipData.Sprite;
-    _backImage->GetNode()->Activate();
+    _backImage->GetNode()->ActivateIf(static_cast<bool>(_clipData.Sprite));
     const int seconds = static_cast<int>(_clipData.ClipTime);
     _text->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
     _text->GetNode()->Activate();
@@ -65,6 +65,13 @@ void VideoClipUI::SetData(VideoClipData data) {
     Animate();
   }
   ActiveRemoveButton(false);
+}
+
+void VideoClipUI::ShowPhoto() {
+  if (!_clipData.Clip || _clipData.Sprite) return;
+  _clipData.DecodeSprite();
+  _backImage->picture = _clipData.Sprite;
+  _backImage->GetNode()->ActivateIf(static_cast<bool>(_clipData.Sprite));
 }
 
 void VideoClipUI::DefaultClipSettings() {
@@ -114,6 +121,14 @@ void VideoStoriesPanel::OnFirstFrame() {
   CreateClips();
   _createClipButton->clicked.Add(this, &VideoStoriesPanel::CreateNewVideo);
   VoicePlayer::PlayVoiceAsSolo("zumclub_45");
+  StartRoutine(ShowPhotos());
+}
+
+Routine VideoStoriesPanel::ShowPhotos() {
+  for (size_t slot = 0; slot < _videoClipUIs.size(); ++slot) {
+    co_await NextFrame();
+    if (_videoClipUIs[slot]) _videoClipUIs[slot]->ShowPhoto();
+  }
 }
 
 void VideoStoriesPanel::OnDisabled() {
@@ -148,7 +163,7 @@ void VideoStoriesPanel::CreateClips() {
 Ref<VideoClipUI> VideoStoriesPanel::CreateClip(std::shared_ptr<Clip> clip) {
   const Ref<VideoClipUI> slot = MakeCopy(_slot, _parent);
   slot->GetNode()->SetName(clip ? "Clip" : "Empty");
-  slot->SetData(clip ? VideoClipData(clip) : VideoClipData());
+  slot->SetData(clip ? VideoClipData(clip, /*decoded=*/false) : VideoClipData());
   slot->CreateVideo.Add(this, &VideoStoriesPanel::CreateNewVideo);
   slot->Click.Add(this, &VideoStoriesPanel::PlayVideo);
   slot->RemoveVideo.Add(this, &VideoStoriesPanel::RemoveClip);

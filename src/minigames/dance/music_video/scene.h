@@ -25,6 +25,8 @@ class VideoClipUI : public Component, public PressListener {
   static inline Event<> HideRemoveButtons;
 
   void SetData(VideoClipData data);
+  // The picture, which a slot made without it decodes when asked.
+  void ShowPhoto();
   void DefaultClipSettings();
   void Animate();
   void PlayVideo();
@@ -72,6 +74,8 @@ class VideoStoriesPanel : public Component {
  private:
   void OnFirstFrame() override;
   void OnDisabled() override;
+  // One photo a frame, so that the list comes at once however many clips it holds.
+  Routine ShowPhotos();
 
   Ref<Node> _canvas;
   Ref<AskPanel> _askPanel;
