@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/platform.h"
+
 REGISTER(EventInitializer);
 REGISTER(SceneEventInitializer);
 
@@ -12,6 +14,15 @@ void ActivateAll(const std::vector<Ref<Node>>& nodes, bool active) {
 }
 
 }  // namespace
+
+EventValueType EventInitializer::EventOn(const CalendarFields& date) const {
+  const Day today{date.month, date.day};
+  const bool inside =
+      firstDay <= lastDay ? firstDay <= today && today <= lastDay : today >= firstDay || today <= lastDay;
+  return inside ? currentEvent : EventValueType::NoEvent;
+}
+
+void EventInitializer::OnCreated() { EventHolder::SetEvent(EventOn(Platform::Now().Fields())); }
 
 void SceneEventInitializer::OnCreated() {
   std::vector<SceneEventObjectsData> entries = eventObjectsDatas;
