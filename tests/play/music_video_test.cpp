@@ -214,6 +214,83 @@ TEST_F(MusicVideoLesson, StartsAgainWhenTheClockRunsOutBeforeItsEnd) {
   FingerAt("DollZuri");
 }
 
+// A second finger that pulls at another entry while one picture is out moves nothing, and takes nothing back.
+TEST_F(MusicVideoPlay, ASecondFingerLeavesThePulledPictureToTheFirst) {
+  EnterFromTheClub();
+  child.Tap("Clips/List/NewClip");
+  child.Wait(1);
+  child.Tap("Kinds/Dolls");
+  // The first two of the list, whose pictures rise clear of the dancers' places.
+  const engine::Vec2 first = child.Find("DollCarmen").screen, second = child.Find("DollImani").screen;
+  const float high = 240;
+  child.Press(first, 0);
+  child.MoveTo({first.x, high}, 0.2, 0);
+  ASSERT_EQ(child.FindAll("Carried/Picture").size(), 1u);
+  child.Press(second, 1);
+  child.MoveTo({second.x, high}, 0.2, 1);
+  child.MoveTo({second.x + 150, high}, 0.2, 1);
+  child.Lift(1);
+  child.Wait(0.3);
+  EXPECT_EQ(child.FindAll("Carried/Picture").size(), 1u) << "the first is still carried";
+  EXPECT_TRUE(child.Find("DollImani/Picture").active) << "the second stays at home";
+  const engine::Vec2 spot = child.Find("FarLeftSpot/Stand").screen;
+  child.MoveTo({spot.x, high}, 0.3, 0);
+  child.MoveTo(spot, 0.3, 0);
+  child.Wait(0.2);
+  child.Lift(0);
+  child.Wait(0.3);
+  EXPECT_NEAR(child.Find("DollAction").world.x, -5.8, 0.1) << "the first landed where it was carried";
+  EXPECT_EQ(Count("DollAction"), 1);
+}
+
+// The back key, a pause and a resume, in each state of the studio: nothing is logged amiss, and back always leads
+// towards the list.
+TEST_F(MusicVideoPlay, MayBePausedAndLeftInEveryState) {
+  const auto pause = [&] {
+    child.Pause();
+    child.Wait(1);
+    child.Resume();
+    child.Wait(0.3);
+  };
+  EnterFromTheClub();
+  pause();
+  BuildAStage();
+  pause();
+  child.PressKey("Escape");
+  child.WaitToSee("Clips/List/NewClip", 3);  // nothing recorded: no question
+  BuildAStage();
+  child.Tap(child.WaitToSee("RecordPanel/Record"));
+  child.Wait(1);
+  pause();
+  child.PressKey("Escape");
+  child.Wait(0.6);
+  EXPECT_EQ(child.Find("Question/Box/Title").text, "Go to back?");
+  child.PressKey("Escape");  // the question's own: no
+  child.Wait(0.6);
+  child.WaitToSee("StopPanel/Stop", 8);
+  child.Wait(0.5);  // as it slides in
+  child.Tap("StopPanel/Stop");
+  child.Tap("Player/Buttons/Play");
+  child.Wait(1);
+  pause();
+  child.Tap("Player/Buttons/Pause");
+  pause();
+  child.Tap("Player/Buttons/Clear");
+  child.Wait(0.6);
+  child.Tap("Question/Box/Answers/No");
+  child.Wait(0.6);
+  child.Tap("Player/Buttons/Clear");
+  child.Wait(0.6);
+  child.Tap("Question/Box/Answers/Yes");
+  child.Wait(1);
+  EXPECT_EQ(Count("DollAction"), 0) << "a cleared clip leaves an empty stage";
+  EXPECT_TRUE(child.Sees("Kinds/Dolls"));
+  child.Tap("Hud/Back");
+  child.WaitToSee("Clips/List/NewClip", 3);
+  child.Tap("Clips/List/Home");
+  child.Until(kClub);
+}
+
 TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrownAway) {
   EnterFromTheClub();
   BuildAStage();
@@ -307,7 +384,9 @@ TEST(MusicVideoWinter, KeepsItsClipsApartAndLeadsBackToTheDanceClub) {
   child.Tap(child.WaitToSee("RecordPanel/Record"));
   child.Wait(1);
   child.Tap("ElementAction:id=1");
-  child.Tap(child.WaitToSee("StopPanel/Stop", 8));
+  child.WaitToSee("StopPanel/Stop", 8);
+  child.Wait(0.5);
+  child.Tap("StopPanel/Stop");
   child.Tap("Player/Buttons/Play");
   child.Tap(child.WaitToSee("Choice/Frames/Frame0", 20));
   child.WaitToSee("MusicVideoWinPanel");

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/agents/key_listener.h"
 #include "gameflow/currencies/resource.h"
 #include "gameflow/finger/finger.h"
 #include "gameflow/win_panels/win_panel_factory.h"
@@ -310,6 +311,8 @@ void MusicVideoController::OnEnabled() {
 }
 
 void MusicVideoController::OnDisabled() {
+  QEL::KeyListener::RemoveHandler(this);
+  _backKey = {};
   if (_photoFrameController) _photoFrameController->ChoiceFrame.Remove(this);
   if (_videoStoriesPanel) {
     _videoStoriesPanel->CreateVideo.Remove(this);
@@ -324,7 +327,14 @@ void MusicVideoController::OnDisabled() {
 
 void MusicVideoController::OnFirstFrame() { _videoStoriesPanel->ShowPanel(); }
 
+void MusicVideoController::TakeBackKey() {
+  if (!_backKey) _backKey = QEL::KeyListener::TakeBackKey({this, &MusicVideoController::AskToReturn});
+}
+
+void MusicVideoController::ReleaseBackKey() { QEL::KeyListener::Release(std::exchange(_backKey, {})); }
+
 void MusicVideoController::Init() {
+  TakeBackKey();
   _isSavedVideo = false;
   _cameraManager->ReturnInDefaultPosition();
   ClearPreviousClip();
@@ -366,6 +376,7 @@ void MusicVideoController::Replay() { _playController->ReplayButton(); }
 void MusicVideoController::SaveClip(std::string text) {
   if (!_current || _saved) return;
   _saved = true;
+  ReleaseBackKey();  // the win panel's own
   _photoFrameController->HideFramePanel();
   _current->SetClipSprite(std::move(text));
   _videoSaveManager->Save(_current);
@@ -391,6 +402,7 @@ void MusicVideoController::ShowChoiceFrame() {
     _videoStoriesPanel->ShowPanel();
     ClearPreviousClip();
     _isSavedVideo = false;
+    ReleaseBackKey();
   }
 }
 
@@ -403,6 +415,7 @@ void MusicVideoController::AskToClearClip() {
 }
 
 void MusicVideoController::PlayVideoFromSave(std::shared_ptr<Clip> clip) {
+  TakeBackKey();
   _cameraManager->ReturnInDefaultPosition();
   _elementPanel->HideBottomPanel();
   _isSavedVideo = true;
@@ -417,6 +430,7 @@ void MusicVideoController::ReturnToVideoStories() {
   ResetClipSettings();
   _isSavedVideo = false;
   _videoStoriesPanel->ShowPanel();
+  ReleaseBackKey();
   AudioController::PlaySound(kClick);
 }
 

@@ -2,6 +2,7 @@
 // leads from one to the next, and the tutorial of the first visit.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -181,6 +182,8 @@ class MusicVideoController : public Component {
   void OnDisabled() override;
   void OnFirstFrame() override;
   bool InTutorial() const;
+  void TakeBackKey();
+  void ReleaseBackKey();
 
   Ref<PlayVideoController> _playController;
   Ref<RecordingVideoController> _recordingController;
@@ -199,7 +202,8 @@ class MusicVideoController : public Component {
   Ref<MusicVideoTutorial> _musicVideoTutorial;
   std::shared_ptr<Clip> _current;
   bool _isSavedVideo = false;
-  bool _saved = false;  // the clip is stored, and the scene is on its way out
+  Callback<Key> _backKey;  // held while the editor or a stored clip is shown: it answers as the back button
+  bool _saved = false;     // the clip is stored, and the scene is on its way out
 };
 
 // The first visit: a finger leads through one whole clip, which is thrown away at the end.
