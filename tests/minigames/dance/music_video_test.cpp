@@ -1,4 +1,5 @@
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "gameflow/win_panels/win_panel_factory.h"
 #include "minigames/dance/music_video/scene.h"
@@ -175,6 +176,61 @@ TEST_F(MusicVideoScene, ADancerLetGoAfterAWalkLandsAndThenIdles) {
     EXPECT_THAT(played, testing::Contains(name));
   }
   EXPECT_FALSE(zuri->InDrag());
+}
+
+// Photos are of the stage at one size whatever the screen, three at most, and a chosen one is the Base64 of a PNG.
+TEST_F(MusicVideoScene, KeepsThreePhotosOfTheStageAtTheirOwnSize) {
+  BuildAStage();
+  for (int photo = 0; photo < 4; ++photo) photos->DoPhoto();
+  EXPECT_EQ(photos->PhotoCount(), 3);
+  std::string chosen;
+  photos->ChoiceFrame.Add(Owner::RunLong(), [&](std::string text) { chosen = std::move(text); });
+  photos->SelectedFrame(2);
+  const Asset<Texture> read = Utils::StringToTexture2D(chosen, kPhotoWidth, kPhotoHeight);
+  EXPECT_EQ(read->Size(), IVec2(kPhotoWidth, kPhotoHeight));
+  photos->SelectedFrame(3);  // there is no fourth
+  photos->Clear();
+  EXPECT_EQ(photos->PhotoCount(), 0);
+}
+
+// A clip's slot shows its length in minutes and seconds.
+TEST(MusicVideoList, ShowsEachClipsLengthInMinutesAndSeconds) {
+  Settings::SetText("DanceVideos", R"({"_clips":[{"_clipTime":75.9},{"_clipTime":3}]})");
+  World::LoadNow("MusicVideo");
+  RunFrames(2);
+  std::vector<std::string> lengths;
+  for (const Ref<VideoClipUI>& slot : World::FindAll<VideoClipUI>()) {
+    if (slot->Clip()) lengths.push_back(slot->GetNode()->FindChild("Length")->Get<Label>()->Text());
+  }
+  EXPECT_EQ(lengths, (std::vector<std::string>{"01:15", "00:03"}));
+}
+
+// A dragged dancer lands on a place she comes nearer than one unit to, and not at one unit.
+TEST_F(MusicVideoScene, ADancerLandsOnlyNearerThanOneUnitToAPlace) {
+  maker->Init();
+  RunSeconds(0.7);
+  const Ref<UIDoll> entry = panel->DollsUI()[0];
+  const Ref<Node> stand = World::FindNode("Stage/DollPlaces/FarLeftSpot/Stand");
+  const Ref<Camera> camera = Camera::Main();
+  for (const float away : {1.02f, 0.97f}) {
+    panel->DollSelect(entry);
+    const Vec2 near = camera->WorldToScreen(Vec2(stand->Position()) + Vec2(away, 0));
+    entry->MovableObject()->SetParent(World::FindNode("Hud/Carried"));
+    entry->MovableObject()->SetPosition(Vec2(UiRect::Of(entry->MovableObject())->ScreenToWorld(near)));
+    RunFrames(2);
+    EXPECT_EQ(Count(World::FindAll<DollAction>()), away < 1 ? 1 : 0) << away;
+  }
+}
+
+// An item with only an end sound is silent when switched on, and stops that sound.
+TEST(MusicVideoSounds, PlayTheStartOrTheEndOfEachItem) {
+  const Asset<MusicVideoSounds> sounds = Catalog::Load<MusicVideoSounds>("minigames/dance/music_video/sounds");
+  EXPECT_TRUE(sounds->PlaySound(4, true));
+  EXPECT_TRUE(sounds->PlaySound(4, false));
+  EXPECT_FALSE(sounds->PlaySound(3, false)) << "confetti has no end sound";
+  EXPECT_FALSE(sounds->PlaySound(99, true)) << "an id of another version";
+  RunFrames(2);
+  EXPECT_THAT(Recorded("sound"), testing::IsSupersetOf({"SFX_mv_light_on", "SFX_mv_light_off"}));
 }
 
 }  // namespace
