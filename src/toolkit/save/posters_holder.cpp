@@ -21,9 +21,15 @@ std::optional<PostersHolder::PostersList> Read() {
   }
 }
 
+constexpr auto kBase64Letters = [] {
+  std::array<bool, 256> letters{};
+  for (const char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="))
+    letters[static_cast<unsigned char>(c)] = true;
+  return letters;
+}();
+
 bool IsPlainBase64(std::string_view text) {
-  return std::ranges::all_of(
-      text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '='; });
+  return std::ranges::all_of(text, [](char c) { return kBase64Letters[static_cast<unsigned char>(c)]; });
 }
 
 // The same text as the JSON writer makes of the list, spelt out: the pictures are most of it, and a picture's Base64
