@@ -294,6 +294,45 @@ TEST_F(ConnectPairScene, TheFaderSetsTheNotesAndSpeakersAndItsKnobStaysOnItsTrac
   EXPECT_NEAR(box->LocalScale().y, 1.1f, 0.01f);
 }
 
+// Each switch turns its effect on and off; the bulb's has nothing to turn off, so it flickers at every other press.
+// The disco ball comes on for a won round's dance and is left as the child had it.
+TEST_F(ConnectPairScene, TheStageSwitchesTurnTheirEffectsOnAndOffAndTheDanceLeavesTheBallAsItWas) {
+  const Ref<DiscoBall> ball = World::Find<DiscoBall>();
+  const Ref<Sprite> footlights = World::FindNode("Stage/Footlights")->Get<Sprite>();
+  const Ref<Sprite> beam = World::FindNode("Stage/CentreBeam")->Get<Sprite>();
+  const auto press = [](std::string_view name) {
+    const Ref<RemoteControlModule::ActivityButton> button =
+        World::FindNode("remote/Switches/" + std::string(name))->Get<RemoteControlModule::ActivityButton>();
+    button->OnClicked(button);
+  };
+  const Asset<Picture> dark = footlights->picture;
+  press("LampsSwitch");
+  EXPECT_NE(footlights->picture, dark);
+  press("LampsSwitch");
+  EXPECT_EQ(footlights->picture, dark);
+  for (const bool flickers : {true, false, true}) {
+    press("BulbSwitch");
+    RunSeconds(0.05);
+    EXPECT_EQ(beam->IsEnabled(), flickers);
+    RunSeconds(1.1);
+    EXPECT_FALSE(beam->IsEnabled());
+  }
+
+  const auto winRound = [this] {
+    GiveEveryBonus(InputType::Fun);
+    FindAllPairs();
+    RunSeconds(2.2);
+  };
+  winRound();
+  EXPECT_TRUE(ball->IsActive()) << "on for the dance";
+  RunSeconds(4.2);
+  EXPECT_FALSE(ball->IsActive()) << "and off again, as it was";
+  press("DiscoSwitch");
+  winRound();
+  RunSeconds(4.2);
+  EXPECT_TRUE(ball->IsActive()) << "the child's stays on";
+}
+
 TEST(ConnectPairPieces, AFlickerEndsAsTheLightWasAndOneCutShortGivesItsColourBack) {
   LoadTestScene(R"(
 - node: Cone
