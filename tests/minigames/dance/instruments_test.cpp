@@ -82,6 +82,15 @@ TEST_F(PianoScene, ACancelledTaskLightsNothingMoreAndRaisesNothing) {
   EXPECT_EQ(completions, 0);
 }
 
+TEST_F(PianoScene, AMelodyThatTheKeysCannotPlayEndsTheTaskRatherThanHangingIt) {
+  ExpectError("no key sounds C7");
+  task->StartTask(Sheet({{Tone(Note::C, 7), 4}}));
+  RunSeconds(0.6);
+  EXPECT_FALSE(task->IsActiveTask());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Playable(), 14);
+}
+
 TEST_F(PianoScene, PlaybackOfAnEmptySheetEndsAtOnceAndAnotherSheetRestartsIt) {
   playback->StartPlayback(Sheet({}));
   EXPECT_FALSE(playback->IsPlaying());

@@ -34,13 +34,22 @@ void MusicTask::StartTask(Asset<NoteSheet> noteSheet) {
   RestartRoutine(_taskRoutine, Task());
 }
 
+// A sheet without notes, or with one that no key sounds, is a mistake of the scene: the task ends at once, so that
+// the play button comes back.
 Routine MusicTask::Task() {
+  if (!_noteSheet || _index >= static_cast<int>(_noteSheet->Notes().size())) {
+    Log::Error("the melody has no notes to play");
+    Complete();
+    OnCompleted();
+    co_return;
+  }
   const RecordingNote note = _noteSheet->Notes()[_index];
   co_await Seconds(_noteSheet->PauseBefore(note));
   _currentPlayableInput = FindInput(_playableInputs, note.Tone);
   if (!_currentPlayableInput) {
     Log::Error("no key sounds {}{}", NameOf(note.Tone.Note()), note.Tone.Octave());
     Complete();
+    OnCompleted();
     co_return;
   }
   _currentPlayableInput->SetIsInteractable(true);
