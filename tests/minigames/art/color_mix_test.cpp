@@ -140,6 +140,15 @@ TEST(ColorMixBrush, LeavesDabsEachAboveTheLastAndAsksForABakeFromTheHundredth) {
   EXPECT_EQ(holders[0]->ChildCount(), 100);
 }
 
+TEST(ColorMixBrush, APaintersBlendMeetsHalfwayInHueSaturationAndValue) {
+  // Black has no hue, so halfway to blue is a hue of a third: a dark green.
+  ExpectColor(SubtractiveColorBlend::BlendColors(kBlack, kBlue), {0.25f, 0.5f, 0.25f, 1});
+  EXPECT_EQ(SubtractiveColorBlend::CompareColors(kRed, kRed), 100);
+  EXPECT_EQ(SubtractiveColorBlend::CompareColors(kRed, {0.2f, 0, 0, 1}), 100) << "value is not compared";
+  EXPECT_EQ(SubtractiveColorBlend::CompareColors(kRed, kBlue), 67);
+  EXPECT_EQ(SubtractiveColorBlend::CompareColors(kRed, {1, 0.75f, 0.75f, 1}), 62) << "62.5, to the even one";
+}
+
 TEST(ColorMixSets, EachHasAPaintForEveryBottleAndTwoThatMakeItsSample) {
   const std::vector<Asset<ColorVariantData>> sets = Catalog::LoadFolder<ColorVariantData>("ColorsVariantsData");
   EXPECT_GE(sets.size(), 10u);
