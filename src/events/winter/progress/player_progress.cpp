@@ -100,6 +100,7 @@ void SaveLoadService::SaveProgress() {
 
 PlayerProgress SaveLoadService::Read(std::string_view text, bool& complete) {
   PlayerProgress progress;
+  progress.InitializeFields();
   Data top;
   try {
     top = Data::FromJson(text);

@@ -1,0 +1,186 @@
+// In winter every club has a fir by the room where it opens. A tap on it brings the camera to the tree and opens the
+// winter panel beside it; the club's own buttons make way while it is open and come back when it closes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+constexpr const char* kClubs[] = {"DrawClubLocation", "DanceClubLocation", "SportClubLocation", "WaterClubLocation"};
+constexpr const char* kDecember = "2026-12-15T10:00:00";
+
+PlayOptions Visit(const std::string& club, const char* date = kDecember) {
+  return {.scene = club,
+          .settings = PastTheSportLessons({{"WaterClubLocationTutorial", 1},
+                                           {"Characters_first_time_creatorWaterClubLocation", 1},
+                                           {"Characters_first_time_creatorDrawClubLocation", 1},
+                                           {"Characters_first_time_creatorDanceClubLocation", 1}}),
+          .arguments = {"--date", date}};
+}
+
+float HalfHeight(Player& player) { return player.Find("Camera:path=Club/Camera")["half_height"].Float(); }
+
+engine::Vec3 CameraAt(Player& player) { return player.Find("Club/Camera").world; }
+
+void ExpectCameraAtTree(Player& player) {
+  const engine::Vec3 camera = CameraAt(player), point = player.Find("Reception/FollowPoint").world;
+  EXPECT_NEAR(camera.x, point.x, 0.05f);
+  EXPECT_NEAR(camera.y, point.y, 0.05f);
+  EXPECT_NEAR(HalfHeight(player), 4.5f, 0.01f);
+}
+
+// What the club shows of its own, which the panel hides.
+void ExpectClubButtons(Player& player, bool shown) {
+  EXPECT_EQ(player.Sees("diamond_panel/Diamonds"), shown);
+  EXPECT_EQ(player.Sees("characters_ui/ShowHide"), shown);
+  EXPECT_EQ(player.FindAll("play_button/Holder").size(), shown ? 1u : 0u);
+}
+
+bool PageShown(Player& player, const std::string& page) { return player.Sees("Menu/Pages/" + page); }
+
+TEST(WinterReception, EachClubHasTheTreeWhoseTapOpensThePanelBesideItAndClosesBackToTheClub) {
+  for (const char* club : kClubs) {
+    SCOPED_TRACE(club);
+    ClubVisitor child(Visit(club));
+    child.Until(club);
+    child.Wait(2);
+    ASSERT_TRUE(child.Sees("Reception/Tree"));
+    EXPECT_TRUE(child.Sees("Reception/Note"));
+    ExpectClubButtons(child, true);
+    const float size = HalfHeight(child);
+    const engine::Vec3 before = CameraAt(child);
+
+    child.Tap("Reception/Tree");
+    child.WaitForEvent("sound", "winter_panel_show");
+    child.Wait(1);
+    ExpectCameraAtTree(child);
+    ExpectClubButtons(child, false);
+    EXPECT_FALSE(child.Sees("Reception/Note"));
+    EXPECT_TRUE(child.Sees("Home"));
+    EXPECT_TRUE(child.Sees("Menu/Snowflakes"));
+    // A second tap on the tree, under the veil, changes nothing.
+    child.ForgetEvents();
+    child.Tap(child.Find("Reception/Tree").screen);
+    child.Wait(0.6);
+    EXPECT_FALSE(child.Happened("sound", "winter_panel_show"));
+    ExpectCameraAtTree(child);
+
+    child.Tap("Menu/Close");
+    child.WaitForEvent("sound", "winter_panel_hide");
+    child.Wait(1.3);
+    ExpectClubButtons(child, true);
+    EXPECT_TRUE(child.Sees("Reception/Note"));
+    EXPECT_FALSE(child.Sees("Menu/Board"));
+    // Back to the club's height (which its own limits may lower a little) and zoom, staying over the tree from side
+    // to side.
+    const engine::Vec3 after = CameraAt(child);
+    EXPECT_LE(after.y, before.y + 0.01f);
+    EXPECT_GT(after.y, child.Find("Reception/FollowPoint").world.y + 2);
+    EXPECT_NEAR(after.x, child.Find("Reception/FollowPoint").world.x, 0.3f);
+    EXPECT_NEAR(HalfHeight(child), size, 0.01f);
+
+    // The tree opens the panel again, and the club can be swiped once more.
+    child.Tap("Reception/Tree");
+    child.WaitForEvent("sound", "winter_panel_show");
+    child.Wait(1);
+    ExpectCameraAtTree(child);
+  }
+}
+
+TEST(WinterReception, ThePanelsTabsAndSetButtonsEachShowTheirOwn) {
+  ClubVisitor child(Visit("DrawClubLocation"));
+  child.Until("DrawClubLocation");
+  child.Wait(2);
+  child.Tap("Reception/Tree");
+  child.Wait(1.5);
+  EXPECT_TRUE(PageShown(child, "Games"));
+  EXPECT_FALSE(PageShown(child, "Clothes"));
+  EXPECT_EQ(child.FindAll("OpenGame").size(), 4u);
+
+  child.ForgetEvents();
+  child.Tap("Tabs/Games");
+  child.Wait(0.5);
+  EXPECT_FALSE(child.Happened("sound", "winter_tab"));  // it is open already
+
+  child.Tap("Tabs/Clothes");
+  child.Wait(0.5);
+  EXPECT_TRUE(child.Happened("sound", "winter_tab"));
+  EXPECT_TRUE(PageShown(child, "Clothes"));
+  EXPECT_FALSE(PageShown(child, "Games"));
+
+  child.Tap("Tabs/Decorations");
+  child.Wait(1.2);  // the set buttons come in one after another
+  EXPECT_TRUE(PageShown(child, "Decorations"));
+  EXPECT_FALSE(PageShown(child, "Clothes"));
+  EXPECT_TRUE(child.Sees("Decorations/Decorations/Set0"));
+  for (const char* set : {"Set2", "Set2", "Set1"}) {
+    SCOPED_TRACE(set);
+    child.ForgetEvents();
+    child.Tap(std::string("Sets/") + set);
+    child.Wait(0.3);
+    EXPECT_TRUE(child.Happened("sound", "winter_set"));  // the chosen one too: it shows its set anew
+    for (const char* other : {"Set0", "Set1", "Set2", "Set3"})
+      EXPECT_EQ(child.Sees(std::string("Decorations/Decorations/") + other), std::string_view(other) == set) << other;
+  }
+
+  child.Tap("Tabs/Games");
+  child.Wait(0.5);
+  child.Tap("OpenGame:scenes=ToyPainting");
+  child.Until("ToyPainting");
+}
+
+TEST(WinterReception, ATapOnTheTreeWhileTheClubGlidesToItStillEndsAtTheTree) {
+  ClubVisitor child(Visit("DanceClubLocation"));
+  child.Until("DanceClubLocation");
+  child.Wait(0.2);
+  child.Tap(child.Find("Reception/Tree").screen);
+  child.Wait(2);
+  ExpectCameraAtTree(child);
+}
+
+TEST(WinterReception, OutOfWinterNoClubHasTheTree) {
+  for (const char* club : kClubs) {
+    SCOPED_TRACE(club);
+    Player child(Visit(club, "2026-06-01T12:00:00"));
+    child.Until(club);
+    child.Wait(1);
+    EXPECT_FALSE(child.Sees("Reception/Tree"));
+    EXPECT_TRUE(child.FindAll("WinterEventManager").empty());
+  }
+}
+
+TEST(WinterReception, TheTestersMenuTurnsWinterOnAndOffForTheRun) {
+  PlayOptions options = Visit("MainMenu", "2026-06-01T12:00:00");
+  options.settings.insert({"MapTutorial", 1});
+  Player player(options);
+  player.Wait(1);
+  const auto choose = [&](const char* event) {
+    player.OpenTestersMenu();
+    player.Tap(std::string("Toggle:path=/") + event);
+    player.Tap("Close");
+    player.Wait(1);
+  };
+  const auto enter_sport_club = [&] {
+    player.Tap("Menu/Play");
+    player.Until("Map");
+    player.Wait(1);
+    player.Tap("Clubs/Sport");
+    player.Until("SportClubLocation");
+    player.Wait(2);
+  };
+  choose("WinterEvent");
+  enter_sport_club();
+  EXPECT_TRUE(player.Sees("Reception/Tree"));
+  player.Tap("Home");
+  player.Until("Map");
+  player.Wait(1);
+  player.Tap("Home");
+  player.Until("MainMenu");
+  player.Wait(1);
+  choose("NoEvent");
+  enter_sport_club();
+  EXPECT_FALSE(player.Sees("Reception/Tree"));
+}
+
+}  // namespace
