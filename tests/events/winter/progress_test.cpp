@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
 #include "events/winter/progress/analytics.h"
 #include "events/winter/progress/date_check.h"
 #include "events/winter/progress/inventory.h"
 #include "events/winter/reception/reception.h"
+#include "gameflow/seasons/event_holder.h"
 #include "support/support.h"
 
 namespace {
@@ -272,6 +276,61 @@ TEST(WinterCooldowns, AClockSetBackMakesTheWaitLonger) {
   EXPECT_FALSE(DateCheckService::CheckCooldown("Claim", 12 * kHour));
   Platform::SetNow(*DateTime::Parse("2026-12-15T22:00:00"));
   EXPECT_TRUE(DateCheckService::CheckCooldown("Claim", 12 * kHour));
+}
+
+// The reception as it stands in a club, with nothing of the club's own interface.
+void LoadReception() {
+  EventHolder::SetEvent(EventValueType::WinterEvent);
+  LoadTestScene(
+      R"([{node: Club, template: /hub/club_frame, with: {music: Winter Club Tune}, without: GlobalActivitiesAndTakersCollector},
+    {node: Winter, template: /events/winter/winter_reception, with: {initializer: null}}])");
+  RunFrames(2);
+}
+
+TEST(WinterReception, TheFirstVisitGivesOneOrTwoDecorationsOfEachSetAndLaterOnesNothing) {
+  AddCatalogues();
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Settings::EraseAll();
+    Random::Seed(seed);
+    LoadReception();
+    EXPECT_EQ(Settings::GetInt("FirstPlayWinterEvent"), 1);
+    const auto held = [](std::initializer_list<const char*> ids) {
+      int count = 0;
+      for (const char* id : ids) count += InventoryService::GetItemQuantity(id);
+      return count;
+    };
+    EXPECT_THAT(held({"Ball_Red", "Star_Gold"}), testing::AllOf(testing::Ge(1), testing::Le(2)));
+    EXPECT_THAT(held({"Ball_Blue", "Present_Pink"}), testing::AllOf(testing::Ge(1), testing::Le(2)));
+    const std::string stored = Settings::GetText("Progress");
+    EXPECT_THAT(stored, testing::HasSubstr("_keyValues"));
+
+    LoadReception();
+    EXPECT_EQ(Settings::GetText("Progress"), stored);
+  }
+}
+
+TEST(WinterReception, WithoutTheClubsButtonsThePanelOpensAndClosesAloneAndOnlyOnce) {
+  LoadReception();
+  const auto manager = World::Find<WinterReception::WinterEventManager>();
+  const auto tree = manager->OpenButton();
+  EXPECT_EQ(tree->Group()->sorting_layer, SortingLayer::Default);
+  manager->OpenPanel();
+  manager->OpenPanel();
+  RunSeconds(1);
+  EXPECT_TRUE(manager->IsOpen());
+  EXPECT_FALSE(tree->IsColliderEnabled());
+  EXPECT_EQ(tree->Group()->sorting_layer, SortingLayer::OverDefault);
+  EXPECT_EQ(Camera::Main()->half_height, 4.5f);
+  EXPECT_EQ(std::ranges::count(Recorded("sound"), "winter_panel_show"), 1);
+
+  manager->ClosePanel();
+  RunSeconds(1.2);
+  EXPECT_FALSE(manager->IsOpen());
+  EXPECT_TRUE(tree->IsColliderEnabled());
+  EXPECT_FALSE(tree->isActive);
+  EXPECT_EQ(tree->Group()->sorting_layer, SortingLayer::Default);
+  EXPECT_EQ(Camera::Main()->half_height, 6.4f);
 }
 
 TEST(WinterAnalytics, EachMilestoneIsToldOnce) {
