@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_effect.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -581,6 +582,106 @@ TEST_F(Drawing, AMeshShowsItsTrianglesWithItsMaterial) {
   EXPECT_THAT(At(3, 3), Is(kBlack));
   EXPECT_EQ(mesh->geometry->Rim().size(), 4);
   EXPECT_THROW(Geometry::Make({{0, 0, 0}}, {0, 0, 1}), std::invalid_argument);
+}
+
+// Paper cut at run time: copies of one wedge turned round a centre, half of them mirrored, on a layer that only a
+// camera that is off sees, and the picture it takes as the shape of masks.
+class CapturedShapes : public Drawing {
+ protected:
+  CapturedShapes() {
+    photo = Make<Camera>({0, 0, -10});
+    photo->layers = hidden;
+    photo->background = kClear;
+    photo->SetEnabled(false);
+    camera->layers = ~LayerMask(hidden);
+  }
+
+  // Twelve copies of a wedge of 30 degrees, each standing on a layer of its own.
+  std::vector<Ref<Mesh>> Wedges(const Asset<Geometry>& geometry) {
+    std::vector<Ref<Mesh>> wedges;
+    for (int i = 0; i < 12; ++i) {
+      const Ref<Mesh> wedge = Make<Mesh>();
+      wedge->geometry = geometry;
+      wedge->material.picture = white;
+      wedge->color = kRed;
+      wedge->GetNode()->SetLayer(hidden);
+      wedge->GetNode()->SetAngle(60.f * float(i / 2));
+      if (i % 2) wedge->GetNode()->SetLocalScale(Vec3(1, -1, 1));
+      wedges.push_back(wedge);
+    }
+    return wedges;
+  }
+
+  // What the photo camera sees at a point, in a capture of 100 by 100 pixels over 10 by 10 units.
+  static Color Seen(const Asset<Texture>& shot, float x, float y) { return shot->At(IVec2(50 + x * 10, 50 + y * 10)); }
+
+  const Layer hidden{"Hidden"};
+  Ref<Camera> photo;
+};
+
+TEST_F(CapturedShapes, TwelveMeshesShareOneGeometrySixMirroredAndOneCaptureSeesThemAll) {
+  const float tip = 4;
+  const Asset<Geometry> wedge = Geometry::Make({{0, 0, 0}, {tip, 0, 0}, {tip * 0.866f, tip * 0.5f, 0}}, {0, 1, 2});
+  std::vector<Ref<Mesh>> wedges = Wedges(wedge);
+  const Asset<Texture> shot = photo->Capture({100, 100});
+  for (int degrees = 5; degrees < 360; degrees += 10) {
+    const float angle = glm::radians(float(degrees));
+    EXPECT_THAT(Seen(shot, 3 * std::cos(angle), 3 * std::sin(angle)), Is(kRed)) << degrees << " degrees round";
+    EXPECT_THAT(Seen(shot, 4.6f * std::cos(angle), 4.6f * std::sin(angle)), Is(kClear)) << degrees << " degrees round";
+  }
+  EXPECT_THAT(At(3, 0.5f), Is(kBlack)) << "the main camera does not see their layer";
+
+  // A notch cut out of the wedge's outer edge shows in all twelve, mirrored in every other one.
+  const Asset<Geometry> notched = Geometry::Make(
+      {{0, 0, 0}, {tip, 0, 0}, {tip * 0.97f, 0.26f * tip, 0}, {2.5f, 0.6f, 0}, {tip * 0.866f, tip * 0.5f, 0}},
+      {0, 1, 3, 1, 2, 3, 0, 3, 4});
+  for (const Ref<Mesh>& copy : wedges) copy->geometry = notched;
+  const Asset<Texture> cut = photo->Capture({100, 100});
+  for (int sector = 0; sector < 6; ++sector) {
+    const auto seen = [&](float degrees) {
+      const float angle = glm::radians(60.f * float(sector) + degrees);
+      return Seen(cut, 3.6f * std::cos(angle), 3.6f * std::sin(angle));
+    };
+    EXPECT_THAT(seen(22.5f), Is(kClear)) << "the notch, in sector " << sector;
+    EXPECT_THAT(seen(-22.5f), Is(kClear)) << "its mirror image, in sector " << sector;
+    EXPECT_THAT(seen(5), Is(kRed)) << "sector " << sector;
+    EXPECT_THAT(seen(-5), Is(kRed)) << "sector " << sector;
+  }
+}
+
+TEST_F(CapturedShapes, TwoMasksShareACapturedPictureAndTakeEachNewOneWithoutKeepingTheOld) {
+  const Ref<Sprite> shape = Square(kWhite, {-2, 0, 0}, {}, 2);
+  shape->GetNode()->SetLayer(hidden);
+  // The same shape seen at two places, each through its own mask in its own group.
+  std::vector<Ref<Mask>> masks;
+  for (float x : {-5.f, 5.f}) {
+    const Ref<Node> group = Make<SortGroup>({x, 0, 0})->GetNode();
+    masks.push_back(Make<Mask>({x, 0, 0}, group));
+    masks.back()->size = {10, 10};
+    Square(x < 0 ? kGreen : kBlue, {x, 0, 0}, group, 10)->masking = Masking::Inside;
+  }
+  const auto take_picture = [&] {
+    const Asset<Picture> picture = Picture::Of(photo->Capture({100, 100}));
+    for (const Ref<Mask>& mask : masks) mask->picture = picture;
+  };
+
+  take_picture();
+  EXPECT_THAT(At(-7, 0), Is(kGreen));
+  EXPECT_THAT(At(-3, 0), Is(kBlack));
+  EXPECT_THAT(At(3, 0), Is(kBlue));
+  EXPECT_THAT(At(7, 0), Is(kBlack));
+  const size_t held = Renderer::TextureBytes();
+
+  for (int cut = 0; cut < 20; ++cut) {
+    shape->GetNode()->SetPosition(Vec3(cut % 2 ? 2 : -2, 0, 0));
+    take_picture();
+    At(0, 0);
+  }
+  EXPECT_THAT(At(-3, 0), Is(kGreen)) << "the last picture has the shape on the right";
+  EXPECT_THAT(At(-7, 0), Is(kBlack));
+  EXPECT_THAT(At(3, 0), Is(kBlack));
+  EXPECT_THAT(At(7, 0), Is(kBlue)) << "and so has the other mask's";
+  EXPECT_EQ(Renderer::TextureBytes(), held) << "the pictures that went are off the device";
 }
 
 TEST_F(Drawing, AScreenEffectReworksItsCamerasPicture) {

@@ -1,0 +1,161 @@
+#include "events/winter/snowflake_cutting/cutting.h"
+
+#include "framework/agents/delayed_call_handler.h"
+#include "framework/scenes/scene_loader.h"
+#include "gameflow/currencies/resource.h"
+#include "gameflow/win_panels/win_panel_factory.h"
+
+namespace Cutting {
+
+REGISTER(CuttingController);
+REGISTER(CuttingMission);
+REGISTER(CreateSnowFlakeHelper);
+
+using QEL_Tutorials::FingerAnimations;
+
+// ---- The controller ----
+
+void CuttingController::OnCreated() {
+  snowflakePart->OnDirty.Add(this, &CuttingController::OnSnowflakeEdited);
+  snowflakeMaterialHolder->OnMaterialSelected.Add(this, &CuttingController::UpdateView);
+  restartButton->clicked.Add(this, &CuttingController::Restart);
+}
+
+void CuttingController::OnFirstFrame() {
+  slicingMode->Run();
+  UpdateView(snowflakeMaterialHolder->GetDataByIndex(0));
+  snowflakeMaterialHolder->SetDefaultSelected(0);
+  if (const Asset<SnowflakeMaterialData>& paper = snowflakePart->GetView()) {
+    snowflakeFull->UpdateMesh(*paper, snowflakePart->GetMesh());
+  }
+  snowflakeFull->UpdateMask(screenshotMaker->CreateScreenshot());
+}
+
+void CuttingController::PlayClip(const Asset<engine::Sound>& clip) {
+  if (singleSoundComponent && clip) singleSoundComponent->PlaySound(clip);
+}
+
+void CuttingController::UpdateView(Asset<SnowflakeMaterialData> snowflake) {
+  if (!snowflake) return;
+  PlayClip(selectPaperSound);
+  snowflakePart->UpdateMaterial(snowflake);
+  snowflakeFull->UpdateView(*snowflake);
+}
+
+void CuttingController::OnSnowflakeEdited(bool dirty) {
+  if (!dirty) return;
+  UpdateFull();
+  PlayClip(cutPaperSound);
+  OnSnowflakeEdition();
+}
+
+void CuttingController::UpdateFull() {
+  if (const Asset<SnowflakeMaterialData>& paper = snowflakePart->GetView()) {
+    snowflakeFull->UpdateMesh(*paper, snowflakePart->GetMesh());
+  }
+  snowflakeFull->UpdateMask(screenshotMaker->CreateScreenshot());
+}
+
+void CuttingController::Restart() {
+  snowflakePart->Clear();
+  snowflakePartShadow->ClearOnlyMesh();
+  slicingMode->Clear();
+  snowflakeMaterialHolder->SetDefaultSelected(0);
+  UpdateView(snowflakeMaterialHolder->GetDataByIndex(0));
+  if (const Asset<SnowflakeMaterialData>& paper = snowflakePart->GetView()) snowflakeFull->UpdateView(*paper);
+  UpdateFull();
+  OnRestartSnowflakeEdition();
+}
+
+// ---- The mission ----
+
+void CuttingMission::Mission() {
+  controller->OnSnowflakeEdition.Add(this, &CuttingMission::ShowPassButton);
+  controller->OnRestartSnowflakeEdition.Add(this, &CuttingMission::HidePassButton);
+  rigthPanel->Show(kSlideSeconds, 1);
+  leftPanel->Show(kSlideSeconds, 1);
+}
+
+void CuttingMission::OnDisabled() {
+  if (!controller) return;
+  controller->OnSnowflakeEdition.Remove(this, &CuttingMission::ShowPassButton);
+  controller->OnRestartSnowflakeEdition.Remove(this, &CuttingMission::HidePassButton);
+}
+
+void CuttingMission::ShowPassButton() {
+  if (!_finished) completeButton->Show(kSlideSeconds, 1);
+}
+
+void CuttingMission::HidePassButton() { completeButton->Hide(kSlideSeconds, 1); }
+
+// Once: the button stays under the finger while it slides away, and a second press would pay again.
+void CuttingMission::EndMission() {
+  if (std::exchange(_finished, true)) return;
+  controller->OnSnowflakeEdition.Remove(this, &CuttingMission::ShowPassButton);
+  snowflakePart->Deactivate();
+  snowflakePreviewObject->SetParent(snowflakePreviewObjectParent);
+  Tween::MoveLocal(snowflakePreviewObject, Vec3(0, 0, 0), kSettleSeconds).Ease(Ease::InOutSine);
+  Tween::Scale(snowflakePreviewObject, Vec3(1, 1, 1), kSettleSeconds).Ease(Ease::InOutSine);
+  rigthPanel->Hide(0, 1);
+  leftPanel->Hide(0, 1);
+  completeButton->Hide(kSlideSeconds, 1);
+  DelayedCallHandler::DelayedCall({this, [] { ShowWellDonePanel(); }}, kPanelDelaySeconds);
+}
+
+void CuttingMission::ShowWellDonePanel() {
+  const Scenes previous = ParseEnum<Scenes>(SceneLoader::GetPreviousSceneName()).value_or(Scenes::None);
+  const Scenes next = previous == Scenes::None ? Scenes::Map : previous;
+  ResourceSystem::GetResource(ResourceType::Snowflake)->Add(kReward);
+  WinPanelFactory::CreateEventWinPanel<WinterEvent>(ResourceType::Snowflake, next, kReward);
+}
+
+// ---- The hint ----
+
+Ref<QEL_Tutorials::Finger> CreateSnowFlakeHelper::TheFinger() {
+  if (!finger) finger = QEL_Tutorials::FingerManager::GetAvaliableFinger();
+  return finger;
+}
+
+void CreateSnowFlakeHelper::OnFirstFrame() {
+  StartHelp();
+  _touchActivity->OnNonActivity.Add(this, &CreateSnowFlakeHelper::HelpCutting);
+  _touchActivity->OnActivityRegistered.Add(this, &CreateSnowFlakeHelper::RestartHelp);
+}
+
+void CreateSnowFlakeHelper::StartHelp() {
+  if (_touchActivity) {
+    _touchActivity->Start();
+  } else {
+    _touchActivity = MakeOwned<Additions::Utils::TouchActivity>(timeToHelp, this);
+  }
+}
+
+void CreateSnowFlakeHelper::StopHelp() {
+  _cuttingFingerTween.Kill();
+  if (_touchActivity) {
+    _touchActivity->Stop();
+    _touchActivity->Reset();
+  }
+  if (finger) finger->Hide();
+}
+
+void CreateSnowFlakeHelper::RestartHelp() {
+  StopHelp();
+  StartHelp();
+}
+
+void CreateSnowFlakeHelper::HelpCutting() {
+  if (_cuttingFingerTween.IsPlaying() || dragHelpPath.empty()) return;
+  const Ref<QEL_Tutorials::Finger> shown = TheFinger();
+  if (!shown) return;
+  shown->GetNode()->SetPosition(dragHelpPath.front()->Position());
+  shown->SetAnimation(FingerAnimations::Idle, FingerAnimations::None, true);
+  shown->Show();
+  std::vector<Vec3> path;
+  for (const Ref<Node>& point : dragHelpPath) path.push_back(point->Position());
+  _cuttingFingerTween = Tween::Path(shown->GetNode(), std::move(path), 3, PathShape::CatmullRom)
+                            .Ease(Ease::Linear)
+                            .Loops(kForever, Loop::BackAndForth);
+}
+
+}  // namespace Cutting
