@@ -1,6 +1,7 @@
 // The dance battle, entered from the dance club's stage: a quick child who reads each card and taps its moves (both
 // at once, with two fingers, when a card asks for two) beats the club's dancer for 30 diamonds; one who only watches
-// loses and is paid 10. Both come back to the battle's mat in the club, and a second visit can be left halfway.
+// loses and is paid 10. Both come back to the battle's mat in the club, and a second visit can be paused and left
+// halfway.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,9 @@ TEST_F(DanceBattlePlay, OneWhoOnlyWatchesIsShownTheMovesAndLoses) {
   child.Until("DanceBattle");
   child.WaitForEvent("sound", "zumclub_42");
   child.Wait(2);
+  child.Pause();
+  child.Resume();
+  child.Wait(1);
   child.Tap(child.Find("Hud/Home").screen);
   child.Until(kClub);
   EXPECT_EQ(child.Setting(kDiamonds), diamonds) << "a battle left halfway pays nothing";

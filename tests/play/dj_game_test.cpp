@@ -123,6 +123,21 @@ TEST_F(DJGamePlay, ANoteLeftAloneIsMissedAndStillTheGamePaysThirty) {
   EXPECT_EQ(child.Setting(kDiamonds), 130);
   ASSERT_EQ(BoardsWithScores(child).size(), 1u);
   BackToTheBooth();
+
+  // Again, paused while the notes fly, and home in the middle of the tune.
+  child.ForgetEvents();
+  const engine::Data diamonds = child.Setting(kDiamonds);
+  child.Bring("PersonageActivity", kBooth);
+  child.Until("DJGame");
+  child.WaitForEvent("sound", "zumclub_44");
+  child.WaitToSee("SoundItem", 10);
+  child.Pause();
+  child.Resume();
+  child.Wait(3);
+  child.Tap(child.Find("Hud/Home").screen);
+  child.Until(kClub);
+  EXPECT_EQ(child.Setting(kDiamonds), diamonds) << "a tune left halfway pays nothing";
+  EXPECT_EQ(BoardsWithScores(child).size(), 1u) << "nor enters a score";
 }
 
 // How far the DJ's tune has played.
