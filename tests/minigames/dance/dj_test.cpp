@@ -1,3 +1,4 @@
+#include "engine/content/node_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -156,6 +157,26 @@ TEST(DJTimeline, EntriesDueTogetherGoOutOnSuccessiveFramesAndOneLeftBehindOnTheN
     EXPECT_EQ(fired[entry].first, fired[0].first + entry);
     EXPECT_EQ(fired[entry].second, kLanes[entry]);
   }
+}
+
+// One board a track, and a lane for each note: content that asks for more is refused when it is checked, not at the
+// end of a game.
+TEST(DJContent, MoreTracksThanBoardsOrANoteBeyondTheLanesIsRefused) {
+  const auto game = [](int tracks, const char* lane) {
+    std::string list;
+    for (int track = 0; track < tracks; ++track)
+      list += fmt::format("{}{{DJGame::Track: {{Sound: DJ Neon Tune, SoundsSettings: [{{Type: {}, Time: 2}}]}}}}",
+                          track ? ", " : "", lane);
+    return fmt::format(
+        R"(- {{node: Lanes, children: [{{node: A, DJGame::Line: {{}}}}, {{node: B, DJGame::Line: {{}}}}]}}
+- {{node: Game, DJGame::TrackManager: {{track: [{}]}}, DJGameController: {{lines: /Lanes/*, trackManager: .}}}})",
+        list);
+  };
+  NodeBuilder().Check(Data::FromYaml(game(4, "Second"), "dj.scene.yaml"));
+  ExpectError("has 5 tracks");
+  NodeBuilder().Check(Data::FromYaml(game(5, "First"), "dj.scene.yaml"));
+  ExpectError("flies down lane 3, and there are 2 lanes");
+  NodeBuilder().Check(Data::FromYaml(game(1, "Third"), "dj.scene.yaml"));
 }
 
 }  // namespace

@@ -58,6 +58,20 @@ Routine DJGameController::GameStart() {
   _countdown->Activate();
 }
 
+void DJGameController::CheckAuthoring() {
+  const std::vector<Asset<Track>>& tracks = _trackManager->Tracks();
+  if (tracks.size() > _scoreService.size())
+    throw std::invalid_argument(fmt::format("the DJ game keeps {} boards, one a track, and has {} tracks",
+                                            _scoreService.size(), tracks.size()));
+  for (size_t index = 0; index < tracks.size(); ++index) {
+    for (const TimelineSettings& note : tracks[index]->SoundsSettings) {
+      if (static_cast<int>(note.Type) > std::ssize(_lines))
+        throw std::invalid_argument(fmt::format("a note of track {} flies down lane {}, and there are {} lanes", index,
+                                                static_cast<int>(note.Type), _lines.size()));
+    }
+  }
+}
+
 void DJGameController::SetOffsetTime(float time) {
   _trackManager->OffsetTime = time;
   for (const Ref<Line>& line : _lines) line->SetOffsetTime(time);

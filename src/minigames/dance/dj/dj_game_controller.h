@@ -40,6 +40,8 @@ class DJGameController : public Component {
 
   void Finish();
   void SetOffsetTime(float time);
+  // No more tracks than boards, and a lane for every note of every chart.
+  void CheckAuthoring() override;
 
  private:
   void OnEnabled() override;

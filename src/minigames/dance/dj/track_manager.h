@@ -39,6 +39,7 @@ class TrackManager : public Component {
 
   // Picks a track, starts its tune and its timeline, and answers the track's index.
   int Init();
+  const std::vector<Asset<Track>>& Tracks() const { return _track; }
 
   Event<float> TrackTime;          // the tune's length
   Event<LineType, float> SetClip;  // a note to launch, and how much of its flight has already gone
