@@ -12,7 +12,9 @@ constexpr const char* kDecember = "2026-12-15T10:00:00";
 
 PlayOptions Visit(const std::string& club, const char* date = kDecember) {
   return {.scene = club,
-          .settings = PastTheSportLessons({{"WaterClubLocationTutorial", 1},
+          // Every day of the calendar taken, so that it stays shut: it has its own play-through.
+          .settings = PastTheSportLessons({{"DailyRewardWinter", 7},
+                                           {"WaterClubLocationTutorial", 1},
                                            {"Characters_first_time_creatorWaterClubLocation", 1},
                                            {"Characters_first_time_creatorDrawClubLocation", 1},
                                            {"Characters_first_time_creatorDanceClubLocation", 1}}),
