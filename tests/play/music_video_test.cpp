@@ -155,13 +155,13 @@ class MusicVideoLesson : public testing::Test {
   void UpToTheFirstLight() {
     TapWhereShown("Empty/Create");
     TapWhereShown("Kinds/Dolls");
-    PullOutWhereShown("DollZuri", "RightSpot/Stand");
-    PullOutWhereShown("DollLola", "LeftSpot/Stand");
+    PullOutWhereShown("DollZuri", "RightSpot/Aim");
+    PullOutWhereShown("DollLola", "LeftSpot/Aim");
     TapWhereShown("Kinds/Elements");
     PullOutWhereShown("Item14", "BandLeft");
     TapWhereShown("Kinds/Lights");
     PullOutWhereShown("Item4", "TrussLeft");
-    PullOutWhereShown("Item6", "TrussRight");
+    PullOutWhereShown("Item6", "TrussMiddle");
     TapWhereShown("RecordPanel/Record");
     FingerAt("TrussLeft");
   }
@@ -174,12 +174,12 @@ TEST_F(MusicVideoLesson, LeadsThroughOneWholeClipAndKeepsNothing) {
   child.WaitToSee("Clips/List/NewClip");
   UpToTheFirstLight();
   TapWhereShown("TrussLeft");
-  TapWhereShown("TrussRight");
+  TapWhereShown("TrussMiddle");
   // Zuri to the guitar, Lola a dance and a walk.
-  FingerAt("RightSpot/Stand");
+  FingerAt("RightSpot/Aim");
   studio.Walk("DollAction:character=Zuri", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
   child.Wait(0.5);
-  TapWhereShown("LeftSpot/Stand");
+  TapWhereShown("LeftSpot/Aim");
   TapWhereShown("Dances/dancing_5");
   studio.Walk("DollAction:character=Lola", child.Find("WalkTo").world, 1.5);
   child.WaitForEvent("sound", "zumclub_50", 10);

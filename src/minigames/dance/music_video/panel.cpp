@@ -60,7 +60,8 @@ Vec2 UIBase::MovablePosition() const {
 void UIBase::OnDragBegin(const FingerEvent& event) {
   // A second finger's drag is ignored from its start to its end.
   if (_finger || Input::TouchCount() > 1) return;
-  if (_pictureOut) return;
+  // The list stops scrolling while a picture is out over the stage, and its other entries wait.
+  if (_scrollRect && !_scrollRect->horizontal) return;
   _finger = event.finger;
   const Vec2 movement = glm::length(event.delta) > 0.00001f ? glm::normalize(event.delta) : Vec2();
   if (OnScene) {
@@ -70,7 +71,6 @@ void UIBase::OnDragBegin(const FingerEvent& event) {
   }
   if (std::abs(movement.y) > kSteep) {
     _isScrollDrag = false;
-    _pictureOut = true;
     if (_scrollRect) _scrollRect->horizontal = false;
     _flyHome.Kill();
     IsSelected();
@@ -110,7 +110,10 @@ void UIBase::OnDragEnd(const FingerEvent& event) {
     if (_scrollRect) _scrollRect->OnDragEnd(event);
     return;
   }
-  _pictureOut = false;
+  FlyHome();
+}
+
+void UIBase::FlyHome() {
   if (_scrollRect) _scrollRect->horizontal = true;
   OutSelect();
   // Home again, where the list clips it.
@@ -121,6 +124,18 @@ void UIBase::OnDragEnd(const FingerEvent& event) {
   _flyHome = Tween::To<Vec2>(
       rect, [rect] { return rect->At(); }, [rect](Vec2 at) { rect->SetAt(at); }, _startLocalPosition, kFlyHomeSeconds);
   Tween::Scale(picture, 1, kFlyHomeSeconds);
+}
+
+void UIBase::OnDisabled() {
+  if (!std::exchange(_finger, std::nullopt)) return;
+  if (std::exchange(_isScrollDrag, false)) {
+    _moveElement->GetImage()->catches = true;
+    return;
+  }
+  FlyHome();
+  _flyHome.Kill();
+  MovableObject()->SetLocalScale(1);
+  UiRect::Of(MovableObject())->SetAt(_startLocalPosition);
 }
 
 void UIBase::ElementOnScene() {
@@ -134,7 +149,6 @@ void UIBase::ElementOnScene() {
   _moveElement->GetImage()->color.a = 0.5f;
   OnScene = true;
   Selected();
-  _pictureOut = false;
   if (_scrollRect) _scrollRect->horizontal = true;
   _finger.reset();
   OutSelect();
@@ -142,6 +156,10 @@ void UIBase::ElementOnScene() {
 }
 
 void UIBase::ResetState() {
+  _finger.reset();
+  _isScrollDrag = false;
+  _flyHome.Kill();
+  MovableObject()->SetLocalScale(1);
   _moveElement->EnabledMask();
   UiRect::Of(MovableObject())->SetAt(_startLocalPosition);
   OnScene = false;
@@ -336,6 +354,7 @@ void ElementPanel::Init() {
 }
 
 void ElementPanel::ResetState() {
+  if (_scrollView) _scrollView->horizontal = true;  // a picture that was out when the clip was cleared is home
   for (const Ref<UIElement>& entry : _elementsUI) entry->ResetState();
   for (const Ref<UIDoll>& entry : _dollsUI) entry->ResetState();
   if (_scrollView) _scrollView->SetFraction({});

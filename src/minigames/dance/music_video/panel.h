@@ -58,11 +58,14 @@ class UIBase : public Component, public DragListener {
 
  protected:
   void OnCreated() override;
+  // A drag cut short, when the list hides or the entry goes, puts the picture home.
+  void OnDisabled() override;
   void ElementOnScene();
   Ref<UIItem> Item() const { return _moveElement; }
 
  private:
   void PutAtFinger(const FingerEvent& event);
+  void FlyHome();
 
   Ref<UIItem> _moveElement;
   Ref<ScrollView> _scrollRect;
@@ -71,7 +74,6 @@ class UIBase : public Component, public DragListener {
   bool _isScrollDrag = false;
   Vec2 _startLocalPosition;
   Tween _flyHome;
-  static inline bool _pictureOut = false;  // another entry's picture is over the stage
 };
 
 class UIElement : public UIBase {
