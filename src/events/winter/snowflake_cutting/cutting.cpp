@@ -22,6 +22,10 @@ void CuttingController::OnCreated() {
 }
 
 void CuttingController::OnFirstFrame() {
+  // Each paper's pattern is read pixel by pixel when it is chosen: have them ready before the child chooses.
+  for (int i = 0; const Asset<SnowflakeMaterialData> paper = snowflakeMaterialHolder->GetDataByIndex(i); ++i) {
+    if (paper->texture) paper->texture->AsTexture();
+  }
   slicingMode->Run();
   UpdateView(snowflakeMaterialHolder->GetDataByIndex(0));
   snowflakeMaterialHolder->SetDefaultSelected(0);
