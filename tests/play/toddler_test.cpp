@@ -21,7 +21,10 @@ struct Visit {
   bool is_fresh = false;
   const char* door = nullptr;
   const char* behind_it = nullptr;
+  const char* date = nullptr;  // the device's, when it matters
 };
+
+constexpr char kWinter[] = "2026-12-15T10:00:00";
 
 constexpr std::array kVisits{
     Visit{"Loading", "Loading"},
@@ -71,6 +74,9 @@ constexpr std::array kVisits{
     Visit{"FirstMap", "Map", true},
     Visit{"FirstSportLessons", "SportClubLocation", true},
     Visit{"FirstWaterLessons", "WaterClubLocation", true},
+    // A club in winter, with its tree and the winter panel.
+    Visit{"WinterDrawClub", "DrawClubLocation", false, nullptr, nullptr, kWinter},
+    Visit{"WinterFirstSportLessons", "SportClubLocation", true, nullptr, nullptr, kWinter},
 };
 
 const Visit& Named(std::string_view name) {
@@ -86,7 +92,10 @@ int FromEnvironment(const char* name, int fallback) {
 }
 
 PlayOptions OptionsFor(const Visit& visit, int seed) {
-  return {.scene = visit.scene, .settings = visit.is_fresh ? std::map<std::string, Data>{} : kSeasoned, .seed = seed};
+  PlayOptions options{
+      .scene = visit.scene, .settings = visit.is_fresh ? std::map<std::string, Data>{} : kSeasoned, .seed = seed};
+  if (visit.date) options.arguments = {"--date", visit.date};
+  return options;
 }
 
 // Where she ends up.
@@ -198,7 +207,7 @@ TEST_P(ToddlerOnAnotherScreen, BreaksNothing) {
   const int seed = FromEnvironment("TODDLER_SEED", 1);
   SCOPED_TRACE("TODDLER_SEED=" + std::to_string(seed));
   PlayOptions options = OptionsFor(visit, seed);
-  options.arguments = {"--size", size};
+  options.arguments.insert(options.arguments.end(), {"--size", size});
   Player player(options);
   GoIn(player, visit);
   Toddler toddler(player, static_cast<unsigned>(seed));
