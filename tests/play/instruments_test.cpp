@@ -239,4 +239,15 @@ TEST(InstrumentsBar, LeadsFromEachInstrumentToEachOtherAndHome) {
   child.Until(kClub);
 }
 
+// The other three have no room of their own: their home button leads to the club all the same.
+TEST(InstrumentsBar, EachInstrumentsHomeButtonLeadsToTheClub) {
+  for (const char* instrument : {"Guitar", "Trumpet", "Drums"}) {
+    SCOPED_TRACE(instrument);
+    Player child({.scene = instrument});
+    child.Wait(0.5);
+    child.Tap("Home");
+    child.Until(kClub);
+  }
+}
+
 }  // namespace
