@@ -67,6 +67,7 @@ constexpr std::array kVisits{
     Visit{"ToyPainting", "ToyPainting"},
     Visit{"MixColors", "MixColors"},
     Visit{"ColoringCone", "ColoringCone"},
+    Visit{"WinterEventSnowflakeCutting", "WinterEventSnowflakeCutting", false, nullptr, nullptr, kWinter},
     Visit{"NumbersPainting_SelectPicture", "NumbersPainting_SelectPicture"},
     Visit{"NumbersPainting", "NumbersPainting"},
     // The road of a new player, with its lessons.
