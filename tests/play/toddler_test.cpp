@@ -65,6 +65,7 @@ constexpr std::array kVisits{
     Visit{"FindTheDoll", "FindTheDoll"},
     Visit{"FreePainting", "FreePainting"},
     Visit{"ToyPainting", "ToyPainting"},
+    Visit{"WinterEventFindPair", "WinterEventFindPair"},
     Visit{"MixColors", "MixColors"},
     Visit{"ColoringCone", "ColoringCone"},
     Visit{"WinterEventSnowflakeCutting", "WinterEventSnowflakeCutting", false, nullptr, nullptr, kWinter},

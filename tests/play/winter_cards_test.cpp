@@ -1,0 +1,164 @@
+// The winter memory cards, reached from the winter panel in a club in December. The child turns cards where she sees
+// them, remembers the pictures that she has seen, and pairs them: deals of two, three and four pairs. Left alone, she
+// is shown a card. When the clock runs out she has twenty snowflakes and is back in the club; a second visit, left by
+// the home button, brings her back there too.
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr char kClub[] = "SportClubLocation", kGame[] = "WinterEventFindPair";
+constexpr char kSnowflakes[] = "ResourceCount-Snowflake", kCards[] = "Quilt/Cards/card";
+constexpr double kTurn = 0.75;  // a card turned up, with a little to spare
+constexpr double kIdle = 5.5;   // the hint's patience, and a little more
+
+// Past the club's lessons, and with the winter calendar and lesson behind her: they have play-throughs of their own.
+PlayOptions InDecember() {
+  return {.scene = kClub,
+          .settings = PastTheSportLessons({{"DailyRewardWinter", 7}, {"WinterPanelTutorial", 1}}),
+          .arguments = {"--date", "2026-12-15T10:00:00"}};
+}
+
+void OpenFromTheTree(Player& child) {
+  child.Wait(2);
+  child.Tap("Reception/Tree");
+  child.WaitForEvent("sound", "winter_panel_show");
+  child.Wait(1);
+  child.Tap("OpenGame:scenes=WinterEventFindPair");
+  child.Until(kGame);
+}
+
+class WinterCards : public testing::Test {
+ protected:
+  // The cards of the deal on the table, once all of them have come up to their full size.
+  std::vector<SeenNode> Deal() {
+    std::vector<SeenNode> cards;
+    child.WaitFor(
+        "a new deal on the table",
+        [&] {
+          cards = child.FindAll(kCards);
+          std::erase_if(cards, [&](const SeenNode& card) { return matched.contains(card.id); });
+          return !cards.empty() && std::ranges::all_of(cards, [](const SeenNode& c) { return c.scale.x > 0.99f; });
+        },
+        10);
+    return cards;
+  }
+
+  // The picture that shows where this card lies, if it is face up.
+  std::string PictureOn(const SeenNode& card) {
+    for (const SeenNode& icon : child.FindAll("Face/Icon")) {
+      if (glm::distance(icon.screen, card.screen) < 20) return icon["picture"].Text();
+    }
+    return "";
+  }
+
+  int64_t Snowflakes() {
+    const engine::Data count = child.Setting(kSnowflakes);
+    return count.IsNull() ? 0 : count.Int();
+  }
+
+  std::string TurnUp(const SeenNode& card) {
+    child.Tap(card.screen);
+    child.Wait(kTurn);
+    return PictureOn(card);
+  }
+
+  // Turns cards two at a time until every pair of the deal has gone; a pair that she knows she turns at once.
+  void FindAllPairs(const std::vector<SeenNode>& cards) {
+    std::map<int64_t, std::string> seen;
+    size_t pairs = 0;
+    const auto partner_of = [&](int64_t id) -> const SeenNode* {
+      for (const SeenNode& other : cards) {
+        if (other.id != id && !matched.contains(other.id) && seen.contains(other.id) && seen[other.id] == seen[id])
+          return &other;
+      }
+      return nullptr;
+    };
+    const auto unseen = [&](int64_t besides) -> const SeenNode* {
+      for (const SeenNode& card : cards) {
+        if (card.id != besides && !matched.contains(card.id) && !seen.contains(card.id)) return &card;
+      }
+      return nullptr;
+    };
+    for (int turns = 0; pairs < cards.size() / 2; ++turns) {
+      ASSERT_LT(turns, 20) << "a deal of " << cards.size() << " cards takes too long";
+      const SeenNode* first = nullptr;
+      for (const SeenNode& card : cards) {
+        if (!matched.contains(card.id) && seen.contains(card.id) && partner_of(card.id)) first = &card;
+      }
+      if (!first) first = unseen(0);
+      ASSERT_NE(first, nullptr);
+      seen[first->id] = TurnUp(*first);
+      ASSERT_FALSE(seen[first->id].empty()) << "the card turned up shows its picture";
+      const SeenNode* second = partner_of(first->id);
+      if (!second) second = unseen(first->id);
+      ASSERT_NE(second, nullptr);
+      seen[second->id] = TurnUp(*second);
+      if (seen[first->id] == seen[second->id]) {
+        matched.insert(first->id);
+        matched.insert(second->id);
+        ++pairs;
+        EXPECT_TRUE(child.Happened("sound", "SFX_card_pair"));
+        child.ForgetEvents();
+      } else {
+        child.Wait(kTurn);  // both turn back
+        EXPECT_EQ(PictureOn(*first), "");
+      }
+    }
+  }
+
+  ClubVisitor child{InDecember()};
+  std::set<int64_t> matched;
+};
+
+TEST_F(WinterCards, PairsOverDealsOfTwoThreeAndFourThenTheClockPaysTwentyAndLeadsBack) {
+  const int64_t before = Snowflakes();
+  OpenFromTheTree(child);
+
+  // Left alone at the first deal, she is shown a card to turn.
+  std::vector<SeenNode> cards = Deal();
+  EXPECT_TRUE(child.Happened("sound", "winter_cards_hello"));
+  ASSERT_EQ(cards.size(), 4u);
+  child.Wait(kIdle);
+  ASSERT_TRUE(child.Sees("Finger"));
+  EXPECT_LT(glm::distance(child.Find("Finger").screen, cards.front().screen), 60);
+
+  // The deal of every picture twice, and one pair more each time.
+  for (const size_t size : {4u, 6u, 8u}) {
+    SCOPED_TRACE(size);
+    if (size > 4) cards = Deal();
+    ASSERT_EQ(cards.size(), size);
+    FindAllPairs(cards);
+    EXPECT_FALSE(child.Sees("Finger"));
+  }
+  EXPECT_EQ(Deal().size(), 8u) << "four pairs is the most";
+  EXPECT_EQ(Snowflakes(), before) << "nothing is paid for pairs";
+
+  child.WaitToSee("WinterEvent", 60);
+  EXPECT_EQ(Snowflakes(), before + 20);
+  EXPECT_TRUE(child.Happened("sound", "SFX_cards_one"));
+  child.WaitFor(
+      "the way back",
+      [&] {
+        for (const char* exit : {"Accept", "Leave"}) {
+          if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+        }
+        return child.Scene() == kClub;
+      },
+      30);
+
+  // Again, and home at once.
+  OpenFromTheTree(child);
+  Deal();
+  child.Tap("Home");
+  child.Until(kClub);
+}
+
+}  // namespace
