@@ -7,7 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/formats/base64.h"
+#include "engine/formats/files.h"
+#include "engine/render/texture.h"
 #include "support/club_visitor.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -287,6 +291,71 @@ TEST(NumbersPaintingLeaving, LeavingThePaintingAtAnyMomentOrPausingItLogsNothing
   EXPECT_FALSE(child.Setting("ZUM_NumberColoring_Image_2").IsNull());
   child.Tap("Home");
   child.Until(kClub);
+}
+
+// What is stored may be damaged by anything: the selection still opens, a damaged snapshot shows the white picture
+// with one warning, nothing stored changes, and the picture opens with what its colouring list names of its own.
+TEST(NumbersPaintingStored, ADamagedSnapshotShowsWhiteAndAListOfStrangeNamesStillGivesBackTheColouring) {
+  std::string huge = engine::Texture({8, 8}, engine::kWhite).ToPng();
+  for (const size_t at : {16u, 20u}) huge.replace(at, 4, std::string{0, 0, char(0xea), char(0x60)});  // 60000
+  std::string layers = "\nspace1\n";
+  for (int name = 0; name < 100'000; ++name) layers += fmt::format("nobody{}\n", name);
+  layers += "\nspace2";
+  const std::pair<const char*, std::string> kStored[] = {
+      {"ZUM_NumberColoring_Image_5", engine::EncodeBase64(huge)},
+      {"ZUM_NumberColoring_Layers_5", layers},
+      {"ZUM_NumberColoring_Image_6", std::string(20'000'000, 'A')},
+      {"ZUM_NumberColoring_Layers_6", ""},
+      {"ZUM_NumberColoring_IsCompleted_6", "1"},
+  };
+  std::vector<std::string> arguments;
+  for (const auto& [key, value] : kStored) {
+    const std::filesystem::path file = TestFolder() / key;
+    engine::WriteFile(file, value);
+    arguments.insert(arguments.end(), {"--set-text", fmt::format("{}={}", key, file.string())});
+  }
+  Player child({.scene = kSelection, .settings = {{"NumbersPainting_Tutorial", 1}}, .arguments = arguments});
+  child.Wait(1);
+  ASSERT_EQ(child.FindAll("PictureButton").size(), 10u);
+  for (const char* picture : {"5", "6"}) {
+    EXPECT_EQ(child.Find(fmt::format("Picture{}/Picture", picture))["picture"].AsText(),
+              fmt::format("NoColor_{}", picture));
+  }
+  const auto warnings = [&] {
+    return std::ranges::count_if(child.Events(), [](const SeenEvent& event) {
+      return event.kind == "log" && event.details["level"] == "warning";
+    });
+  };
+  EXPECT_EQ(warnings(), 2) << "one for each damaged snapshot";
+  for (const auto& [key, value] : kStored) EXPECT_EQ(child.Setting(key).AsText(), value) << key;
+
+  // The one picture whose list names two of its own parts among all the strangers has those two coloured.
+  for (int swipe = 0; swipe < 4 && !child.Sees("Picture6"); ++swipe) {
+    child.Drag(child.ScreenSize() * engine::Vec2(0.8f, 0.55f), child.ScreenSize() * engine::Vec2(0.3f, 0.55f), 0.4);
+    child.Wait(0.8);
+  }
+  child.Tap("Picture5");
+  child.Until(kPaint);
+  child.Wait(1);
+  std::set<std::string> numbers;
+  for (const SeenNode& button : child.FindAll("ColorButton"))
+    numbers.insert(button.path.substr(button.path.rfind("Color") + 5));
+  EXPECT_FALSE(numbers.contains("1"));
+  EXPECT_FALSE(numbers.contains("2"));
+  EXPECT_TRUE(numbers.contains("3"));
+  child.Tap("Back");
+  child.Until(kSelection);
+  for (int swipe = 0; swipe < 4 && !child.Sees("Picture6"); ++swipe) {
+    child.Drag(child.ScreenSize() * engine::Vec2(0.8f, 0.55f), child.ScreenSize() * engine::Vec2(0.3f, 0.55f), 0.4);
+    child.Wait(0.8);
+  }
+  child.Tap("Picture6");
+  child.Until(kPaint);
+  child.Wait(1);
+  EXPECT_TRUE(child.Sees("Color1")) << "a completion stored as text is no completion";
+  EXPECT_FALSE(child.Sees("OwnPanel"));
+  child.Tap("Back");
+  child.Until(kSelection);
 }
 
 }  // namespace
