@@ -125,18 +125,18 @@ void SceneInitializer::MoveCamera() {
 }
 
 void SceneInitializer::ShowColors() {
-  _colorsPanel->ShowPanel();
+  _colorPanelMover->ShowPanel();
   AudioController::PlaySound("SFX_panel_1_whoosh");
 }
 
 void SceneInitializer::ShowBrush() {
-  _brushPanel->ShowPanel();
+  _brushPanelMover->ShowPanel();
   AudioController::PlaySound("SFX_panel_1_whoosh");
   DelayedCallHandler::DelayedCall({this, &SceneInitializer::StartTutorial}, kTutorialDelay);
 }
 
 void SceneInitializer::StartTutorial() {
-  _tutorial->Init();
+  _tutorialBase->Init();
   VoicePlayer::PlayVoiceAsSolo("zumclub_64");
 }
 

@@ -101,7 +101,8 @@ class FinalController : public Component {
 class SceneInitializer : public Component {
  public:
   AUTHORED(SceneInitializer, Component, _colorVariantsGenerator, _camera, _cameraMoveTime, _endCameraPosition,
-           _finalCameraScale, _fitWidth, _timeToShowColors, _timeToShowBrush, _colorsPanel, _brushPanel, _tutorial);
+           _finalCameraScale, _fitWidth, _timeToShowColors, _timeToShowBrush, _colorPanelMover, _brushPanelMover,
+           _tutorialBase);
 
  private:
   void OnFirstFrame() override;
@@ -117,8 +118,8 @@ class SceneInitializer : public Component {
   float _finalCameraScale = 5.2f;
   float _fitWidth = 0;  // the least width in world units that the camera comes to show
   float _timeToShowColors = 0.4f, _timeToShowBrush = 0.9f;
-  Ref<PanelMover> _colorsPanel, _brushPanel;
-  Ref<ColorMixTutorial> _tutorial;
+  Ref<PanelMover> _colorPanelMover, _brushPanelMover;
+  Ref<ColorMixTutorial> _tutorialBase;
 };
 
 }  // namespace ColorMix
