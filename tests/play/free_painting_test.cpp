@@ -136,4 +136,54 @@ TEST_F(FreePaintingVisit, TwentyItemsPayThirtyEvenWhenSomeAreTakenBack) {
   LeaveThePanel();
 }
 
+// Leaving in the middle of a stroke, with a sticker held, or paused while two fingers paint, logs nothing, and she
+// finds the studio as fresh as ever when she comes back in the same run.
+TEST_F(FreePaintingVisit, LeavingWhilePaintingOrPausedLogsNothingAndASecondVisitStartsAfresh) {
+  child.Tap("Clubs/Art");
+  child.Until(kClub);
+  child.Wait(2);
+  const auto go_in = [&] {
+    child.LookAt(kDoor);
+    child.Bring("PersonageActivity", kDoor);
+    child.Until(kGame);
+    child.Wait(1.5);
+  };
+  go_in();
+  child.Press(OnPaper({-3, 1}), 0);
+  child.MoveTo(OnPaper({0, 1.5f}), 0.3, 0);
+  child.Press("Home", 1);  // the other hand, while the first still paints
+  child.Wait(0.1);
+  child.Lift(1);
+  child.Until(kClub);
+  child.Lift(0);
+  child.Wait(2);
+
+  go_in();
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_FALSE(child.Sees("Done"));
+  EXPECT_FALSE(child.Sees("StickerController"));
+  child.Press(OnPaper({-3, -1}), 0);
+  child.Press(OnPaper({3, 1}), 1);
+  child.MoveTo(OnPaper({-1, -2}), 0.3, 0);
+  child.MoveTo(OnPaper({1, 2}), 0.3, 1);
+  child.Pause();
+  child.Resume();
+  child.MoveTo(OnPaper({1, -2}), 0.3, 0);
+  child.MoveTo(OnPaper({-1, 2}), 0.3, 1);
+  child.Lift(1);
+  child.Lift(0);
+  child.Wait(0.3);
+  EXPECT_EQ(Lines().size(), 2u);
+  child.Tap("StickersButton");
+  child.Wait(0.6);
+  child.Tap("Stickers/Star");
+  child.Wait(0.3);
+  child.Press(child.Find("StickerController"), 0);
+  child.MoveTo(OnPaper({2, 2}), 0.3, 0);
+  child.PressKey("Escape");  // the device's back, with the sticker in hand
+  child.Until(kClub);
+  child.Lift(0);
+  child.Wait(1);
+}
+
 }  // namespace
