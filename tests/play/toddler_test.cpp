@@ -65,7 +65,7 @@ constexpr std::array kVisits{
     Visit{"FindTheDoll", "FindTheDoll"},
     Visit{"FreePainting", "FreePainting"},
     Visit{"ToyPainting", "ToyPainting"},
-    Visit{"WinterEventFindPair", "WinterEventFindPair"},
+    Visit{"WinterEventFindPair", "WinterEventFindPair", false, nullptr, nullptr, kWinter},
     Visit{"MixColors", "MixColors"},
     Visit{"ColoringCone", "ColoringCone"},
     Visit{"WinterEventSnowflakeCutting", "WinterEventSnowflakeCutting", false, nullptr, nullptr, kWinter},

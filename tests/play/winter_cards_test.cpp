@@ -15,7 +15,7 @@ namespace {
 using engine::Vec2;
 
 constexpr char kClub[] = "SportClubLocation", kGame[] = "WinterEventFindPair";
-constexpr char kSnowflakes[] = "ResourceCount-Snowflake", kCards[] = "Quilt/Cards/card";
+constexpr char kSnowflakes[] = "ResourceCount-Snowflake", kCards[] = "Quilt/card";
 constexpr double kTurn = 0.75;  // a card turned up, with a little to spare
 constexpr double kIdle = 5.5;   // the hint's patience, and a little more
 
@@ -159,6 +159,14 @@ TEST_F(WinterCards, PairsOverDealsOfTwoThreeAndFourThenTheClockPaysTwentyAndLead
   Deal();
   child.Tap("Home");
   child.Until(kClub);
+}
+
+// Opened straight by its name, with no club behind it, the home button leads to the map.
+TEST(WinterCardsAlone, HomeLeadsToTheMap) {
+  Player child({.scene = kGame, .arguments = {"--date", "2026-12-15T10:00:00"}});
+  child.WaitToSee(kCards, 3);
+  child.Tap("Home");
+  child.Until("Map");
 }
 
 }  // namespace
