@@ -23,7 +23,8 @@ PlayOptions Visit(const char* date) {
                                            {"MusicVideo_Tutorial", 1},
                                            {"MusicVideo_CreateTutorial", 1},
                                            {"DailyRewardWinter", 7},
-                                           {"WinterPanelTutorial", 1}}),
+                                           {"WinterPanelTutorial", 1},
+                                           {"ColoringConeTutorial", 1}}),
           .arguments = {"--date", date}};
 }
 
@@ -179,6 +180,46 @@ TEST(WinterHooks, TheConeAndTheToyPaintingGoHomeToTheClubTheyWereOpenedFrom) {
     child.Tap("Home");
     child.Until(kDraw);
   }
+}
+
+// The cone, opened from the drawing club's tree and decorated to its end: once a strip is on, its done button comes,
+// and however often it is pressed it pays twenty snowflakes once and leads back to the club.
+TEST(WinterHooks, TheConesDoneButtonPaysTwentySnowflakesOnceAndLeadsBackToTheClub) {
+  ClubVisitor child(Visit(kDecember));
+  GoInto(child, kDraw);
+  child.Tap("Reception/Tree");
+  child.Wait(1.5);
+  child.Tap("OpenGame:scenes=ColoringCone");
+  child.Until("ColoringCone");
+  child.Wait(1);
+  child.Tap("Tubes/Tube0/Look");
+  std::vector<Spot> parts;
+  for (int part = 0; part < 8; ++part) parts.emplace_back(child.Find(fmt::format("Cone/Parts/Part{}", part)).screen);
+  child.Stroke(parts, 0.15);
+  child.Tap(child.WaitToSee("Accept", 2));
+  child.WaitToSee("Question/Card/Yes", 2);
+  child.Wait(0.4);
+  child.Tap("Question/Card/Yes");
+  child.Wait(1.5);
+  child.Tap(child.WaitToSee("GlueTube", 3));
+  child.WaitToSee("StripsPanel/Stars", 4);
+  child.Wait(0.7);
+  EXPECT_FALSE(child.Sees("Hud/Done"));
+  child.Tap("StripsPanel/Stars");
+  child.Tap(child.WaitToSee("Hud/Done", 2));
+  child.Tap("Hud/Done");
+  child.WaitToSee("Leave", 10);
+  EXPECT_EQ(child.FindAll("WinterEvent").size(), 1u);
+  EXPECT_EQ(Count(child, kSnowflakes), 20);
+  child.WaitFor(
+      "the club",
+      [&] {
+        for (const char* exit : {"Accept", "Leave"}) {
+          if (child.Scene() == "ColoringCone" && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+        }
+        return child.Scene() == kDraw;
+      },
+      30);
 }
 
 }  // namespace
