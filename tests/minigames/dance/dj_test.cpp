@@ -177,6 +177,11 @@ TEST(DJContent, MoreTracksThanBoardsOrANoteBeyondTheLanesIsRefused) {
   NodeBuilder().Check(Data::FromYaml(game(5, "First"), "dj.scene.yaml"));
   ExpectError("flies down lane 3, and there are 2 lanes");
   NodeBuilder().Check(Data::FromYaml(game(1, "Third"), "dj.scene.yaml"));
+  ExpectError("flies down lane 1, and there are 0 lanes");
+  NodeBuilder().Check(Data::FromYaml(
+      "[{node: Game, DJGame::TrackManager: {track: [{DJGame::Track: {SoundsSettings: [{Type: None, Time: 2}]}}]}, "
+      "DJGameController: {trackManager: .}}]",
+      "dj.scene.yaml"));
 }
 
 }  // namespace

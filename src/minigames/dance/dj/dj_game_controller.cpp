@@ -65,9 +65,11 @@ void DJGameController::CheckAuthoring() {
                                             _scoreService.size(), tracks.size()));
   for (size_t index = 0; index < tracks.size(); ++index) {
     for (const TimelineSettings& note : tracks[index]->SoundsSettings) {
-      if (static_cast<int>(note.Type) > std::ssize(_lines))
-        throw std::invalid_argument(fmt::format("a note of track {} flies down lane {}, and there are {} lanes", index,
-                                                static_cast<int>(note.Type), _lines.size()));
+      // A note of no lane in particular needs one lane at least to fly down.
+      const int lane = std::max(static_cast<int>(note.Type), 1);
+      if (lane > std::ssize(_lines))
+        throw std::invalid_argument(
+            fmt::format("a note of track {} flies down lane {}, and there are {} lanes", index, lane, _lines.size()));
     }
   }
 }
