@@ -12,8 +12,9 @@ constexpr const char* kDecember = "2026-12-15T10:00:00";
 
 PlayOptions Visit(const std::string& club, const char* date = kDecember) {
   return {.scene = club,
-          // Every day of the calendar taken, so that it stays shut: it has its own play-through.
+          // Every day of the calendar taken and the reception's lesson done: both have their own play-through.
           .settings = PastTheSportLessons({{"DailyRewardWinter", 7},
+                                           {"WinterPanelTutorial", 1},
                                            {"WaterClubLocationTutorial", 1},
                                            {"Characters_first_time_creatorWaterClubLocation", 1},
                                            {"Characters_first_time_creatorDrawClubLocation", 1},

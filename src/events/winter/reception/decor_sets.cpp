@@ -63,6 +63,7 @@ void WinterDecorSet::OnFirstFrame() {
   std::vector<std::string> ids;
   for (const auto& entry : sets[setIndex].TreeDecor) {
     const Ref<WinterDecor> decor = MakeCopy(_entryTemplate, parent);
+    decor->GetNode()->SetName(entry.ItemId);
     decor->GetNode()->Activate();
     decor->GetNode()->SetLocalScale(0);
     decor->Init(entry.ItemId, entry.DecorChristmasTreeType);

@@ -1,0 +1,293 @@
+// What the winter panel gives, in December and by touch alone: decorations carried from the panel onto the tree and
+// still there after a restart, a gift ball bought with snowflakes, the calendar's days taken on two days and never
+// twice, the reception's first lesson in both of its ways, and a winter piece of clothing.
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+
+namespace {
+
+constexpr char kClub[] = "WaterClubLocation", kSnowflakes[] = "ResourceCount-Snowflake";
+
+// Two red balls and a gold star in hand; the first visit's gift already given.
+constexpr char kHeld[] =
+    R"({"InventoryData":{"Inventory":{"_keyValues":["ball_red","star_gold"],"_keys":["ball_red","star_gold"],)"
+    R"("_values":[2,1]}}})";
+
+PlayOptions Visit(const std::string& date, std::map<std::string, engine::Data> more = {}) {
+  more.insert({{"WaterClubLocationTutorial", 1},
+               {"Characters_first_time_creatorWaterClubLocation", 1},
+               {"FirstPlayWinterEvent", 1},
+               {"WinterPanelTutorial", 1},
+               {"DailyRewardWinter", 7}});
+  return {.scene = kClub, .settings = PastTheSportLessons(std::move(more)), .arguments = {"--date", date}};
+}
+
+void OpenTab(Player& child, const std::string& tab) {
+  child.Tap("Reception/Tree");
+  child.WaitForEvent("sound", "winter_panel_show");
+  child.Wait(1.2);
+  child.Tap("Tabs/" + tab);
+  child.Wait(1);
+}
+
+std::string Count(Player& child, const std::string& item) { return child.Find("Grid/" + item + "/Count/Text").text; }
+
+// Whether it is there to be seen, for a node that may be inactive.
+bool Shown(Player& child, const std::string& query) {
+  const std::vector<SeenNode> found = child.FindAll(query, true);
+  return !found.empty() && found.front().active;
+}
+
+// A finger from the decoration on the page until what it carries, a little above it, is over a place of the tree.
+void Carry(Player& child, const std::string& item, const std::string& place) {
+  constexpr float kCarriedAbove = 0.35f;
+  child.Press("Grid/" + item);
+  child.MoveTo(child.PointOf("Grid/" + item) + engine::Vec2(-40, 20), 0.1);
+  child.MoveTo(child.ScreenPoint(child.Find(place).world - engine::Vec3(0, kCarriedAbove, 0)), 0.4);
+  child.Wait(0.2);
+  child.Lift();
+  child.Wait(0.3);
+}
+
+bool Hangs(Player& child, int place, const std::string& item) {
+  const std::vector<SeenNode> decor = child.FindAll("Places/Place" + std::to_string(place) + "/Decor", true);
+  return !decor.empty() && decor.front().active && decor.front()["picture"].Text().ends_with("tree_" + item);
+}
+
+TEST(WinterGifts, ADecorationCarriedOntoItsPlaceHangsThereStillAfterARestart) {
+  {
+    ClubVisitor child(Visit("2026-12-15T10:00:00", {{"Progress", kHeld}}));
+    child.Until(kClub);
+    child.Wait(1);
+    OpenTab(child, "Decorations");
+    EXPECT_EQ(Count(child, "ball_red"), "2");
+    EXPECT_EQ(Count(child, "ball_gold"), "0");
+
+    // A ball is no star: it goes back, and nothing is spent.
+    Carry(child, "ball_red", "Place5");
+    EXPECT_FALSE(Shown(child, "Places/Place5/Decor"));
+    EXPECT_EQ(Count(child, "ball_red"), "2");
+
+    child.ForgetEvents();
+    Carry(child, "ball_red", "Place0");
+    EXPECT_TRUE(Hangs(child, 0, "ball_red"));
+    EXPECT_TRUE(child.Happened("sound", "winter_decor_hang"));
+    EXPECT_EQ(Count(child, "ball_red"), "1");
+    EXPECT_FALSE(Shown(child, "Places/Place1/Decor"));
+
+    // One that is not held cannot be lifted.
+    Carry(child, "ball_gold", "Place1");
+    EXPECT_FALSE(Shown(child, "Places/Place1/Decor"));
+    Carry(child, "star_gold", "Place5");
+    EXPECT_TRUE(Hangs(child, 5, "star_gold"));
+  }
+  ClubVisitor child(Visit("2026-12-15T11:00:00"));
+  child.Until(kClub);
+  child.Wait(1);
+  EXPECT_TRUE(Hangs(child, 0, "ball_red"));
+  EXPECT_TRUE(Hangs(child, 5, "star_gold"));
+  EXPECT_FALSE(Shown(child, "Places/Place1/Decor"));
+  OpenTab(child, "Decorations");
+  EXPECT_EQ(Count(child, "ball_red"), "1");
+  EXPECT_EQ(Count(child, "star_gold"), "0");
+}
+
+// The decorations that a stored progress holds, all counted.
+int HeldOnDisk(const std::string& progress) {
+  const size_t values = progress.find("\"_values\":[");
+  if (values == std::string::npos) return 0;
+  int sum = 0;
+  std::istringstream list(progress.substr(values + 11, progress.find(']', values) - values - 11));
+  for (std::string number; std::getline(list, number, ',');) sum += std::stoi(number);
+  return sum;
+}
+
+TEST(WinterGifts, SnowflakesBuyAGiftBallWhoseDecorationIsKeptBeforeItIsOpened) {
+  ClubVisitor child(Visit("2026-12-15T10:00:00", {{"Progress", kHeld}, {kSnowflakes, 10}}));
+  child.Until(kClub);
+  child.Wait(1);
+  OpenTab(child, "Decorations");
+  ASSERT_TRUE(child.Sees("Booster/Price"));
+  child.Tap("WinderDecorBooster");
+  child.WaitToSee("Gift/Body/Tap");
+  EXPECT_EQ(child.Setting(kSnowflakes).Int(), 0);
+  // Already the player's, on the disk, though the ball is still shut.
+  const std::string stored = child.StoredOnDisk()["Progress"].Text();
+  const std::vector<std::string> set0{"ball_red",          "ball_gold",           "star_gold",
+                                      "garland_beads_red", "garland_tinsel_gold", "present_red"};
+  int held = 0;
+  for (const std::string& item : set0) held += std::stoi(Count(child, item));
+  EXPECT_EQ(held, 4);
+  EXPECT_EQ(HeldOnDisk(stored), 4) << stored;
+  EXPECT_TRUE(child.Sees("Booster/Ads"));
+
+  child.Tap("Gift/Body/Tap");
+  child.Tap("Gift/Body/Tap");
+  child.WaitForEvent("sound", "winter_gift_surprise");
+  child.WaitUntilGone("Gift/Body/Tap", 5);
+  int after = 0;
+  for (const std::string& item : set0) after += std::stoi(Count(child, item));
+  EXPECT_EQ(after, 4);
+}
+
+// The calendar after the club's lessons: `days` taken so far.
+PlayOptions CalendarVisit(const std::string& date) {
+  PlayOptions options = Visit(date);
+  options.settings.erase("DailyRewardWinter");
+  return options;
+}
+
+bool CalendarOpens(Player& child) {
+  child.Until(kClub);
+  child.Wait(1.5);
+  return child.Sees("Calendar/Body/Window/Claim");
+}
+
+TEST(WinterGifts, TheCalendarGivesADayEveryTwelveHoursAndNeverTwiceForAClockMovedBack) {
+  int snowflakes = 0;
+  {
+    ClubVisitor child(CalendarVisit("2026-12-15T10:00:00"));
+    ASSERT_TRUE(CalendarOpens(child));
+    EXPECT_TRUE(Shown(child, "Days/Day1/Glow"));
+    child.Tap("Calendar/Body/Window/Claim");
+    child.Wait(0.5);
+    EXPECT_FALSE(child.Sees("Calendar/Body/Window/Claim"));
+    snowflakes = child.Setting(kSnowflakes).Int();
+    EXPECT_EQ(snowflakes, 10);
+    const engine::Data disk = child.StoredOnDisk();
+    EXPECT_EQ(disk["DailyRewardWinter"].Int(), 1);
+    EXPECT_EQ(disk[kSnowflakes].Int(), 10);
+    // Not again in the same run.
+    child.Tap("Home");
+    child.Until("Map");
+  }
+  for (const char* too_soon : {"2026-12-15T21:00:00", "2026-12-14T23:00:00"}) {
+    SCOPED_TRACE(too_soon);
+    ClubVisitor child(CalendarVisit(too_soon));
+    EXPECT_FALSE(CalendarOpens(child));
+  }
+  {
+    ClubVisitor child(CalendarVisit("2026-12-16T09:00:00"));
+    ASSERT_TRUE(CalendarOpens(child));
+    EXPECT_TRUE(Shown(child, "Days/Day1/Claimed"));
+    child.Tap("Calendar/Body/Window/Claim");
+    // The second day is a gift of the first set, the player's at once.
+    child.WaitToSee("Gift/Body/Tap");
+    EXPECT_EQ(child.StoredOnDisk()["DailyRewardWinter"].Int(), 2);
+    child.Tap("Gift/Body/Tap");
+    child.WaitUntilGone("Gift/Body/Tap", 5);
+  }
+  // Claimed at nine: a clock set back to one and then forward to two gives nothing until nine at night.
+  for (const char* moved : {"2026-12-16T01:00:00", "2026-12-16T14:00:00"}) {
+    SCOPED_TRACE(moved);
+    ClubVisitor child(CalendarVisit(moved));
+    EXPECT_FALSE(CalendarOpens(child));
+  }
+  ClubVisitor child(CalendarVisit("2026-12-16T21:30:00"));
+  ASSERT_TRUE(CalendarOpens(child));
+  EXPECT_TRUE(Shown(child, "Days/Day3/Glow"));
+  child.Tap("Calendar/Body/Window/Claim");
+  child.Wait(0.5);
+  EXPECT_EQ(child.Setting(kSnowflakes).Int(), snowflakes + 15);
+}
+
+// The lesson, in whichever way the device was drawn into. An early tap on the tree comes before the finger shows it.
+void TakeTheLesson(ClubVisitor& child, bool forced, bool early) {
+  child.Until(kClub);
+  if (early) {
+    child.Wait(0.5);
+  } else {
+    child.Wait(2.6);
+    EXPECT_TRUE(child.Sees("TutorialFinger"));
+    if (forced) {
+      const engine::Vec3 camera = child.Find("Club/Camera").world, point = child.Find("Reception/FollowPoint").world;
+      EXPECT_NEAR(camera.x, point.x, 0.1f);
+    }
+  }
+  child.Tap("Reception/Tree");
+  child.Wait(early ? 2.5 : 1.5);
+  EXPECT_FALSE(child.Sees("Menu/Close"));
+  // Only the tab that the finger shows answers.
+  child.Tap("Tabs/Clothes");
+  child.Wait(0.6);
+  EXPECT_FALSE(child.Sees("Menu/Pages/Clothes"));
+  child.Tap("Tabs/Decorations");
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("TutorialFinger"));
+  Carry(child, "ball_red", "Place0");
+  child.Wait(0.8);
+  EXPECT_TRUE(child.Sees("TutorialFinger"));
+  child.Tap("WinderDecorBooster");
+  child.WaitToSee("Gift/Body/Tap");
+  child.Tap("Gift/Body/Tap");
+  child.WaitUntilGone("Gift/Body/Tap", 5);
+  child.Wait(0.5);
+  child.Tap("Tabs/Games");
+  child.Wait(0.8);
+  EXPECT_TRUE(child.Sees("Menu/Pages/Games"));
+  EXPECT_TRUE(child.Sees("TutorialFinger"));
+  std::vector<std::string> steps;
+  for (const SeenEvent& event : child.Events())
+    if (event.kind == "analytics" && event.name == "WinterEventPanelTutorial")
+      steps.push_back(event.details["fields"]["message"].Text());
+  EXPECT_THAT(steps, testing::ElementsAre("Step_1", "Step_2", "Step_3", "Step_4", "Step_5"));
+  EXPECT_EQ(child.Setting("WinterPanelTutorial").Int(), 1);
+}
+
+TEST(WinterGifts, TheReceptionsLessonLeadsThroughTheTreeTheDecorationsAndIntoTheGamesInBothWays) {
+  const struct {
+    int forced;
+    bool early;
+  } kWays[] = {{0, false}, {1, false}, {1, true}};
+  for (const auto& [forced, early] : kWays) {
+    SCOPED_TRACE(testing::Message() << "forced " << forced << (early ? ", tapped early" : ""));
+    PlayOptions options =
+        Visit("2026-12-15T10:00:00", {{"Progress", kHeld}, {kSnowflakes, 10}, {"FiftyFiftyResult", forced}});
+    options.settings.erase("WinterPanelTutorial");
+    options.data_folder = fmt::format("way{}{}", forced, early);
+    ClubVisitor child(options);
+    TakeTheLesson(child, forced == 1, early);
+    EXPECT_EQ(child.Setting("FiftyFiftyResult").Int(), forced);
+    std::vector<std::string> told;
+    for (const SeenEvent& event : child.Events())
+      if (event.kind == "analytics" && event.name == "LogScreen")
+        told.push_back(event.details["fields"]["message"].Text());
+    EXPECT_THAT(told, testing::Contains(forced ? "Forced winter Tutor" : "No Forced winter Tutor"));
+    EXPECT_THAT(told, testing::Contains("EndWinterEventTutorial"));
+  }
+  // Done for good: the next visit has a close button and every tab.
+  PlayOptions again = Visit("2026-12-15T11:00:00");
+  again.settings.erase("WinterPanelTutorial");
+  again.data_folder = "way0false";
+  ClubVisitor child(again);
+  child.Until(kClub);
+  child.Wait(2.6);
+  EXPECT_FALSE(child.Sees("TutorialFinger"));
+  OpenTab(child, "Clothes");
+  EXPECT_TRUE(child.Sees("Menu/Pages/Clothes"));
+  EXPECT_TRUE(child.Sees("Menu/Close"));
+}
+
+TEST(WinterGifts, AWinterPieceBoughtOnTheClothesPageIsBoughtForTheFittingRoomToo) {
+  ClubVisitor child(Visit("2026-12-15T10:00:00", {{kSnowflakes, 40}}));
+  child.Until(kClub);
+  child.Wait(1);
+  OpenTab(child, "Clothes");
+  const std::vector<SeenNode> pieces = child.FindAll("PanelWinterDressItem");
+  ASSERT_EQ(pieces.size(), 6u);
+  child.Tap(pieces[0]);
+  child.Wait(1);
+  EXPECT_EQ(child.Setting(kSnowflakes).Int(), 10);
+  EXPECT_EQ(child.StoredOnDisk()["Content Item - outfits/outfit_winter/outfit_0_winter"].Int(), 1);
+  // Too dear now: nothing more is bought.
+  child.Tap(pieces[1]);
+  child.Wait(1);
+  EXPECT_EQ(child.Setting(kSnowflakes).Int(), 10);
+  EXPECT_TRUE(child.Setting("Content Item - outfits/outfit_winter/outfit_1_winter").IsNull());
+}
+
+}  // namespace
