@@ -212,6 +212,18 @@ TEST_F(NumbersPainting, TheLessonThenAPictureTakenUpAgainFinishedWithEveryBooste
   child.Wait(3);
   EXPECT_EQ(child.Setting(kDiamonds), diamonds);
   EXPECT_FALSE(child.Sees("NumberPaintingWinPanel"));
+
+  // Its way back is open too, and writes nothing over the finished picture.
+  const engine::Data finished = child.Setting("ZUM_NumberColoring_Image_0");
+  child.Tap("Back");
+  child.Until(kSelection);
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("ZUM_NumberColoring_Image_0"), finished);
+  EXPECT_EQ(child.Setting(kDiamonds), diamonds);
+  child.Tap("Picture0");
+  child.Until(kPaint);
+  child.WaitToSee("OwnPanel", 3);
+  child.Wait(3);
   child.Tap("OwnPanel/Card/Reset");
   child.Until(kPaint);
   child.Wait(1);
