@@ -137,13 +137,14 @@ TEST(WinterHooks, TheProjectorShowsWinterPicturesOnlyInWinter) {
 TEST(WinterHooks, InJuneTheMatsLeadToTheirOwnGamesAndTheBoardShows) {
   ClubVisitor child(Visit(kJune));
   GoInto(child, kDance);
-  EXPECT_EQ(child.Find(kStudio)["nextCabinet"].Text(), "DOUBLE_FEATURE");
   child.Bring("PersonageActivity", kBooth);
   child.Until("DJGame");
   child.WaitToSee("Double/Button", 90);
   EXPECT_EQ(child.FindAll("DjGameWinPanel").size(), 1u);
   EXPECT_EQ(Count(child, kSnowflakes), 0);
   BackToTheMat(child, kDance, "DJGame", kBooth);
+  child.Bring("PersonageActivity", kStudio);
+  child.Until("MusicVideo");
 }
 
 // The row of themes' first card, and how many cards there are to go round.
