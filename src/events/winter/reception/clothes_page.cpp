@@ -62,6 +62,23 @@ void ClothesManager::ShowWithAnimation() {
   }
 }
 
+bool ClothesManager::Sells(std::string_view id) const {
+  return std::ranges::any_of(contentItems, [id](const Ref<Common::ContentItem>& item) {
+    const auto unique = item ? item->Get<CustomComponents::UniqueID>() : nullptr;
+    return unique && unique->ID() == id;
+  });
+}
+
+void ClothesManager::CheckAuthoring() {
+  for (const Ref<Common::ContentItem>& item : contentItems) {
+    const auto unique = item ? item->Get<CustomComponents::UniqueID>() : nullptr;
+    if (!unique || unique->ID().empty()) throw std::runtime_error("a winter piece without an id");
+    const auto billing = item->Get<GameResources::ResourceBilling>();
+    if (!billing || billing->ResourceType() != ResourceType::Snowflake)
+      throw std::runtime_error(fmt::format("the winter piece {} is not sold for snowflakes", unique->ID()));
+  }
+}
+
 int ClothesManager::CheckPurchaseItem() {
   const int owned = int(std::ranges::count_if(
       _products, [](const Ref<PanelWinterDressItem>& entry) { return entry->ContentItem()->IsItemBought(); }));

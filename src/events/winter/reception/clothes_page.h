@@ -50,6 +50,10 @@ class ClothesManager : public Component {
   // How many of the pieces are owned, for analytics.
   int CheckPurchaseItem();
   void ContentItem_OnUnlocked() { CheckPurchaseItem(); }
+  // Whether one of its pieces has that id.
+  bool Sells(std::string_view id) const;
+  // Each piece has an id and a price in snowflakes.
+  void CheckAuthoring() override;
 
  private:
   void OnEnabled() override;

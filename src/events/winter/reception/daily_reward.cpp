@@ -4,7 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "events/winter/reception/clothes_page.h"
 #include "events/winter/reception/decor_gift.h"
+#include "events/winter/reception/winter_catalogues.h"
 #include "gameflow/currencies/resource_view.h"
 #include "toolkit/components/icon_pulsation.h"
 
@@ -168,6 +170,31 @@ void DailyRewardManager::GetRewarded(const RewardType& rewardType) {
     case RewardDayType::Cloth:
       Settings::SetInt(fmt::format("{}{}", kContentItemPrefix, rewardType.Type), 1);
       return;
+  }
+}
+
+void DailyRewardManager::CheckAuthoring() {
+  const Ref<Node> top = GetNode()->Top();
+  const Ref<ClothesManager> clothes = top ? top->FindBelow<ClothesManager>(Inactive::Include) : nullptr;
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    const RewardType& day = rewards[i];
+    const auto fail = [i](std::string_view why) { throw std::runtime_error(fmt::format("day {}: {}", i + 1, why)); };
+    if (!day.Reward) fail("it has no view");
+    switch (day.RewardDayType) {
+      case RewardDayType::Currency:
+        if (day.Type != "Snowflake" && day.Type != "Diamond") fail(fmt::format("\"{}\" is no currency", day.Type));
+        break;
+      case RewardDayType::RewardBox: {
+        const int set = day.Type.size() == 1 && day.Type[0] >= '0' && day.Type[0] <= '3' ? day.Type[0] - '0' : -1;
+        if (set < 0) fail(fmt::format("\"{}\" is no decoration set", day.Type));
+        CheckDecorationSet(set);
+        break;
+      }
+      case RewardDayType::Cloth:
+        if (!clothes || !clothes->Sells(day.Type))
+          fail(fmt::format("\"{}\" is no winter piece of the clothes page", day.Type));
+        break;
+    }
   }
 }
 

@@ -84,6 +84,8 @@ class DailyRewardManager : public Component {
   void GetRewarded(const RewardType& rewardType);
   static std::vector<std::string> GetDecorIds(int index);
   void StartPulse();
+  // Each day gives something that exists: a currency, a decoration set, or a winter piece of the clothes page.
+  void CheckAuthoring() override;
 
  private:
   void OnFirstFrame() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "events/winter/reception/decor_gift.h"
+#include "events/winter/reception/winter_catalogues.h"
 
 namespace Game::WinterEventReception {
 
@@ -74,6 +75,8 @@ void WinterDecorSet::OnFirstFrame() {
   ShowDecorsWithAnimation();
   OnSpawnCompleted(this);
 }
+
+void WinterDecorSet::CheckAuthoring() { CheckDecorationSet(setIndex); }
 
 void WinterDecorSet::OnEnabled() {
   if (_decors.empty()) return;

@@ -58,6 +58,8 @@ class WinterDecorSet : public Component {
   const std::vector<Ref<WinterDecor>>& Decors() const { return _decors; }
 
   void ShowDecorsWithAnimation();
+  // The set is in the booster database, and each of its decorations in the items database.
+  void CheckAuthoring() override;
 
   Event<Ref<WinterDecorSet>> OnSpawnCompleted;
   Event<> OnShown;
