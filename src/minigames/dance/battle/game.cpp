@@ -161,7 +161,7 @@ void Game::CharactersPreview_OnComplete(::Character) {
 }
 
 void Game::Player_OnSucceededInput(Card card) {
-  _reactions.Say(Random::Pick(_correctSounds));
+  PlayVoiceReaction(Random::Pick(_correctSounds));
   ++_scorePlayer;
   if (const Ref<UserInterface::ActionView> answered = _playerActionsViewContainer->PrevActionView())
     _particleToScoreEffect->Activate(answered, _scorePlayer);
@@ -173,7 +173,7 @@ void Game::Player_OnSucceededInput(Card card) {
 }
 
 void Game::Player_OnWrongInput(Card) {
-  _reactions.Say(Random::Pick(_wrongSounds));
+  PlayVoiceReaction(Random::Pick(_wrongSounds));
   _playerInputSystem->ShuffleButtons();
   _playerCharacter->Enter<CharacterModule::NoState>();
   ActivateTutorial();

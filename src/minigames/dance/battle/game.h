@@ -186,6 +186,7 @@ class Game : public Component {
   void Player_OnWrongInput(Card card);
   void Enemy_OnSucceededInput(Card card);
   void ActivateTutorial();
+  void PlayVoiceReaction(std::string_view name) { _reactions.Say(name); }
   void StopTutorial();
 
   Ref<ActionsProvider> _actionsProvider;
