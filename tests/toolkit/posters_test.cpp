@@ -99,5 +99,19 @@ TEST(Posters, WhatIsNoListOfPostersLoadsAsNoneAndIsKeptAsideBeforeAnythingIsWrit
   }
 }
 
+// A huge entry that is no picture, as a damaged or foreign store may hold, is kept whole, still counts for the next
+// number, and does not keep a new poster from being saved.
+TEST(Posters, AHugeEntryThatIsNoPictureIsKeptAndCountsForTheNextId) {
+  Settings::Open(TestFolder());
+  PostersHolder::PostersList list;
+  list.Posters.push_back({4, std::string(50 << 20, 'A')});
+  Settings::SetText(kKey, ToJson(list));
+  PostersHolder::UnloadPostersFromMemory();
+  PostersHolder::AddPosterToHolder(*Texture::Make({256, 256}, kWhite));
+  EXPECT_EQ(StoredIds(), (std::vector{4, 5}));
+  EXPECT_EQ(PostersHolder::Posters().Posters[0].Base64.size(), size_t{50} << 20);
+  EXPECT_FALSE(Settings::Has("POSTERS_HOLDER_unreadable"));
+}
+
 }  // namespace
 }  // namespace Poster::Game::Scripts::Game::Poster
