@@ -401,4 +401,40 @@ TEST(MusicVideoWinter, KeepsItsClipsApartAndLeadsBackToTheDanceClub) {
   });
 }
 
+// A winter clip kept on an earlier visit: Mika under the light that she switched on after a second. It plays again
+// for nothing and is thrown away from the winter's store alone.
+TEST(MusicVideoWinter, PlaysAKeptClipAgainAndThrowsItAwayFromItsOwnStore) {
+  const std::string dance =
+      R"({"_clips":[{"_id":0,"_dataActions":[],"_dollData":[],"_clipSpriteString":"","_clipTime":4.0}]})";
+  const std::string winter =
+      R"({"_clips":[{"_id":0,"_dataActions":[{"Id":1,"Position":{"x":0.0,"y":4.5},"State":false,"Time":0.0},)"
+      R"({"Id":1,"Position":{"x":0.0,"y":4.5},"State":true,"Time":1.0}],"_dollData":[{"Character":11,)"
+      R"("Position":{"x":-1.9,"y":-3.9},"Animation":"idle_5","Props":"null","Time":0.0}],)"
+      R"("_clipSpriteString":"","_clipTime":3.0}]})";
+  Player child{
+      {.scene = "MusicVideoWinter", .settings = Lessons({{"DanceVideos", dance}, {"WinterDanceVideos", winter}})}};
+  Studio studio{child};
+  child.WaitToSee("Clips/List/NewClip");
+  EXPECT_EQ(child.Find("Clip/Length").text, "00:03");
+  const engine::Vec2 slot = child.Find("Slots/Content/Clip").screen + engine::Vec2(-110, -60);
+  child.ForgetEvents();
+  child.Tap("Clip/Play");
+  const double watched = child.Time();
+  child.Wait(0.5);
+  EXPECT_EQ(studio.Count("DollAction"), 1);
+  EXPECT_EQ(studio.Count("ElementAction"), 1);
+  child.WaitToSee("Clips/List/NewClip", 20);
+  EXPECT_NEAR(studio.FirstTime("SFX_mv_light_on", watched) - watched, 1, 0.1) << "the light sounds at its time";
+  EXPECT_EQ(child.Setting(kDiamonds), 100) << "watching pays nothing";
+
+  child.Tap(slot);
+  child.Tap(child.WaitToSee("Clip/Remove"));
+  child.Wait(0.6);
+  EXPECT_EQ(child.Find("Question/Box/Title").text, "Delete this Video?");
+  child.Tap("Question/Box/Answers/Yes");
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("WinterDanceVideos").Text(), R"({"_clips":[]})");
+  EXPECT_EQ(child.Setting("DanceVideos").Text(), dance);
+}
+
 }  // namespace
