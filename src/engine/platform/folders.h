@@ -12,6 +12,10 @@ std::filesystem::path ProgramFolder();
 std::filesystem::path UserDataFolder(std::string_view application);
 std::filesystem::path UserCacheFolder(std::string_view application);
 
+// Removes the temporary folders below `under` that processes no longer running left behind, as a killed one does.
+// The first temporary folder of a run does this for the system's temporary folder.
+void RemoveOrphanedTemporaryFolders(const std::filesystem::path& under);
+
 // A new empty folder, removed with all that is in it when this is destroyed.
 class TemporaryFolder {
  public:
