@@ -102,17 +102,7 @@ class ColorMix : public testing::Test {
     return std::stoi(percent);
   }
 
-  void BackToTheClub() {
-    child.WaitFor(
-        "the way back",
-        [&] {
-          for (const char* exit : {"Accept", "Leave"}) {
-            if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == kClub;
-        },
-        30);
-  }
+  void BackToTheClub() { child.LeaveWinPanel(kGame, kClub); }
 
   ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
 };

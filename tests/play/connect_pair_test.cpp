@@ -115,15 +115,7 @@ class ConnectPairPlay : public testing::Test {
 
   // Leaves the panel as a child does, and finds the doll at the game's mat.
   void BackToTheMat() {
-    child.WaitFor(
-        "the club",
-        [&] {
-          for (const char* exit : {"Accept", "Leave"}) {
-            if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == kClub;
-        },
-        30);
+    child.LeaveWinPanel(kGame, kClub);
     child.Wait(1.5);
     const float x = child.Find(kMat).world.x;
     EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {

@@ -47,15 +47,7 @@ class DanceBattlePlay : public testing::Test {
 
   // Leaves the panel as a child does, and finds the doll at the battle's mat.
   void BackToTheMat() {
-    child.WaitFor(
-        "the club",
-        [&] {
-          for (const char* exit : {"Accept", "Leave"}) {
-            if (child.Scene() == "DanceBattle" && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == kClub;
-        },
-        30);
+    child.LeaveWinPanel("DanceBattle", kClub);
     child.Wait(1.5);
     const float x = child.Find(kMat).world.x;
     EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {

@@ -76,15 +76,7 @@ class DJGamePlay : public testing::Test {
 
   // Leaves the panel as a child does, and finds the doll at the booth's mat.
   void BackToTheBooth() {
-    child.WaitFor(
-        "the club",
-        [&] {
-          for (const char* exit : {"Accept", "Leave"}) {
-            if (child.Scene() == "DJGame" && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == kClub;
-        },
-        30);
+    child.LeaveWinPanel("DJGame", kClub);
     child.Wait(1.5);
     const float x = child.Find(kBooth).world.x;
     EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {

@@ -42,17 +42,7 @@ class FindTheDoll : public testing::Test {
     child.Until(kGame);
   }
 
-  void LeaveThePanel() {
-    child.WaitFor(
-        "the way back",
-        [&] {
-          for (const char* exit : {"Accept", "Leave"}) {
-            if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == kClub;
-        },
-        30);
-  }
+  void LeaveThePanel() { child.LeaveWinPanel(kGame, kClub); }
 
   // The heads in the panel, left to right; a found one is faded.
   std::vector<Wanted> Heads() {

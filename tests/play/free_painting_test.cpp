@@ -43,17 +43,7 @@ class FreePaintingVisit : public testing::Test {
     return lines;
   }
 
-  void LeaveThePanel() {
-    child.WaitFor(
-        "the way back",
-        [&] {
-          for (const char* exit : {"Accept", "Leave"}) {
-            if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == kClub;
-        },
-        30);
-  }
+  void LeaveThePanel() { child.LeaveWinPanel(kGame, kClub); }
 
   ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
 };

@@ -318,12 +318,7 @@ TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrow
   EXPECT_FALSE(clip.GetClipSprite().empty());
   EXPECT_GE(clip.GetElementAction().size(), 3u + 2u);
 
-  child.WaitFor("the club", [&] {
-    for (const char* exit : {"Accept", "Leave"}) {
-      if (child.Scene() == kScene && child.Sees(exit)) child.Tap(exit);
-    }
-    return child.Scene() == kClub;
-  });
+  child.LeaveWinPanel(kScene, kClub);
   child.Wait(1.5);
   const engine::Data paid = child.Setting(kDiamonds);  // and perhaps doubled
   const float x = child.Find(kStudio).world.x;
@@ -393,12 +388,7 @@ TEST(MusicVideoWinter, KeepsItsClipsApartAndLeadsBackToTheDanceClub) {
   EXPECT_EQ(child.Setting(kDiamonds), 110);
   EXPECT_EQ(child.Setting("DanceVideos").Text(), dance);
   EXPECT_EQ(Clips::FromJson(child.Setting("WinterDanceVideos").Text()).Counts(), 1);
-  child.WaitFor("the dance club", [&] {
-    for (const char* exit : {"Accept", "Leave"}) {
-      if (child.Scene() == "MusicVideoWinter" && child.Sees(exit)) child.Tap(exit);
-    }
-    return child.Scene() == kClub;
-  });
+  child.LeaveWinPanel("MusicVideoWinter", kClub);
 }
 
 // A winter clip kept on an earlier visit: Mika under the light that she switched on after a second. It plays again

@@ -57,17 +57,7 @@ class NumbersPainting : public testing::Test {
 
   int Count(const std::string& booster) { return std::stoi(child.Find("Boosters/" + booster + "/Count/Text").text); }
 
-  void LeaveThePanel(const std::string& to) {
-    child.WaitFor(
-        "the way back",
-        [&] {
-          for (const char* exit : {"Accept", "Leave"}) {
-            if (child.Scene() == kPaint && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == to;
-        },
-        30);
-  }
+  void LeaveThePanel(const std::string& to) { child.LeaveWinPanel(kPaint, to); }
 
   ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}, {kDiamonds, 100}})}};
 };

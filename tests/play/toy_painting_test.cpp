@@ -82,15 +82,7 @@ TEST(ToyPainting, HintsBothArrowsAStrokeOnTheToyAndDonePaysTwentySnowflakes) {
   child.WaitToSee("WinterEvent", 3);
   EXPECT_EQ(child.Setting(kSnowflakes), 20);
   EXPECT_FALSE(child.Sees("FreePaintingWinPanel"));
-  child.WaitFor(
-      "the way back",
-      [&] {
-        for (const char* exit : {"Accept", "Leave"}) {
-          if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == "Map";
-      },
-      30);
+  child.LeaveWinPanel(kGame, "Map");
 }
 
 }  // namespace

@@ -149,15 +149,7 @@ TEST_F(WaterColorSort, TheLessonAndFiveLevelsPayThirtyAndTheNextVisitStartsWitho
   child.WaitToSee("ColorMixWinPanel", 4);
   EXPECT_EQ(Counter(), "5/5");
   EXPECT_EQ(child.Setting(kDiamonds), 130);
-  child.WaitFor(
-      "the way back",
-      [&] {
-        for (const char* exit : {"Accept", "Leave"}) {
-          if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == kClub;
-      },
-      30);
+  child.LeaveWinPanel(kGame, kClub);
 
   const engine::Data back_with = child.Setting(kDiamonds);  // the panel may have doubled them
 

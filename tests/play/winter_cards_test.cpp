@@ -144,15 +144,7 @@ TEST_F(WinterCards, PairsOverDealsOfTwoThreeAndFourThenTheClockPaysTwentyAndLead
   child.WaitToSee("WinterEvent", 60);
   EXPECT_EQ(Snowflakes(), before + 20);
   EXPECT_TRUE(child.Happened("sound", "SFX_cards_one"));
-  child.WaitFor(
-      "the way back",
-      [&] {
-        for (const char* exit : {"Accept", "Leave"}) {
-          if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == kClub;
-      },
-      30);
+  child.LeaveWinPanel(kGame, kClub);
 
   // Again, and home at once.
   OpenFromTheTree(child);

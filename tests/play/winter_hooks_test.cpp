@@ -42,15 +42,7 @@ int64_t Count(Player& child, const char* key) {
 // Leaves a win panel by its buttons, as a child does, until the club is back; the doll stands at the mat she left
 // (in winter the club then glides to its tree, as it does at every start).
 void BackToTheMat(ClubVisitor& child, const char* club, const std::string& game, const char* mat) {
-  child.WaitFor(
-      "the club",
-      [&] {
-        for (const char* exit : {"Accept", "Leave"}) {
-          if (child.Scene() == game && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == club;
-      },
-      30);
+  child.LeaveWinPanel(game, club);
   child.Wait(1.5);
   const float x = child.Find(mat).world.x;
   EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [x](const SeenNode& doll) {
@@ -212,15 +204,7 @@ TEST(WinterHooks, TheConesDoneButtonPaysTwentySnowflakesOnceAndLeadsBackToTheClu
   child.WaitToSee("Leave", 10);
   EXPECT_EQ(child.FindAll("WinterEvent").size(), 1u);
   EXPECT_EQ(Count(child, kSnowflakes), 20);
-  child.WaitFor(
-      "the club",
-      [&] {
-        for (const char* exit : {"Accept", "Leave"}) {
-          if (child.Scene() == "ColoringCone" && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == kDraw;
-      },
-      30);
+  child.LeaveWinPanel("ColoringCone", kDraw);
 }
 
 }  // namespace

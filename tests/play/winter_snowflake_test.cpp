@@ -104,15 +104,7 @@ TEST(WinterSnowflake, PapersNotchesARestartAndDonePressedTwicePayTwentySnowflake
   EXPECT_EQ(child.Setting(kSnowflakes), 20);
   EXPECT_EQ(child.FindAll("WinterEvent").size(), 1u);
   child.Shot("/tmp/winter_snowflake_finished.png");
-  child.WaitFor(
-      "the way back",
-      [&] {
-        for (const char* exit : {"Accept", "Leave"}) {
-          if (child.Scene() == kGame && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-        }
-        return child.Scene() == "Map";
-      },
-      30);
+  child.LeaveWinPanel(kGame, "Map");
 }
 
 TEST(WinterSnowflake, LeavingMidLineAndComingBackLogsNothing) {

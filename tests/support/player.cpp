@@ -91,6 +91,18 @@ void Player::WaitFor(std::string_view what, const std::function<bool()>& conditi
   }
 }
 
+void Player::LeaveWinPanel(const std::string& game, const std::string& to, double timeout) {
+  WaitFor(
+      "the way to " + to,
+      [&] {
+        for (const char* exit : {"Accept", "Leave"}) {
+          if (Scene() == game && Sees(exit)) Tap(Find(exit).screen);
+        }
+        return Scene() == to;
+      },
+      timeout);
+}
+
 SeenNode Player::WaitToSee(const std::string& query, double timeout) {
   WaitFor(query, [&] { return Sees(query); }, timeout);
   const std::vector<SeenNode> nodes = FindAll(query);

@@ -89,6 +89,8 @@ class Player {
   // Plays on, looking ten times a second. `what` completes "gave up waiting for ...".
   void WaitFor(std::string_view what, const std::function<bool()>& condition, double timeout = kPatience);
   SeenNode WaitToSee(const std::string& query, double timeout = kPatience);
+  // Taps a win panel's buttons, as a child does, while `game` shows, until `to` comes.
+  void LeaveWinPanel(const std::string& game, const std::string& to, double timeout = 30);
   void WaitUntilGone(const std::string& query, double timeout = kPatience);
   // Ends at once if it has happened since the last ForgetEvents.
   void WaitForEvent(std::string_view kind, std::string_view name, double timeout = kPatience);

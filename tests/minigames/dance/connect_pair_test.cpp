@@ -20,6 +20,21 @@ int64_t Diamonds() { return ResourceSystem::GetResource(ResourceType::Diamonds)-
 
 class ConnectPairScene : public testing::Test {
  protected:
+  // Wrong pairs until one move is left, then the last wrong pair, stopping half a second into its judging; returns the
+  // diamonds as they stood before it.
+  int64_t SpendAllButHalfOfTheLastMove(const std::vector<Ref<InputButton>>& pads) {
+    while (Moves() > 1) {
+      Press(pads[0]);
+      Press(pads[2]);
+      RunSeconds(kJudged);
+    }
+    const int64_t before = Diamonds();
+    Press(pads[0]);
+    Press(pads[2]);
+    RunSeconds(0.2);
+    return before;
+  }
+
   void SetUp() override {
     if (tutorialDone) Settings::SetInt("ConnectPair_Tutorial", 1);
     World::LoadNow("DanceClub_ConnectPair");
@@ -213,15 +228,7 @@ TEST_F(ConnectPairScene, DiamondsStillFlyingAtTheEndAreNotPaid) {
   RunSeconds(3);
   EXPECT_EQ(counter->Count(), 5);
   const std::vector<Ref<InputButton>> pads = Pairs();
-  while (Moves() > 1) {
-    Press(pads[0]);
-    Press(pads[2]);
-    RunSeconds(kJudged);
-  }
-  const int64_t before = Diamonds();
-  Press(pads[0]);
-  Press(pads[2]);
-  RunSeconds(0.2);
+  const int64_t before = SpendAllButHalfOfTheLastMove(pads);
   Press(bonuses.at(1));  // its diamonds set off after the end
   RunSeconds(kJudged);
   EXPECT_EQ(Diamonds(), before + 5);
@@ -235,15 +242,7 @@ TEST_F(ConnectPairScene, TheEndIsFinalEvenWithABonusTakenInTheLastMovesHalfSecon
   GiveEveryBonus(InputType::Bonus_Plus_Move);
   const std::vector<Ref<InputButton>> pads = Pairs();
   const std::vector<Ref<InputButton>> bonuses = Bonuses(InputType::Bonus_Plus_Move);
-  while (Moves() > 1) {
-    Press(pads[0]);
-    Press(pads[2]);
-    RunSeconds(kJudged);
-  }
-  const int64_t before = Diamonds();
-  Press(pads[0]);
-  Press(pads[2]);
-  RunSeconds(0.2);
+  const int64_t before = SpendAllButHalfOfTheLastMove(pads);
   Press(bonuses.at(0));
   RunSeconds(2);
   EXPECT_TRUE(clicks->InputsDisabled());
