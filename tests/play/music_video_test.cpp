@@ -7,68 +7,21 @@
 #include "engine/core/json.h"
 #include "minigames/dance/music_video/clips.h"
 #include "support/club_visitor.h"
+#include "support/studio.h"
 
 namespace {
+
+using studio::Studio;
 
 using DanceClub::MusicVideo::Clips;
 
 constexpr char kClub[] = "DanceClubLocation", kScene[] = "MusicVideo", kDiamonds[] = "ResourceCount-Diamonds";
 constexpr char kStudio[] = "EntryPointController:nextCabinet=DOUBLE_FEATURE";
-constexpr float kLift = 300;  // pixels: a child pulls a picture up out of the list before she carries it
 
 std::map<std::string, engine::Data> Lessons(std::map<std::string, engine::Data> more = {}) {
   more.insert({{"MapTutorial", 1}, {kDiamonds, 100}, {"MusicVideo_Tutorial", 1}, {"MusicVideo_CreateTutorial", 1}});
   return PastTheSportLessons(more);
 }
-
-// What a child does in the studio, on whichever screen.
-class Studio {
- public:
-  explicit Studio(Player& child) : child(child) {}
-
-  // Pulls an entry of the bottom panel up, and carries it over the stage and down onto the place, clear of the
-  // others: a dancer lands on the first place she comes near.
-  void PullOut(const std::string& entry, const std::string& place) {
-    const engine::Vec2 from = child.Find(entry).screen, to = child.Find(place).screen;
-    child.Press(from);
-    child.MoveTo(from - engine::Vec2(0, kLift), 0.15);
-    child.MoveTo(engine::Vec2(to.x, std::max(30.f, std::min(from.y - kLift, to.y - kLift))), 0.4);
-    child.MoveTo(to, 0.3);
-    child.Wait(0.2);
-    child.Lift();
-    child.Wait(0.3);
-  }
-
-  // Drags a dancer so that her feet come to that point of the world.
-  void Walk(const std::string& doll, engine::Vec3 feet, double seconds = 1) {
-    const SeenNode seen = child.Find(doll);
-    const engine::Vec2 grip = seen.screen - child.ScreenPoint(seen.world);
-    child.Press(seen.screen);
-    child.MoveTo(child.ScreenPoint(feet) + grip, seconds);
-    child.Wait(0.2);
-    child.Lift();
-  }
-
-  // As the lesson's finger shows it: straight from the entry to the place.
-  void PullStraight(const std::string& entry, const std::string& place) {
-    child.Press(child.Find(entry).screen);
-    child.MoveTo(child.Find(place).screen, 0.7);
-    child.Wait(0.2);
-    child.Lift();
-    child.Wait(0.3);
-  }
-
-  int Count(const std::string& component) { return static_cast<int>(child.FindAll(component).size()); }
-  double FirstTime(std::string_view name, double after) {
-    for (const SeenEvent& event : child.Events()) {
-      if (event.kind == "sound" && event.name == name && event.time >= after) return event.time;
-    }
-    return -1;
-  }
-
- private:
-  Player& child;
-};
 
 class MusicVideoPlay : public testing::Test {
  protected:
@@ -372,19 +325,7 @@ TEST(MusicVideoWinter, KeepsItsClipsApartAndLeadsBackToTheDanceClub) {
   EXPECT_FALSE(child.Sees("Clip/Play")) << "the dance club's clips stay in the dance club";
   child.Tap("Clips/List/NewClip");
   child.Wait(1);
-  child.Tap("Kinds/Dolls");
-  studio.PullOut("DollMika", "LeftSpot/Stand");
-  child.Tap("Kinds/Lights");
-  studio.PullOut("Item1", "TrussMiddle");
-  child.Tap(child.WaitToSee("RecordPanel/Record"));
-  child.Wait(1);
-  child.Tap("ElementAction:id=1");
-  child.WaitToSee("StopPanel/Stop", 8);
-  child.Wait(0.5);
-  child.Tap("StopPanel/Stop");
-  child.Tap("Player/Buttons/Play");
-  child.Tap(child.WaitToSee("Choice/Frames/Frame0", 20));
-  child.WaitToSee("MusicVideoWinPanel");
+  studio.KeepAShortShow();
   EXPECT_EQ(child.Setting(kDiamonds), 110);
   EXPECT_EQ(child.Setting("DanceVideos").Text(), dance);
   EXPECT_EQ(Clips::FromJson(child.Setting("WinterDanceVideos").Text()).Counts(), 1);

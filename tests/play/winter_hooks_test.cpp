@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "support/club_visitor.h"
+#include "support/studio.h"
 
 namespace {
+
+using studio::Studio;
 
 constexpr char kDance[] = "DanceClubLocation", kDraw[] = "DrawClubLocation";
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kSnowflakes[] = "ResourceCount-Snowflake";
@@ -76,29 +79,7 @@ TEST(WinterHooks, InDecemberTheStudioLeadsToTheWinterMusicVideoWhichPaysAndComes
   child.Tap(child.WaitToSee("Clips/List/NewClip"));
   child.Wait(1);
   // A dancer and a light pulled up out of the panel and onto the stage, a show of them, and a photo for it.
-  const auto pull_out = [&](const std::string& entry, const std::string& place) {
-    const engine::Vec2 from = child.Find(entry).screen, to = child.Find(place).screen;
-    child.Press(from);
-    child.MoveTo(from - engine::Vec2(0, 300), 0.15);
-    child.MoveTo(engine::Vec2(to.x, std::max(30.f, std::min(from.y - 300, to.y - 300))), 0.4);
-    child.MoveTo(to, 0.3);
-    child.Wait(0.2);
-    child.Lift();
-    child.Wait(0.3);
-  };
-  child.Tap("Kinds/Dolls");
-  pull_out("DollMika", "LeftSpot/Stand");
-  child.Tap("Kinds/Lights");
-  pull_out("Item1", "TrussMiddle");
-  child.Tap(child.WaitToSee("RecordPanel/Record"));
-  child.Wait(1);
-  child.Tap("ElementAction:id=1");
-  child.WaitToSee("StopPanel/Stop", 8);
-  child.Wait(0.5);
-  child.Tap("StopPanel/Stop");
-  child.Tap("Player/Buttons/Play");
-  child.Tap(child.WaitToSee("Choice/Frames/Frame0", 20));
-  child.WaitToSee("MusicVideoWinPanel");
+  Studio(child).KeepAShortShow();
   EXPECT_EQ(Count(child, kDiamonds), 110);
   EXPECT_EQ(Count(child, kSnowflakes), 5);
   EXPECT_FALSE(child.Setting("WinterDanceVideos").IsNull());
