@@ -165,11 +165,14 @@ TEST(WinterGifts, TheCalendarGivesADayEveryTwelveHoursAndNeverTwiceForAClockMove
     child.Tap("Home");
     child.Until("Map");
   }
-  for (const char* too_soon : {"2026-12-15T21:00:00", "2026-12-14T23:00:00"}) {
-    SCOPED_TRACE(too_soon);
-    ClubVisitor child(CalendarVisit(too_soon));
-    EXPECT_FALSE(CalendarOpens(child));
-  }
+  const auto nothing_on = [](std::initializer_list<const char*> dates) {
+    for (const char* date : dates) {
+      SCOPED_TRACE(date);
+      ClubVisitor child(CalendarVisit(date));
+      EXPECT_FALSE(CalendarOpens(child));
+    }
+  };
+  nothing_on({"2026-12-15T21:00:00", "2026-12-14T23:00:00"});  // too soon
   {
     ClubVisitor child(CalendarVisit("2026-12-16T09:00:00"));
     ASSERT_TRUE(CalendarOpens(child));
@@ -182,11 +185,7 @@ TEST(WinterGifts, TheCalendarGivesADayEveryTwelveHoursAndNeverTwiceForAClockMove
     child.WaitUntilGone("Gift/Body/Tap", 5);
   }
   // Claimed at nine: a clock set back to one and then forward to two gives nothing until nine at night.
-  for (const char* moved : {"2026-12-16T01:00:00", "2026-12-16T14:00:00"}) {
-    SCOPED_TRACE(moved);
-    ClubVisitor child(CalendarVisit(moved));
-    EXPECT_FALSE(CalendarOpens(child));
-  }
+  nothing_on({"2026-12-16T01:00:00", "2026-12-16T14:00:00"});
   ClubVisitor child(CalendarVisit("2026-12-16T21:30:00"));
   ASSERT_TRUE(CalendarOpens(child));
   EXPECT_TRUE(Shown(child, "Days/Day3/Glow"));
