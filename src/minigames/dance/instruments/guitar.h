@@ -5,6 +5,7 @@
 #include "engine/animation/tween/tween.h"
 #include "engine/core/curve.h"
 #include "engine/prelude.h"
+#include "minigames/dance/instruments/group_switch.h"
 #include "toolkit/components/sound_components.h"
 #include "toolkit/patterns/toggle_group.h"
 #include "toolkit/pointer/pointer_system.h"
@@ -56,29 +57,18 @@ class GuitarStringShape : public Component {
   Ref<Node> _start, _bone, _end;
 };
 
-class GuitarChordSwitch : public Component,
-                          public Game::Scripts::ToggleGroupModule::IToggleGroupable,
-                          public Game::Scripts::PointerSystem::IPointerDown {
+class GuitarChordSwitch : public PressedGroupSwitch {
  public:
-  AUTHORED(GuitarChordSwitch, Component, _group, _chordIndex, _spriteRenderer);
+  AUTHORED(GuitarChordSwitch, PressedGroupSwitch, _chordIndex, _spriteRenderer);
 
-  bool IsOn() const override { return _isOn; }
-  void SetIsOn(bool on) override { _isOn = on; }
-  void Switch() override { _group->HandleSwitch(this); }
   void OnSwitchOn() override;
   void OnSwitchOff() override;
-  void OnPointerDown() override { Switch(); }
 
   Event<int> OnSelected, OnDeselected;
 
  private:
-  void OnCreated() override { _group->AddToggleGroupable(this); }
-  void OnDestroyed() override { _group->RemoveToggleGroupable(this); }
-
-  Ref<Game::Scripts::ToggleGroupModule::ToggleGroupComponent> _group;
   int _chordIndex = 0;
   Ref<Sprite> _spriteRenderer;
-  bool _isOn = false;
 };
 
 // One clip for each string, in the strings' order.

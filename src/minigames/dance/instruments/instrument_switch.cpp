@@ -39,10 +39,8 @@ void InstrumentButton::Open() {
 
 }  // namespace InstrumentsSceneSwitch
 
-void BackgroundMusicButton::OnCreated() { _group->AddToggleGroupable(this); }
-
 void BackgroundMusicButton::OnDestroyed() {
-  _group->RemoveToggleGroupable(this);
+  PressedGroupSwitch::OnDestroyed();
   _playingSound.Stop();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/prelude.h"
 #include "media/audio/playing_sound.h"
 #include "media/audio/sound_name.h"
+#include "minigames/dance/instruments/group_switch.h"
 #include "model/scenes.h"
 #include "toolkit/patterns/roles.h"
 #include "toolkit/patterns/toggle_group.h"
@@ -64,28 +65,19 @@ class InstrumentsSceneSwitch : public Component {
 }  // namespace InstrumentsSceneSwitch
 
 // A backing track: while it is on, its tune loops. One of the group is on at a time.
-class BackgroundMusicButton : public Component,
-                              public Game::Scripts::ToggleGroupModule::IToggleGroupable,
-                              public Game::Scripts::PointerSystem::IPointerDown {
+class BackgroundMusicButton : public PressedGroupSwitch {
  public:
-  AUTHORED(BackgroundMusicButton, Component, _group, _musicName, _selectable);
+  AUTHORED(BackgroundMusicButton, PressedGroupSwitch, _musicName, _selectable);
 
-  bool IsOn() const override { return _isOn; }
-  void SetIsOn(bool on) override { _isOn = on; }
-  void Switch() override { _group->HandleSwitch(this); }
   void OnSwitchOn() override;
   void OnSwitchOff() override;
-  void OnPointerDown() override { Switch(); }
 
  private:
-  void OnCreated() override;
   void OnDestroyed() override;
 
-  Ref<Game::Scripts::ToggleGroupModule::ToggleGroupComponent> _group;
   SoundName _musicName;
   Ref<Game::Scripts::Interfaces::ISelectable> _selectable;
   PlayingSound _playingSound;
-  bool _isOn = false;
 };
 
 class ChangeSpriteRendererColorSelectable : public Component, public Game::Scripts::Interfaces::ISelectable {
