@@ -38,7 +38,18 @@ class MusicVideoPlay : public testing::Test {
   void PullOut(const std::string& entry, const std::string& place) { studio.PullOut(entry, place); }
   void Walk(const std::string& doll, engine::Vec3 feet, double seconds = 1) { studio.Walk(doll, feet, seconds); }
   int Count(const std::string& component) { return studio.Count(component); }
-  double FirstTime(std::string_view name, double after) { return studio.FirstTime(name, after); }
+  // The things' sounds from that moment on, each with its time since, leaving out those of their starting states
+  // that a replay sets at once.
+  std::vector<std::pair<std::string, double>> ThingsHeard(double since, double until) {
+    std::vector<std::pair<std::string, double>> heard;
+    for (const SeenEvent& event : child.Events()) {
+      if (event.kind == "sound" && event.name.starts_with("SFX_mv_") && event.time > since + 0.5 &&
+          event.time < until) {
+        heard.emplace_back(event.name, event.time - since);
+      }
+    }
+    return heard;
+  }
 
   void BuildAStage() {
     child.Tap("Clips/List/NewClip");
@@ -240,6 +251,20 @@ TEST_F(MusicVideoPlay, MayBePausedAndLeftInEveryState) {
   EXPECT_TRUE(child.Sees("Kinds/Dolls"));
   child.Tap("Hud/Back");
   child.WaitToSee("Clips/List/NewClip", 3);
+  // A recorded clip left by the back button, once she has said yes, is thrown away.
+  BuildAStage();
+  child.Tap(child.WaitToSee("RecordPanel/Record"));
+  child.WaitToSee("StopPanel/Stop", 8);
+  child.Wait(0.5);  // as it slides in
+  child.Tap("StopPanel/Stop");
+  child.Tap("Hud/Back");
+  child.Wait(0.6);
+  EXPECT_EQ(child.Find("Question/Box/Title").text, "Go to back?");
+  child.Tap("Question/Box/Answers/Yes");
+  child.WaitToSee("Clips/List/NewClip", 3);
+  child.Wait(0.6);  // as the question goes
+  EXPECT_EQ(Count("DollAction"), 0);
+  EXPECT_TRUE(child.Setting("DanceVideos").IsNull());
   child.Tap("Clips/List/Home");
   child.Until(kClub);
 }
@@ -248,13 +273,22 @@ TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrow
   EnterFromTheClub();
   BuildAStage();
   RecordAShow();
-  const double lights = FirstTime("SFX_mv_light_on", recorded) - recorded;
-  ASSERT_GT(lights, 1.5);
+
+  const std::vector<std::pair<std::string, double>> taps = ThingsHeard(recorded, child.Time());
+  ASSERT_GE(taps.size(), 3u) << "two lights and the guitar";
 
   child.Tap("Player/Buttons/Play");
   const double played = child.Time();
   child.WaitToSee("Choice/Frames/Frame1", 40);
-  EXPECT_NEAR(FirstTime("SFX_mv_light_on", played) - played, lights, 0.1) << "each tap sounds at its time";
+  const auto each_at_its_time = [&](double since) {
+    const std::vector<std::pair<std::string, double>> again = ThingsHeard(since, child.Time());
+    ASSERT_EQ(again.size(), taps.size());
+    for (size_t tap = 0; tap < taps.size(); ++tap) {
+      EXPECT_EQ(again[tap].first, taps[tap].first);
+      EXPECT_NEAR(again[tap].second, taps[tap].second, 0.1) << taps[tap].first;
+    }
+  };
+  each_at_its_time(played);
   EXPECT_FALSE(child.Sees("Choice/Frames/Frame2")) << "a photo at the start, one when Zuri took the guitar";
   EXPECT_EQ(child.Setting(kDiamonds), 100);
   child.Tap("Choice/Frames/Frame1");
@@ -284,6 +318,8 @@ TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrow
   // The card away from its play button, where a press shows its bin.
   const engine::Vec2 slot = child.Find("Slots/Content/Clip").screen + engine::Vec2(-110, -60);
   EXPECT_EQ(child.Find("Clip/Length").text, fmt::format("00:{:02}", static_cast<int>(clip.ClipTime())));
+  child.WaitFor(
+      "the clip's photo", [&] { return child.Sees("Clip/Photo") && child.Find("Clip/Photo").fields.Find("made"); }, 2);
   child.ForgetEvents();
   child.Tap("Clip/Play");
   const double watched = child.Time();
@@ -291,7 +327,7 @@ TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrow
   EXPECT_EQ(studio.Count("DollAction"), 2);
   EXPECT_EQ(Count("ElementAction"), 3);
   child.WaitToSee("Clips/List/NewClip", 40);
-  EXPECT_NEAR(FirstTime("SFX_mv_light_on", watched) - watched, lights, 0.1);
+  each_at_its_time(watched);
   EXPECT_FALSE(child.Sees("Choice"));
   EXPECT_EQ(child.Setting(kDiamonds), paid) << "watching pays nothing";
 

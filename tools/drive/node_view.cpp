@@ -4,9 +4,12 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/text/lettering.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace drive {
 namespace {
@@ -78,6 +81,11 @@ Data Describe(Vec2 point) { return Data::List{Flipped(point).x, Flipped(point).y
 Data FieldsOf(Component& component) {
   Data fields = component.AuthoredFields().Write({.reference = IdOfReferred});
   fields.Set("enabled", component.IsEnabled());
+  // A picture made at run time has no name to show: say that there is one.
+  const Picture* shown = nullptr;
+  if (const auto* image = dynamic_cast<Image*>(&component)) shown = image->picture.get();
+  if (const auto* sprite = dynamic_cast<Sprite*>(&component)) shown = sprite->picture.get();
+  if (shown && shown->Name().empty()) fields.Set("made", true);
   if (auto* puppet = dynamic_cast<Puppet*>(&component)) {
     Data::List worn;
     for (const auto& attachment : puppet->Worn().All()) worn.emplace_back(attachment->name);

@@ -12,12 +12,17 @@ void AskPanel::OnCreated() {
   canvas->SetEnabled(false);
   backgroundImage->color.a = 0;
   panelImage->GetNode()->SetLocalScale(0);
+  if (badge) _usual_badge = badge->picture;
 }
 
 void AskPanel::Show(std::string title, Callback<> confirm, Callback<> cancel) {
   if (canvas->IsEnabled()) return;
   Animate(true);
   canvas->SetEnabled(true);
+  if (badge) {
+    const auto own = std::ranges::find(badges, title, &Badge::title);
+    badge->picture = own == badges.end() ? _usual_badge : own->picture;
+  }
   titleText->text = std::move(title);
   cancelButton->GetNode()->ActivateIf(static_cast<bool>(cancel));
   Offer(confirmButton, confirm, cancel ? -xOffset : 0);

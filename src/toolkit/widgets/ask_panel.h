@@ -10,7 +10,16 @@
 
 class AskPanel : public Component {
  public:
-  AUTHORED(AskPanel, Component, canvas, confirmButton, cancelButton, panelImage, backgroundImage, titleText, xOffset);
+  AUTHORED(AskPanel, Component, canvas, confirmButton, cancelButton, panelImage, backgroundImage, titleText, xOffset,
+           badge, badges);
+
+  // A question with a picture of its own on the badge, for those who cannot read it.
+  struct Badge {
+    RECORD(title, picture);
+
+    std::string title;
+    Asset<Picture> picture;
+  };
 
   // A button closes the box and then runs its action. Without `cancel` there is only one button. A request is ignored
   // until the last box has gone.
@@ -31,6 +40,9 @@ class AskPanel : public Component {
   Ref<Image> panelImage, backgroundImage;
   Ref<Label> titleText;
   float xOffset = 100;  // half the distance between the buttons
+  Ref<Image> badge;
+  std::vector<Badge> badges;
+  Asset<Picture> _usual_badge;  // of the questions not listed
   Tween toggleTween, fadeTween;
   Callback<Key> _back_key;
   bool showing = false;

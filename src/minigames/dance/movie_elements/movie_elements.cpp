@@ -2,7 +2,6 @@
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -196,56 +195,6 @@ void SpriteMovieElement::SetFlip(bool flip) {
 }
 
 }  // namespace Game::MusicVideo::Base
-
-namespace Game::MusicVideo::Actions {
-
-REGISTER(TouchElementAction);
-
-void TouchElementAction::OnEnabled() {
-  Gestures::touch_started.Add(this, &TouchElementAction::TouchStart);
-  Gestures::touch_held.Add(this, &TouchElementAction::TouchHeld);
-  Gestures::touch_ended.Add(this, &TouchElementAction::TouchEnd);
-}
-
-void TouchElementAction::OnDisabled() {
-  for (Event<const Gesture&>* signal : {&Gestures::touch_started, &Gestures::touch_held, &Gestures::touch_ended}) {
-    signal->Remove(this);
-  }
-}
-
-Vec3 TouchElementAction::Pointer() { return WithZ(Input::Pointer()); }
-
-Vec3 TouchElementAction::WorldOf(Vec3 screen) { return WithZ(Camera::Main()->ScreenToWorld(Vec2(screen))); }
-
-void TouchElementAction::Touched(const Gesture& gesture, void (TouchElementAction::*then)()) {
-  if (gesture.picked == GetNode() && gesture.finger_count < 2) (this->*then)();
-}
-
-void TouchElementAction::TouchEnd(const Gesture& gesture) {
-  if (gesture.picked) {
-    Touched(gesture, &TouchElementAction::OnTouchUp);
-  } else if (!gesture.over_ui) {
-    OnTouchOther();
-  }
-}
-
-void TouchElementAction::OnTouchStart() {
-  mouesPosition = Pointer();
-  const Vec3 finger = WorldOf(mouesPosition), at = GetNode()->Position();
-  initialPos = {finger.x - at.x, finger.y - at.y, 0};
-}
-
-void TouchElementAction::OnTouchDown() { GetNode()->SetPosition(Position()); }
-
-void TouchElementAction::OnTouchUp() { initialPos = WorldOf(mouesPosition) - GetNode()->Position(); }
-
-Vec3 TouchElementAction::Position() {
-  mouesPosition = Pointer();
-  const Vec3 finger = WorldOf(mouesPosition);
-  return {finger.x - initialPos.x, finger.y - initialPos.y, 0};
-}
-
-}  // namespace Game::MusicVideo::Actions
 
 namespace Game::MusicVideo::Runtime {
 

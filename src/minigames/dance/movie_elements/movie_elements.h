@@ -176,40 +176,6 @@ class SpriteMovieElement : public MovieElementBase {
 
 }  // namespace Game::MusicVideo::Base
 
-namespace Game::MusicVideo::Actions {
-
-// Follows one finger that lands on its node, within nothing; a base for things that are dragged about a stage.
-class TouchElementAction : public Component {
- public:
-  AUTHORED(TouchElementAction, Component);
-
-  Vec3 MousePosition() const { return mouesPosition; }
-  Vec3 InitialPosition() const { return initialPos; }
-
-  virtual void OnTouchStart();
-  virtual void OnTouchOther() {}
-  virtual void OnTouchUp();
-  virtual void OnTouchDown();  // while held
-  virtual Vec3 Position();
-
- protected:
-  void OnCreated() override { initialPos = GetNode()->Position(); }
-  void OnEnabled() override;
-  void OnDisabled() override;
-  static Vec3 Pointer();
-  static Vec3 WorldOf(Vec3 screen);
-
-  Vec3 mouesPosition{0}, initialPos{0};
-
- private:
-  void Touched(const Gesture& gesture, void (TouchElementAction::*then)());
-  void TouchStart(const Gesture& gesture) { Touched(gesture, &TouchElementAction::OnTouchStart); }
-  void TouchHeld(const Gesture& gesture) { Touched(gesture, &TouchElementAction::OnTouchDown); }
-  void TouchEnd(const Gesture& gesture);
-};
-
-}  // namespace Game::MusicVideo::Actions
-
 namespace Game::MusicVideo::Runtime {
 
 // The things of the stage that a clip's ids stand for.

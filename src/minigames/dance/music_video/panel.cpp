@@ -290,18 +290,37 @@ void ElementPanel::OnEnabled() {
 void ElementPanel::OnDisabled() {
   if (_togglesController) _togglesController->OnSelected.Remove(this);
   for (const Ref<UIElement>& entry : _elementsUI) {
-    if (!entry) continue;
-    entry->SpawnPosition.Remove(this);
-    entry->OnElementSelect.Remove(this);
-    entry->OnElementOutSelect.Remove(this);
+    if (entry) StopListening(*entry);
   }
   for (const Ref<UIDoll>& entry : _dollsUI) {
     if (!entry) continue;
-    entry->SpawnPosition.Remove(this);
-    entry->OnDollSelect.Remove(this);
-    entry->OnDollOutSelect.Remove(this);
+    StopListening(*entry);
     entry->OnDollChange.Remove(this);
   }
+}
+
+void ElementPanel::Listen(IElement& entry) {
+  entry.SpawnPosition.Add(this, &ElementPanel::CreateElement);
+  entry.OnElementSelect.Add(this, &ElementPanel::ElementSelect);
+  entry.OnElementOutSelect.Add(this, &ElementPanel::ElementOutSelect);
+}
+
+void ElementPanel::Listen(IDoll& entry) {
+  entry.SpawnPosition.Add(this, &ElementPanel::CreateDoll);
+  entry.OnDollSelect.Add(this, &ElementPanel::DollSelect);
+  entry.OnDollOutSelect.Add(this, &ElementPanel::DollOutSelect);
+}
+
+void ElementPanel::StopListening(IElement& entry) {
+  entry.SpawnPosition.Remove(this);
+  entry.OnElementSelect.Remove(this);
+  entry.OnElementOutSelect.Remove(this);
+}
+
+void ElementPanel::StopListening(IDoll& entry) {
+  entry.SpawnPosition.Remove(this);
+  entry.OnDollSelect.Remove(this);
+  entry.OnDollOutSelect.Remove(this);
 }
 
 void ElementPanel::Init() {
@@ -313,9 +332,7 @@ void ElementPanel::Init() {
       entry->GetNode()->SetName(fmt::format("Item{}", element.ID()));
       entry->SetScrollView(_scrollView, _selected);
       entry->SetElement(element);
-      entry->SpawnPosition.Add(this, &ElementPanel::CreateElement);
-      entry->OnElementSelect.Add(this, &ElementPanel::ElementSelect);
-      entry->OnElementOutSelect.Add(this, &ElementPanel::ElementOutSelect);
+      Listen(*entry);
       _elementsUI.push_back(entry);
     }
   }
@@ -332,9 +349,7 @@ void ElementPanel::Init() {
       entry->GetNode()->SetName(fmt::format("Doll{}", NameOf(doll.Character())));
       entry->SetScrollView(_scrollView, _selected);
       entry->SetElement(doll);
-      entry->SpawnPosition.Add(this, &ElementPanel::CreateDoll);
-      entry->OnDollSelect.Add(this, &ElementPanel::DollSelect);
-      entry->OnDollOutSelect.Add(this, &ElementPanel::DollOutSelect);
+      Listen(*entry);
       entry->OnDollChange.Add(this, &ElementPanel::DollChange);
       _dollsUI.push_back(entry);
     }

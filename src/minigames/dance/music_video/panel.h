@@ -76,21 +76,45 @@ class UIBase : public Component, public DragListener {
   Tween _flyHome;
 };
 
-class UIElement : public UIBase {
+// What the panel hears from an entry of a stage item, and how it gives the entry its item.
+class IElement {
+ public:
+  Event<MusicVideo::Element, Vec3> SpawnPosition;  // it landed there
+  Event<Ref<UIElement>> OnElementSelect;           // its picture is out over the stage
+  Event<> OnElementOutSelect;                      // and back
+
+  virtual const MusicVideo::Element& Element() const = 0;
+  virtual void SetElement(const MusicVideo::Element& element) = 0;  // once
+
+ protected:
+  ~IElement() = default;
+};
+
+// What the panel hears from an entry of a doll, and how it gives the entry its doll.
+class IDoll {
+ public:
+  Event<MusicVideo::Doll, Vec3, int> SpawnPosition;  // it landed there, to be drawn in that order
+  Event<Ref<UIDoll>> OnDollSelect;
+  Event<> OnDollOutSelect;
+
+  virtual const MusicVideo::Doll& Doll() const = 0;
+  virtual void SetElement(const MusicVideo::Doll& doll) = 0;  // once
+
+ protected:
+  ~IDoll() = default;
+};
+
+class UIElement : public UIBase, public IElement {
  public:
   AUTHORED(UIElement, UIBase);
 
-  void SetElement(const MusicVideo::Element& element);
+  void SetElement(const MusicVideo::Element& element) override;
   void InPosition(Vec3 position) override;
   void Selected() override {}
   void IsSelected() override;
   void OutSelect() override;
-  const MusicVideo::Element& Element() const { return _element; }
+  const MusicVideo::Element& Element() const override { return _element; }
   int Id() const { return _id; }
-
-  Event<MusicVideo::Element, Vec3> SpawnPosition;
-  Event<Ref<UIElement>> OnElementSelect;
-  Event<> OnElementOutSelect;
 
  private:
   int _id = -1;
@@ -98,21 +122,19 @@ class UIElement : public UIBase {
   bool _hasElement = false;
 };
 
-class UIDoll : public UIBase {
+class UIDoll : public UIBase, public IDoll {
  public:
   AUTHORED(UIDoll, UIBase);
 
-  void SetElement(const MusicVideo::Doll& doll);
+  void SetElement(const MusicVideo::Doll& doll) override;
   void InPosition(Vec3 position) override;
   void IsSelected() override;
   void OutSelect() override;
   void RemoveDoll() { OnDollChange(Ref<UIDoll>(this)); }
   void SetOrder(int order) { _order = order; }
-  const MusicVideo::Doll& Doll() const { return _doll; }
+  const MusicVideo::Doll& Doll() const override { return _doll; }
 
-  Event<MusicVideo::Doll, Vec3, int> SpawnPosition;
-  Event<Ref<UIDoll>> OnDollSelect, OnDollChange;
-  Event<> OnDollOutSelect;
+  Event<Ref<UIDoll>> OnDollChange;
 
  private:
   MusicVideo::Doll _doll;
@@ -190,6 +212,10 @@ class ElementPanel : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   bool InTutorial() const;
+  void Listen(IElement& entry);
+  void Listen(IDoll& entry);
+  void StopListening(IElement& entry);
+  void StopListening(IDoll& entry);
 
   Asset<ElementsData> _data;
   Ref<ElementsInScene> _sceneElements;

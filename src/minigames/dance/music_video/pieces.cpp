@@ -4,11 +4,8 @@
 #include "characters/skeleton_initializers.h"
 #include "characters/skin_parts.h"
 #include "engine/animation/ambient.h"
-#include "engine/input/input.h"
-#include "engine/input/picking.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/render/particles/particles.h"
 #include "media/audio/audio_controller.h"
 #include "minigames/dance/music_video/panel.h"
@@ -29,7 +26,7 @@ REGISTER(DollSlot);
 
 namespace {
 
-constexpr float kSideways = 9, kStill = 3;  // pixels a frame
+constexpr float kSideways = 9, kStill = 3;  // pixels since the last hold
 
 bool IsNull(std::string_view props) { return props.empty() || props == "null"; }
 
@@ -126,65 +123,61 @@ void ElementAnimation::OffElement() {
   _elementAction->SaveClick();
 }
 
-void ElementMoving::OnFingerDown(const FingerEvent& event) {
-  if (Input::TouchCount() > 1 || _finger) return;
-  _finger = event.finger;
-  _lastX.reset();
-  _direction = DragDirection::None;
-  _camera = event.camera ? event.camera : Camera::Main();
-  _grip = _camera->ScreenToWorld(event.position) - Vec2(GetNode()->Position());
+void ElementMoving::OnTouchStart() {
   OnTouchElement();
+  if (!_canMove) return;
+  _lastPos = Vec2(Pointer());
+  _moved = false;
+  TouchElementAction::OnTouchStart();
 }
 
-void ElementMoving::OnFingerUp(const FingerEvent& event) {
-  if (_finger == event.finger) Release();
+// One report a hold, by how far the finger went sideways since the last.
+void ElementMoving::OnTouchDown() {
+  if (!_canMove) return;
+  const Vec2 pointer = Vec2(Pointer());
+  const float moved = _lastPos.x - pointer.x;
+  if (moved <= -kSideways) {
+    _dragDirection = DragDirection::Right;
+  } else if (moved >= kSideways) {
+    _dragDirection = DragDirection::Left;
+  } else if (std::abs(moved) < kStill) {
+    _dragDirection = DragDirection::Stay;
+  }
+  if (const Vec2 step = pointer - _lastPos; glm::dot(step, step) >= 1e-10f) _lastPos = pointer;
+  _moved = true;
+  OnDrag(_dragDirection);
+  GetNode()->SetPosition(Position());
 }
 
-void ElementMoving::OnFrame() {
-  if (_finger && _canMove) {
-    // One report a frame while she is held, by how far the finger went since the last.
-    for (const Touch& touch : Input::Touches()) {
-      if (touch.finger != *_finger || touch.phase == Touch::Phase::Ended) continue;
-      if (Input::TouchCount() < 2 && _camera) {
-        const Vec2 feet = glm::clamp(_camera->ScreenToWorld(touch.position) - _grip, _limits.min, _limits.max);
-        GetNode()->SetPosition(feet);
-      }
-      const float x = touch.position.x;
-      if (_lastX) {
-        const float moved = x - *_lastX;
-        if (moved >= kSideways) {
-          _direction = DragDirection::Right;
-        } else if (moved <= -kSideways) {
-          _direction = DragDirection::Left;
-        } else if (std::abs(moved) < kStill) {
-          _direction = DragDirection::Stay;
-        }
-      }
-      _lastX = x;
-      OnDrag(_direction);
+Vec3 ElementMoving::Position() {
+  const Vec3 free = TouchElementAction::Position();
+  return {std::clamp(free.x, _minX, _maxX), std::clamp(free.y, _minY, _maxY), 0};
+}
+
+void ElementMoving::OnTouchUp() {
+  if (_canMove) {
+    TouchElementAction::OnTouchUp();
+    ReportPlacesBelow();
+  } else if (_moved) {
+    // Stopped from moving while still dragged, as when the clock ends a recording: the drag ends all the same.
+    OnTouchEnd({});
+  }
+  _moved = false;
+}
+
+// Each place under her, and the last of what else is there, says whether she may take it.
+void ElementMoving::ReportPlacesBelow() {
+  const std::vector<Ref<Collider>> hits = Physics::AtPoint(Vec2(GetNode()->Position()) + Vec2(0, kPlaceHeight));
+  if (hits.empty()) OnTouchEnd({});
+  for (size_t index = 0; index < hits.size(); ++index) {
+    const Ref<Node> node = hits[index]->GetNode();
+    if (node->HasTag(kPlaceTag)) {
+      const Ref<ElementAnimation> place = node->Get<ElementAnimation>();
+      OnTouchEnd(place && !place->IsActive() ? place : Ref<ElementAnimation>());
+    } else if (index + 1 == hits.size()) {
+      OnTouchEnd({});
     }
   }
-  // A lift over the empty stage.
-  if (Input::PointerReleased() && !_finger && !Picking::OverUi(Input::Pointer()) &&
-      !Picking::Colliders(Input::Pointer()).node) {
-    OutTouch();
-  }
-}
-
-void ElementMoving::Release() {
-  _finger.reset();
-  if (_canMove) OnTouchEnd(FreePlaceBelow());
-}
-
-Ref<ElementAnimation> ElementMoving::FreePlaceBelow() const {
-  const Vec2 point = Vec2(GetNode()->Position()) + Vec2(0, kPlaceHeight);
-  for (const Ref<Collider>& collider : Physics::AtPoint(point)) {
-    const Ref<Node> node = collider->GetNode();
-    if (!node->HasTag(kPlaceTag)) continue;
-    const Ref<ElementAnimation> place = node->Get<ElementAnimation>();
-    if (place && !place->IsActive()) return place;
-  }
-  return {};
 }
 
 void DollAnimator::OnCreated() {

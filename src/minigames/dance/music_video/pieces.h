@@ -7,12 +7,12 @@
 #include "engine/render/sprite.h"
 #include "media/audio/playing_sound.h"
 #include "media/audio/sound_name.h"
+#include "minigames/dance/shared/touch_element_action.h"
 #include "model/character.h"
 #include "model/character_skin.h"
 
 namespace engine {
 class Ambient;
-class Camera;
 class Particles;
 }  // namespace engine
 class SkinVariantSetter;
@@ -136,37 +136,39 @@ class ElementAnimation : public Component {
   bool _isActive = false;
 };
 
-// Moves a stage doll under the finger, and says what the finger does to her.
-class ElementMoving : public Component, public PressListener {
+// Drags a stage doll about with one finger, within a rectangle of the stage, and says what the finger does to her:
+// that it touched her, which way she is dragged, and on the lift what place she was let go over.
+class ElementMoving : public Game::MusicVideo::Actions::TouchElementAction {
  public:
-  AUTHORED(ElementMoving, Component, _limits, _canMove);
+  AUTHORED(ElementMoving, TouchElementAction, _canMove, _minX, _maxX, _minY, _maxY);
 
   static constexpr std::string_view kPlaceTag = "MusicVideo/Element";
   static constexpr float kPlaceHeight = 1.2f;  // a place is looked for so far above her feet
 
-  // She may move when `value` is true.
+  // Both let her move exactly when `value` is true.
+  void IsCanMove(bool value) { _canMove = value; }
   void BlockedMoving(bool value) { _canMove = value; }
   bool CanMove() const { return _canMove; }
+  MusicVideo::DragDirection DragDirection() const { return _dragDirection; }
 
-  void OnFingerDown(const FingerEvent& event) override;
-  void OnFingerUp(const FingerEvent& event) override;
+  void OnTouchStart() override;
+  void OnTouchDown() override;
+  void OnTouchUp() override;
+  void OnTouchOther() override { OutTouch(); }
+  Vec3 Position() override;
 
   Event<> OnTouchElement, OutTouch;
-  Event<DragDirection> OnDrag;
-  Event<Ref<ElementAnimation>> OnTouchEnd;  // with the free place under her, or none
+  Event<MusicVideo::DragDirection> OnDrag;
+  Event<Ref<ElementAnimation>> OnTouchEnd;  // with a free place under her, or none
 
  private:
-  void OnFrame() override;
-  void Release();
-  Ref<ElementAnimation> FreePlaceBelow() const;
+  void ReportPlacesBelow();
 
-  Rect _limits{{-7.5f, -4.6f}, {7.5f, -1.6f}};  // where her feet may go
   bool _canMove = true;
-  std::optional<int> _finger;
-  Ref<Camera> _camera;          // that the finger sees her through
-  Vec2 _grip;                   // from her feet to the finger
-  std::optional<float> _lastX;  // of the finger at the last report, in pixels
-  DragDirection _direction = DragDirection::None;
+  float _minX = -7.5f, _maxX = 7.5f, _minY = -4.6f, _maxY = -1.6f;  // where her feet may go
+  MusicVideo::DragDirection _dragDirection = MusicVideo::DragDirection::None;
+  Vec2 _lastPos;        // of the finger at the last hold, in pixels
+  bool _moved = false;  // a hold has dragged her since the finger landed
 };
 
 // Plays a stage doll's animations, and dresses her with what she holds.

@@ -506,20 +506,23 @@ void MusicVideoTutorial::ClickToCreateButton(Ref<Node> target) {
 
 void MusicVideoTutorial::SetPositions(Ref<UIDoll> firstDoll, Ref<UIDoll> secondDoll, Ref<UIElement> firstInstrument,
                                       Ref<UIElement> firstItem, Ref<UIElement> secondItem) {
-  _firstTutorialDoll = firstDoll;
-  _secondTutorialDoll = secondDoll;
-  _firstInstrument = firstInstrument;
-  _firstOtherItem = firstItem;
-  _secondOtherItem = secondItem;
+  _firstTutorialDollTransform = firstDoll ? firstDoll->GetNode() : nullptr;
+  _secondTutorialDollTransform = secondDoll ? secondDoll->GetNode() : nullptr;
+  _firstInstrument = firstInstrument ? firstInstrument->GetNode() : nullptr;
+  _firstOtherItem = firstItem ? firstItem->GetNode() : nullptr;
+  _secondOtherItem = secondItem ? secondItem->GetNode() : nullptr;
+  _uiBaseDoll = secondDoll;
+  _uiBaseElement = secondItem;
   Check();
 }
 
 void MusicVideoTutorial::Check() {
-  if (!_firstTutorialDoll || !_secondTutorialDoll || !_firstInstrument || !_firstOtherItem || !_secondOtherItem) {
+  if (!_firstTutorialDollTransform || !_secondTutorialDollTransform || !_firstInstrument || !_firstOtherItem ||
+      !_secondOtherItem || !_uiBaseDoll || !_uiBaseElement) {
     return;
   }
-  _secondTutorialDoll->OnScene = true;
-  _secondOtherItem->OnScene = true;
+  _uiBaseDoll->OnScene = true;
+  _uiBaseElement->OnScene = true;
   if (_dollSlot) _dollSlot->HideInTutorial(true);
   if (_scrollView) _scrollView->SetEnabled(false);
   const Ref<Node> dance =
@@ -527,18 +530,15 @@ void MusicVideoTutorial::Check() {
   using Tutorial = TutorialBase;
   std::vector<Game::Scripts::Tutorial::Step> steps{
       Tutorial::CreateClickStep(_dollType, 0.3f, true, FingerAnimations::Tap, "ClickDollType"),
-      Tutorial::CreateDragStep(_firstTutorialDoll->GetNode(), _firstPutDollPosition, 0.2f, 1.5f, false,
+      Tutorial::CreateDragStep(_firstTutorialDollTransform, _firstPutDollPosition, 0.2f, 1.5f, false,
                                "DragFirstTutorialDoll"),
-      Tutorial::CreateDragStep(_secondTutorialDoll->GetNode(), _secondPutDollPosition, 0.2f, 1.5f, false,
+      Tutorial::CreateDragStep(_secondTutorialDollTransform, _secondPutDollPosition, 0.2f, 1.5f, false,
                                "DragSecondTutorialDoll"),
       Tutorial::CreateClickStep(_instrumentType, 0.1f, true, FingerAnimations::Tap, "ClickInstrumentlType"),
-      Tutorial::CreateDragStep(_firstInstrument->GetNode(), _instrumentPosition, 0.2f, 1.5f, false,
-                               "DragFirstInstrument"),
+      Tutorial::CreateDragStep(_firstInstrument, _instrumentPosition, 0.2f, 1.5f, false, "DragFirstInstrument"),
       Tutorial::CreateClickStep(_otherType, 0.1f, true, FingerAnimations::Tap, "ClickOtherType"),
-      Tutorial::CreateDragStep(_firstOtherItem->GetNode(), _firstOtherItemPosition, 0.2f, 1.5f, false,
-                               "DragFirstOther"),
-      Tutorial::CreateDragStep(_secondOtherItem->GetNode(), _secondOtherItemPosition, 0.2f, 1.5f, false,
-                               "DragSecondOther"),
+      Tutorial::CreateDragStep(_firstOtherItem, _firstOtherItemPosition, 0.2f, 1.5f, false, "DragFirstOther"),
+      Tutorial::CreateDragStep(_secondOtherItem, _secondOtherItemPosition, 0.2f, 1.5f, false, "DragSecondOther"),
       Tutorial::CreateClickStep(_recordButton, 0.3f, true, FingerAnimations::Tap, "ClickRecordButton"),
       Tutorial::CreateClickStep(_firstOtherItemPosition, 0.8f, true, FingerAnimations::Tap, "ClickFirstOtherItem"),
       Tutorial::CreateClickStep(_secondOtherItemPosition, 0.1f, true, FingerAnimations::Tap, "ClickSecondOtherItem"),
@@ -617,12 +617,12 @@ void MusicVideoTutorial::ShowRecordButton() {
 }
 
 void MusicVideoTutorial::UnBlockDoll() {
-  if (_secondTutorialDoll) _secondTutorialDoll->OnScene = false;
+  if (_uiBaseDoll) _uiBaseDoll->OnScene = false;
   if (_dollSlot) _dollSlot->HideInTutorial(false);
 }
 
 void MusicVideoTutorial::UnLockElement() {
-  if (_secondOtherItem) _secondOtherItem->OnScene = false;
+  if (_uiBaseElement) _uiBaseElement->OnScene = false;
 }
 
 void MusicVideoTutorial::UnBlockElement(int id) {
@@ -670,11 +670,9 @@ void MusicVideoTutorial::SetDoll(const ClipDoll& handle) {
 
 void MusicVideoTutorial::ResetStates() {
   Steps.clear();
-  _firstTutorialDoll = {};
-  _secondTutorialDoll = {};
-  _firstInstrument = {};
-  _firstOtherItem = {};
-  _secondOtherItem = {};
+  _firstOtherItem = _secondOtherItem = _firstInstrument = _secondTutorialDollTransform =
+      _firstTutorialDollTransform = {};
+  _uiBaseDoll = _uiBaseElement = {};
 }
 
 }  // namespace DanceClub::MusicVideo

@@ -266,8 +266,10 @@ class MusicVideoTutorial : public Game::Scripts::Tutorial::TutorialBase {
   std::vector<Ref<CategoryToggle>> _toggles;
   Ref<Node> _stopButton;  // stands where the finish control does, which only the lesson shows
   Ref<Node> _secondDoll;
-  Ref<UIElement> _firstOtherItem, _secondOtherItem, _firstInstrument;
-  Ref<UIDoll> _firstTutorialDoll, _secondTutorialDoll;
+  // Of the list: the entries that it points at, and the two that wait locked until their turn.
+  Ref<Node> _firstOtherItem, _secondOtherItem, _firstInstrument, _secondTutorialDollTransform,
+      _firstTutorialDollTransform;
+  Ref<UIBase> _uiBaseDoll, _uiBaseElement;
   std::vector<ClipElement> _clipElements;
   std::vector<ClipDoll> _clipDoll;
 };
