@@ -155,6 +155,26 @@ TEST_F(Club, SheSetsOffFromTheVeryMiddleOfANarrowArea) {
   EXPECT_TRUE(RunUntil([&] { return std::abs(At(doll).x) > 4; }, 15));
 }
 
+// Stuck against something, she backs off towards the roomier side and walks there, not against the edge of the
+// walking area until she comes level with a point beyond it.
+TEST_F(Club, AStuckDollBacksOffWithoutTreadingAgainstTheEdge) {
+  constexpr float kTop = -2, kBottom = -4.5f;
+  Open("- {node: Wall, at: [-1.4, -3.2], Body: {type: Static}, BoxCollider: {size: [0.4, 3]}}");
+  const auto doll = AddDoll({-3, -4.3f});
+  ASSERT_TRUE(RunUntil([&] { return doll->MovementController()->isMoving; }, 15));
+  doll->MovementController()->SetOnPosition({-3, -4.3f});
+  doll->MovementController()->StartRandomMoving({8, -4.3f});
+  double against_the_edge = 0;
+  for (const double end = Clock::Now() + 12; Clock::Now() < end;) {
+    RunFrames();
+    const float y = At(doll).y;
+    const bool at_edge = std::abs(y - kTop) < 0.01f || std::abs(y - kBottom) < 0.01f;
+    if (at_edge && doll->MovementController()->isMoving && Animation(doll) == "walk")
+      against_the_edge += kTestFrameSeconds;
+  }
+  EXPECT_LT(against_the_edge, 0.3);
+}
+
 // Where two dolls overlap, the finger takes the one drawn in front, the nearer, whichever came first.
 TEST_F(Club, AFingerWhereTwoDollsOverlapLiftsTheNearerOne) {
   Open();

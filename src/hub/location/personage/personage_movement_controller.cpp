@@ -61,7 +61,8 @@ Vec2 PersonageMovementController::FarPoint() const {
 void PersonageMovementController::StartRandomMoving(Vec2 toPoint) {
   if (!initialized || !isCanMove) return;
   isMoving = true;
-  _pointToMove = toPoint;
+  // A point beyond the edge would keep her treading against it until her x came level with it.
+  _pointToMove = ClampInto(toPoint, _bounds);
   _games.clear();
   const PlayAreas areas = PlayAreas::Now();
   for (const Rect& ground : areas.Floors()) {
