@@ -96,6 +96,29 @@ TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
   }
 }
 
+// Looked at from in front, the ship's and the lighthouse's slides show whole on a 4:3 screen: where each starts,
+// every point she slides through, and the pools she lands in.
+TEST(WaterClubSlides, BothSlidesOfAHillShowWholeAtFourByThree) {
+  constexpr float kPoolReach = 2.6f;  // from a pool's middle to the outside of its rim
+  PlayOptions options = Visit();
+  options.arguments = {"--size", "1024x768"};
+  ParkVisitor child(options);
+  for (const std::string hill : {"CenterHill", "YellowHill"}) {
+    SCOPED_TRACE(hill);
+    child.LookAt(child.Find(hill).world.x, 0.2f);
+    std::vector<SeenNode> points = child.FindAll(hill + "/*/Way/Point");
+    ASSERT_GE(points.size(), 8u);
+    for (const SeenNode& top : child.FindAll(hill + "/*/Top")) points.push_back(top);
+    for (const SeenNode& point : points) EXPECT_TRUE(point.visible) << point.path << " at " << point.world.x;
+    for (const SeenNode& pool : child.FindAll(hill + "/*/Pool")) {
+      for (const float side : {-1.f, 1.f}) {
+        const float x = child.ScreenPoint(pool.world + engine::Vec3(side * kPoolReach, 0, 0)).x;
+        EXPECT_TRUE(x > 0 && x < 1024) << pool.path << " reaches " << x;
+      }
+    }
+  }
+}
+
 TEST_F(WaterClubPlay, SheJumpsFromTheBridgeAndDriftsRoundThePark) {
   child.Carry("Harbour/lifebuoy", ann);
   child.Carry(ann, "BridgePoint");

@@ -31,8 +31,8 @@ bool IsHeld(const SeenNode& node) { return node.path.find('/') == std::string::n
 
 }  // namespace
 
-void ClubVisitor::LookAt(float x) {
-  for (float camera = CameraX(); std::abs(x - camera) > 2;) {
+void ClubVisitor::LookAt(float x, float near) {
+  for (float camera = CameraX(); std::abs(x - camera) > near;) {
     const float half = std::clamp((x - camera) * kPixelsPerUnit, -kLongestSwipe, kLongestSwipe) / 2;
     Drag({kMiddle + half, kCeiling}, {kMiddle - half, kCeiling}, 0.2);
     Wait(0.4);

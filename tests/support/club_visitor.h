@@ -13,8 +13,8 @@ class ClubVisitor : public Player {
  public:
   using Player::Player;
 
-  // Swipes along the top of the wall until that x of the world is near the middle, or the club ends.
-  void LookAt(float x);
+  // Swipes along the top of the wall until that x of the world is within `near` of the middle, or the club ends.
+  void LookAt(float x, float near = 2);
   void LookAt(const std::string& query) { LookAt(Find(query).world.x); }
   // Drags an item or a doll onto a place, an item or a doll, wherever they are: she takes it by a part that no other
   // doll stands in front of, lifts it off the floor, carries it along and lets it down where the goal shows.
