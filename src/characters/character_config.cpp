@@ -1,6 +1,7 @@
 #include "characters/character_config.h"
 
 #include "engine/platform/settings.h"
+#include "media/localization/localization_manager.h"
 
 REGISTER(CharacterConfig);
 REGISTER(CompositeConfig);
@@ -76,3 +77,8 @@ void CharacterAvailability::MarkIsCharacterUnlocked(Character character) {
 }
 
 bool CharacterAvailability::IsCharacterUnlocked(Character character) { return Settings::Has(OwnershipKey(character)); }
+
+std::string ShownName(std::string_view outfitName) {
+  if (outfitName.empty()) return {};
+  return LocalizationManager::GetString(fmt::format("outfit_{}", outfitName), outfitName);
+}

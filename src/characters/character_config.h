@@ -70,6 +70,10 @@ Asset<Skins::Catalog> GetSkinsCatalog(Character character);
 
 }  // namespace CharactersSkeletonDataAssetLoader
 
+// The name that the player reads for an outfit's name: the built-in outfits have a text "outfit_NAME" in each language,
+// any other name stands as it is. What is stored keeps the outfit's own name.
+std::string ShownName(std::string_view outfitName);
+
 struct CharacterAvailability {
   static constexpr std::string_view SAVE_KEY_PREFIX = "CharacterAvailability_";
 

@@ -15,6 +15,8 @@ constexpr float kFloorLine = 706;  // pixels: below every doll's feet, where a s
 constexpr float kMargin = 90;      // from the sides of the screen, where a doll is well in view
 constexpr float kInterfaceBottom = 160;
 constexpr double kPhoto = 1.6;  // from the tap until the camera is back
+// Every doll of the crowd, whether she strolls or sits on a bench, which takes her into its seat.
+constexpr char kCrowdFigures[] = "Doll*/Figure";
 
 // Her hair is her own in the crowd, as the panel's heads show it.
 std::string HairOf(const SeenNode& skeleton) {
@@ -62,7 +64,7 @@ class FindTheDoll : public testing::Test {
       std::string hair;
     };
     std::vector<Doll> dolls;
-    for (const SeenNode& figure : child.FindAll("Crowd/Doll*/Figure")) dolls.push_back({figure.world, HairOf(figure)});
+    for (const SeenNode& figure : child.FindAll(kCrowdFigures)) dolls.push_back({figure.world, HairOf(figure)});
     const auto her = std::ranges::find(dolls, hair, &Doll::hair);
     if (her == dolls.end()) return {};
     const auto covers = [](const Doll& doll, engine::Vec2 world) {
@@ -81,7 +83,7 @@ class FindTheDoll : public testing::Test {
 
   // Where she stands in the park.
   engine::Vec3 FeetOf(const std::string& hair) {
-    for (const SeenNode& figure : child.FindAll("Crowd/Doll*/Figure")) {
+    for (const SeenNode& figure : child.FindAll(kCrowdFigures)) {
       if (HairOf(figure) == hair) return figure.world;
     }
     ADD_FAILURE() << "nobody wears " << hair;

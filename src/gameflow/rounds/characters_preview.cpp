@@ -41,14 +41,14 @@ void CharactersPreview::ShowPlayer() {
   _skeletonGraphic->SetData(CharactersSkeletonDataAssetLoader::LoadSkeletonDataAsset(CharacterTransferInfo::Character));
   _skinSetter->SetSkinVariant(CharacterTransferInfo::Character, outfit);
   _fliper->Flip(outfit);
-  _characterNameText->text = outfit.Name();
+  _characterNameText->text = ShownName(outfit.Name());
 }
 
 void CharactersPreview::ShowOpponent(Character character) {
   for (const Asset<CharacterSpriteConfig>& portrait : _characterSpriteConfigs) {
     if (portrait->Character == character) _opponentImage->picture = portrait->Sprite;
   }
-  _opponentNameText->text = CharactersSkeletonDataAssetLoader::GetInitialSkin(character).Name();
+  _opponentNameText->text = ShownName(CharactersSkeletonDataAssetLoader::GetInitialSkin(character).Name());
 }
 
 Routine CharactersPreview::Roll(Character opponent) {

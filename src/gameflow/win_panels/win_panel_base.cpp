@@ -1,5 +1,6 @@
 #include "gameflow/win_panels/win_panel_base.h"
 
+#include "characters/character_config.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -49,7 +50,7 @@ void ScoreContainer::AsNotSelected(std::string_view ownerName, int position, std
   _lightImage->SetEnabled(false);
   _icon->SetEnabled(hasMedal);
   if (hasMedal) _icon->picture = _iconPosition[position];
-  _nameText->text = fmt::format("{}:", ownerName);
+  _nameText->text = fmt::format("{}:", ShownName(ownerName));
   _scoreText->text = scoreText;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "characters/character_config.h"
 #include "characters/skeleton_initializers.h"
 #include "characters/skin_parts.h"
 #include "engine/animation/skeleton/ui_skeleton.h"
@@ -137,7 +138,7 @@ void CharacterInScoreView::Initialize(::Character doll, const CharacterSkin& out
 
 void ScoreView::Initialize(::Character doll, const CharacterSkin& outfit) {
   _characterInScoreView->Initialize(doll, outfit);
-  _characterName->text = outfit.Name();
+  _characterName->text = ShownName(outfit.Name());
 }
 
 void ParticleToScoreEffect::Activate(Ref<ActionView> view, int score) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/character_config.h"
 #include "engine/scene/templates.h"
 
 namespace VuvuZedu::Snake {
@@ -62,7 +63,7 @@ void CountPanel::ChangeText() {
 
 void Score::Initialize(Ref<BasePlayer> player) {
   _basePlayer = player;
-  _nameText->text = player->Name;
+  _nameText->text = ShownName(player->Name);
   _nameText->color = _scoreText->color = player->Color();
   RefreshScore();
 }

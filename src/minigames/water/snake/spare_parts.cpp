@@ -1,5 +1,7 @@
 #include "minigames/water/snake/spare_parts.h"
 
+#include "characters/character_config.h"
+
 namespace VuvuZedu::Snake {
 
 REGISTER(Tail);
@@ -20,7 +22,7 @@ void Doll::Saving(bool value) {
 
 void ResultVisualizer::SetResult(const Result& result) {
   _ID->text = std::to_string(GetNode()->SiblingIndex() + 1);
-  _name->text = result.Name;
+  _name->text = ShownName(result.Name);
   _score->text = std::to_string(result.Score);
   _time->text = std::to_string(result.Time);
 }
