@@ -93,6 +93,12 @@ TEST_F(NumbersPainting, TheLessonThenAPictureTakenUpAgainFinishedWithEveryBooste
   }
   EXPECT_THAT(Labels("1"), testing::IsEmpty());
   ASSERT_TRUE(child.Sees("Boosters/Lamp"));
+  // Until the lamp is used, a tap on the last region colours nothing: it would end the picture with the lesson
+  // unfinished.
+  ASSERT_THAT(Labels("2"), testing::SizeIs(1));
+  child.Tap(Labels("2").front());
+  child.Wait(0.4);
+  EXPECT_THAT(Labels("2"), testing::SizeIs(1));
   child.Tap(child.Find("Finger").screen);
   child.Wait(kLampFlight);
   EXPECT_LT(child.Find("Camera").fields["half_height"].Float(), 0.2f);

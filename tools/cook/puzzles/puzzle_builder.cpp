@@ -113,15 +113,12 @@ float DeParser::SimilarColorsRate(Color c1, Color c2) {
 }
 
 std::vector<Color> DeParser::SortColorsByUsage(const std::vector<Color>& colors) {
-  std::vector<std::pair<Color, int>> counted;
+  std::vector<ColorDuplicates> counted;
   for (const Color color : colors) {
-    counted.emplace_back(color,
-                         int(std::ranges::count_if(colors, [&](Color other) { return AreEqual(color, other); })));
+    counted.push_back({color, int(std::ranges::count_if(colors, [&](Color other) { return AreEqual(color, other); }))});
   }
-  std::ranges::stable_sort(counted, std::greater<>(), &std::pair<Color, int>::second);
-  std::vector<Color> sorted;
-  for (const auto& [color, count] : counted) sorted.push_back(color);
-  return DroppingDuplicates(sorted);
+  std::ranges::stable_sort(counted, std::greater<>(), &ColorDuplicates::count);
+  return DroppingDuplicates({counted.begin(), counted.end()});
 }
 
 std::vector<Color> DeParser::ColorConcatenation(std::vector<Color> colors, float rate) {
@@ -150,6 +147,22 @@ void DeParser::DeParserColorConcatenation() {
   }
 }
 
+std::vector<int> PuzzleHandler::NumbersOfLayers() const {
+  const std::vector<LayerColor>& layers = puzzleDatabase.layerColors;
+  std::vector<ColouringPartMassive> groups;
+  for (size_t layer = 0; layer < layers.size(); ++layer) {
+    if (layers[layer].layerName == "Contour") continue;
+    auto group = std::ranges::find(groups, layers[layer].colors, &ColouringPartMassive::Colors);
+    if (group == groups.end()) group = groups.insert(groups.end(), {layers[layer].colors, {}});
+    group->PuzzleParts.push_back(layer);
+  }
+  std::vector<int> numbers(layers.size(), -1);
+  for (size_t number = 0; number < groups.size(); ++number) {
+    for (const size_t layer : groups[number].PuzzleParts) numbers[layer] = int(number);
+  }
+  return numbers;
+}
+
 Data PuzzleHandler::InitPuzzleEditor() const {
   Data::List holder;
   const DeParserContour& contour = puzzleDatabase.contour;
@@ -161,36 +174,33 @@ Data PuzzleHandler::InitPuzzleEditor() const {
                   {"Sprite", Data::Map{{"picture", PictureName("Contour")}, {"order", kContourOrder}}}});
   }
 
-  // Parts whose layers have the same colours, in the same order, share a number: the order in which each list of
-  // colours first appears.
-  std::vector<std::vector<Color>> groups;
-  for (const LayerColor& layer : puzzleDatabase.layerColors) {
+  const std::vector<int> numbers = NumbersOfLayers();
+  for (size_t index = 0; index < puzzleDatabase.layerColors.size(); ++index) {
+    const LayerColor& layer = puzzleDatabase.layerColors[index];
     if (layer.layerName == "Contour") continue;
-    auto group = std::ranges::find(groups, layer.colors);
-    if (group == groups.end()) group = groups.insert(groups.end(), layer.colors);
-    const int id = int(group - groups.begin());
-
     Data::List children;
     const int count = int(layer.subLayerColors.size());
     for (int k = 0; k < count; ++k) {
       const SubLayerColor& sub_layer = layer.subLayerColors[size_t(k)];
       if (_pictures.contains(sub_layer.name)) children.push_back(PuzzlePartSetup(sub_layer, count - k));
     }
-    children.push_back(TextSetup(layer, id));
-    Data part =
-        Data::Map{{"node", layer.layerName},
-                  {Class("PuzzlePart"), Data::Map{{"id", id}, {"m_SizeOfText", layer.sizeOfText}, {"text", "./Label"}}},
-                  {"children", std::move(children)}};
+    children.push_back(TextSetup(layer, numbers[index]));
+    Data part = Data::Map{{"node", layer.layerName},
+                          {Class("PuzzlePart"),
+                           Data::Map{{"id", numbers[index]}, {"m_SizeOfText", layer.sizeOfText}, {"text", "./Label"}}},
+                          {"children", std::move(children)}};
     holder.push_back(std::move(part));
   }
 
   const Vec2 corner(-kCanvas / 2 / PIXELS_PER_UNIT, kCanvas / 2 / PIXELS_PER_UNIT);
   return Data::Map{
-      {Class("Puzzle"), Data::Map{{"PuzzleParts", "./Parts/*"}, {"PaintingWriter", "."}}},
+      {Class("Puzzle"), Data::Map{{"PuzzleParts", fmt::format("./{}/*", PartsHolder)}, {"PaintingWriter", "."}}},
       {Class("PaintingWriter"), Data::Map{}},
       {"children",
        Data::List{
-           Data::Map{{"node", "Parts"}, {"at", Data::List{corner.x, corner.y}}, {"children", std::move(holder)}},
+           Data::Map{{"node", std::string(PartsHolder)},
+                     {"at", Data::List{corner.x, corner.y}},
+                     {"children", std::move(holder)}},
            // What shows through the masks of the chosen number's shapes.
            Data::Map{{"node", "Highlight"},
                      {"Sprite", Data::Map{{"picture", _pictures.contains("highlight") ? PictureName("highlight")
@@ -226,18 +236,20 @@ Data PuzzleHandler::TextSetup(const LayerColor& layer, int id) const {
            {"text", std::to_string(id + 1)}, {"size", layer.sizeOfText}, {"order", kLabelOrder}, {"color", "ink"}}}};
 }
 
-namespace {
-
-// The ids of the pictures that a sheet draws: its top elements.
-std::set<std::string> PicturesOf(const std::string& sheet) {
+std::set<std::string> PuzzleHandler::GenerateLayersDictionary(const std::string& sheet, const Origin& origin) {
   std::set<std::string> ids;
   pugi::xml_document document;
   if (!document.load_string(sheet.c_str())) return ids;
   for (const pugi::xml_node element : document.document_element().children()) {
-    if (const pugi::xml_attribute id = element.attribute("id")) ids.insert(id.value());
+    const pugi::xml_attribute id = element.attribute("id");
+    if (id && !ids.insert(id.value()).second) {
+      throw DataError(origin, fmt::format("the sheet draws two pictures named {}", id.value()));
+    }
   }
   return ids;
 }
+
+namespace {
 
 // Puzzle_3.layers.json, beside the sheet Puzzle_3.svg, becomes the template Puzzle_3.
 void CookLayerFile(Job& job) {
@@ -253,7 +265,8 @@ void CookLayerFile(Job& job) {
   const std::string folder = std::filesystem::path(job.File()).parent_path().generic_string();
   const std::string sheet_file = (folder.empty() ? "" : folder + "/") + job.Stem() + ".svg";
   const std::string sheet = job.Read(sheet_file, Origin::At(job.File(), 1));
-  job.Add("template", job.Name("/" + job.Stem()), PuzzleHandler(parser, PicturesOf(sheet), folder).InitPuzzleEditor());
+  const std::set<std::string> pictures = PuzzleHandler::GenerateLayersDictionary(sheet, Origin::At(sheet_file, 1));
+  job.Add("template", job.Name("/" + job.Stem()), PuzzleHandler(parser, pictures, folder).InitPuzzleEditor());
 }
 
 const Step kLayerFiles(".layers.json", 1, CookLayerFile);

@@ -35,6 +35,13 @@ struct LayerColor {
   Origin origin;
 };
 
+// A colour and how often it occurs among the layers of one colour.
+struct ColorDuplicates {
+  engine::Color color;
+  int count = 0;
+  operator engine::Color() const { return color; }  // NOLINT(google-explicit-constructor): a counted colour
+};
+
 // The layer file, parsed.
 class DeParser {
  public:
@@ -58,16 +65,31 @@ class DeParser {
   static engine::Color ParseHtmlColor(std::string_view text);
 };
 
-// Builds the template "Puzzle_<id>" from the parsed file and the names that the sheet draws.
+// The parts whose layers have exactly these colours, in this order: they share a number.
+struct ColouringPartMassive {
+  std::vector<engine::Color> Colors;
+  std::vector<size_t> PuzzleParts;  // places in the file's list of layers
+};
+
+// Builds the template "Puzzle_<id>" from the parsed file and the pictures that the sheet draws.
 class PuzzleHandler {
  public:
-  // `folder` is where the sheet lies, from content/.
+  // The node under which the parts lie, and the picture of the outline drawing beside them.
+  static constexpr std::string_view PartsHolder = "PartsHolder";
+
+  // `pictures` is what GenerateLayersDictionary found; `folder` is where the sheet lies, from content/.
   PuzzleHandler(const DeParser& puzzleDatabase, std::set<std::string> pictures, std::string folder)
       : puzzleDatabase(puzzleDatabase), _pictures(std::move(pictures)), _folder(std::move(folder)) {}
+
+  // The names of the pictures that a sheet draws: its top elements. Throws DataError, naming the sheet, when two are
+  // named alike, since a layer could not tell which is its own.
+  static std::set<std::string> GenerateLayersDictionary(const std::string& sheet, const Origin& origin);
 
   Data InitPuzzleEditor() const;
 
  private:
+  // The number of each layer, by the order in which its list of colours first appears.
+  std::vector<int> NumbersOfLayers() const;
   Data PuzzlePartSetup(const SubLayerColor& subLayer, int sortOrder) const;
   Data TextSetup(const LayerColor& layer, int id) const;
   std::string PictureName(std::string_view id) const;

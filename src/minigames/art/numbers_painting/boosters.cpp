@@ -101,11 +101,11 @@ void BoosterButtonsHolder::DisableAllInteraction() {
 // When each may be used
 
 bool BoosterCondition::IsCanBeUsed() const {
-  if (!_flag.IsCanBeUsed || BoostersInfoService::GetBoostersCount(_booster) <= 0) return false;
-  if (!_game) return true;
-  // The lamp and the bucket need a chosen number that still has a region to colour: else they would charge for
-  // nothing, or fly to no place.
-  return _game->ID() != -1 && !_game->IsCompleted() && _game->GetPuzzle()->HasUncolouredPart(_game->ID());
+  return _flag.IsCanBeUsed && BoostersInfoService::GetBoostersCount(GetBooster()) > 0;
+}
+
+bool NumberBoosterCondition::IsCanBeUsed() const {
+  return BoosterCondition::IsCanBeUsed() && _currentColor.ID() != -1 && _puzzle->HasUncolouredPart(_currentColor.ID());
 }
 
 // What each does
@@ -119,9 +119,10 @@ void BucketHandler::HandleActivation() {
   AudioController::PlaySound(AudioMaterials::BUCKET_USAGE);
 }
 
-BrushHandler::BrushHandler(BoosterUsageFlag& flag, Ref<BrushPainter> brush, ICameraHandler& camera, Game& game)
+BrushHandler::BrushHandler(BoosterUsageFlag& flag, Ref<BrushPainter> brush, ICameraHandler& camera,
+                           IGameCompletionNotifier& gameCompletionNotifier)
     : _flag(flag), _brush(std::move(brush)), _camera(camera) {
-  game.OnCompleted.Add(_brush, [this] { Game_OnCompleted(); });
+  gameCompletionNotifier.OnCompleted.Add(_brush, [this] { Game_OnCompleted(); });
 }
 
 void BrushHandler::HandleActivation() {
@@ -147,13 +148,14 @@ void BrushHandler::Game_OnCompleted() {
   _brush->GetNode()->SetPosition(kBrushAway);
 }
 
-BombHandler::BombHandler(BoosterUsageFlag& flag, Ref<BombPainter> bomb, ICameraHandler& camera, Game& game)
+BombHandler::BombHandler(BoosterUsageFlag& flag, Ref<BombPainter> bomb, ICameraHandler& camera,
+                         IGameCompletionNotifier& gameCompletionNotifier)
     : _flag(flag), _bomb(std::move(bomb)), _camera(camera) {
   _bomb->OnCompleted.Add(_bomb, [this] {
     _camera.SetInputsEnabled(true);
     _flag.IsCanBeUsed = true;
   });
-  game.OnCompleted.Add(_bomb, [this] { _bomb->GetNode()->Deactivate(); });
+  gameCompletionNotifier.OnCompleted.Add(_bomb, [this] { _bomb->GetNode()->Deactivate(); });
 }
 
 void BombHandler::HandleActivation() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "minigames/art/numbers_painting/game_interfaces.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,6 @@ namespace Game::DrawClub::NumbersPainting::Scripts {
 
 class BombPainter;
 class BrushPainter;
-class Game;
 class ICameraHandler;
 class Puzzle;
 
@@ -98,33 +98,46 @@ class BoosterButtonsHolder : public Component {
 // Which booster may be used now.
 class BoosterCondition : public IBoosterUsageCondition {
  public:
-  BoosterCondition(Booster booster, const BoosterUsageFlag& flag, const Game* needsNumber)
-      : _booster(booster), _flag(flag), _game(needsNumber) {}
+  BoosterCondition(Booster booster, const BoosterUsageFlag& flag) : _booster(booster), _flag(flag) {}
   Booster GetBooster() const override { return _booster; }
   bool IsCanBeUsed() const override;
 
  private:
   Booster _booster;
   const BoosterUsageFlag& _flag;
-  const Game* _game;  // for the lamp and the bucket, which need a chosen number with a region left
 };
 
-class LampUsageCondition : public BoosterCondition {
+// For the lamp and the bucket, which need a chosen number with a region left: else they would charge for nothing, or
+// fly to no place.
+class NumberBoosterCondition : public BoosterCondition {
  public:
-  LampUsageCondition(const BoosterUsageFlag& flag, const Game& game) : BoosterCondition(Booster::Lamp, flag, &game) {}
+  NumberBoosterCondition(Booster booster, const BoosterUsageFlag& flag, const ICurrentColor& currentColor,
+                         Ref<Puzzle> puzzle)
+      : BoosterCondition(booster, flag), _currentColor(currentColor), _puzzle(std::move(puzzle)) {}
+  bool IsCanBeUsed() const override;
+
+ private:
+  const ICurrentColor& _currentColor;
+  Ref<Puzzle> _puzzle;
 };
-class BucketUsageCondition : public BoosterCondition {
+
+class LampUsageCondition : public NumberBoosterCondition {
  public:
-  BucketUsageCondition(const BoosterUsageFlag& flag, const Game& game)
-      : BoosterCondition(Booster::Bucket, flag, &game) {}
+  LampUsageCondition(const BoosterUsageFlag& flag, const ICurrentColor& currentColor, Ref<Puzzle> puzzle)
+      : NumberBoosterCondition(Booster::Lamp, flag, currentColor, std::move(puzzle)) {}
+};
+class BucketUsageCondition : public NumberBoosterCondition {
+ public:
+  BucketUsageCondition(const BoosterUsageFlag& flag, const ICurrentColor& currentColor, Ref<Puzzle> puzzle)
+      : NumberBoosterCondition(Booster::Bucket, flag, currentColor, std::move(puzzle)) {}
 };
 class BombUsageCondition : public BoosterCondition {
  public:
-  explicit BombUsageCondition(const BoosterUsageFlag& flag) : BoosterCondition(Booster::Bomb, flag, nullptr) {}
+  explicit BombUsageCondition(const BoosterUsageFlag& flag) : BoosterCondition(Booster::Bomb, flag) {}
 };
 class BrushUsageCondition : public BoosterCondition {
  public:
-  explicit BrushUsageCondition(const BoosterUsageFlag& flag) : BoosterCondition(Booster::Brush, flag, nullptr) {}
+  explicit BrushUsageCondition(const BoosterUsageFlag& flag) : BoosterCondition(Booster::Brush, flag) {}
 };
 
 class LampHandler : public IBoosterHandler {
@@ -152,7 +165,8 @@ class BrushHandler : public IBoosterHandler {
  public:
   static constexpr float DURATION = 3;
 
-  BrushHandler(BoosterUsageFlag& flag, Ref<BrushPainter> brush, ICameraHandler& camera, Game& game);
+  BrushHandler(BoosterUsageFlag& flag, Ref<BrushPainter> brush, ICameraHandler& camera,
+               IGameCompletionNotifier& gameCompletionNotifier);
   Booster GetBooster() const override { return Booster::Brush; }
   void HandleActivation() override;
 
@@ -168,7 +182,8 @@ class BrushHandler : public IBoosterHandler {
 
 class BombHandler : public IBoosterHandler {
  public:
-  BombHandler(BoosterUsageFlag& flag, Ref<BombPainter> bomb, ICameraHandler& camera, Game& game);
+  BombHandler(BoosterUsageFlag& flag, Ref<BombPainter> bomb, ICameraHandler& camera,
+              IGameCompletionNotifier& gameCompletionNotifier);
   Booster GetBooster() const override { return Booster::Bomb; }
   void HandleActivation() override;
 

@@ -3,6 +3,7 @@
 #include "engine/animation/tween/ease.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 
@@ -26,7 +27,10 @@ REGISTER(ScaleButton);
 
 bool UIUtil::IsPointerOverUIObject() { return Input::PointerOverUi(); }
 
-void CameraTouchZoom::Initialize() { _maxOrtho = _camera->half_height; }
+void CameraTouchZoom::Initialize() {
+  _useMouse = !Platform::IsMobile();
+  _maxOrtho = _camera->half_height;
+}
 
 float CameraTouchZoom::CurrentOrtho() const { return _camera->half_height; }
 
@@ -34,7 +38,8 @@ void CameraTouchZoom::SetOrtho(float size) { _camera->half_height = size; }
 
 void CameraTouchZoom::OnFrame() {
   if (!_inputsEnabled) return;
-  HandleTouches();
+  _useMouse ? HandleMouse() : HandleTouches();
+  // A phone has no wheel, but a computer playing one does.
   HandleWheel();
 }
 
@@ -70,6 +75,20 @@ void CameraTouchZoom::HandleTouches() {
       break;
     case Touch::Phase::Resting:
       break;
+  }
+}
+
+void CameraTouchZoom::HandleMouse() {
+  if (Input::PointerPressed()) {
+    if (UIUtil::IsPointerOverUIObject() && !_ignoreUI) return;
+    _touch0StartPosition = _touch0LastPosition = Input::Pointer();
+    _isTouching = true;
+  } else if (Input::PointerHeld() && _isTouching) {
+    const Vec2 delta = Input::Pointer() - _touch0LastPosition;
+    _touch0LastPosition = Input::Pointer();
+    if (delta != Vec2()) OnSwipe(delta);
+  } else if (Input::PointerReleased()) {
+    _isTouching = false;
   }
 }
 

@@ -52,6 +52,7 @@ class CameraTouchZoom : public Component, public ICameraHandler {
  private:
   void OnFrame() override;
   void HandleTouches();
+  void HandleMouse();
   void HandleWheel();
   void SetOrtho(float size);
   Routine Fly(Vec2 to, float size, float delay, float seconds, bool canSwipeAfter);
@@ -61,6 +62,7 @@ class CameraTouchZoom : public Component, public ICameraHandler {
   bool _ignoreUI = false;
 
   Vec2 _touch0StartPosition, _touch0LastPosition;
+  bool _useMouse = false;  // a computer's mouse, not a phone's fingers
   bool _isCanSwipe = false;
   bool _isTouching = false;
   bool _inputsEnabled = true;

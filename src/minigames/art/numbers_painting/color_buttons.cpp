@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "media/audio/audio_controller.h"
 #include "minigames/art/numbers_painting/game.h"
@@ -91,16 +90,21 @@ void ColorButton::ColorButton_OnSelected(Ref<ColorButton> selected) {
 
 void ColorButton::Hide() { GetNode()->Deactivate(); }
 
-void ColorButtonsHandler::SetColorNumberChanger(Ref<Game> game) {
-  _game = game;
-  game->OnPartColored.Add(this, &ColorButtonsHandler::Game_OnPartColored);
-  game->OnNumberColored.Add(this, &ColorButtonsHandler::Game_OnNumberColored);
+void ColorButtonsHandler::SetColorizeNotifier(IColorizeNotifier* colorizeNotifier) {
+  // One picture's news at a time.
+  if (_colorizeNotifier) {
+    _colorizeNotifier->OnPartColored.Remove(this);
+    _colorizeNotifier->OnNumberColored.Remove(this);
+  }
+  _colorizeNotifier = colorizeNotifier;
+  colorizeNotifier->OnPartColored.Add(this, &ColorButtonsHandler::Game_OnPartColored);
+  colorizeNotifier->OnNumberColored.Add(this, &ColorButtonsHandler::Game_OnNumberColored);
 }
 
 void ColorButtonsHandler::RegisterColorButton(Ref<ColorButton> button) {
   _colorButtons.push_back(button);
   button->OnSelect.Add(this, [this](int id) {
-    if (_game) _game->ChangeNumber(id);
+    if (_colorNumberChanger) _colorNumberChanger->ChangeNumber(id);
   });
 }
 

@@ -2,16 +2,14 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "minigames/art/numbers_painting/game_interfaces.h"
 
 namespace engine {
 class Image;
 class Label;
-class ScrollView;
 }  // namespace engine
 
 namespace Game::DrawClub::NumbersPainting::Scripts {
-
-class Game;
 
 struct ColorButtonData {
   int ID = 0;
@@ -67,11 +65,11 @@ class ColorButton : public Component {
 
 class ColorButtonsHandler : public Component {
  public:
-  AUTHORED(ColorButtonsHandler, Component, _parent, _scrollView);
+  AUTHORED(ColorButtonsHandler, Component, _parent);
 
   const Ref<Node>& Parent() const { return _parent; }
-  const Ref<ScrollView>& ScrollRect() const { return _scrollView; }
-  void SetColorNumberChanger(Ref<Game> game);
+  void SetColorNumberChanger(IColorNumberChanger* colorNumberChanger) { _colorNumberChanger = colorNumberChanger; }
+  void SetColorizeNotifier(IColorizeNotifier* colorizeNotifier);
   void RegisterColorButton(Ref<ColorButton> button);
   Ref<Node> GetFirstActiveButtonTransform() const;
   void DisableInteractionForAllButtons();
@@ -83,8 +81,8 @@ class ColorButtonsHandler : public Component {
   void Game_OnNumberColored(int id);
 
   Ref<Node> _parent;
-  Ref<ScrollView> _scrollView;
-  Ref<Game> _game;
+  IColorNumberChanger* _colorNumberChanger = nullptr;
+  IColorizeNotifier* _colorizeNotifier = nullptr;
   std::vector<Ref<ColorButton>> _colorButtons;
 };
 

@@ -1,6 +1,8 @@
 #include "minigames/art/numbers_painting/game.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/agents/key_listener.h"
 #include "framework/scenes/scene_loader.h"
 #include "gameflow/currencies/resource.h"
@@ -87,7 +89,7 @@ Ref<Puzzle> GameFactory::CreatePuzzle(int id) const {
   return MakeCopyAt(original, Vec3(0, 1, 0));
 }
 
-Ref<Node> GameFactory::CreateUI() const { return MakeCopy(_uiPrefab); }
+Ref<UI> GameFactory::CreateUI() const { return MakeCopy(_uiPrefab)->Get<UI>(); }
 
 Ref<ColorButton> GameFactory::CreateColorButton(Ref<Node> parent) const {
   return MakeCopy(_colorButtonPrefab, std::move(parent));
@@ -102,11 +104,16 @@ void WinPanel::OnReloadPress() {
   SceneLoader::SwitchToScene(Scenes::NumbersPainting);
 }
 
-void UI::Initialize(Ref<Game> game, CameraTouchZoom& camera) {
-  _colorButtonsHandler->SetColorNumberChanger(game);
-  if (_scaleButton) _scaleButton->Construct(&camera);
-  if (_backButton) _backButton->clicked.Add(game, &Game::Handle);
-  KeyListener::TakeBackKey({game, &Game::Handle});
+void UI::Initialize(const IUICameraProvider& cameraProvider, IColorNumberChanger& colorNumberChanger,
+                    IColorizeNotifier& colorizeNotifier, ICameraScaler& cameraScaler,
+                    IBackButtonClickHandler& backButtonClickHandler) {
+  for (const Ref<Canvas>& canvas : _canvases) canvas->camera = cameraProvider.GetCamera();
+  _colorButtonsHandler->SetColorNumberChanger(&colorNumberChanger);
+  _colorButtonsHandler->SetColorizeNotifier(&colorizeNotifier);
+  if (_scaleButton) _scaleButton->Construct(&cameraScaler);
+  const Callback<> back{this, [&backButtonClickHandler] { backButtonClickHandler.Handle(); }};
+  if (_backButton) _backButton->clicked.Add(back);
+  KeyListener::TakeBackKey(back);
 }
 
 void UI::OnComplete() {
@@ -115,6 +122,29 @@ void UI::OnComplete() {
 
 Ref<BoosterButton> UI::LampBoosterButton() const { return _boosterButtonsHolder->GetButton(Booster::Lamp); }
 
+// The end
+
+CompleteGameState::CompleteGameState(IGameCompletionNotifier& gameCompletionNotifier, ICameraHandler& cameraHandler,
+                                     Ref<Scripts::WinPanel> winPanel, Ref<Component> runner,
+                                     std::vector<IGameCompletion*> completions)
+    : _completions(std::move(completions)),
+      _cameraHandler(cameraHandler),
+      _winPanel(std::move(winPanel)),
+      _runner(std::move(runner)) {
+  gameCompletionNotifier.OnCompleted.Add(_runner, [this](GameCompletionType type) { OnCompleted(type); });
+}
+
+void CompleteGameState::OnCompleted(GameCompletionType type) {
+  _cameraHandler.ReScale();
+  _cameraHandler.SetInputsEnabled(false);
+  for (IGameCompletion* completion : _completions) completion->OnComplete();
+  if (type == GameCompletionType::FromInitialization) return _winPanel->Activate();
+  ResourceSystem::GetResource(ResourceType::Diamonds)->Add(REWARD);
+  Tween::After(_runner, SECONDS_BEFORE_PANEL, [] {
+    WinPanelFactory::CreateWinPanel<NumberPaintingWinPanel>(Scenes::NumbersPainting_SelectPicture, REWARD);
+  });
+}
+
 // The start
 
 void SceneInitializer::OnFirstFrame() {
@@ -122,24 +152,25 @@ void SceneInitializer::OnFirstFrame() {
   _puzzleID = StaticData::PuzzleID;
   const Ref<Puzzle> puzzle = _gameFactory->CreatePuzzle(_puzzleID);
   puzzle->PaintingWriter->Construct(_puzzleID, _snapshotCreator);
-  _ui = _gameFactory->CreateUI()->Get<Scripts::UI>();
-  _ui->WinPanel()->Initialize(_puzzleID);
-  RegisterBoosters(_ui->BoosterButtonsHolder(), puzzle);
-  _ui->RewardedBooster()->Initialize(_game);
+  const Ref<UI> ui = _gameFactory->CreateUI();
+  ui->WinPanel()->Initialize(_puzzleID);
+  RegisterBoosters(ui->BoosterButtonsHolder(), puzzle);
+  ui->RewardedBooster()->Initialize(*_game, *_game);
   _game->Initialize(puzzle, _puzzleID);
-  _game->OnCompleted.Add(this, &SceneInitializer::Game_OnCompleted);
+  _completeGameState = std::make_unique<CompleteGameState>(*_game, *_cameraTouchZoom, ui->WinPanel(), Ref(this),
+                                                           std::vector<IGameCompletion*>{&*ui});
   _game->LoadProgress();
-  InitializeColorButtons(puzzle, _ui->ColorButtonsHandler());
-  _ui->Initialize(_game, *_cameraTouchZoom);
+  InitializeColorButtons(puzzle, ui->ColorButtonsHandler());
+  ui->Initialize(::Game::Scripts::Common::WrappedCamera(_camera), *_game, *_game, *_cameraTouchZoom, *_game);
   _tapPainter->Initialize(&*_game);
-  TryToInitializeTutorial();
-  _ui->RewardedBooster()->TryToBegin();
+  TryToInitializeTutorial(*ui, puzzle);
+  ui->RewardedBooster()->TryToBegin();
 }
 
-void SceneInitializer::RegisterBoosters(Ref<BoosterButtonsHolder> holder, Ref<Puzzle> puzzle) {
+void SceneInitializer::RegisterBoosters(const Ref<BoosterButtonsHolder>& holder, const Ref<Puzzle>& puzzle) {
   _conditions.clear();
-  _conditions.push_back(std::make_unique<LampUsageCondition>(_flag, *_game));
-  _conditions.push_back(std::make_unique<BucketUsageCondition>(_flag, *_game));
+  _conditions.push_back(std::make_unique<LampUsageCondition>(_flag, *_game, puzzle));
+  _conditions.push_back(std::make_unique<BucketUsageCondition>(_flag, *_game, puzzle));
   _conditions.push_back(std::make_unique<BombUsageCondition>(_flag));
   _conditions.push_back(std::make_unique<BrushUsageCondition>(_flag));
   std::vector<std::unique_ptr<IBoosterHandler>> handlers;
@@ -165,20 +196,14 @@ void SceneInitializer::InitializeColorButtons(const Ref<Puzzle>& puzzle, const R
   }
 }
 
-void SceneInitializer::TryToInitializeTutorial() {
+void SceneInitializer::TryToInitializeTutorial(UI& ui, const Ref<Puzzle>& puzzle) {
   if (TutorialInfo::IsCompleted() || _puzzleID != Game::TUTORIAL_PICTURE || !_numbersPaintingTutorial) return;
-  _numbersPaintingTutorial->Begin(*_ui, _game, *_cameraTouchZoom, _tapPainter);
-}
-
-void SceneInitializer::Game_OnCompleted(GameCompletionType type) {
-  _cameraTouchZoom->ReScale();
-  _cameraTouchZoom->SetInputsEnabled(false);
-  _ui->OnComplete();
-  if (type == GameCompletionType::FromInitialization) return _ui->WinPanel()->Activate();
-  ResourceSystem::GetResource(ResourceType::Diamonds)->Add(_reward);
-  Tween::After(this, _secondsBeforePanel, [this] {
-    WinPanelFactory::CreateWinPanel<NumberPaintingWinPanel>(Scenes::NumbersPainting_SelectPicture, _reward);
-  });
+  _initializeSettings->Construct(_cameraTouchZoom, ui.BoosterButtonsHolder(), ui.ColorButtonsScrollRect(),
+                                 ui.ColorButtonsHandler(), ui.ScaleButton());
+  _waitForSelectColor->Construct(&*_game, ui.ColorButtonsHandler());
+  for (const Ref<ColorCurrentNumber>& step : _colorCurrentNumbers) step->Construct(puzzle, &*_game);
+  _tapOnBooster->Construct(ui.BoosterButtonsHolder());
+  _numbersPaintingTutorial->Begin();
 }
 
 }  // namespace Game::DrawClub::NumbersPainting::Scripts

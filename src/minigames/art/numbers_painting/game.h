@@ -4,11 +4,16 @@
 #pragma once
 
 #include "minigames/art/numbers_painting/boosters.h"
+#include "minigames/art/numbers_painting/camera_touch_zoom.h"
+#include "minigames/art/numbers_painting/game_interfaces.h"
 #include "minigames/art/numbers_painting/painters.h"
+#include "toolkit/cameras/camera_components.h"
 
 namespace engine {
 class Button;
 class Camera;
+class Canvas;
+class ScrollView;
 }  // namespace engine
 
 namespace Game::DrawClub::NumbersPainting::Scripts {
@@ -18,12 +23,19 @@ class BrushPainter;
 class CameraTouchZoom;
 class ColorButton;
 class ColorButtonsHandler;
+class ColorCurrentNumber;
+class InitializeSettings;
 class NumbersPaintingTutorial;
 class Puzzle;
 class RewardedBooster;
 class ScaleButton;
 class SnapshotCreator;
+class TapOnBooster;
 class TapPainter;
+class UI;
+class WaitForSelectColor;
+
+using ::Game::Scripts::Interfaces::IUICameraProvider;
 
 struct AudioMaterials {
   static constexpr std::string_view BOMB_FIRE = "Wick_bomb_2";
@@ -38,9 +50,14 @@ struct AudioMaterials {
   static constexpr std::string_view COMPLETE_COLOR_PART = "Click Painting Full animation";
 };
 
-NAMED_ENUM(GameCompletionType, FromInitialization, FromGameProcess);
-
-class Game : public Component, public ICurrentColor {
+class Game : public Component,
+             public ICurrentColor,
+             public IColorNumberChanger,
+             public IColorNumberChangerNotifier,
+             public IColorizeNotifier,
+             public IGameState,
+             public IGameCompletionNotifier,
+             public IBackButtonClickHandler {
  public:
   AUTHORED(Game, Component);
 
@@ -48,15 +65,11 @@ class Game : public Component, public ICurrentColor {
 
   void Initialize(Ref<Puzzle> puzzle, int puzzleID);
   void LoadProgress();
-  void ChangeNumber(int number);
+  void ChangeNumber(int number) override;
   int ID() const override { return _colorID; }
-  bool IsCompleted() const { return _isCompleted; }
-  const Ref<Puzzle>& GetPuzzle() const { return _puzzle; }
+  bool IsCompleted() const override { return _isCompleted; }
   // The back button.
-  void Handle();
-
-  Event<int> OnPartColored, OnNumberColored, OnNumberChanged;
-  Event<GameCompletionType> OnCompleted;
+  void Handle() override;
 
  private:
   void Puzzle_OnPartColored(int number);
@@ -77,7 +90,7 @@ class GameFactory : public Component {
 
   // None, with an error, when there is no such picture.
   Ref<Puzzle> CreatePuzzle(int id) const;
-  Ref<Node> CreateUI() const;
+  Ref<UI> CreateUI() const;
   Ref<ColorButton> CreateColorButton(Ref<Node> parent) const;
 
  private:
@@ -101,23 +114,27 @@ class WinPanel : public Component {
   int _puzzleID = 0;
 };
 
-class UI : public Component {
+class UI : public Component, public IGameCompletion {
  public:
-  AUTHORED(UI, Component, _colorButtonsHandler, _boosterButtonsHolder, _backButton, _disableablesGO, _winPanel,
-           _scaleButton, _rewardedBooster);
+  AUTHORED(UI, Component, _canvases, _colorButtonsHandler, _boosterButtonsHolder, _backButton, _disableablesGO,
+           _winPanel, _scaleButton, _rewardedBooster, _colorButtonsScrollRect);
 
-  void Initialize(Ref<Game> game, CameraTouchZoom& camera);
-  // At completion.
-  void OnComplete();
+  void Initialize(const IUICameraProvider& cameraProvider, IColorNumberChanger& colorNumberChanger,
+                  IColorizeNotifier& colorizeNotifier, ICameraScaler& cameraScaler,
+                  IBackButtonClickHandler& backButtonClickHandler);
+  // Hides what the end leaves no use for.
+  void OnComplete() override;
 
   const Ref<ColorButtonsHandler>& ColorButtonsHandler() const { return _colorButtonsHandler; }
   const Ref<BoosterButtonsHolder>& BoosterButtonsHolder() const { return _boosterButtonsHolder; }
   const Ref<Scripts::WinPanel>& WinPanel() const { return _winPanel; }
   const Ref<Scripts::ScaleButton>& ScaleButton() const { return _scaleButton; }
   const Ref<Scripts::RewardedBooster>& RewardedBooster() const { return _rewardedBooster; }
+  const Ref<ScrollView>& ColorButtonsScrollRect() const { return _colorButtonsScrollRect; }
   Ref<BoosterButton> LampBoosterButton() const;
 
  private:
+  std::vector<Ref<Canvas>> _canvases;
   Ref<Scripts::ColorButtonsHandler> _colorButtonsHandler;
   Ref<Scripts::BoosterButtonsHolder> _boosterButtonsHolder;
   Ref<Button> _backButton;
@@ -125,40 +142,61 @@ class UI : public Component {
   Ref<Scripts::WinPanel> _winPanel;
   Ref<Scripts::ScaleButton> _scaleButton;
   Ref<Scripts::RewardedBooster> _rewardedBooster;
+  Ref<ScrollView> _colorButtonsScrollRect;
+};
+
+// The end of the picture: the camera back to the full view and still, the interface cleared, and then either the
+// reward with the common panel a moment later, or, for a picture that was complete when it opened, its own panel.
+class CompleteGameState {
+ public:
+  static constexpr int REWARD = 30;
+  static constexpr float SECONDS_BEFORE_PANEL = 3;
+
+  CompleteGameState(IGameCompletionNotifier& gameCompletionNotifier, ICameraHandler& cameraHandler,
+                    Ref<Scripts::WinPanel> winPanel, Ref<Component> runner, std::vector<IGameCompletion*> completions);
+
+ private:
+  void OnCompleted(GameCompletionType type);
+
+  std::vector<IGameCompletion*> _completions;
+  ICameraHandler& _cameraHandler;
+  Ref<Scripts::WinPanel> _winPanel;
+  Ref<Component> _runner;  // runs the delay before the common panel
 };
 
 class SceneInitializer : public Component {
  public:
-  AUTHORED(SceneInitializer, Component, _cameraTouchZoom, _snapshotCreator, _game, _gameFactory, _tapPainter,
-           _brushPainter, _bombPainter, _numbersPaintingTutorial, _reward, _secondsBeforePanel);
+  AUTHORED(SceneInitializer, Component, _cameraTouchZoom, _camera, _snapshotCreator, _game, _gameFactory, _tapPainter,
+           _brushPainter, _bombPainter, _waitForSelectColor, _colorCurrentNumbers, _tapOnBooster, _initializeSettings,
+           _numbersPaintingTutorial);
 
   static constexpr float REPLAY_SECONDS = 2;
 
-  const Ref<Scripts::UI>& GetUI() const { return _ui; }
-
  private:
   void OnFirstFrame() override;
-  void RegisterBoosters(Ref<BoosterButtonsHolder> holder, Ref<Puzzle> puzzle);
+  void RegisterBoosters(const Ref<BoosterButtonsHolder>& holder, const Ref<Puzzle>& puzzle);
   void InitializeColorButtons(const Ref<Puzzle>& puzzle, const Ref<ColorButtonsHandler>& handler);
-  void TryToInitializeTutorial();
-  void Game_OnCompleted(GameCompletionType type);
+  void TryToInitializeTutorial(UI& ui, const Ref<Puzzle>& puzzle);
 
   Ref<CameraTouchZoom> _cameraTouchZoom;
+  Ref<Camera> _camera;
   Ref<SnapshotCreator> _snapshotCreator;
   Ref<Scripts::Game> _game;
   Ref<GameFactory> _gameFactory;
   Ref<TapPainter> _tapPainter;
   Ref<BrushPainter> _brushPainter;
   Ref<BombPainter> _bombPainter;
+  Ref<WaitForSelectColor> _waitForSelectColor;
+  std::vector<Ref<ColorCurrentNumber>> _colorCurrentNumbers;
+  Ref<TapOnBooster> _tapOnBooster;
+  Ref<InitializeSettings> _initializeSettings;
   Ref<NumbersPaintingTutorial> _numbersPaintingTutorial;
-  int _reward = 30;
-  float _secondsBeforePanel = 3;
 
-  Ref<Scripts::UI> _ui;
   int _puzzleID = 0;
   BoosterUsageFlag _flag;
   std::vector<std::unique_ptr<IBoosterUsageCondition>> _conditions;
   std::unique_ptr<BoostersHandlerRedirect> _redirect;
+  std::unique_ptr<CompleteGameState> _completeGameState;
 };
 
 }  // namespace Game::DrawClub::NumbersPainting::Scripts

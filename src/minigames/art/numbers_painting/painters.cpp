@@ -116,7 +116,9 @@ void BrushPainter::OnFrame() {
   if (Input::PointerHeld() && _camera) GetNode()->SetPosition(Vec3(_camera->ScreenToWorld(Input::Pointer()), 0));
 }
 
-void BrushPainter::OnTriggerEnter(Ref<Collider> other) {
+void BrushPainter::OnCreated() { _onTriggerEnter2D->OnEnter.Add(this, &BrushPainter::Brush_OnTriggerEnter); }
+
+void BrushPainter::Brush_OnTriggerEnter(Ref<Collider> other) {
   if (const Ref<SublayerPart> part = other->GetNode()->Get<SublayerPart>()) part->PartPaintPart();
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/physics/contact.h"
 #include "engine/prelude.h"
+#include "minigames/art/numbers_painting/game_interfaces.h"
+#include "toolkit/components/relays.h"
 
 namespace engine {
 class Camera;
@@ -15,12 +17,6 @@ class Skeleton;
 namespace Game::DrawClub::NumbersPainting::Scripts {
 
 class IColorable;
-
-class ICurrentColor {
- public:
-  virtual ~ICurrentColor() = default;
-  virtual int ID() const = 0;  // -1 when none is chosen
-};
 
 class TapPainter : public Component {
  public:
@@ -61,18 +57,19 @@ class AnimationController : public Component {
   std::map<std::string, Callback<>> m_Callbacks, m_Events, m_OneUsageEvents;
 };
 
-class BrushPainter : public Component, public ContactListener {
+class BrushPainter : public Component {
  public:
-  AUTHORED(BrushPainter, Component, _camera);
-
-  void OnTriggerEnter(Ref<Collider> other) override;
+  AUTHORED(BrushPainter, Component, _camera, _onTriggerEnter2D);
 
  private:
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFrame() override;
+  void Brush_OnTriggerEnter(Ref<Collider> other);
 
   Ref<Camera> _camera;
+  Ref<::Game::Scripts::Common::TriggerEnterRelay> _onTriggerEnter2D;  // the brush's tip
 };
 
 class BombPainter : public Component, public ContactListener {

@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "media/audio/audio_controller.h"
-#include "minigames/art/numbers_painting/game.h"
 #include "minigames/art/numbers_painting/tutorial.h"
 #include "services/ads/ads_manager.h"
 
@@ -19,9 +18,9 @@ void RewardedBooster::OnCreated() {
   if (_rectTransform) _rectTransform->SetAt(_anchoredHidePosition);
 }
 
-void RewardedBooster::Initialize(Ref<Game> game) {
-  _gameState = game;
-  game->OnCompleted.Add(this, [this] { Disable(); });
+void RewardedBooster::Initialize(const IGameState& gameState, IGameCompletionNotifier& gameCompletionNotifier) {
+  _gameState = &gameState;
+  gameCompletionNotifier.OnCompleted.Add(this, &RewardedBooster::Disable);
 }
 
 void RewardedBooster::TryToBegin() {

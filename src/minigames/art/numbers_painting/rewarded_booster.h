@@ -23,7 +23,7 @@ class RewardedBooster : public Component {
   AUTHORED(RewardedBooster, Component, _boosterSpriteMapping, _boosterImage, _cooldown, _anchoredShowPosition,
            _anchoredHidePosition, _showHideDuration, _showedDuration, _showHidePanelSound);
 
-  void Initialize(Ref<Game> game);
+  void Initialize(const IGameState& gameState, IGameCompletionNotifier& gameCompletionNotifier);
   void TryToBegin();
   void Button_OnClick();
   void AddNewBooster();
@@ -49,7 +49,7 @@ class RewardedBooster : public Component {
   Ref<UiRect> _rectTransform;
   RoutineHandle _showBoosterPanelRoutine;
   Tween _slide;
-  Ref<Game> _gameState;
+  const IGameState* _gameState = nullptr;
   bool _isTaking = false;  // the panel takes a tap only while it is offered, and only one
   bool _isDisabled = false;
 };

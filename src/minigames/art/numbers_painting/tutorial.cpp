@@ -12,7 +12,7 @@
 #include "minigames/art/numbers_painting/boosters.h"
 #include "minigames/art/numbers_painting/camera_touch_zoom.h"
 #include "minigames/art/numbers_painting/color_buttons.h"
-#include "minigames/art/numbers_painting/game.h"
+#include "minigames/art/numbers_painting/painters.h"
 #include "minigames/art/numbers_painting/puzzle.h"
 
 namespace Game::DrawClub::NumbersPainting::Scripts {
@@ -33,13 +33,23 @@ void TutorialInfo::SetCompleted() {
   Settings::Flush();
 }
 
+void InitializeSettings::Construct(Ref<CameraTouchZoom> cameraTouchZoom, Ref<BoosterButtonsHolder> boosterButtonsHolder,
+                                   Ref<ScrollView> colorButtonsScrollRect, Ref<ColorButtonsHandler> colorButtonsHandler,
+                                   Ref<ScaleButton> scaleButton) {
+  _cameraTouchZoom = std::move(cameraTouchZoom);
+  _boosterButtonsHolder = std::move(boosterButtonsHolder);
+  _colorButtonsScrollRect = std::move(colorButtonsScrollRect);
+  _colorButtonsHandler = std::move(colorButtonsHandler);
+  _scaleButton = std::move(scaleButton);
+}
+
 void InitializeSettings::Handle() {
   _cameraTouchZoom->SetInputsEnabled(false);
-  _ui->BoosterButtonsHolder()->DisablePanel();
-  _ui->BoosterButtonsHolder()->DisableAllInteraction();
-  if (const Ref<ScrollView>& scroll = _ui->ColorButtonsHandler()->ScrollRect()) scroll->SetEnabled(false);
-  _ui->ColorButtonsHandler()->DisableInteractionForAllButtons();
-  if (_ui->ScaleButton()) _ui->ScaleButton()->GetNode()->Deactivate();
+  _boosterButtonsHolder->DisablePanel();
+  _boosterButtonsHolder->DisableAllInteraction();
+  if (_colorButtonsScrollRect) _colorButtonsScrollRect->SetEnabled(false);
+  _colorButtonsHandler->DisableInteractionForAllButtons();
+  if (_scaleButton) _scaleButton->GetNode()->Deactivate();
   Complete();
 }
 
@@ -71,13 +81,13 @@ void FingerStep::StopFinger() { _fingerTutorial.reset(); }
 
 void WaitForSelectColor::Handle() {
   VoicePlayer::PlayVoiceAsSolo("zumclub_59");
-  _handler->EnableInteractionForFirstButton();
-  if (const Ref<Node> button = _handler->GetFirstActiveButtonTransform()) {
+  _colorButtonsHandler->EnableInteractionForFirstButton();
+  if (const Ref<Node> button = _colorButtonsHandler->GetFirstActiveButtonTransform()) {
     LayOut(button);
     TapAt(WorldPlaceOf(button), true, 180);
   }
-  _game->OnNumberChanged.Add(this, [this] {
-    _game->OnNumberChanged.Remove(this);
+  _colorNumberChangerNotifier->OnNumberChanged.Add(this, [this] {
+    _colorNumberChangerNotifier->OnNumberChanged.Remove(this);
     StopFinger();
     Complete();
   });
@@ -86,10 +96,10 @@ void WaitForSelectColor::Handle() {
 void ColorCurrentNumber::Handle() {
   if (!std::exchange(_voiceWasPlayed, true)) VoicePlayer::PlayVoiceAsSolo("zumclub_60");
   PointAtNextRegion();
-  _game->OnPartColored.Add(this, [this] { PointAtNextRegion(); });
-  _game->OnNumberColored.Add(this, [this] {
-    _game->OnPartColored.Remove(this);
-    _game->OnNumberColored.Remove(this);
+  _colorizeNotifier->OnPartColored.Add(this, [this] { PointAtNextRegion(); });
+  _colorizeNotifier->OnNumberColored.Add(this, [this] {
+    _colorizeNotifier->OnPartColored.Remove(this);
+    _colorizeNotifier->OnNumberColored.Remove(this);
     VoicePlayer::PlayVoiceIfSoundsNotPlaying("zumclub_20");
     StopFinger();
     Complete();
@@ -98,20 +108,19 @@ void ColorCurrentNumber::Handle() {
 
 void ColorCurrentNumber::PointAtNextRegion() {
   StopFinger();
-  if (const std::optional<Vec2> label = _game->GetPuzzle()->GetCurrentNumberTextPosition()) TapAt(*label, false, 0);
+  if (const std::optional<Vec2> label = _puzzle->GetCurrentNumberTextPosition()) TapAt(*label, false, 0);
 }
 
 void TapOnBooster::Handle() {
   VoicePlayer::PlayVoiceAsSolo("zumclub_61");
-  const Ref<BoosterButtonsHolder>& holder = _ui->BoosterButtonsHolder();
-  holder->EnablePanel();
-  const Ref<BoosterButton> lamp = _ui->LampBoosterButton();
-  if (lamp->Button()) lamp->Button()->SetInteractive(true);
-  LayOut(lamp->GetNode());
-  TapAt(WorldPlaceOf(lamp->GetNode()), true, 0);
-  lamp->OnPressed.Add(this, [this, lamp] {
-    lamp->OnPressed.Remove(this);
-    _ui->BoosterButtonsHolder()->DisablePanel();
+  _boosterButtonsHolder->EnablePanel();
+  _boosterButton = _boosterButtonsHolder->GetButton(Booster::Lamp);
+  if (_boosterButton->Button()) _boosterButton->Button()->SetInteractive(true);
+  LayOut(_boosterButton->GetNode());
+  TapAt(WorldPlaceOf(_boosterButton->GetNode()), true, 0);
+  _boosterButton->OnPressed.Add(this, [this] {
+    _boosterButton->OnPressed.Remove(this);
+    _boosterButtonsHolder->DisablePanel();
     StopFinger();
     Complete();
   });
@@ -122,15 +131,7 @@ void EnableDisablePainter::Handle() {
   Complete();
 }
 
-void NumbersPaintingTutorial::Begin(UI& ui, Ref<Game> game, CameraTouchZoom& camera, Ref<TapPainter> painter) {
-  const Ref<UI> interface(&ui);
-  for (const Ref<TutorialStep>& step : _tutorialSteps) {
-    if (auto* settings = dynamic_cast<InitializeSettings*>(&*step)) settings->Construct(&camera, interface);
-    if (auto* select = dynamic_cast<WaitForSelectColor*>(&*step)) select->Construct(game, ui.ColorButtonsHandler());
-    if (auto* colour = dynamic_cast<ColorCurrentNumber*>(&*step)) colour->Construct(game);
-    if (auto* booster = dynamic_cast<TapOnBooster*>(&*step)) booster->Construct(interface);
-    if (auto* painting = dynamic_cast<EnableDisablePainter*>(&*step)) painting->Construct(painter);
-  }
+void NumbersPaintingTutorial::Begin() {
   _index = 0;
   HandleCurrent();
 }

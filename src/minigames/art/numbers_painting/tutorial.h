@@ -4,6 +4,11 @@
 
 #include "engine/prelude.h"
 #include "gameflow/finger/finger_tutorial.h"
+#include "minigames/art/numbers_painting/game_interfaces.h"
+
+namespace engine {
+class ScrollView;
+}  // namespace engine
 
 namespace Game::DrawClub::NumbersPainting::Scripts {
 
@@ -11,11 +16,9 @@ class BoosterButton;
 class BoosterButtonsHolder;
 class CameraTouchZoom;
 class ColorButtonsHandler;
-class Game;
 class Puzzle;
 class ScaleButton;
 class TapPainter;
-class UI;
 
 struct TutorialInfo {
   static constexpr std::string_view TUTORIAL_KEY = "NumbersPainting_Tutorial";
@@ -38,12 +41,17 @@ class InitializeSettings : public TutorialStep {
  public:
   AUTHORED(InitializeSettings, TutorialStep);
 
-  void Construct(CameraTouchZoom* camera, Ref<UI> ui) { _cameraTouchZoom = camera, _ui = std::move(ui); }
+  void Construct(Ref<CameraTouchZoom> cameraTouchZoom, Ref<BoosterButtonsHolder> boosterButtonsHolder,
+                 Ref<ScrollView> colorButtonsScrollRect, Ref<ColorButtonsHandler> colorButtonsHandler,
+                 Ref<ScaleButton> scaleButton);
   void Handle() override;
 
  private:
-  CameraTouchZoom* _cameraTouchZoom = nullptr;
-  Ref<UI> _ui;
+  Ref<CameraTouchZoom> _cameraTouchZoom;
+  Ref<BoosterButtonsHolder> _boosterButtonsHolder;
+  Ref<ScrollView> _colorButtonsScrollRect;
+  Ref<ColorButtonsHandler> _colorButtonsHandler;
+  Ref<ScaleButton> _scaleButton;
 };
 
 class FingerStep : public TutorialStep {
@@ -62,27 +70,31 @@ class WaitForSelectColor : public FingerStep {
  public:
   AUTHORED(WaitForSelectColor, FingerStep);
 
-  void Construct(Ref<Game> game, Ref<ColorButtonsHandler> handler) {
-    _game = std::move(game), _handler = std::move(handler);
+  void Construct(IColorNumberChangerNotifier* colorNumberChangerNotifier,
+                 Ref<ColorButtonsHandler> colorButtonsHandler) {
+    _colorNumberChangerNotifier = colorNumberChangerNotifier, _colorButtonsHandler = std::move(colorButtonsHandler);
   }
   void Handle() override;
 
  private:
-  Ref<Game> _game;
-  Ref<ColorButtonsHandler> _handler;
+  IColorNumberChangerNotifier* _colorNumberChangerNotifier = nullptr;
+  Ref<ColorButtonsHandler> _colorButtonsHandler;
 };
 
 class ColorCurrentNumber : public FingerStep {
  public:
   AUTHORED(ColorCurrentNumber, FingerStep);
 
-  void Construct(Ref<Game> game) { _game = std::move(game); }
+  void Construct(Ref<Puzzle> puzzle, IColorizeNotifier* colorizeNotifier) {
+    _puzzle = std::move(puzzle), _colorizeNotifier = colorizeNotifier;
+  }
   void Handle() override;
 
  private:
   void PointAtNextRegion();
 
-  Ref<Game> _game;
+  Ref<Puzzle> _puzzle;
+  IColorizeNotifier* _colorizeNotifier = nullptr;
   bool _voiceWasPlayed = false;
 };
 
@@ -90,18 +102,21 @@ class TapOnBooster : public FingerStep {
  public:
   AUTHORED(TapOnBooster, FingerStep);
 
-  void Construct(Ref<UI> ui) { _ui = std::move(ui); }
+  void Construct(Ref<BoosterButtonsHolder> boosterButtonsHolder) {
+    _boosterButtonsHolder = std::move(boosterButtonsHolder);
+  }
   void Handle() override;
 
  private:
-  Ref<UI> _ui;
+  Ref<BoosterButtonsHolder> _boosterButtonsHolder;
+  Ref<BoosterButton> _boosterButton;
 };
 
+// Lets the child colour by taps, or keeps the fingers for the step at hand.
 class EnableDisablePainter : public TutorialStep {
  public:
-  AUTHORED(EnableDisablePainter, TutorialStep, _active);
+  AUTHORED(EnableDisablePainter, TutorialStep, _tapPainter, _active);
 
-  void Construct(Ref<TapPainter> painter) { _tapPainter = std::move(painter); }
   void Handle() override;
 
  private:
@@ -113,8 +128,7 @@ class NumbersPaintingTutorial : public Component {
  public:
   AUTHORED(NumbersPaintingTutorial, Component, _tutorialSteps);
 
-  void Begin(UI& ui, Ref<Game> game, CameraTouchZoom& camera, Ref<TapPainter> painter);
-  bool IsRunning() const { return _index < std::ssize(_tutorialSteps); }
+  void Begin();
 
  private:
   void Step_OnCompleted();

@@ -45,8 +45,8 @@ std::string LayerFile(const std::vector<std::string>& layers) {
 
 class PuzzleTest : public ::testing::Test {
  protected:
-  bool Cook(const std::string& layers) {
-    WriteFile(TestFolder() / "source/p/Puzzle_7.svg", kSheet);
+  bool Cook(const std::string& layers, std::string_view sheet = kSheet) {
+    WriteFile(TestFolder() / "source/p/Puzzle_7.svg", sheet);
     WriteFile(TestFolder() / "source/p/Puzzle_7.layers.json", layers);
     const std::string command = fmt::format(
         "'{0}/clubtown-cook' --content '{1}/source' --out '{1}/out' --cache '{1}/cooked' >'{1}/output' 2>&1",
@@ -143,8 +143,8 @@ TEST_F(PuzzleTest, TheLampAndTheBucketWantAChosenNumberWithARegionLeftAndTheBrus
   const Ref<Game> game = Node::Create("Game")->Add<Game>();
   game->Initialize(puzzle, 7);
   BoosterUsageFlag flag;
-  const LampUsageCondition lamp(flag, *game);
-  const BucketUsageCondition bucket(flag, *game);
+  const LampUsageCondition lamp(flag, *game, puzzle);
+  const BucketUsageCondition bucket(flag, *game, puzzle);
   const BrushUsageCondition brush(flag);
   EXPECT_FALSE(lamp.IsCanBeUsed());
   EXPECT_FALSE(bucket.IsCanBeUsed());
@@ -177,6 +177,13 @@ TEST_F(PuzzleTest, APartColouredBeforeItsFirstFrameKeepsItsNumberHidden) {
 TEST_F(PuzzleTest, TwoLayersOfOneNameAreRefusedNamingTheFile) {
   EXPECT_FALSE(Cook(LayerFile({Layer("sky", "#88ccff"), Layer("sky", "#fc0")})));
   EXPECT_THAT(_output, ::testing::AllOf(HasSubstr("p/Puzzle_7.layers.json"), HasSubstr("two layers are named sky")));
+}
+
+TEST_F(PuzzleTest, ASheetThatDrawsTwoPicturesOfOneNameIsRefusedNamingTheSheet) {
+  std::string sheet(kSheet);
+  sheet.replace(sheet.find("id=\"sun\""), 8, "id=\"sky\"");
+  EXPECT_FALSE(Cook(LayerFile({Layer("sky", "#88ccff")}), sheet));
+  EXPECT_THAT(_output, ::testing::AllOf(HasSubstr("p/Puzzle_7.svg"), HasSubstr("two pictures named sky")));
 }
 
 TEST(PuzzleColours, NearlyEqualSingleColoursMergeIntoTheMoreFrequentOne) {
