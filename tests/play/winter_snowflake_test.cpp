@@ -1,6 +1,6 @@
-// Paper snowflakes in December, opened straight by their scene as the winter panel will open them: papers chosen,
-// notches cut by lines drawn across the wedge, the snowflake in the hoop changing with them, a fresh start, and done
-// pressed twice pays twenty snowflakes once and leads back.
+// Paper snowflakes in December: papers chosen, notches cut by lines drawn across the wedge, the snowflake in the hoop
+// changing with them, a fresh start, and done pressed twice pays twenty snowflakes once and leads back. Reached from a
+// club's tree through the games page, twice in one run, each time with a whole wedge and back in the club.
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
+#include "support/club_visitor.h"
 #include "support/player.h"
 #include "support/test_folder.h"
 
@@ -17,7 +18,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr char kGame[] = "WinterEventSnowflakeCutting", kSnowflakes[] = "ResourceCount-Snowflake";
+constexpr char kClub[] = "SportClubLocation";
 const std::vector<std::string> kDecember{"--date", "2026-12-15T10:00:00"};
+constexpr size_t kWedgeCorners = 18;  // its point and its rim
 
 // The wedge lies with its point at its node and is 5.12 long: a place on it, as a fraction of that.
 Vec2 OnWedge(Player& child, float x, float y) {
@@ -48,7 +51,7 @@ TEST(WinterSnowflake, PapersNotchesARestartAndDonePressedTwicePayTwentySnowflake
   child.WaitToSee("Papers/Gold", 3);
   child.Wait(1);
   EXPECT_FALSE(child.Sees("Done")) << "nothing is cut yet";
-  EXPECT_EQ(Corners(child), 6u);
+  EXPECT_EQ(Corners(child), kWedgeCorners);
 
   // The pink paper colours the wedge and the snowflake in the hoop.
   child.ForgetEvents();
@@ -69,7 +72,7 @@ TEST(WinterSnowflake, PapersNotchesARestartAndDonePressedTwicePayTwentySnowflake
   Cut(child, {OnWedge(child, -0.1f, 0.68f), OnWedge(child, 0.36f, 0.64f), OnWedge(child, 0.34f, 0.56f),
               OnWedge(child, -0.1f, 0.52f)});
   EXPECT_TRUE(child.Happened("sound", "SFX_snowflake_cut"));
-  EXPECT_GT(Corners(child), 6u);
+  EXPECT_GT(Corners(child), kWedgeCorners);
   EXPECT_FALSE(child.FindAll("PieceOfPaper").empty()) << "the piece falls away";
   const engine::Color after = Seen(child, inNotch);
   EXPECT_GT(before.r, 0.8f);
@@ -86,7 +89,7 @@ TEST(WinterSnowflake, PapersNotchesARestartAndDonePressedTwicePayTwentySnowflake
   // Starting again brings back the whole white wedge, and done leaves until the next cut.
   child.Tap("Right/Restart");
   child.Wait(1);
-  EXPECT_EQ(Corners(child), 6u);
+  EXPECT_EQ(Corners(child), kWedgeCorners);
   EXPECT_FALSE(child.Sees("Done"));
   EXPECT_THAT(child.Find("Sprite:path=Snowflake/Picture/Paper")["picture"].Text(), testing::EndsWith("sf_paper_dots"));
   Cut(child, {OnWedge(child, 0.62f, 0.5f), OnWedge(child, 0.3f, 0.45f), OnWedge(child, 0.62f, 0.4f)});
@@ -105,6 +108,42 @@ TEST(WinterSnowflake, PapersNotchesARestartAndDonePressedTwicePayTwentySnowflake
   EXPECT_EQ(child.FindAll("WinterEvent").size(), 1u);
   child.Shot("/tmp/winter_snowflake_finished.png");
   child.LeaveWinPanel(kGame, "Map");
+}
+
+int64_t Snowflakes(Player& child) {
+  const engine::Data count = child.Setting(kSnowflakes);
+  return count.IsNull() ? 0 : count.Int();
+}
+
+TEST(WinterSnowflake, FromAClubsTreeTwiceInOneRunEachTimeAWholeWedgeAndBackInTheClub) {
+  // Past the club's lessons, with the winter calendar and lesson behind her: they have play-throughs of their own.
+  ClubVisitor child({.scene = kClub,
+                     .settings = PastTheSportLessons({{"DailyRewardWinter", 7}, {"WinterPanelTutorial", 1}}),
+                     .arguments = kDecember});
+  for (const int visit : {1, 2}) {
+    SCOPED_TRACE(visit);
+    child.Wait(2);
+    child.Tap("Reception/Tree");
+    child.WaitForEvent("sound", "winter_panel_show");
+    child.Wait(1);
+    child.Tap("OpenGame:scenes=WinterEventSnowflakeCutting");
+    child.Until(kGame);
+    child.WaitToSee("Papers/Gold", 3);
+    child.Wait(1);
+    EXPECT_EQ(Corners(child), kWedgeCorners) << "every visit starts from a whole wedge";
+    EXPECT_FALSE(child.Sees("Done"));
+
+    child.Tap("Papers/Sky");
+    Cut(child, {OnWedge(child, 0.62f, 0.5f), OnWedge(child, 0.3f, 0.45f), OnWedge(child, 0.62f, 0.4f)});
+    EXPECT_GT(Corners(child), kWedgeCorners);
+    const int64_t before = Snowflakes(child);
+    child.Tap(child.WaitToSee("Done", 2).screen);
+    child.WaitToSee("WinterEvent", 4);
+    EXPECT_EQ(Snowflakes(child), before + 20);
+    child.Shot(fmt::format("/tmp/winter_snowflake_from_club_{}.png", visit));
+    child.LeaveWinPanel(kGame, kClub);
+    EXPECT_TRUE(child.Sees("Reception/Tree")) << "back in the club that she came from";
+  }
 }
 
 TEST(WinterSnowflake, LeavingMidLineAndComingBackLogsNothing) {

@@ -111,6 +111,11 @@ TEST(MemoryCards, TwoCardsTurnedAreComparedOnceBothAreUpAndNothingElseTurnsMeanw
   a2->OnCardClicked();
   RunSeconds(0.65);
   EXPECT_FALSE(a->Interactable() || a2->Interactable());
+  for (const Ref<Card>& card : {a, a2}) {
+    EXPECT_FALSE(card->GetNode()->FindChild("Back")->IsActive())
+        << "it fades as one picture, not its face over its back";
+  }
+  EXPECT_TRUE(b->GetNode()->FindChild("Back")->IsActive());
   EXPECT_TRUE(Turnable(b));
   EXPECT_THAT(Recorded("sound"), testing::Contains("SFX_card_pair"));
   EXPECT_EQ(Pairs()->PairsFound(), 0);

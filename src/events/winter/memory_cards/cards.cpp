@@ -30,6 +30,7 @@ void ShuffleByKeys(std::vector<T>& items) {
 void Card::OnCreated() {
   if (button) button->clicked.Add(this, &Card::OnCardClicked);
   if (face) face->Deactivate();
+  if (back) back->Activate();
 }
 
 void Card::Play(const Asset<engine::Sound>& clip) {
@@ -77,6 +78,7 @@ void Card::Turn(bool up) {
   _turn.Kill();
   _turn = Tween::Rotate(GetNode(), Vec3(0, 90, 0), animationTime).Then(this, [this, up] {
     if (face) face->ActivateIf(up);
+    if (back) back->ActivateIf(!up);
     _turn = Tween::Rotate(GetNode(), Vec3(0), animationTime).Then(this, [this, up] {
       if (up) {
         OnShowEnd(this);

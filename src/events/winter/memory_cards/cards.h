@@ -22,8 +22,8 @@ struct CardData {
 // Lies face down until tapped, turns edge-on, shows its picture and turns back; a matched one grows and fades.
 class Card : public Component {
  public:
-  AUTHORED(Card, Component, face, icon, button, animationTime, sortingGroup, images, singleSoundComponent, clickSound,
-           showInSound, showUpSound, hideDownSound);
+  AUTHORED(Card, Component, face, back, icon, button, animationTime, sortingGroup, images, singleSoundComponent,
+           clickSound, showInSound, showUpSound, hideDownSound);
   BINDABLE(OnCardClicked);
 
   void Init(int index, Asset<Picture> sprite);  // small and locked, until it is revealed and unlocked
@@ -50,6 +50,7 @@ class Card : public Component {
   void Play(const Asset<engine::Sound>& clip);
 
   Ref<Node> face;
+  Ref<Node> back;  // hidden while the face is up, so that a matched card fades as one picture, not face over back
   Ref<engine::Image> icon;
   Ref<engine::Button> button;
   float animationTime = 0.3f;  // each half of a turn

@@ -1,7 +1,7 @@
 #include "events/winter/snowflake_cutting/cutting.h"
 
+#include "events/winter/hooks/back_button.h"
 #include "framework/agents/delayed_call_handler.h"
-#include "framework/scenes/scene_loader.h"
 #include "gameflow/currencies/resource.h"
 #include "gameflow/win_panels/win_panel_factory.h"
 
@@ -107,8 +107,7 @@ void CuttingMission::EndMission() {
 }
 
 void CuttingMission::ShowWellDonePanel() {
-  const Scenes previous = ParseEnum<Scenes>(SceneLoader::GetPreviousSceneName()).value_or(Scenes::None);
-  const Scenes next = previous == Scenes::None ? Scenes::Map : previous;
+  const Scenes next = Game::Winter::PreviousSceneOrMap();
   ResourceSystem::GetResource(ResourceType::Snowflake)->Add(kReward);
   WinPanelFactory::CreateEventWinPanel<WinterEvent>(ResourceType::Snowflake, next, kReward);
 }
