@@ -113,6 +113,18 @@ TEST_F(Cuts, AFastLineThatCrossesAGapInOneStretchIsRefusedAndThePaperKept) {
   EXPECT_EQ(sliced, 1) << "a clean line after it still cuts";
 }
 
+TEST_F(Cuts, ALineThatDidNotGoInAndOutAgainCutsNothing) {
+  Load(kSquare);
+  slicing->AddPoint({-1, 2, 0});
+  slicing->AddPoint({1, 2, 0});
+  slicing->Crope();
+  EXPECT_THAT(PaperOutline(), IsOutline(kSquare));
+  EXPECT_FALSE(paper->IsDirty());
+  EXPECT_EQ(sliced, 0);
+  EXPECT_EQ(Pieces(), 0);
+  EXPECT_TRUE(slicing->Points().empty()) << "the line is dropped";
+}
+
 TEST_F(Cuts, ALineLeftAloneGoesAndOnlyALineFromBesideThePaperStarts) {
   Load(kSquare);
   Draw({{2, 2}});
