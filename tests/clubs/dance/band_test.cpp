@@ -233,9 +233,13 @@ TEST_F(Music, PadsLayerAndPairsTakeTurns) {
   Switch("MixCentre/Pads/KickDouble");
   EXPECT_FALSE(Named<AudioMixButton>("MixCentre/Pads/Kick")->IsPlaying());
   EXPECT_TRUE(Named<AudioMixButton>("MixCentre/Pads/KickDouble")->IsPlaying());
-  EXPECT_EQ(Named<Sprite>("MixCentre/Pads/KickDouble")->color, kWhite);
+  const auto glows = [](std::string_view pad) {
+    return World::FindNode(fmt::format("MixCentre/Pads/{}/Lit", pad), Inactive::Include)->IsActive();
+  };
+  EXPECT_TRUE(glows("KickDouble"));
+  EXPECT_FALSE(glows("Kick"));
   Switch("MixCentre/Pads/KickDouble");
-  EXPECT_NE(Named<Sprite>("MixCentre/Pads/KickDouble")->color, kWhite);
+  EXPECT_FALSE(glows("KickDouble"));
   EXPECT_EQ(released, 0);
   Switch("MixCentre/Pads/Mixed");
   EXPECT_EQ(released, 1);

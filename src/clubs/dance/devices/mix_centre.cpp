@@ -1,6 +1,5 @@
 #include "clubs/dance/devices/mix_centre.h"
 
-#include "engine/render/sprite.h"
 #include "media/audio/audio_controller_base.h"
 
 namespace Location::DanceClub {
@@ -36,7 +35,7 @@ void AudioMixButton::Stop() {
 
 void SubWallButtonActivity::OnCreated() {
   StationaryActivity::OnCreated();
-  startColor = spriteRenderer->color;
+  lit->Deactivate();
 }
 
 void SubWallButtonActivity::Action(Ref<ActivityTaker>) {
@@ -45,7 +44,7 @@ void SubWallButtonActivity::Action(Ref<ActivityTaker>) {
   canPlay = false;
   isActive = true;
   audioMixButton->Play();
-  spriteRenderer->color = kWhite;
+  lit->Activate();
   if (needAutostop) DelayStop(audioMixButton->Length());
 }
 
@@ -61,7 +60,7 @@ void SubWallButtonActivity::Stop() {
 }
 
 void SubWallButtonActivity::Rest() {
-  spriteRenderer->color = startColor;
+  lit->Deactivate();
   canPlay = true;
   delayStop.Stop();
 }

@@ -7,10 +7,6 @@
 #include "hub/location/sound/playable_sound.h"
 #include "media/audio/playing_sound.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace Location::DanceClub {
 
 NAMED_ENUM(ButtonMixType, KICK, MIXED, MELODY);
@@ -45,7 +41,7 @@ class AudioMixButton : public Component {
 // A pad.
 class SubWallButtonActivity : public StationaryActivity {
  public:
-  AUTHORED(SubWallButtonActivity, StationaryActivity, audioMixButton, spriteRenderer, buttonPair, needAutostop);
+  AUTHORED(SubWallButtonActivity, StationaryActivity, audioMixButton, lit, buttonPair, needAutostop);
 
   void Action(Ref<ActivityTaker> taker) override;
   void BreakAction(Ref<ActivityTaker> taker) override;
@@ -59,10 +55,9 @@ class SubWallButtonActivity : public StationaryActivity {
   void Rest();
 
   Ref<AudioMixButton> audioMixButton;
-  Ref<Sprite> spriteRenderer;
+  Ref<Node> lit;                          // its glow, shown while it plays
   Ref<SubWallButtonActivity> buttonPair;  // cannot play at the same time
   bool needAutostop = false;
-  Color startColor;
   bool canPlay = true;
   RoutineHandle delayStop;
 };
