@@ -123,17 +123,19 @@ TEST(MemoryCards, TwoCardsTurnedAreComparedOnceBothAreUpAndNothingElseTurnsMeanw
   EXPECT_EQ(Pairs()->PairsFound(), 1);
 }
 
+Ref<QEL_Tutorials::Finger> ShownFinger() {
+  for (const Ref<QEL_Tutorials::Finger>& one : World::FindAll<QEL_Tutorials::Finger>()) {
+    if (one->GetNode()->IsActive()) return one;
+  }
+  return {};
+}
+
 TEST(MemoryCards, TheHintPointsAtTheFirstCardInPlayAndAtNothingWhenNoneIs) {
   LoadTable(8, 1);
   RunSeconds(1);
   const Ref<Card> first = Spawner()->Cards().front();
   RunSeconds(5.2);
-  auto shown = [] {
-    for (const Ref<QEL_Tutorials::Finger>& one : World::FindAll<QEL_Tutorials::Finger>()) {
-      if (one->GetNode()->IsActive()) return one;
-    }
-    return Ref<QEL_Tutorials::Finger>();
-  };
+  const auto shown = ShownFinger;
   ASSERT_TRUE(shown());
   EXPECT_LT(glm::distance(Vec2(shown()->GetNode()->Position()), Vec2(WorldPlaceOf(first->GetNode()))), 0.01f);
 
@@ -141,6 +143,16 @@ TEST(MemoryCards, TheHintPointsAtTheFirstCardInPlayAndAtNothingWhenNoneIs) {
   FindEveryPair();
   World::Find<FindPairHelper>()->HelpClickCard();
   EXPECT_FALSE(shown());
+}
+
+TEST(MemoryCards, ATimeUpWhileADealIsShownLeavesNoHintOverThePanel) {
+  // As the game's own scene binds it.
+  LoadTable(8, 1,
+            R"(timerDuration: 0.3, OnTimerFinished: [StopHelp, {call: ".:FindPairHelper.SetEnabled", with: false}])");
+  RunSeconds(1);
+  ASSERT_TRUE(World::Find<WinterEvent>());
+  RunSeconds(2 * 5.2);
+  EXPECT_FALSE(ShownFinger());
 }
 
 TEST(MemoryCards, TheClockWarnsCountsTheLastSecondsAndPaysTwentyWithNoPairFound) {
