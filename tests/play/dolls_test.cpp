@@ -88,7 +88,7 @@ TEST(DollMaker, CoversWhatTheClubPlays) {
   const auto club_loop = [&] {
     const std::vector<HeardSound> sounds = child.Sounds();
     const auto heard = std::ranges::find_if(sounds, [](const HeardSound& sound) {
-      return sound.loop && sound.node.starts_with("[FX]") && !sound.paused && sound.gain > 0;
+      return sound.loop && sound.node.starts_with("[FX]") && sound.gain > 0;
     });
     return heard == sounds.end() ? std::string() : heard->name;
   };

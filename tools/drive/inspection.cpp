@@ -55,7 +55,7 @@ Data ListSounds(const Data&) {
   for (const Ref<Node>& node : World::AllNodes()) {
     for (const Ref<SoundSource>& source : node->GetAll<SoundSource>()) {
       if (!source->Playing()) continue;
-      const bool silenced = Mixer::IsPaused() && !source->ignore_pause;
+      const bool silenced = source->IsPaused() || (Mixer::IsPaused() && !source->ignore_pause);
       sounds.emplace_back(Data::Map{{"name", source->Playing()->Name()},
                                     {"node", node->Path()},
                                     {"loop", source->loop},
