@@ -87,9 +87,8 @@ TEST(DollMaker, CoversWhatTheClubPlays) {
   Child child(AfterTheLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess","Amara","Zuri"]})"}}));
   const auto club_loop = [&] {
     const std::vector<HeardSound> sounds = child.Sounds();
-    const auto heard = std::ranges::find_if(sounds, [](const HeardSound& sound) {
-      return sound.loop && sound.node.starts_with("[FX]") && sound.gain > 0;
-    });
+    const auto heard = std::ranges::find_if(
+        sounds, [](const HeardSound& sound) { return sound.loop && sound.node.starts_with("[FX]") && sound.gain > 0; });
     return heard == sounds.end() ? std::string() : heard->name;
   };
   child.WaitFor("a loop of the club", [&] { return !club_loop().empty(); }, 60);
