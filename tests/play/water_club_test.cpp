@@ -96,14 +96,14 @@ TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
   }
 }
 
-// Looked at from in front, the ship's and the lighthouse's slides show whole on a 4:3 screen: where each starts,
-// every point she slides through, and the pools she lands in.
+// Looked at from in front, both slides of each hill show whole on a 4:3 screen: where each starts, every point she
+// slides through, and the pools she lands in.
 TEST(WaterClubSlides, BothSlidesOfAHillShowWholeAtFourByThree) {
   constexpr float kPoolReach = 2.6f;  // from a pool's middle to the outside of its rim
   PlayOptions options = Visit();
   options.arguments = {"--size", "1024x768"};
   ParkVisitor child(options);
-  for (const std::string hill : {"CenterHill", "YellowHill"}) {
+  for (const std::string hill : {"CenterHill", "LiliakHill", "YellowHill"}) {
     SCOPED_TRACE(hill);
     child.LookAt(child.Find(hill).world.x, 0.2f);
     std::vector<SeenNode> points = child.FindAll(hill + "/*/Way/Point");
