@@ -79,6 +79,7 @@ void CharacterAvailability::MarkIsCharacterUnlocked(Character character) {
 bool CharacterAvailability::IsCharacterUnlocked(Character character) { return Settings::Has(OwnershipKey(character)); }
 
 std::string ShownName(std::string_view outfitName) {
-  if (outfitName.empty()) return {};
+  // Before the texts are in, as in a scene tried out alone, the name stands as it is.
+  if (outfitName.empty() || LocalizationManager::loaded_text_lang() == Language::None) return std::string(outfitName);
   return LocalizationManager::GetString(fmt::format("outfit_{}", outfitName), outfitName);
 }
