@@ -189,7 +189,6 @@ void Game::CompleteGame() {
 
 void SceneInitializer::OnCreated() {
   using namespace ::Game::Scripts::Common;
-  CameraFitSpriteExtension::FitInSprite(_camera, _cameraFitSprite, FitType::Horizontal);
   const Vec3 bottom = _camera->ViewportToWorld({0.5f, 0, 0});
   const Ref<RemoteControlModule::RemoteControl> remote = _gameFactory->CreateRemoteControl();
   _activityButtonsHandler->Initialize(remote->ActivityButtons);

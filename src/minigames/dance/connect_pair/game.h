@@ -175,8 +175,8 @@ class Game : public Component {
 // Stands last in its scene, so that all it calls has been created.
 class SceneInitializer : public Component {
  public:
-  AUTHORED(SceneInitializer, Component, _camera, _cameraFitSprite, _gameFactory, _game, _sceneMusic,
-           _diamondInputTypeHandler, _activityButtonsHandler);
+  AUTHORED(SceneInitializer, Component, _camera, _gameFactory, _game, _sceneMusic, _diamondInputTypeHandler,
+           _activityButtonsHandler);
 
  private:
   static constexpr int kDiamondBonus = 5;
@@ -184,7 +184,6 @@ class SceneInitializer : public Component {
   void OnCreated() override;
 
   Ref<Camera> _camera;
-  Ref<Drawable> _cameraFitSprite;
   Ref<GameFactory> _gameFactory;
   Ref<Scripts::Game> _game;
   Ref<SceneMusic> _sceneMusic;
