@@ -1,3 +1,4 @@
+#include "media/localization/localization_manager.h"
 #include "minigames/sport/bowling/bowling_ball.h"
 #include "minigames/sport/bowling/calculate_point.h"
 #include "minigames/sport/bowling/skittles.h"
@@ -35,6 +36,7 @@ TEST(Bowling, ScoresByItsOwnRules) {
 
 // From the versus screen to the counting of the first throw. A logged error fails it.
 TEST(Bowling, MayBeLeftAtAnyMoment) {
+  InitLocalization::Init();
   for (int seconds = 1; seconds < 16; ++seconds) {
     World::LoadNow("Bowling");
     for (int tap = 0; tap < 2 * seconds; ++tap) {
@@ -46,6 +48,7 @@ TEST(Bowling, MayBeLeftAtAnyMoment) {
 }
 
 TEST(Bowling, BothStrikesOfTheLastFrameAreCalledStrikes) {
+  InitLocalization::Init();
   World::LoadNow("Bowling");
   // Every count is overruled with a full rack.
   const auto rack = World::Find<SkittleSpawnController>(Inactive::Include);

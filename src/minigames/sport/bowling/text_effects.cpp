@@ -1,5 +1,7 @@
 #include "minigames/sport/bowling/text_effects.h"
 
+#include "media/localization/localization_manager.h"
+
 namespace Bowling {
 namespace {
 
@@ -22,17 +24,17 @@ void TextEffects::ShowFalse(bool) {
 
 void TextEffects::ShowSpare(bool isPlayer) {
   Celebrate(isPlayer, "zumclub_29", "ex_delight_2");
-  RestartRoutine(_routine, CallOut("Spare", _spareParticle));
+  RestartRoutine(_routine, CallOut(LocalizationManager::GetString("bowling_spare"), _spareParticle));
 }
 
 void TextEffects::ShowStrike(bool isPlayer) {
   Celebrate(isPlayer, "zumclub_30", "ex_delight_2");
-  RestartRoutine(_routine, CallOut("Strike", _strikeParticle));
+  RestartRoutine(_routine, CallOut(LocalizationManager::GetString("bowling_strike"), _strikeParticle));
 }
 
 void TextEffects::ShowSplit(bool isPlayer) {
   Celebrate(isPlayer, "zumclub_28", "ex_pleasure_5");
-  RestartRoutine(_routine, CallOut("Split", {}));
+  RestartRoutine(_routine, CallOut(LocalizationManager::GetString("bowling_split"), {}));
 }
 
 Routine TextEffects::CallOut(std::string word, Ref<Particles> particles) {
