@@ -142,6 +142,32 @@ TEST(WinterReception, ATapOnTheTreeWhileTheClubGlidesToItStillEndsAtTheTree) {
   ExpectCameraAtTree(child);
 }
 
+// The glide to the tree is for a club that opens; a doll that comes back from a game is shown at her mat.
+TEST(WinterReception, ADollBackFromAGameIsShownAtHerMatAndNotAtTheTree) {
+  PlayOptions options = Visit("Map");
+  options.settings.erase("Characters_first_time_creatorDanceClubLocation");
+  options.settings.insert({{"MapTutorial", 1}, {"MusicVideo_Tutorial", 1}, {"MusicVideo_CreateTutorial", 1}});
+  ClubVisitor child(options);
+  child.Tap("Clubs/Dance");
+  child.Until("DanceClubLocation");
+  child.Wait(2);
+  const float opening = CameraAt(child).x;  // where the club shows its tree
+
+  constexpr char kStudio[] = "EntryPointController:path=FilmEntry";
+  child.Bring("PersonageActivity", kStudio);
+  child.Until("MusicVideoWinter");
+  child.Wait(2);
+  child.Tap("Home");
+  child.Until("DanceClubLocation");
+  child.Wait(3);
+  const float mat = child.Find(kStudio).world.x;
+  ASSERT_GT(std::abs(mat - opening), 6);
+  EXPECT_NEAR(CameraAt(child).x, mat, 4);
+  EXPECT_TRUE(std::ranges::any_of(child.FindAll("PersonageActivity"), [mat](const SeenNode& doll) {
+    return std::abs(doll.world.x - mat) < 2 && doll.visible;
+  }));
+}
+
 TEST(WinterReception, OutOfWinterNoClubHasTheTree) {
   for (const char* club : kClubs) {
     SCOPED_TRACE(club);

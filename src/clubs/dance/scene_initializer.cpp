@@ -1,6 +1,5 @@
 #include "clubs/dance/scene_initializer.h"
 
-#include "gameflow/seasons/event_holder.h"
 #include "media/audio/audio_controller.h"
 
 namespace Location::DanceClub {
@@ -12,8 +11,7 @@ constexpr float kWinterGlideSeconds = 1;
 void SceneInitializer::OnFirstFrame() {
   SceneInitializerLocationBase::OnFirstFrame();
   AudioController::PlaySound("zumclub_41", StreamGroup::VOICE);
-  if (EventHolder::GetEvent() == EventValueType::WinterEvent)
-    Tween::Move(cameraFollowController->GetNode(), startCameraPos, kWinterGlideSeconds);
+  GlideToWinterStart(startCameraPos, kWinterGlideSeconds);
 }
 
 }  // namespace Location::DanceClub

@@ -1,6 +1,5 @@
 #include "clubs/draw/scene_initializer.h"
 
-#include "gameflow/seasons/event_holder.h"
 #include "media/audio/voice_player.h"
 
 namespace Location::DrawClub {
@@ -17,8 +16,7 @@ void SceneInitializer::OnCreated() {
 void SceneInitializer::OnFirstFrame() {
   SceneInitializerLocationBase::OnFirstFrame();
   VoicePlayer::PlayVoiceAsSolo("zumclub_55");
-  if (EventHolder::GetEvent() == EventValueType::WinterEvent)
-    Tween::Move(cameraFollowController->GetNode(), startCameraPos, kWinterGlideSeconds);
+  GlideToWinterStart(startCameraPos, kWinterGlideSeconds);
 }
 
 }  // namespace Location::DrawClub

@@ -2,7 +2,6 @@
 
 #include "clubs/sport/tutorial/set_doll_in_location.h"
 #include "engine/platform/settings.h"
-#include "gameflow/seasons/event_holder.h"
 #include "hub/dolls/tutorial/sport_club_tutorial.h"
 #include "hub/dolls/tutorial/tutorial_keys.h"
 #include "media/audio/voice_player.h"
@@ -20,8 +19,7 @@ void SceneInitializer::OnFirstFrame() {
   _secondTutorail->SetPanelParent(CharactersUI()->GetNode(), locationController);
   if (clubTutorial->IsComplete()) ResumeSecondTutorial();
   VoicePlayer::PlayVoiceAsSolo("zumclub_25");
-  if (clubTutorial->IsComplete() && EventHolder::GetEvent() == EventValueType::WinterEvent)
-    Tween::Move(cameraFollowController->GetNode(), startCameraPos, kWinterGlideSeconds);
+  if (clubTutorial->IsComplete()) GlideToWinterStart(startCameraPos, kWinterGlideSeconds);
 }
 
 void SceneInitializer::ResumeSecondTutorial() {

@@ -3,7 +3,6 @@
 #include "clubs/water/items/balloons.h"
 #include "clubs/water/shop/carousel.h"
 #include "clubs/water/shop/shelves.h"
-#include "gameflow/seasons/event_holder.h"
 #include "hub/dolls/tutorial/sport_club_tutorial.h"
 #include "media/audio/voice_player.h"
 
@@ -26,8 +25,7 @@ void SceneInitializer::OnFirstFrame() {
   SceneInitializerLocationBase::OnFirstFrame();
   StartClubTutorial(*clubTutorial);
   VoicePlayer::PlayVoiceAsSolo("zumclub_72");
-  if (EventHolder::GetEvent() == EventValueType::WinterEvent)
-    Tween::Move(cameraFollowController->GetNode(), startCameraPos, kWinterGlideSeconds);
+  GlideToWinterStart(startCameraPos, kWinterGlideSeconds);
 }
 
 }  // namespace Location::WaterClub

@@ -3,6 +3,7 @@
 #include "engine/platform/settings.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scenes_getter.h"
+#include "gameflow/seasons/event_holder.h"
 #include "hub/dolls/balls/character_balls_generator.h"
 #include "hub/dolls/balls/reward_placers.h"
 #include "hub/dolls/bonuses/diamond_bonuses_generator.h"
@@ -63,9 +64,15 @@ void SceneInitializerLocationBase::OnFirstFrame() {
   Get<DollsCreationPositionHolder>()->Load();
   Get<LoadDollOnSceneManager>()->Load();
   const Ref<BackToLocationController> back = World::Find<BackToLocationController>();
+  _back = back;
   back->FocusOnLastCabinet();
   back->SetPersonageOnPosition();
   _charactersUI->ChangeDoll->StartVisualization();
+}
+
+void SceneInitializerLocationBase::GlideToWinterStart(Vec2 startCameraPos, float seconds) const {
+  if (EventHolder::GetEvent() != EventValueType::WinterEvent || (_back && _back->BroughtADollBack())) return;
+  Tween::Move(cameraFollowController->GetNode(), startCameraPos, seconds);
 }
 
 void SceneInitializerLocationBase::ReportFirstVisit(const std::string& key) {

@@ -30,6 +30,9 @@ class SceneInitializerLocationBase : public Subscriber {
   static void ReportFirstVisit(const std::string& key);
   // Gives it the panel's steps. It does nothing when it has been finished before.
   void StartClubTutorial(SportClubTutorial& tutorial) const;
+  // In winter the camera glides to the club's winter view as the club opens, unless a doll has just come back from
+  // a game: then the camera stays on her mat.
+  void GlideToWinterStart(Vec2 startCameraPos, float seconds) const;
 
   Ref<LocationController> locationController;
   Ref<CameraFollow> cameraFollowController;
@@ -42,6 +45,7 @@ class SceneInitializerLocationBase : public Subscriber {
   Ref<Other::DiamondsAccrual> _diamondsAccrual;
   Ref<Game::Characters_UI::Scripts::CharactersUI> _charactersUI;
   Ref<PlayButtonController> _playButton;
+  Ref<BackToLocationController> _back;
 };
 
 }  // namespace Location

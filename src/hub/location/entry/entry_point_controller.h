@@ -47,6 +47,8 @@ class BackToLocationController : public Component {
   // In this order, once the club's dolls are there.
   void FocusOnLastCabinet();
   void SetPersonageOnPosition();
+  // Whether a doll came back from one of this club's rooms, to her mat.
+  bool BroughtADollBack() const { return _backPosition && _backPosition != _defaultPosition; }
 
   static inline Event<LocationType, Vec3> onBackToCabinet;
 
