@@ -91,6 +91,21 @@ TEST(WinterReception, EachClubHasTheTreeWhoseTapOpensThePanelBesideItAndClosesBa
   }
 }
 
+// Only the fir opens the panel: a tap in the air beside its top, where a doll behind it may stand, is hers.
+TEST(WinterReception, ATapBesideTheTopOfTheTreeOpensNothing) {
+  ClubVisitor child(Visit("SportClubLocation"));
+  child.Until("SportClubLocation");
+  child.Wait(2);
+  const engine::Vec3 foot = child.Find("Reception/Tree").world;
+  child.ForgetEvents();
+  child.Tap(child.ScreenPoint(foot + engine::Vec3(-1.2f, 2.9f, 0)));
+  child.Tap(child.ScreenPoint(foot + engine::Vec3(1.2f, 2.9f, 0)));
+  child.Wait(0.6);
+  EXPECT_FALSE(child.Happened("sound", "winter_panel_show"));
+  child.Tap(child.ScreenPoint(foot + engine::Vec3(0, 1.5f, 0)));
+  child.WaitForEvent("sound", "winter_panel_show");
+}
+
 TEST(WinterReception, ThePanelsTabsAndSetButtonsEachShowTheirOwn) {
   ClubVisitor child(Visit("DrawClubLocation"));
   child.Until("DrawClubLocation");

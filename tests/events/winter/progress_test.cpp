@@ -320,8 +320,12 @@ TEST(WinterReception, WithoutTheClubsButtonsThePanelOpensAndClosesAloneAndOnlyOn
   RunSeconds(1);
   EXPECT_TRUE(manager->IsOpen());
   EXPECT_FALSE(tree->IsColliderEnabled());
-  EXPECT_EQ(tree->Group()->sorting_layer, SortingLayer::OverDefault);
+  // Over the veil, which lies over all that stands or is lifted in the club.
+  EXPECT_EQ(tree->Group()->sorting_layer, SortingLayer::Pick);
+  EXPECT_EQ(World::FindNode("Reception/Veil")->Get<Canvas>()->sorting_layer, SortingLayer::Pick);
   EXPECT_EQ(Camera::Main()->half_height, 4.5f);
+  // Beside the tree, at its own depth in front of the club.
+  EXPECT_EQ(Camera::Main()->GetNode()->Position().z, -10);
   EXPECT_EQ(std::ranges::count(Recorded("sound"), "winter_panel_show"), 1);
 
   manager->ClosePanel();
