@@ -66,6 +66,12 @@ TEST(WinterGifts, ADecorationCarriedOntoItsPlaceHangsThereStillAfterARestart) {
     OpenTab(child, "Decorations");
     EXPECT_EQ(Count(child, "ball_red"), "2");
     EXPECT_EQ(Count(child, "ball_gold"), "0");
+    // One that is not held is pale.
+    const auto alpha = [&](const std::string& item) {
+      return child.Find("Grid/" + item + "/Icon")["color"].Items()[3].Float();
+    };
+    EXPECT_EQ(alpha("ball_red"), 1);
+    EXPECT_LT(alpha("ball_gold"), 0.5f);
 
     // A ball is no star: it goes back, and nothing is spent.
     Carry(child, "ball_red", "Place5");
@@ -112,8 +118,13 @@ TEST(WinterGifts, SnowflakesBuyAGiftBallWhoseDecorationIsKeptBeforeItIsOpened) {
   child.Wait(1);
   OpenTab(child, "Decorations");
   ASSERT_TRUE(child.Sees("Booster/Price"));
+  // Nothing hung yet: the page's finger shows the way to the tree, but not over the gift.
+  child.Wait(3.5);
+  EXPECT_TRUE(Shown(child, "Reception/DecorFinger"));
   child.Tap("WinderDecorBooster");
   child.WaitToSee("Gift/Body/Tap");
+  child.Wait(3.5);
+  EXPECT_FALSE(Shown(child, "Reception/DecorFinger"));
   EXPECT_EQ(child.Setting(kSnowflakes).Int(), 0);
   // Already the player's, on the disk, though the ball is still shut.
   const std::string stored = child.StoredOnDisk()["Progress"].Text();
@@ -132,6 +143,8 @@ TEST(WinterGifts, SnowflakesBuyAGiftBallWhoseDecorationIsKeptBeforeItIsOpened) {
   int after = 0;
   for (const std::string& item : set0) after += std::stoi(Count(child, item));
   EXPECT_EQ(after, 4);
+  child.Wait(3.5);
+  EXPECT_TRUE(Shown(child, "Reception/DecorFinger")) << "the finger comes back once the gift has gone";
 }
 
 // The calendar after the club's lessons: `days` taken so far.

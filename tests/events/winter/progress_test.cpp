@@ -194,6 +194,23 @@ TEST(WinterProgress, ThingsThatTheCataloguesLackAreLeftOutAsTheClubOpens) {
   EXPECT_EQ(Settings::GetText("Progress_unreadable"), text);
 }
 
+TEST(WinterProgress, PlacesThatTheTreeLacksAreLeftOutAsTheClubOpens) {
+  AddCatalogues();
+  Settings::SetInt("FirstPlayWinterEvent", 1);
+  const std::string text = Stored(
+      Dictionary("[]", "[]"), Dictionary("[0,2,40]", R"(["Star_Gold","Ball_Red","Ball_Red"])"), Dictionary("[]", "[]"));
+  Settings::SetText("Progress", text);
+  LoadTestScene(R"([{node: Winter, WinterReception::WinterEventBootstraper: {}, children: [
+      {node: Tree, Game::WinterEventReception::TreeDecor: {decorPositions: ./Places/*}, children: [{node: Places, children: [
+          {node: Place0, Game::WinterEventReception::DecorPosition: {index: 0, decorChristmasTreeType: Star}},
+          {node: Place1, Game::WinterEventReception::DecorPosition: {index: 1}}]}]}]}])");
+  EXPECT_EQ(GameEventService::GetTreeDecor(0), "Star_Gold");
+  EXPECT_EQ(GameEventService::GetTreeDecor(2), std::nullopt);
+  EXPECT_EQ(GameEventService::GetTreeDecor(40), std::nullopt);
+  GameEventService::SetTreeDecor(1, "Ball_Red");
+  EXPECT_EQ(Settings::GetText("Progress_unreadable"), text);
+}
+
 TEST(WinterInventory, ItemsComeAndGoWithTheirEventsAndEachChangeIsSaved) {
   StartWinter();
   std::vector<std::tuple<std::string, int, int>> heard;

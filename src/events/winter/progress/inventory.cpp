@@ -49,7 +49,7 @@ bool InventoryService::RemoveItem(const std::string& itemId, int quantity) {
   }
   const int before = *held;
   if (before < quantity) {
-    Log::Info("Error: Not enough items with ID '{}' to remove. Inventory has: {}, required: {}.", itemId, before,
+    Log::Info("Error: Not enough items with ID '{0}' to remove. Inventory has: {1}, required: {2}.", itemId, before,
               quantity);
     return false;
   }

@@ -43,6 +43,7 @@ bool OpenDecorGift::OpenDecor(const std::vector<std::string>& decors, int index)
   if (skeletonGraphic && index >= 0 && index < int(skins.size()))
     skeletonGraphic->Wear(std::vector<std::string>{skins[index]});
   if (body) body->Activate();
+  OnGiftShown(true);
   if (button) button->SetInteractive(true);
   _decor = *InventoryService::GetItemConfig(QEL::Utils::GetRandomElement(known));
   if (decor) decor->picture = _decor.Icon;
@@ -76,6 +77,7 @@ Routine OpenDecorGift::Reveal() {
   if (decor) co_await Tween::Scale(decor->GetNode(), 1, kShowSeconds);
   co_await Seconds(kStaySeconds);
   if (body) body->Deactivate();
+  OnGiftShown(false);
 }
 
 void WinderDecorBooster::OnCreated() {

@@ -34,6 +34,9 @@ class OpenDecorGift : public Component {
   bool IsShown() const;
   const std::string& DecorId() const { return _decor.Id; }
 
+  // As a gift comes up (true) and as it goes (false).
+  static inline Event<bool> OnGiftShown;
+
  private:
   void OnCreated() override;
   Routine Reveal();

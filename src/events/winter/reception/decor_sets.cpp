@@ -17,6 +17,7 @@ REGISTER(WinterDecorSet);
 namespace {
 
 constexpr float kPopSeconds = 0.5f, kPopStagger = 0.1f;
+constexpr float kNoneHeldAlpha = 0.35f;
 
 }  // namespace
 
@@ -29,9 +30,10 @@ void WinterDecor::Init(const std::string& item, DecorChristmasTreeType decorType
 }
 
 void WinterDecor::CheckDecor() {
-  if (!itemCount) return;
   const int held = InventoryService::GetItemQuantity(itemId);
-  itemCount->text = held >= 1 ? std::to_string(held) : "0";
+  if (itemCount) itemCount->text = held >= 1 ? std::to_string(held) : "0";
+  // One that is not held is pale, so that a child sees there is none to carry.
+  if (icon) icon->color = kWhite.WithAlpha(held >= 1 ? 1 : kNoneHeldAlpha);
 }
 
 void WinterDecor::UpdateDecor(const std::string& decorId, int, int) {

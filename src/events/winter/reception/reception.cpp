@@ -1,7 +1,10 @@
 #include "events/winter/reception/reception.h"
 
+#include <limits>
+
 #include "engine/platform/settings.h"
 #include "events/winter/progress/date_check.h"
+#include "events/winter/reception/tree_decor.h"
 #include "framework/scenes/scene_loader.h"
 #include "hub/location/cameras/camera_follow.h"
 #include "media/audio/audio_controller.h"
@@ -27,15 +30,15 @@ constexpr float kFadeAlpha = 0.5f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.6f;
 
-// Drops what the catalogues do not know, and says whether anything was dropped.
-bool DropUnknown(PlayerProgress& progress) {
+// Drops what the catalogues do not know, and places that the tree does not have; says whether anything was dropped.
+bool DropUnknown(PlayerProgress& progress, int places) {
   bool dropped = false;
   auto& inventory = progress.InventoryData->Inventory;
   for (const std::string& id : std::vector(inventory.order))
     if (!InventoryService::IsItemAvailable(id)) inventory.Erase(id), dropped = true;
   auto& decors = progress.WinterData->TreeDecors;
   for (const int place : std::vector(decors.order))
-    if (!InventoryService::IsItemAvailable(*decors.Find(place))) decors.Erase(place), dropped = true;
+    if (place >= places || !InventoryService::IsItemAvailable(*decors.Find(place))) decors.Erase(place), dropped = true;
   return dropped;
 }
 
@@ -54,8 +57,10 @@ void WinterEventBootstraper::OnCreated() {
   DateCheckService::Constructor(this);
   GameEventService::Constructor(*_assetProvider);
   InventoryService::Constructor(*_assetProvider);
-  if (DropUnknown(PersistentProgressService::Progress())) {
-    Log::Warning("The winter progress holds things that the catalogues lack; they are left out");
+  const auto tree = GetNode()->FindBelow<Game::WinterEventReception::TreeDecor>(Inactive::Include);
+  const int places = tree ? int(tree->DecorPositions().size()) : std::numeric_limits<int>::max();
+  if (DropUnknown(PersistentProgressService::Progress(), places)) {
+    Log::Warning("The winter progress holds things that the catalogues or the tree lack; they are left out");
     if (!SaveLoadService::KeepsUnreadableText()) SaveLoadService::SetUnreadable(stored);
   }
 }

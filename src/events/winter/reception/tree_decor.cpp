@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "events/winter/progress/analytics.h"
+#include "events/winter/reception/decor_gift.h"
 #include "events/winter/reception/decor_sets.h"
 #include "gameflow/finger/finger.h"
 #include "gameflow/flights/seen_places.h"
@@ -135,6 +136,15 @@ void DraggableDecorManager::PlacedCorrectly(int index, DecorChristmasTreeType ty
 }
 
 void TreeDecor::OnEnabled() {
+  // The gift lies over the page: its hint waits until the gift has gone.
+  OpenDecorGift::OnGiftShown.Add(this, [this](bool shown) {
+    if (shown) {
+      _hintWaitsForGift = _fingerSequence.IsRunning();
+      HideFinger();
+    } else if (std::exchange(_hintWaitsForGift, false)) {
+      SetShown();
+    }
+  });
   if (_draggableDecorManager) {
     _draggableDecorManager->OnPlacedCorrectly.Add(this, &TreeDecor::PlacedCorrectly);
     _draggableDecorManager->OnPlacedIncorrectly.Add(this, &TreeDecor::PlacedIncorrectly);
@@ -148,6 +158,7 @@ void TreeDecor::OnEnabled() {
 }
 
 void TreeDecor::OnDisabled() {
+  OpenDecorGift::OnGiftShown.Remove(this);
   if (_draggableDecorManager) {
     _draggableDecorManager->OnPlacedCorrectly.Remove(this);
     _draggableDecorManager->OnPlacedIncorrectly.Remove(this);

@@ -130,6 +130,7 @@ class TreeDecor : public Component {
   Ref<QEL_Tutorials::Finger> finger;
   RoutineHandle _fingerSequence;
   Tween _helpFingerTween;
+  bool _hintWaitsForGift = false;
 };
 
 }  // namespace Game::WinterEventReception
