@@ -22,8 +22,8 @@ REGISTER(PaintProcessController);
 REGISTER(PaintingCanvasController);
 
 void Paints::Init(Ref<Node> parent, Ref<IInstrumentController> instrument) {
-  drawHolderParent = std::move(parent);
-  instrumentController = std::move(instrument);
+  drawHolderParent = parent;
+  instrumentController = instrument;
   sprayPrefab = FindTemplate(kDab);
   maxCount = kMaxDabs;
   paintingPoint = instrumentController ? instrumentController->GetPaintingPoint() : nullptr;
