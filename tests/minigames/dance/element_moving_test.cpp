@@ -38,7 +38,9 @@ class DraggedDoll : public testing::Test {
 TEST_F(DraggedDoll, SaysWhichWaySheGoesByThePixelsSinceTheLastHold) {
   Vec2 finger = OnScreen({0, -2});
   PressAt(finger);
+  RunFrames(3);
   EXPECT_EQ(touched, 1);
+  EXPECT_TRUE(ways.empty()) << "a finger that stays where it landed does not drag";
   const std::vector<std::pair<float, DragDirection>> steps{{10, DragDirection::Right}, {5, DragDirection::Right},
                                                            {2, DragDirection::Stay},   {-9, DragDirection::Left},
                                                            {-4, DragDirection::Left},  {0, DragDirection::Stay}};

@@ -4,6 +4,7 @@
 #include "gameflow/win_panels/win_panel_factory.h"
 #include "minigames/dance/music_video/scene.h"
 #include "support/support.h"
+#include "support/touch.h"
 
 namespace DanceClub::MusicVideo {
 namespace {
@@ -160,6 +161,27 @@ TEST_F(MusicVideoScene, APerformerKeepsHerInstrumentUntilHerNextActionIsDue) {
   RunSeconds(2);
   EXPECT_EQ(zuri->CurrentProps(), "null");
   EXPECT_EQ(zuri->CurrentAnimation(), "dancing_1");
+}
+
+// A tap once began a drag of no length, whose end gave the dancer her instrument back at once.
+TEST_F(MusicVideoScene, ATapOnADancerWhoPlaysEndsHerPlaying) {
+  BuildAStage();
+  World::Find<VideoStoriesPanel>()->HidePanel();
+  panel->CreateElement(*panel->Data()->GetElement(MusicVideoTutorial::kInstrument), {-3.6f, -2.3f, 0});
+  RunFrames(2);
+  transport->Record();
+  const Ref<DollAction> zuri = World::Find<DollAction>();
+  const Ref<ElementAnimation> guitar = World::Find<ElementAnimation>();
+  zuri->GetNode()->SetPosition(Vec3(guitar->Position(), 0));
+  zuri->Animator()->SetPropsAndAnimation(guitar->Props(), guitar->AnimationName(), guitar);
+  ASSERT_TRUE(guitar->IsActive());
+  const Vec2 her = Camera::Main()->WorldToScreen(Vec2(zuri->GetNode()->Position()) + Vec2(0, 1.5f));
+  PressAt(her);
+  RunFrames(4);
+  LiftAt(her);
+  RunFrames(2);
+  EXPECT_EQ(zuri->CurrentProps(), "null");
+  EXPECT_FALSE(guitar->IsActive());
 }
 
 // The ends of a walk are the studio's own animations.

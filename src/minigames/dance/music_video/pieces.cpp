@@ -131,9 +131,11 @@ void ElementMoving::OnTouchStart() {
   TouchElementAction::OnTouchStart();
 }
 
-// One report a hold, by how far the finger went sideways since the last.
+// One report a hold, by how far the finger went sideways since the last. A finger that has not left the point where
+// it landed is a tap, not a drag: a tap on a dancer who plays an instrument ends her playing, and a drag of no length
+// would give her the instrument back at once.
 void ElementMoving::OnTouchDown() {
-  if (!_canMove) return;
+  if (!_canMove || !Swiped()) return;
   const Vec2 pointer = Vec2(Pointer());
   const float moved = _lastPos.x - pointer.x;
   if (moved <= -kSideways) {

@@ -25,12 +25,14 @@ void TouchElementAction::TouchStart(const Gesture& gesture) {
   if (_finger || !Counts(gesture)) return;
   _finger = gesture.finger;
   _pointer = gesture.position;
+  _swiped = gesture.swiped;
   OnTouchStart();
 }
 
 void TouchElementAction::TouchHeld(const Gesture& gesture) {
   if (_finger != gesture.finger || !Counts(gesture)) return;
   _pointer = gesture.position;
+  _swiped = gesture.swiped;
   OnTouchDown();
 }
 
@@ -40,6 +42,7 @@ void TouchElementAction::TouchEnd(const Gesture& gesture) {
   if (_finger == gesture.finger) {
     _finger.reset();
     _pointer = gesture.position;
+    _swiped = gesture.swiped;
     OnTouchUp();
   } else if (!gesture.picked && !gesture.over_ui) {
     _pointer = gesture.position;

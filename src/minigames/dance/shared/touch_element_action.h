@@ -26,8 +26,9 @@ class TouchElementAction : public Component {
   void OnCreated() override { initialPos = GetNode()->Position(); }
   void OnEnabled() override;
   void OnDisabled() override;
-  // The finger of the event being handled.
+  // The finger of the event being handled, and whether it has left the point where it landed.
   Vec3 Pointer() const { return WithZ(_pointer); }
+  bool Swiped() const { return _swiped; }
   static Vec3 WorldOf(Vec3 screen);
 
   Vec3 mouesPosition{0}, initialPos{0};
@@ -39,6 +40,7 @@ class TouchElementAction : public Component {
   void TouchEnd(const Gesture& gesture);
 
   Vec2 _pointer;
+  bool _swiped = false;
   std::optional<int> _finger;  // whose start counted: only its hold and its lift count after it
 };
 
