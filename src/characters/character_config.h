@@ -70,8 +70,8 @@ Asset<Skins::Catalog> GetSkinsCatalog(Character character);
 
 }  // namespace CharactersSkeletonDataAssetLoader
 
-// The name that the player reads for an outfit's name: the built-in outfits have a text "outfit_NAME" in each language,
-// any other name stands as it is. What is stored keeps the outfit's own name.
+// The name that the player reads for an outfit's name: the built-in outfits and the ready-made dolls have a text
+// "outfit_NAME" in each language, any other name stands as it is. What is stored keeps the outfit's own name.
 std::string ShownName(std::string_view outfitName);
 
 struct CharacterAvailability {
