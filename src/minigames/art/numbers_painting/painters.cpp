@@ -85,7 +85,7 @@ void AnimationController::AddEventToOneUsageHandler(const std::string& eName, Ca
 std::string AnimationController::AnimationName() const { return _skeleton->PlayingName(); }
 
 void AnimationController::Skeleton_OnCompleted() {
-  const std::string name = _skeleton->PlayingName();
+  const std::string name = AnimationName();
   if (const auto found = m_Callbacks.find(name); found != m_Callbacks.end()) {
     const Callback<> callback = std::move(found->second);
     m_Callbacks.erase(found);
