@@ -1,6 +1,7 @@
 #include "minigames/art/numbers_painting/rewarded_booster.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "media/audio/audio_controller.h"
@@ -13,6 +14,8 @@ REGISTER(RewardedBooster);
 
 void RewardedBooster::OnCreated() {
   _button = Get<engine::Button>();
+  _canvasGroup = Get<AlphaGroup>();
+  _canvasGroup->interactive = false;
   _rectTransform = Get<UiRect>();
   if (_button) _button->clicked.Add(this, &RewardedBooster::Button_OnClick);
   if (_rectTransform) _rectTransform->SetAt(_anchoredHidePosition);
@@ -38,7 +41,7 @@ Routine RewardedBooster::ShowBoosterPanel() {
   if (_boosterImage) _boosterImage->picture = offers.front().sprite;
   Slide(_anchoredShowPosition);
   co_await _slide;
-  _isTaking = true;
+  _canvasGroup->interactive = true;
   co_await Seconds(_showedDuration);
   HidePanel();
 }
@@ -50,8 +53,8 @@ void RewardedBooster::Slide(Vec2 to) {
 }
 
 void RewardedBooster::Button_OnClick() {
-  if (!_isTaking) return;
-  _isTaking = false;
+  if (!_canvasGroup->interactive) return;
+  _canvasGroup->interactive = false;
   _showBoosterPanelRoutine.Stop();
   AdsManager::ShowRewardedAd({this, &RewardedBooster::AddNewBooster}, {this, &RewardedBooster::HidePanel});
 }
@@ -64,7 +67,7 @@ void RewardedBooster::AddNewBooster() {
 
 void RewardedBooster::HidePanel() {
   _showBoosterPanelRoutine.Stop();
-  _isTaking = false;
+  _canvasGroup->interactive = false;
   if (_isDisabled) return;
   Slide(_anchoredHidePosition);
   _slide.Then(this, [this] { TryToBegin(); });
@@ -72,7 +75,7 @@ void RewardedBooster::HidePanel() {
 
 void RewardedBooster::Disable() {
   _isDisabled = true;
-  _isTaking = false;
+  _canvasGroup->interactive = false;
   _showBoosterPanelRoutine.Stop();
   _slide.Kill();
   GetNode()->Deactivate();

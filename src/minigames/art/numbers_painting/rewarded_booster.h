@@ -5,6 +5,7 @@
 #include "minigames/art/numbers_painting/boosters.h"
 
 namespace engine {
+class AlphaGroup;
 class Button;
 class Image;
 class UiRect;
@@ -46,11 +47,11 @@ class RewardedBooster : public Component {
 
   Booster _currentBooster = Booster::None;
   Ref<engine::Button> _button;
+  Ref<AlphaGroup> _canvasGroup;  // takes a tap only while the offer is shown, and only one
   Ref<UiRect> _rectTransform;
   RoutineHandle _showBoosterPanelRoutine;
   Tween _slide;
   const IGameState* _gameState = nullptr;
-  bool _isTaking = false;  // the panel takes a tap only while it is offered, and only one
   bool _isDisabled = false;
 };
 
