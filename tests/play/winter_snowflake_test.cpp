@@ -140,7 +140,6 @@ TEST(WinterSnowflake, FromAClubsTreeTwiceInOneRunEachTimeAWholeWedgeAndBackInThe
     child.Tap(child.WaitToSee("Done", 2).screen);
     child.WaitToSee("WinterEvent", 4);
     EXPECT_EQ(Snowflakes(child), before + 20);
-    child.Shot(fmt::format("/tmp/winter_snowflake_from_club_{}.png", visit));
     child.LeaveWinPanel(kGame, kClub);
     EXPECT_TRUE(child.Sees("Reception/Tree")) << "back in the club that she came from";
   }
