@@ -30,6 +30,7 @@ Routine Loading::WarmUp() {
   const std::vector<Character> dolls = OneDollPerSkeleton();
   const float wait = kSecondsPerSkeleton * static_cast<float>(dolls.size()) + kSecondsAfterLast;
   StartRoutine(Grow(wait));
+  co_await NextFrame();  // the picture first: the game's first frame is drawn before any skeleton is read
   for (const Character doll : dolls) {
     CharactersSkeletonDataAssetLoader::LoadSkeletonDataAsset(doll);
     co_await Seconds(kSecondsPerSkeleton);

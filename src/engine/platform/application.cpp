@@ -72,13 +72,23 @@ bool Application::IsQuitting() { return is_quitting; }
 bool Application::IsPaused() { return is_paused; }
 bool Application::HasFocus() { return has_focus; }
 
+bool Application::IsOpening() { return World::ActiveScene() == game.first_scene; }
+
 void Application::Describe(GameDescription description) { game = std::move(description); }
 
 void Application::Prepare(const LaunchOptions& options) {
+  PrepareProcess(options);
+  OpenStores(options);
+}
+
+void Application::PrepareProcess(const LaunchOptions& options) {
   ReturnLargeBlocks();
   HandleSignals();
   requested_scene = options.scene;
   Screen::Resize(options.size);
+}
+
+void Application::OpenStores(const LaunchOptions& options) {
   Catalog::Mount(ProgramFolder() / "content");
   ChooseFolders(options.data_folder);
   Settings::Open(Platform::DataFolder());

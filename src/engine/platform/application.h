@@ -18,6 +18,8 @@ struct StartHook {
 // What the engine must know of a game to start it.
 struct GameDescription {
   std::string name, identifier, version;
+  // Where the game opens: the start hooks bring up its services there and move on to the first scene that shows
+  // something. It is not drawn.
   std::string first_scene;
   std::vector<StartHook> before_first_scene;
   // Its objects have been created and enabled by then, but have had no frame.
@@ -41,6 +43,8 @@ class Application {
   static bool IsQuitting();
   // No frames run while the application is paused.
   static bool IsPaused();
+  // While the game's first scene, where it opens, is still the active one: it has nothing to show yet.
+  static bool IsOpening();
   static bool HasFocus();
 
   // The whole life of the game in a window.
@@ -56,6 +60,11 @@ class Application {
   static void ShutDown();
   // Ends the process without destroying the run-long statics, whose order nobody controls.
   [[noreturn]] static void Exit(int code);
+
+ private:
+  // Prepare in two: what the process must have first, and then what may be read while the window opens.
+  static void PrepareProcess(const LaunchOptions& options);
+  static void OpenStores(const LaunchOptions& options);
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 // Application::Run: the game in a window, on the wall clock and the real device.
 
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 #include <utility>
+
+#include <malloc.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/frame.h"
@@ -23,6 +26,16 @@ using WallClock = std::chrono::steady_clock;
 
 // How soon a paused game notices a signal.
 constexpr float kPausedWaitSeconds = 0.1f;
+// A game that opens for longer than this is shown all the same, whatever it has to show (a warning, say).
+constexpr double kLongestOpeningSeconds = 3;
+
+// What a thread frees stays in an arena of its own, which the threads that go on seldom use: a thread that has done its
+// work gives it back to the system.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 class FramePacer {
  public:
@@ -33,6 +46,12 @@ class FramePacer {
     // Counting from when it was due keeps the rate exact; a late frame is not made up for.
     _due = std::max(now, _due + WallClock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate());
     return std::chrono::duration<float>(now - std::exchange(_last, now)).count();
+  }
+
+  // For a frame that goes at once: it counts as one of the rate's, and the next is due a whole frame after it.
+  float Skip() {
+    _last = _due = WallClock::now();
+    return 1.f / float(Application::TargetFrameRate());
   }
 
  private:
@@ -47,12 +66,16 @@ void Loop(Window& window) {
       pacer = {};
       continue;
     }
-    const float seconds = pacer.WaitForFrame();
+    // While the game opens there is nothing to show yet: those frames are neither drawn nor waited for, so that the
+    // first picture is that of its first scene, as soon as it can be.
+    const bool is_opening = Application::IsOpening() && SecondsSinceProcessStart() < kLongestOpeningSeconds;
+    Renderer::SetDrawing(!is_opening);
+    const float seconds = is_opening ? pacer.Skip() : pacer.WaitForFrame();
     window.PumpEvents();
     if (Application::IsPaused()) continue;
     RunFrame(seconds);
     Renderer::Present();
-    if (!std::exchange(has_shown_a_picture, true)) {
+    if (!is_opening && !std::exchange(has_shown_a_picture, true)) {
       Log::Info("The first picture was shown {:.2f} s after the start", SecondsSinceProcessStart());
     }
   }
@@ -76,10 +99,16 @@ void Application::Run(GameDescription game, int argc, char** argv) {
   if (verbose) Log::EchoFrom(Log::Level::Info);
 
   try {
-    Prepare(options);
+    PrepareProcess(options);
+    // The window and its graphics driver are the slowest to come: the content, the settings and the speaker are
+    // opened meanwhile.
+    std::future<void> stores = std::async(std::launch::async, [&options] {
+      OpenStores(options);
+      Mixer::OpenSpeaker();
+      ReturnFreedMemory();
+    });
     Window window(Name(), options.size, full_screen);
-    Renderer::SetDrawing(true);
-    Mixer::OpenSpeaker();
+    stores.get();
     Start();
     Loop(window);
   } catch (const std::exception& failure) {
