@@ -145,14 +145,32 @@ TEST(MemoryCards, TheHintPointsAtTheFirstCardInPlayAndAtNothingWhenNoneIs) {
   EXPECT_FALSE(shown());
 }
 
+// Time up, as the game's own scene binds it: the deals and the hint end with the clock.
+std::string TimeUpAfter(float seconds) {
+  return fmt::format(
+      R"(timerDuration: {}, OnTimerFinished: [StopHelp, {{call: ".:FindPairHelper.SetEnabled", with: false}},
+         {{call: "/Deals:MissionControllerLooped.SetEnabled", with: false}}])",
+      seconds);
+}
+
 TEST(MemoryCards, ATimeUpWhileADealIsShownLeavesNoHintOverThePanel) {
-  // As the game's own scene binds it.
-  LoadTable(8, 1,
-            R"(timerDuration: 0.3, OnTimerFinished: [StopHelp, {call: ".:FindPairHelper.SetEnabled", with: false}])");
+  LoadTable(8, 1, TimeUpAfter(0.3f));
   RunSeconds(1);
   ASSERT_TRUE(World::Find<WinterEvent>());
   RunSeconds(2 * 5.2);
   EXPECT_FALSE(ShownFinger());
+}
+
+TEST(MemoryCards, ATimeUpBetweenTheLastPairAndItsCountDealsNoMore) {
+  LoadTable(8, 1, TimeUpAfter(2.8f));
+  RunSeconds(1);
+  const std::vector<Ref<Card>> cards = Spawner()->Cards();
+  FindEveryPair();
+  RunSeconds(0.5);
+  ASSERT_TRUE(World::Find<WinterEvent>());
+  ASSERT_EQ(Pairs()->PairsFound(), 1) << "the last pair is not counted yet";
+  RunSeconds(2);
+  EXPECT_EQ(Spawner()->Cards(), cards) << "no deal under the panel";
 }
 
 TEST(MemoryCards, TheClockWarnsCountsTheLastSecondsAndPaysTwentyWithNoPairFound) {
