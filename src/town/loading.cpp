@@ -30,10 +30,10 @@ Routine Loading::WarmUp() {
   const std::vector<Character> dolls = OneDollPerSkeleton();
   const float wait = kSecondsPerSkeleton * static_cast<float>(dolls.size()) + kSecondsAfterLast;
   StartRoutine(Grow(wait));
-  co_await NextFrame();  // the picture first: the game's first frame is drawn before any skeleton is read
+  // Each is read after its wait, so that the first picture, which comes in with this scene, waits for none.
   for (const Character doll : dolls) {
-    CharactersSkeletonDataAssetLoader::LoadSkeletonDataAsset(doll);
     co_await Seconds(kSecondsPerSkeleton);
+    CharactersSkeletonDataAssetLoader::LoadSkeletonDataAsset(doll);
   }
   co_await Seconds(kSecondsAfterLast);
   UpdateProgressBar(1);
