@@ -12,11 +12,17 @@ constexpr float kHighlightSharpness = 24;
 
 }  // namespace
 
-// One view of a model: its lit corners, and the triangles that face the eye.
+// One view of a model: its lit corners, the triangles that face the eye, its soft outline and its highlight. A model
+// that stands still before a still camera is seen the same way frame after frame, so a sight is kept while they stay.
 class ModelSight {
  public:
   ModelSight(const Facets& facets, const Mat4& to_world, const DrawList& list)
-      : _facets(facets), _list(list), _from_screen(glm::inverse(list.projection)), _eye(-_from_screen[2]) {
+      : _facets(facets),
+        _to_world(to_world),
+        _projection(list.projection),
+        _viewport(list.viewport.Size()),
+        _from_screen(glm::inverse(list.projection)),
+        _eye(-_from_screen[2]) {
     const glm::mat3 turn(to_world);
     for (const Facets::Corner& corner : facets.corners) {
       lit.push_back({to_world * Vec4(corner.position, 1), corner.uv, corner.color});
@@ -27,8 +33,36 @@ class ModelSight {
       _shows.push_back(glm::dot(turn * facets.face_normals[i], TowardsEye(lit[face[0]].position)) > 0);
       if (_shows.back()) triangles.insert(triangles.end(), face.begin(), face.end());
     }
+    Light();
   }
 
+  bool Sees(const Mat4& to_world, const DrawList& list) const {
+    return to_world == _to_world && list.projection == _projection && list.viewport.Size() == _viewport;
+  }
+
+  const std::vector<Vertex>& Highlights(float gloss) {
+    if (_highlights.empty() || gloss != _gloss) {
+      _gloss = gloss;
+      _highlights = lit;
+      for (size_t i = 0; i < lit.size(); ++i) {
+        const Vec3 halfway = Normalized(kTowardsLight + Normalized(TowardsEye(lit[i].position)));
+        _highlights[i].color =
+            kWhite.WithAlpha(gloss * std::pow(Saturate(glm::dot(_normals[i], halfway)), kHighlightSharpness));
+      }
+    }
+    return _highlights;
+  }
+
+  // Smooths the outline with strips that fade out over one pixel.
+  void AddFringe(Batch& batch, const Page* page) {
+    if (!_has_fringe) MakeFringe();
+    batch.AddTriangles(page, _strips, _strip_indices);
+  }
+
+  std::vector<Vertex> lit;
+  std::vector<int> triangles;
+
+ private:
   void Light() {
     for (size_t i = 0; i < lit.size(); ++i) {
       lit[i].color =
@@ -36,20 +70,8 @@ class ModelSight {
     }
   }
 
-  std::vector<Vertex> Highlights(float gloss) const {
-    std::vector<Vertex> highlights = lit;
-    for (size_t i = 0; i < lit.size(); ++i) {
-      const Vec3 halfway = Normalized(kTowardsLight + Normalized(TowardsEye(lit[i].position)));
-      highlights[i].color =
-          kWhite.WithAlpha(gloss * std::pow(Saturate(glm::dot(_normals[i], halfway)), kHighlightSharpness));
-    }
-    return highlights;
-  }
-
-  // Smooths the outline with strips that fade out over one pixel.
-  void AddFringe(Batch& batch, const Page* page) const {
-    std::vector<Vertex> strips;
-    std::vector<int> indices;
+  void MakeFringe() {
+    _has_fringe = true;
     for (const Facets::Edge& edge : _facets.edges) {
       const bool other_shows = edge.other_face != Facets::kNoFace && _shows[edge.other_face];
       if (_shows[edge.face] == other_shows) continue;
@@ -57,50 +79,53 @@ class ModelSight {
       const Vertex &from = lit[edge.from], &to = lit[edge.to], &inner = lit[a + b + c - edge.from - edge.to];
       const Vec2 start = ToPixels(from), along = Normalized(ToPixels(to) - start), across(along.y, -along.x);
       const Vec2 outwards = across * -SignOf(glm::dot(across, ToPixels(inner) - start));
-      const int first = int(strips.size());
-      strips.insert(strips.end(), {from, to, FadedBeside(to, outwards), FadedBeside(from, outwards)});
-      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+      const int first = int(_strips.size());
+      _strips.insert(_strips.end(), {from, to, FadedBeside(to, outwards), FadedBeside(from, outwards)});
+      _strip_indices.insert(_strip_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    batch.AddTriangles(page, strips, indices);
   }
 
-  std::vector<Vertex> lit;
-  std::vector<int> triangles;
-
- private:
   Vec3 TowardsEye(Vec3 point) const { return Vec3(_eye) - point * _eye.w; }
 
   Vec2 ToPixels(const Vertex& vertex) const {
-    const Vec4 projected = _list.projection * Vec4(vertex.position, 1);
-    return Vec2(projected) / projected.w * _list.viewport.Size() / 2.f;
+    const Vec4 projected = _projection * Vec4(vertex.position, 1);
+    return Vec2(projected) / projected.w * _viewport / 2.f;
   }
 
   Vertex FadedBeside(const Vertex& vertex, Vec2 pixels) const {
-    const float depth = (_list.projection * Vec4(vertex.position, 1)).w;
-    const Vec3 shift = _from_screen * Vec4(pixels * 2.f / _list.viewport.Size() * depth, 0, 0);
+    const float depth = (_projection * Vec4(vertex.position, 1)).w;
+    const Vec3 shift = _from_screen * Vec4(pixels * 2.f / _viewport * depth, 0, 0);
     return {vertex.position + shift, vertex.uv, kClear};
   }
 
   const Facets& _facets;
-  const DrawList& _list;
+  Mat4 _to_world, _projection;
+  Vec2 _viewport;
   Mat4 _from_screen;
   Vec4 _eye;  // without perspective, a direction
   std::vector<Vec3> _normals;
   std::vector<bool> _shows;
+  bool _has_fringe = false;
+  std::vector<Vertex> _strips;
+  std::vector<int> _strip_indices;
+  float _gloss = 0;
+  std::vector<Vertex> _highlights;
 };
 
 REGISTER(Model);
 
 void Model::Draw(Batch& batch) {
   if (!_facets) _facets = std::make_shared<Facets>(parts);
-  _sight = std::make_shared<ModelSight>(*_facets, batch.Transform(), batch.List());
-  _sight->Light();
+  if (!_sight || !_sight->Sees(batch.Transform(), batch.List())) {
+    _sight = std::make_shared<ModelSight>(*_facets, batch.Transform(), batch.List());
+  }
+  _is_drawn = true;
   batch.SetTransform(Mat4());
   batch.AddTriangles(material.GetPage(), _sight->lit, _sight->triangles);
 }
 
 void Model::DrawOverSolids(Batch& batch) {
-  if (!_sight) return;
+  if (!std::exchange(_is_drawn, false)) return;
   batch.SetTransform(Mat4());
   batch.SetDepth(std::min(material.depth, Depth::Tested));
   _sight->AddFringe(batch, material.GetPage());
@@ -108,7 +133,6 @@ void Model::DrawOverSolids(Batch& batch) {
     batch.SetTint(kWhite);
     batch.AddTriangles(nullptr, _sight->Highlights(gloss), _sight->triangles);
   }
-  _sight.reset();
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class Model : public Drawable {
  private:
   std::shared_ptr<const Facets> _facets;
   std::shared_ptr<ModelSight> _sight;  // as it was last drawn
+  bool _is_drawn = false;              // in this picture, and not yet over the solids
 };
 
 }  // namespace engine
