@@ -1,6 +1,8 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/scene/classes_made.h"
@@ -33,6 +35,33 @@ Quat Mirrored(Quat q, Vec3 scale) {
 bool IsUpright(const Node& node) {
   return node.Rotation() == Quat(1, 0, 0, 0) && glm::all(glm::greaterThanEqual(node.WorldScale(), Vec3()));
 }
+
+// Where a component of one class stands as a T: dynamic_cast finds it by comparing the names of classes as text, which
+// a search over many nodes, one class after another, feels; the answer is the same for every component of a class.
+class CastsMade {
+ public:
+  void* Cast(detail::Cast cast, Component* component) {
+    const auto [known, is_new] = _offsets.try_emplace({cast, &typeid(*component)});
+    if (is_new) {
+      void* const match = cast(component);
+      known->second = match ? static_cast<char*>(match) - reinterpret_cast<char*>(component) : kNoMatch;
+    }
+    return known->second == kNoMatch ? nullptr : reinterpret_cast<char*>(component) + known->second;
+  }
+
+ private:
+  static constexpr std::ptrdiff_t kNoMatch = PTRDIFF_MIN;
+  using Key = std::pair<detail::Cast, const std::type_info*>;
+  struct Hash {
+    size_t operator()(const Key& key) const {
+      return std::hash<const void*>()(reinterpret_cast<const void*>(key.first)) * 31 ^
+             std::hash<const void*>()(key.second);
+    }
+  };
+  std::unordered_map<Key, std::ptrdiff_t, Hash> _offsets;
+};
+
+CastsMade g_casts;
 
 }  // namespace
 
@@ -252,7 +281,7 @@ void Node::Attach(Component* component) {
 // True once there is no need to search on.
 bool Node::Search(detail::Cast cast, Reach reach, Inactive inactive, bool first_only, std::vector<void*>& found) const {
   for (Component* component : _components) {
-    if (void* match = cast(component)) {
+    if (void* match = g_casts.Cast(cast, component)) {
       found.push_back(match);
       if (first_only) return true;
     }
