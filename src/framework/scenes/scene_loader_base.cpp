@@ -17,14 +17,12 @@ Owned<TransitionHandler>& Running() {
 
 std::string KindOf(const TransitionHandler& handler) { return ShortTypeName(typeid(handler)); }
 
+// The start shows nothing yet, so there is nothing to fade from: the first scene comes in at once, and its first frame
+// is the game's first picture.
 void OpenFirstScene() {
   const std::string& requested = Application::RequestedScene();
-  if (requested.empty()) {
-    // The start shows nothing yet, so there is nothing to fade from: the first scene comes in under a full cover.
-    SceneLoaderBase::SwitchToScene(SceneLoaderBase::first_scene())->FadeInDuration(0);
-  } else {
-    SceneLoaderBase::SwitchToScene(requested, TransitionMethod::None);
-  }
+  SceneLoaderBase::SwitchToScene(requested.empty() ? SceneLoaderBase::first_scene() : std::string_view(requested),
+                                 TransitionMethod::None);
 }
 
 }  // namespace
