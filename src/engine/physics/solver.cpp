@@ -13,6 +13,10 @@ constexpr Vec2 kEarthGravity{0, -9.81f};
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 // An outline that differs by less than this from its fixtures has only been rounded differently.
 constexpr float kSameOutline = 1e-3f;
+// How far a spring may stretch. Box2D pushes back from its longest length with an impulse of that length over the
+// step: the largest float makes it infinite, and on a spring between two bodies that nothing moves (one held still by
+// a finger as a kinematic body, tied to the world) infinity times no mass is NaN, which then carries the body off.
+constexpr float kLongestStretch = 1e6f;
 
 template <class T, class Box2dObject>
 T* OwnerOf(Box2dObject* object) {
@@ -79,7 +83,7 @@ b2Joint* MakeSpring(const SpringJoint& spring, const b2JointDef& base, b2Vec2 ow
   definition.collideConnected = base.collideConnected;
   definition.length = std::max(spring.length.value_or(definition.length), b2_linearSlop);
   definition.minLength = spring.frequency > 0 ? 0 : definition.length;
-  definition.maxLength = spring.frequency > 0 ? b2_maxFloat : definition.length;
+  definition.maxLength = spring.frequency > 0 ? kLongestStretch : definition.length;
   return base.bodyA->GetWorld()->CreateJoint(&definition);
 }
 

@@ -355,4 +355,20 @@ TEST(Joints, SpringsAndLimitsHold) {
   EXPECT_NEAR(At("Bob").y, -2 + Physics::Gravity().y / (4 * kPi * kPi), 0.02);
 }
 
+// A finger holds the bob still and lets go of it, again and again, right where the spring pulls it.
+TEST(Joints, ASpringOfNoLengthLetsItsBobBeHeldAndLetGo) {
+  LoadTestScene(R"(
+    - {node: Bob, Body: {gravity_scale: 0, damping: 0.6, mass: 0.2}, SpringJoint: {connected_anchor: [0, 0], length: 0, frequency: 6, damping: 1}})");
+  const Ref<Body> bob = BodyOf("Bob");
+  for (const Vec2& held : {Vec2(0, 0), Vec2(0.3f, 0.1f), Vec2(0, 0), Vec2(-0.5f, 0)}) {
+    bob->type = BodyType::Kinematic;
+    N("Bob")->SetPosition(Vec3(held, 0));
+    Steps(5);
+    bob->type = BodyType::Dynamic;
+    Steps(5);
+  }
+  Steps(300);
+  EXPECT_THAT(At("Bob"), IsNear(Vec2(0, 0), 0.05));
+}
+
 }  // namespace

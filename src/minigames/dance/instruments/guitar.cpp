@@ -30,14 +30,14 @@ void GuitarString::OnFirstFrame() {
 
 void GuitarString::StartDragString() {
   _isDraggedString = true;
-  _stringBone->SetEnabled(false);
+  _stringBone->type = BodyType::Kinematic;
 }
 
 void GuitarString::StopDragString() {
   if (!_isDraggedString) return;
   _isDraggedString = false;
   _stringBone->velocity = {};
-  _stringBone->SetEnabled(true);
+  _stringBone->type = BodyType::Dynamic;
 }
 
 void GuitarString::OnFrame() {
