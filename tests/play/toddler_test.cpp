@@ -3,15 +3,19 @@
 #include "support/toddler.h"
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/formats/base64.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "model/scenes.h"
+#include "support/test_folder.h"
 
 namespace {
 
 using engine::Data;
 
-constexpr char kDiamonds[] = "ResourceCount-Diamonds";
+constexpr char kDiamonds[] = "ResourceCount-Diamonds", kSnowflakes[] = "ResourceCount-Snowflake";
 
 // Where she is let loose, whether the game has been played there before, and what leads in from that scene if it
 // cannot be opened by itself.
@@ -76,8 +80,11 @@ constexpr std::array kVisits{
     Visit{"FirstMap", "Map", true},
     Visit{"FirstSportLessons", "SportClubLocation", true},
     Visit{"FirstWaterLessons", "WaterClubLocation", true},
-    // A club in winter, with its tree and the winter panel.
+    // The clubs in winter, with the reception: its tree, the winter panel and its games.
+    Visit{"WinterSportClub", "SportClubLocation", false, nullptr, nullptr, kWinter},
+    Visit{"WinterWaterClub", "WaterClubLocation", false, nullptr, nullptr, kWinter},
     Visit{"WinterDrawClub", "DrawClubLocation", false, nullptr, nullptr, kWinter},
+    Visit{"WinterDanceClub", "DanceClubLocation", false, nullptr, nullptr, kWinter},
     Visit{"WinterFirstSportLessons", "SportClubLocation", true, nullptr, nullptr, kWinter},
 };
 
@@ -125,6 +132,9 @@ TEST_P(ToddlerPlay, BreaksNothing) {
   _toddler.GoToTheMap();
 }
 
+// A small picture, in Base64, as the game keeps its posters, photos and paintings.
+std::string StoredPicture() { return engine::EncodeBase64(engine::Texture({40, 30}, engine::kWhite).ToPng()); }
+
 // What a few minutes of play seldom store, where it is read, and a value of its kind.
 struct SeldomStored {
   const char* visit;
@@ -132,56 +142,139 @@ struct SeldomStored {
   Data value;
 };
 
-const std::vector<SeldomStored> kSeldomStored{
-    {"MainMenu", "QELMainVolume", 0.5f},
-    {"MainMenu", "vibroEnabled", 0},
-    {"MainMenu", "UID", "0f3c2a91-7d4e-4b6a-9c1e-2a5f8e7d6b40"},
-    {"MainMenu", "QualitySettingsLevel", 1},
-    {"MainMenu", "MainManifestCacheVersion", 2},
-    {"MainMenu", "AppStoreInfoUpdateTime", "639012345678901234"},
-    {"MainMenu", "RateMeModule:closed", 1},
-    {"MainMenu", "RateMeModule:negative", 1},
-    {"SportClubLocation", "SportClubLocationButtonHint", 1},
-    {"Bowling", "Bowling_Score", R"({"Scores":[{"Name":"Pippa","Score":120}]})"},
-    {"WaterGun", "WaterGun_Score", R"({"Scores":[{"Name":"Pippa","Score":40}]})"},
-    {"StackJump", "STACK_JUMP_TUTORIAL", 1},
-    {"StackJump", "STACK_JUMP_RECORD", 12},
-    {"Snake", "SnakeCount", 20},
-    {"DJGame", "DjGame_Score_Track_0", R"({"Scores":[{"OwnerName":"Pippa","Result":120}]})"},
-    {"DanceClub_ConnectPair", "ConnectPair_Tutorial", 1},
-    {"MixColors", "ColorMixTutorial", 1},
-    {"MixColors", "Player", R"({"Scores":[{"OwnerName":"Pippa","Result":80}]})"},
-    {"NumbersPainting_SelectPicture", "NumbersPainting_Tutorial", 1},
-    {"NumbersPainting_SelectPicture", "ZUM_NumberColoring_Layers_1", "sky\nsun"},
-    {"NumbersPainting_SelectPicture", "ZUM_NumberColoring_Image_1", "/9j/4AAQSkZJRgABAQ=="},
-    {"NumbersPainting", "NumbersPainting_Tutorial", 1},
-    {"NumbersPainting", "NumbersPainting_Booster_Count_Bomb", 2},
-    {"NumbersPainting", "ZUM_NumberColoring_IsCompleted_0", 1},
-};
+std::vector<SeldomStored> SeldomStoredValues() {
+  const std::string picture = StoredPicture();
+  const std::string posters =
+      fmt::format(R"({{"Posters":[{{"ID":0,"Base64":"{0}"}},{{"ID":1,"Base64":"{0}"}}]}})", picture);
+  const std::string clips = fmt::format(
+      R"({{"_clips":[{{"_id":0,"_dataActions":[{{"Id":4,"Position":{{"x":-2.5,"y":1.0}},"State":true,"Time":1.5}}],)"
+      R"("_dollData":[{{"Character":9,"Position":{{"x":1.0,"y":-3.5}},"Animation":"idle_1","Props":"null","Time":0.0}}],)"
+      R"("_clipSpriteString":"{}","_clipTime":12.5}}]}})",
+      picture);
+  const std::string winter =
+      R"({"InventoryData":{"Inventory":{"_keyValues":["ball_gold","star_gold"],"_keys":["ball_gold","star_gold"],)"
+      R"("_values":[2,1]}},"WinterData":{"TreeDecors":{"_keyValues":[0,5],"_keys":[0,5],)"
+      R"("_values":["ball_red","star_gold"]}},"DatesInfo":{"DateInfoDictionary":{"_keyValues":["EventDailyReward"],)"
+      R"("_keys":["EventDailyReward"],"_values":[639012345678901234]}}})";
+  std::vector<SeldomStored> seldom{
+      {"MainMenu", "QELMainVolume", 0.5f},
+      {"MainMenu", "vibroEnabled", 0},
+      {"MainMenu", "UID", "0f3c2a91-7d4e-4b6a-9c1e-2a5f8e7d6b40"},
+      {"MainMenu", "QualitySettingsLevel", 1},
+      {"MainMenu", "MainManifestCacheVersion", 2},
+      {"MainMenu", "AppStoreInfoUpdateTime", "639012345678901234"},
+      {"MainMenu", "RateMeModule:closed", 1},
+      {"MainMenu", "RateMeModule:negative", 1},
+      {"SportClubLocation", "SportClubLocationButtonHint", 1},
+      {"Bowling", "Bowling_Score", R"({"Scores":[{"Name":"Pippa","Score":120}]})"},
+      {"WaterGun", "WaterGun_Score", R"({"Scores":[{"Name":"Pippa","Score":40}]})"},
+      {"StackJump", "STACK_JUMP_TUTORIAL", 1},
+      {"StackJump", "STACK_JUMP_RECORD", 12},
+      {"Snake", "SnakeCount", 20},
+      {"DJGame", "DjGame_Score_Track_0", R"({"Scores":[{"OwnerName":"Pippa","Result":120}]})"},
+      {"DanceClub_ConnectPair", "ConnectPair_Tutorial", 1},
+      {"MixColors", "ColorMixTutorial", 1},
+      {"MixColors", "Player", R"({"Scores":[{"OwnerName":"Pippa","Result":80}]})"},
+      {"NumbersPainting", "NumbersPainting_Tutorial", 1},
+      {"NumbersPainting", "NumbersPainting_Booster_Count_Bomb", 2},
+      {"NumbersPainting", "ZUM_NumberColoring_IsCompleted_0", 1},
+      {"DrawClubLocation", "POSTERS_HOLDER", posters},
+      {"Scrapbooking", "POSTERS_HOLDER", posters},
+      {"DrawClubLocation", "DrawClub_StillLife", picture},
+      {"DrawClubLocation", "FreePaintingPhoto", picture},
+      {"FreePainting", "FreePaintingPhoto", picture},
+      {"DanceClubLocation", "DanceClub_Photo", picture},
+      {"MusicVideo", "DanceVideos", clips},
+      {"MusicVideoWinter", "WinterDanceVideos", clips},
+      {"WinterDrawClub", "Progress", winter},
+      {"WinterDrawClub", "DailyRewardWinter", 3},
+      {"WinterDrawClub", "FirstPlayWinterEvent", 1},
+      {"WinterDrawClub", "WinterPanelTutorial", 1},
+      {"WinterDanceClub", "Progress", winter},
+      {"WinterEventFindPair", "Progress", winter},
+      {"WinterEventSnowflakeCutting", "Progress", winter},
+  };
+  // Paint by numbers keeps, for each picture begun, the parts coloured, a snapshot and a mark of the game's own.
+  for (const char* visit : {"NumbersPainting_SelectPicture", "NumbersPainting"}) {
+    seldom.insert(seldom.end(), {{visit, "NumbersPainting_Tutorial", 1},
+                                 {visit, "ZUM_NumberColoring_Layers_1", "sky\nsun"},
+                                 {visit, "ZUM_NumberColoring_Image_1", picture},
+                                 {visit, "ZUM_NumberColoring_Guid_1", "3b9d1c7e-5a2f-4e8b-9d6c-1f0e2a3b4c5d"}});
+  }
+  return seldom;
+}
+
+// A PNG of a few bytes whose header says it is 60000 pixels wide and high.
+std::string PictureThatClaimsToBeHuge() {
+  std::string png = engine::Texture({8, 8}, engine::kWhite).ToPng();
+  for (const size_t at : {16u, 20u}) png.replace(at, 4, std::string{0, 0, char(0xea), char(0x60)});
+  return engine::EncodeBase64(png);
+}
+
+// What a damaged store, or one that somebody has meddled with, might hold in place of a value.
+std::vector<std::pair<std::string, std::string>> JunkFor(const std::string& text) {
+  constexpr size_t kLongText = 20 << 20;
+  std::string long_text;
+  for (long_text.reserve(kLongText); long_text.size() < kLongText;) long_text += text.empty() ? "junk" : text;
+  long_text.resize(kLongText);
+  // A picture kept inside a record is swapped there, so that the record still reads.
+  static const std::string kPngStart = engine::EncodeBase64("\x89PNG").substr(0, 4),
+                           kHuge = PictureThatClaimsToBeHuge();
+  std::string huge = text;
+  for (size_t at = huge.find(kPngStart); at != std::string::npos; at = huge.find(kPngStart, at + kHuge.size())) {
+    const size_t end = huge.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=", at);
+    huge.replace(at, end == std::string::npos ? end : end - at, kHuge);
+  }
+  if (huge == text) huge = kHuge;
+  return {{"a word", "junk"},
+          {"a cut text", text.substr(0, text.size() / 2) + "{"},
+          {"a record of another shape", R"({"_":[true,{"x":null}],"Scores":7})"},
+          {"a huge number", "2147483647"},
+          {"a number too large for any count", "1e30"},
+          {"a negative number", "-7"},
+          {"20 MB of text", std::move(long_text)},
+          {"a picture that claims 60000 x 60000", std::move(huge)}};
+}
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
+  constexpr float kMostMemoryMb = 350;
   // What every run stores is tried in the menu alone.
   const Data common = Player({.scene = "Loading", .data_folder = "common"}).Do("settings")["settings"];
   _toddler.Play(_seconds);
   if (!_player.IsRunning()) _player.Restart();
   Data stored = _player.Do("settings")["settings"];
-  for (const SeldomStored& seldom : kSeldomStored) {
+  for (const SeldomStored& seldom : SeldomStoredValues()) {
     if (seldom.visit == std::string_view(GetParam().name) && !stored.Find(seldom.key))
       stored.Set(seldom.key, seldom.value);
   }
-  _player.TolerateErrors();  // it may well complain of what it cannot read
+  _player.Quit();
+  // Each opening starts from a store of its own that holds just these values.
+  const auto open_with = [&](const std::string& key, const std::string& junk) {
+    PlayOptions options = OptionsFor(GetParam(), _seed);
+    options.data_folder = "opened";
+    options.tolerates_errors = true;  // it may well complain of what it cannot read
+    for (const auto& [other, value] : stored.Members()) options.settings[other] = value;
+    if (!key.empty()) options.settings[key] = junk;
+    std::filesystem::remove_all(TestFolder() / options.data_folder);
+    Player opened(options);
+    GoIn(opened, GetParam());
+    opened.Wait(1);
+    EXPECT_LT(opened.Do("stats")["peak_rss_mb"].Float(), kMostMemoryMb);
+    return opened.Do("settings")["settings"];
+  };
+  const Data untouched = open_with("", "");
   for (const auto& [key, value] : stored.Members()) {
     if (common.Find(key) && GetParam().name != std::string_view("MainMenu")) continue;
-    const std::string text = value.AsText();
-    for (const std::string& junk : {std::string("junk"), text.substr(0, text.size() / 2) + "{",
-                                    std::string("2147483647"), std::string("-7"), std::string("1e30")}) {
-      SCOPED_TRACE(key + "=" + junk);
-      PlayOptions options{.scene = GetParam().scene};
-      for (const auto& [other, sound] : stored.Members()) options.settings[other] = sound;
-      options.settings[key] = junk;
-      _player.Restart(options);
-      GoIn(_player, GetParam());
-      _player.Wait(1);
+    for (const auto& [junk, text] : JunkFor(value.AsText())) {
+      SCOPED_TRACE(key + " holding " + junk);
+      const Data seen = open_with(key, text);
+      // What is kept aside of the junk is its own business; nothing else may change for it.
+      for (const auto& [other, before] : untouched.Members()) {
+        if (other != key) EXPECT_EQ(seen[other].AsText(), before.AsText()) << other;
+      }
+      for (const auto& [other, after] : seen.Members()) {
+        if (other != key && other != key + "_unreadable") EXPECT_TRUE(untouched.Find(other)) << other << " is new";
+      }
     }
   }
 }
@@ -243,20 +336,50 @@ TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   toddler.GoToTheMap();
 }
 
-// Of a store: the dolls that she has made, those she has bought, and whatever else she paid for.
+// The entries of a record under one key, by the field that names each; or a note that it does not read.
+void AddEntries(std::set<std::string>& belongings, const std::string& key, const Data& value, std::string_view list,
+                std::string_view name) {
+  if (!value.IsText()) return;
+  try {
+    const Data record = Data::FromJson(value.Text());
+    for (const Data& entry : record[list].Items()) {
+      belongings.insert(fmt::format("{} {}", key, entry[name].AsText()));
+    }
+  } catch (const engine::DataError&) {
+    belongings.insert(key + " unreadable");
+  }
+}
+
+// Winter's record: what she holds, and what hangs where on the tree.
+void AddWinterBelongings(std::set<std::string>& belongings, const Data& value) {
+  if (!value.IsText()) return;
+  try {
+    const Data progress = Data::FromJson(value.Text());
+    const auto add = [&](std::string_view what, const Data& dictionary) {
+      const Data::List &keys = dictionary["_keys"].Items(), &values = dictionary["_values"].Items();
+      for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i)
+        belongings.insert(fmt::format("{} {} {}", what, keys[i].AsText(), values[i].AsText()));
+    };
+    add("held", progress["InventoryData"]["Inventory"]);
+    add("on the tree", progress["WinterData"]["TreeDecors"]);
+  } catch (const engine::DataError&) {
+    belongings.insert("Progress unreadable");
+  }
+}
+
+// Of a store: the dolls that she has made, those she has bought, whatever else she paid for, her posters, photos,
+// paintings and clips, and what winter has given her.
 std::set<std::string> Belongings(const Data& stored) {
   std::set<std::string> belongings;
   for (const auto& [key, value] : stored.Members()) {
-    if (key.starts_with("CharacterAvailability_") || key.starts_with("Content Item - ")) belongings.insert(key);
-    if (!key.starts_with("LocationCharactersSkins_") || !value.IsText()) continue;
-    try {
-      const Data dolls = Data::FromJson(value.Text());
-      for (const Data& doll : dolls["CharactersSkins"].Items()) {
-        belongings.insert(fmt::format("{} {}", key, doll["_id"].AsText()));
-      }
-    } catch (const engine::DataError&) {
-      belongings.insert(key + " unreadable");
+    for (const char* kept : {"CharacterAvailability_", "Content Item - ", "ZUM_NumberColoring_Image_",
+                             "FreePaintingPhoto", "DrawClub_StillLife", "DanceClub_Photo"}) {
+      if (key.starts_with(kept)) belongings.insert(key);
     }
+    if (key.starts_with("LocationCharactersSkins_")) AddEntries(belongings, key, value, "CharactersSkins", "_id");
+    if (key == "POSTERS_HOLDER") AddEntries(belongings, key, value, "Posters", "ID");
+    if (key == "DanceVideos" || key == "WinterDanceVideos") AddEntries(belongings, key, value, "_clips", "_id");
+    if (key == "Progress") AddWinterBelongings(belongings, value);
   }
   return belongings;
 }
@@ -272,7 +395,12 @@ class KilledAtRandom : public ::testing::TestWithParam<Visit> {};
 
 TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
   const int seed = FromEnvironment("TODDLER_SEED", 1), kills = FromEnvironment("TODDLER_KILLS", 8);
-  Player player(OptionsFor(GetParam(), seed));
+  // With something of what the scene keeps already stored, so that there is something to lose.
+  PlayOptions options = OptionsFor(GetParam(), seed);
+  for (const SeldomStored& seldom : SeldomStoredValues()) {
+    if (seldom.visit == std::string_view(GetParam().name)) options.settings[seldom.key] = seldom.value;
+  }
+  Player player(options);
   Toddler toddler(player, seed);
   std::mt19937& chance = toddler.Chance();
   for (int kill = 1; kill <= kills; ++kill) {
@@ -295,14 +423,18 @@ TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
     }));
     const Data seen = player.Do("settings")["settings"];
     ExpectKept(stored, seen, "in the game");
-    EXPECT_EQ(seen[kDiamonds], stored[kDiamonds]);
+    for (const char* count : {kDiamonds, kSnowflakes}) EXPECT_EQ(seen[count], stored[count]) << count;
   }
   toddler.GoToTheMap();
 }
 
 INSTANTIATE_TEST_SUITE_P(Wherever, KilledAtRandom,
                          ::testing::Values(Named("SportClubLocation"), Named("WaterClubLocation"),
-                                           Named("FirstSportLessons")),
+                                           Named("DrawClubLocation"), Named("DanceClubLocation"),
+                                           Named("FirstSportLessons"), Named("WinterDrawClub"), Named("Scrapbooking"),
+                                           Named("MusicVideo"), Named("MusicVideoWinter"), Named("FreePainting"),
+                                           Named("NumbersPainting"), Named("WinterEventSnowflakeCutting"),
+                                           Named("WinterEventFindPair")),
                          [](const auto& visit) { return visit.param.name; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 #include <utility>
 
@@ -19,6 +20,8 @@ using engine::Vec3;
 namespace {
 
 constexpr double kGlanceSeconds = 0.1;
+// A longer value, such as a picture, goes through a file: one argument of a command line holds no more than 128 KB.
+constexpr size_t kLongestArgument = 64 * 1024;
 constexpr size_t kStepsRemembered = 12;
 
 Vec2 PointFrom(const Data& list) { return {list.Items().at(0).Float(), list.Items().at(1).Float()}; }
@@ -50,7 +53,10 @@ std::filesystem::path FailurePicture() {
 
 }  // namespace
 
-Player::Player(PlayOptions options) : _data_folder(TestFolder() / options.data_folder) { Start(options); }
+Player::Player(PlayOptions options) : _data_folder(TestFolder() / options.data_folder) {
+  if (options.tolerates_errors) TolerateErrors();
+  Start(options);
+}
 
 Player::~Player() {
   if (std::uncaught_exceptions() > 0) return;
@@ -62,7 +68,15 @@ void Player::Start(const PlayOptions& options) {
   std::vector<std::string> arguments = {"--data-dir", _data_folder, "--seed", std::to_string(options.seed)};
   if (!options.scene.empty()) arguments.insert(arguments.end(), {"--scene", options.scene});
   for (const auto& [key, value] : options.settings) {
-    arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", key, value.AsText())});
+    const std::string text = value.AsText();
+    if (text.size() <= kLongestArgument) {
+      arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", key, text)});
+      continue;
+    }
+    const std::filesystem::path file =
+        _data_folder.parent_path() / fmt::format("{}.setting-{}", _data_folder.filename().string(), arguments.size());
+    std::ofstream(file, std::ios::binary) << text;
+    arguments.insert(arguments.end(), {"--set-text", fmt::format("{}={}", key, file.string())});
   }
   if (!options.language.empty()) {
     const std::optional<Language> language = ParseEnum<Language>(options.language);
@@ -70,6 +84,10 @@ void Player::Start(const PlayOptions& options) {
     arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", Languages::settings_lang_pref, int(*language))});
   }
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  if (const auto date = std::ranges::find(options.arguments, "--date");
+      date != options.arguments.end() && std::next(date) != options.arguments.end()) {
+    _date = *std::next(date);
+  }
   if (const auto size = std::ranges::find(options.arguments, "--size");
       size != options.arguments.end() && std::next(size) != options.arguments.end()) {
     int width = 0, height = 0;
@@ -264,6 +282,9 @@ void Player::Restart(PlayOptions options) {
   if (std::ranges::find(options.arguments, "--size") == options.arguments.end()) {
     options.arguments.insert(options.arguments.end(), {"--size", fmt::format("{}x{}", static_cast<int>(_screen.x),
                                                                              static_cast<int>(_screen.y))});
+  }
+  if (!_date.empty() && std::ranges::find(options.arguments, "--date") == options.arguments.end()) {
+    options.arguments.insert(options.arguments.end(), {"--date", _date});
   }
   Start(options);
 }

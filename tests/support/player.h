@@ -35,6 +35,7 @@ struct PlayOptions {
   int seed = 1;
   std::vector<std::string> arguments;  // any others: {"--network", "none"}
   std::string data_folder = "player";  // below the test's folder
+  bool tolerates_errors = false;       // from the start, as TolerateErrors
 };
 
 // A node as it was when the player looked.
@@ -143,7 +144,7 @@ class Player {
   void KillWhilePlaying(double seconds, const std::function<bool()>& moment);
   bool IsRunning() const { return _game != nullptr; }
   bool HasQuit() const { return _has_quit; }  // by itself and in order, as opposed to a crash
-  // Quits if need be, and starts again on the same stored data and screen.
+  // Quits if need be, and starts again on the same stored data and screen, and on the date last given.
   void Restart(PlayOptions options = {});
 
   // Any line of the protocol. Fails unless the answer is ok.
@@ -166,6 +167,7 @@ class Player {
   std::string _scene;
   double _time = 0;
   engine::Vec2 _screen{1280, 720};
+  std::string _date;  // as "--date" gave it
   bool _has_quit = false;
   std::map<int, engine::Vec2> _fingers;
   std::vector<SeenEvent> _events;
