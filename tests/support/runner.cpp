@@ -33,8 +33,10 @@ constexpr auto kTimeLimit = kSanitized ? 360s : 120s;
 constexpr auto kPlayThroughTimeLimit = 5 * kTimeLimit;
 constexpr auto kPollInterval = 1ms;
 constexpr std::string_view kPlayThroughFolder = "tests/play/";
+// Runs that take hours, done by hand: only when their folder is named, and without a time limit.
+constexpr std::string_view kByHandFolder = "tests/by_hand/";
 constexpr std::string_view kUsage = R"(usage: clubtown-tests [PATH...] [options]
-  PATH                    only tests whose source file starts so: tests/engine/ui/
+  PATH                    only tests whose source file starts so: tests/engine/ui/ (tests/by_hand/ only so)
   --skip=PATH             leave those out; of several matching paths the longest decides
   --gtest_filter=PATTERN  only tests of these names: 'Settings*:Xml*-*Slow'
   --verbose               print the output and time of passing tests too
@@ -49,7 +51,7 @@ struct Options {
 
 struct Test {
   std::string name;
-  bool is_play_through = false;
+  bool is_play_through = false, is_by_hand = false;
 };
 
 struct Run {
@@ -117,7 +119,9 @@ std::vector<Test> SelectTests(const Options& options) {
       const std::string name = fmt::format("{}.{}", suite.name(), suite.GetTestInfo(t)->name());
       const std::string_view file = FromTheTop(suite.GetTestInfo(t)->file());
       if (LongestPrefix(options.paths, file) <= LongestPrefix(options.skipped_paths, file)) continue;
-      if (PassesFilter(name)) tests.push_back({name, file.starts_with(kPlayThroughFolder)});
+      const bool by_hand = file.starts_with(kByHandFolder);
+      if (by_hand && LongestPrefix(options.paths, file) < static_cast<int>(kByHandFolder.size()) - 1) continue;
+      if (PassesFilter(name)) tests.push_back({name, file.starts_with(kPlayThroughFolder), by_hand});
     }
   }
   // The long ones go first, so that none is left running alone at the end.
@@ -215,7 +219,7 @@ class Runner {
   // Reports and clears away a run that has ended or is overdue; false while it goes on.
   bool Reap(const Run& run) {
     const std::chrono::duration<double> time = WallClock::now() - run.start;
-    const bool overdue = time > (run.test.is_play_through ? kPlayThroughTimeLimit : kTimeLimit);
+    const bool overdue = !run.test.is_by_hand && time > (run.test.is_play_through ? kPlayThroughTimeLimit : kTimeLimit);
     if (overdue) kill(run.process, SIGKILL);
     int status = 0;
     if (waitpid(run.process, &status, overdue ? 0 : WNOHANG) == 0) return false;
