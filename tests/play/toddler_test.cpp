@@ -260,7 +260,8 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
     GoIn(opened, GetParam());
     opened.Wait(1);
     EXPECT_LT(opened.Do("stats")["peak_rss_mb"].Float(), kMostMemoryMb);
-    return opened.Do("settings")["settings"];
+    opened.Quit();
+    return opened.StoredOnDisk();  // read beside the game: quicker than its answer, with 20 MB in it
   };
   const Data untouched = open_with("", "");
   for (const auto& [key, value] : stored.Members()) {
