@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/formats/base64.h"
 #include "engine/render/texture.h"
@@ -248,13 +249,16 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
       stored.Set(seldom.key, seldom.value);
   }
   _player.Quit();
-  // Each opening starts from a store of its own that holds just these values.
-  const auto open_with = [&](const std::string& key, const std::string& junk) {
+  // Each opening starts from a store of its own that holds just these values, with the key changed or left out.
+  const auto open_with = [&](const std::string& key, const std::optional<std::string>& junk) {
     PlayOptions options = OptionsFor(GetParam(), _seed);
     options.data_folder = "opened";
     options.tolerates_errors = true;  // it may well complain of what it cannot read
     for (const auto& [other, value] : stored.Members()) options.settings[other] = value;
-    if (!key.empty()) options.settings[key] = junk;
+    if (junk)
+      options.settings[key] = *junk;
+    else
+      options.settings.erase(key);
     std::filesystem::remove_all(TestFolder() / options.data_folder);
     Player opened(options);
     GoIn(opened, GetParam());
@@ -263,19 +267,28 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
     opened.Quit();
     return opened.StoredOnDisk();  // read beside the game: quicker than its answer, with 20 MB in it
   };
-  const Data untouched = open_with("", "");
+  // The other keys that differ: what is kept aside of the junk is its own business.
+  const auto changes = [](const std::string& key, const Data& expected, const Data& seen) {
+    std::vector<std::string> changed;
+    for (const auto& [other, value] : expected.Members()) {
+      if (other != key && seen[other].AsText() != value.AsText()) changed.push_back(other);
+    }
+    for (const auto& [other, value] : seen.Members()) {
+      if (other != key && other != key + "_unreadable" && !expected.Find(other)) changed.push_back(other + " (new)");
+    }
+    return changed;
+  };
+  const Data untouched = open_with("", std::nullopt);
   for (const auto& [key, value] : stored.Members()) {
     if (common.Find(key) && GetParam().name != std::string_view("MainMenu")) continue;
+    std::optional<Data> without;  // junk may count as nothing stored, and what follows from that may follow
     for (const auto& [junk, text] : JunkFor(value.AsText())) {
       SCOPED_TRACE(key + " holding " + junk);
       const Data seen = open_with(key, text);
-      // What is kept aside of the junk is its own business; nothing else may change for it.
-      for (const auto& [other, before] : untouched.Members()) {
-        if (other != key) EXPECT_EQ(seen[other].AsText(), before.AsText()) << other;
-      }
-      for (const auto& [other, after] : seen.Members()) {
-        if (other != key && other != key + "_unreadable") EXPECT_TRUE(untouched.Find(other)) << other << " is new";
-      }
+      std::vector<std::string> changed = changes(key, untouched, seen);
+      if (changed.empty()) continue;
+      if (!without) without = open_with(key, std::nullopt);
+      if (!changes(key, *without, seen).empty()) EXPECT_THAT(changed, testing::IsEmpty());
     }
   }
 }

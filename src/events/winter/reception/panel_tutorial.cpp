@@ -50,7 +50,8 @@ void WinterEventPanelTutorial::OnFrame() {
 }
 
 bool WinterEventPanelTutorial::GetResult() {
-  if (Settings::Has(FiftyFiftyResultKey)) return Settings::GetInt(FiftyFiftyResultKey) == 1;
+  // Only a stored 0 or 1 is a draw made before: anything else there counts as none.
+  if (const int drawn = Settings::GetInt(FiftyFiftyResultKey, -1); drawn == 0 || drawn == 1) return drawn == 1;
   const bool forced = Random::Float(0, 1) > 0.5f;
   Log::Info("Winter tutorial forced: {}", forced);
   Settings::SetInt(FiftyFiftyResultKey, forced ? 1 : 0);
