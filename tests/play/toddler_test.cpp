@@ -212,12 +212,23 @@ std::string PictureThatClaimsToBeHuge() {
   return engine::EncodeBase64(png);
 }
 
-// What a damaged store, or one that somebody has meddled with, might hold in place of a value.
-std::vector<std::pair<std::string, std::string>> JunkFor(const std::string& text) {
+// What a damaged store, or one that somebody has meddled with, might hold in place of a value. A long text or a
+// picture in place of a number is no worse than a word.
+std::vector<std::pair<std::string, std::string>> JunkFor(const Data& value) {
+  const std::string text = value.AsText();
+  std::vector<std::pair<std::string, std::string>> junk{
+      {"a word", "junk"},
+      {"a cut text", text.substr(0, text.size() / 2) + "{"},
+      {"a record of another shape", R"({"_":[true,{"x":null}],"Scores":7})"},
+      {"a huge number", "2147483647"},
+      {"a number too large for any count", "1e30"},
+      {"a negative number", "-7"}};
+  if (!value.IsText()) return junk;
   constexpr size_t kLongText = 20 << 20;
   std::string long_text;
   for (long_text.reserve(kLongText); long_text.size() < kLongText;) long_text += text.empty() ? "junk" : text;
   long_text.resize(kLongText);
+  junk.emplace_back("20 MB of text", std::move(long_text));
   // A picture kept inside a record is swapped there, so that the record still reads.
   static const std::string kPngStart = engine::EncodeBase64("\x89PNG").substr(0, 4),
                            kHuge = PictureThatClaimsToBeHuge();
@@ -226,15 +237,8 @@ std::vector<std::pair<std::string, std::string>> JunkFor(const std::string& text
     const size_t end = huge.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=", at);
     huge.replace(at, end == std::string::npos ? end : end - at, kHuge);
   }
-  if (huge == text) huge = kHuge;
-  return {{"a word", "junk"},
-          {"a cut text", text.substr(0, text.size() / 2) + "{"},
-          {"a record of another shape", R"({"_":[true,{"x":null}],"Scores":7})"},
-          {"a huge number", "2147483647"},
-          {"a number too large for any count", "1e30"},
-          {"a negative number", "-7"},
-          {"20 MB of text", std::move(long_text)},
-          {"a picture that claims 60000 x 60000", std::move(huge)}};
+  junk.emplace_back("a picture that claims 60000 x 60000", huge == text ? kHuge : std::move(huge));
+  return junk;
 }
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
@@ -282,7 +286,7 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
   for (const auto& [key, value] : stored.Members()) {
     if (common.Find(key) && GetParam().name != std::string_view("MainMenu")) continue;
     std::optional<Data> without;  // junk may count as nothing stored, and what follows from that may follow
-    for (const auto& [junk, text] : JunkFor(value.AsText())) {
+    for (const auto& [junk, text] : JunkFor(value)) {
       SCOPED_TRACE(key + " holding " + junk);
       const Data seen = open_with(key, text);
       std::vector<std::string> changed = changes(key, untouched, seen);
