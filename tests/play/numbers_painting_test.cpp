@@ -232,6 +232,28 @@ TEST_F(NumbersPainting, TheLessonThenAPictureTakenUpAgainFinishedWithEveryBooste
   child.Until(kClub);
 }
 
+// Each lesson left before its end has spent a lamp: with none left, a tap on the lamp still takes the lesson on to
+// its last region, and the lesson ends.
+TEST(NumbersPaintingLesson, WithNoLampLeftTheLessonStillEnds) {
+  Player child({.scene = kSelection, .settings = {{"NumbersPainting_Booster_Count_Lamp", 0}}});
+  child.Tap("Picture-1");
+  child.Until(kPaint);
+  child.Wait(1);
+  for (int tap = 0; tap < 6 && !child.Sees("Boosters/Lamp"); ++tap) {
+    child.Tap(child.Find("Finger").screen);
+    child.Wait(0.5);
+  }
+  ASSERT_TRUE(child.Sees("Boosters/Lamp"));
+  child.Tap("Boosters/Lamp");
+  child.Wait(kLampFlight);
+  EXPECT_FALSE(child.Sees("Boosters"));
+  child.Tap(child.Find("Finger").screen);
+  child.Wait(0.5);
+  EXPECT_EQ(child.Setting("NumbersPainting_Tutorial"), 1);
+  EXPECT_EQ(child.Setting("NumbersPainting_Booster_Count_Lamp"), 0);
+  child.WaitToSee("NumberPaintingWinPanel", 4);
+}
+
 TEST(NumbersPaintingOffer, AWatchedAdAddsOneOfTheFewestBooster) {
   Player child({.scene = kSelection,
                 .settings = {{"NumbersPainting_Tutorial", 1}, {"NumbersPainting_Booster_Count_Bomb", 1}},

@@ -115,11 +115,13 @@ void TapOnBooster::Handle() {
   VoicePlayer::PlayVoiceAsSolo("zumclub_61");
   _boosterButtonsHolder->EnablePanel();
   _boosterButton = _boosterButtonsHolder->GetButton(Booster::Lamp);
-  if (_boosterButton->Button()) _boosterButton->Button()->SetInteractive(true);
+  const Ref<Button> button = _boosterButton->Button();
+  button->SetInteractive(true);
   LayOut(_boosterButton->GetNode());
   TapAt(WorldPlaceOf(_boosterButton->GetNode()), true, 0);
-  _boosterButton->OnPressed.Add(this, [this] {
-    _boosterButton->OnPressed.Remove(this);
+  // Any click, whether a lamp is left to use or not: else, with none left, the lesson could never end.
+  button->clicked.Add(this, [this, button] {
+    button->clicked.Remove(this);
     _boosterButtonsHolder->DisablePanel();
     StopFinger();
     Complete();
