@@ -244,6 +244,17 @@ TEST_F(MusicVideoScene, ADancerLandsOnlyNearerThanOneUnitToAPlace) {
   }
 }
 
+// The panel hears its entries whenever it is on, also after it has been off: a landed doll stands on the stage.
+TEST_F(MusicVideoScene, ThePanelHearsItsEntriesAfterItWasOff) {
+  maker->Init();
+  RunSeconds(0.7);
+  panel->GetNode()->Deactivate();
+  panel->GetNode()->Activate();
+  panel->DollsUI()[0]->InPosition({-5.8f, -4, 0});
+  RunFrames(2);
+  EXPECT_EQ(Count(World::FindAll<DollAction>()), 1);
+}
+
 // An item with only an end sound is silent when switched on, and stops that sound.
 TEST(MusicVideoSounds, PlayTheStartOrTheEndOfEachItem) {
   const Asset<MusicVideoSounds> sounds = Catalog::Load<MusicVideoSounds>("minigames/dance/music_video/sounds");

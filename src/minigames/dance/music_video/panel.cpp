@@ -283,8 +283,15 @@ void CategoryTogglesController::Selected(Category category) {
 
 bool ElementPanel::InTutorial() const { return musicVideoTutorial && musicVideoTutorial->Unfinished(); }
 
+// It hears its toggles and its entries while it is on; the entries made later are heard as they are made.
 void ElementPanel::OnEnabled() {
   _togglesController->OnSelected.Add(this, &ElementPanel::TogglesController_OnSelected);
+  for (const Ref<UIElement>& entry : _elementsUI) {
+    if (entry) Listen(*entry);
+  }
+  for (const Ref<UIDoll>& entry : _dollsUI) {
+    if (entry) Listen(*entry);
+  }
 }
 
 void ElementPanel::OnDisabled() {
@@ -293,9 +300,7 @@ void ElementPanel::OnDisabled() {
     if (entry) StopListening(*entry);
   }
   for (const Ref<UIDoll>& entry : _dollsUI) {
-    if (!entry) continue;
-    StopListening(*entry);
-    entry->OnDollChange.Remove(this);
+    if (entry) StopListening(*entry);
   }
 }
 
@@ -303,6 +308,11 @@ void ElementPanel::Listen(IElement& entry) {
   entry.SpawnPosition.Add(this, &ElementPanel::CreateElement);
   entry.OnElementSelect.Add(this, &ElementPanel::ElementSelect);
   entry.OnElementOutSelect.Add(this, &ElementPanel::ElementOutSelect);
+}
+
+void ElementPanel::Listen(UIDoll& entry) {
+  Listen(static_cast<IDoll&>(entry));
+  entry.OnDollChange.Add(this, &ElementPanel::DollChange);
 }
 
 void ElementPanel::Listen(IDoll& entry) {
@@ -315,6 +325,11 @@ void ElementPanel::StopListening(IElement& entry) {
   entry.SpawnPosition.Remove(this);
   entry.OnElementSelect.Remove(this);
   entry.OnElementOutSelect.Remove(this);
+}
+
+void ElementPanel::StopListening(UIDoll& entry) {
+  StopListening(static_cast<IDoll&>(entry));
+  entry.OnDollChange.Remove(this);
 }
 
 void ElementPanel::StopListening(IDoll& entry) {
@@ -350,7 +365,6 @@ void ElementPanel::Init() {
       entry->SetScrollView(_scrollView, _selected);
       entry->SetElement(doll);
       Listen(*entry);
-      entry->OnDollChange.Add(this, &ElementPanel::DollChange);
       _dollsUI.push_back(entry);
     }
   }

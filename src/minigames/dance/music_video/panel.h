@@ -214,8 +214,10 @@ class ElementPanel : public Component {
   bool InTutorial() const;
   void Listen(IElement& entry);
   void Listen(IDoll& entry);
+  void Listen(UIDoll& entry);  // and its asking to take its doll off the stage
   void StopListening(IElement& entry);
   void StopListening(IDoll& entry);
+  void StopListening(UIDoll& entry);
 
   Asset<ElementsData> _data;
   Ref<ElementsInScene> _sceneElements;
