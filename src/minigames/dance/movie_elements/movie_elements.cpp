@@ -94,7 +94,7 @@ void MovieElementBase::TwistEnd(const Gesture&) {
   SetRotation(angles.x, angles.y, angles.z);
 }
 
-// Pinching in and out take the same step: which way it goes is the sign of the spread.
+// Pinching in and out take the same step, by how far the fingers moved either way: both make the element smaller.
 void MovieElementBase::Pinch(const Gesture& gesture) {
   if (!OnThis(gesture) || gesture.finger_count <= 1) return;
   const Vec2 scale = Vec2(GetNode()->LocalScale()) - Clock::Delta() * gesture.pinch * speed;
