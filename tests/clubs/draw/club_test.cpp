@@ -19,7 +19,7 @@ TEST(DrawClub, AVoiceWelcomesHerAndInWinterTheViewGlidesUpInAMoment) {
     RunSeconds(0.6);
     if (winter) EXPECT_GT(CameraY(), start + 0.05f);
     RunSeconds(0.7);
-    EXPECT_NEAR(CameraY(), winter ? 1 : start, 0.01f);
+    EXPECT_NEAR(CameraY(), winter ? 0.2f : start, 0.01f);
   }
 }
 
