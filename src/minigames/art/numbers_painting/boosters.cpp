@@ -121,7 +121,7 @@ void BucketHandler::HandleActivation() {
 
 BrushHandler::BrushHandler(BoosterUsageFlag& flag, Ref<BrushPainter> brush, ICameraHandler& camera,
                            IGameCompletionNotifier& gameCompletionNotifier)
-    : _flag(flag), _brush(std::move(brush)), _camera(camera) {
+    : _flag(flag), _brush(brush), _camera(camera) {
   gameCompletionNotifier.OnCompleted.Add(_brush, [this] { Game_OnCompleted(); });
 }
 
@@ -150,7 +150,7 @@ void BrushHandler::Game_OnCompleted() {
 
 BombHandler::BombHandler(BoosterUsageFlag& flag, Ref<BombPainter> bomb, ICameraHandler& camera,
                          IGameCompletionNotifier& gameCompletionNotifier)
-    : _flag(flag), _bomb(std::move(bomb)), _camera(camera) {
+    : _flag(flag), _bomb(bomb), _camera(camera) {
   _bomb->OnCompleted.Add(_bomb, [this] {
     _camera.SetInputsEnabled(true);
     _flag.IsCanBeUsed = true;

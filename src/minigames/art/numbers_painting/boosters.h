@@ -113,7 +113,7 @@ class NumberBoosterCondition : public BoosterCondition {
  public:
   NumberBoosterCondition(Booster booster, const BoosterUsageFlag& flag, const ICurrentColor& currentColor,
                          Ref<Puzzle> puzzle)
-      : BoosterCondition(booster, flag), _currentColor(currentColor), _puzzle(std::move(puzzle)) {}
+      : BoosterCondition(booster, flag), _currentColor(currentColor), _puzzle(puzzle) {}
   bool IsCanBeUsed() const override;
 
  private:
@@ -124,12 +124,12 @@ class NumberBoosterCondition : public BoosterCondition {
 class LampUsageCondition : public NumberBoosterCondition {
  public:
   LampUsageCondition(const BoosterUsageFlag& flag, const ICurrentColor& currentColor, Ref<Puzzle> puzzle)
-      : NumberBoosterCondition(Booster::Lamp, flag, currentColor, std::move(puzzle)) {}
+      : NumberBoosterCondition(Booster::Lamp, flag, currentColor, puzzle) {}
 };
 class BucketUsageCondition : public NumberBoosterCondition {
  public:
   BucketUsageCondition(const BoosterUsageFlag& flag, const ICurrentColor& currentColor, Ref<Puzzle> puzzle)
-      : NumberBoosterCondition(Booster::Bucket, flag, currentColor, std::move(puzzle)) {}
+      : NumberBoosterCondition(Booster::Bucket, flag, currentColor, puzzle) {}
 };
 class BombUsageCondition : public BoosterCondition {
  public:
@@ -142,7 +142,7 @@ class BrushUsageCondition : public BoosterCondition {
 
 class LampHandler : public IBoosterHandler {
  public:
-  LampHandler(ICameraHandler& camera, Ref<Puzzle> puzzle) : _camera(camera), _puzzle(std::move(puzzle)) {}
+  LampHandler(ICameraHandler& camera, Ref<Puzzle> puzzle) : _camera(camera), _puzzle(puzzle) {}
   Booster GetBooster() const override { return Booster::Lamp; }
   void HandleActivation() override;
 
@@ -153,7 +153,7 @@ class LampHandler : public IBoosterHandler {
 
 class BucketHandler : public IBoosterHandler {
  public:
-  explicit BucketHandler(Ref<Puzzle> puzzle) : _puzzle(std::move(puzzle)) {}
+  explicit BucketHandler(Ref<Puzzle> puzzle) : _puzzle(puzzle) {}
   Booster GetBooster() const override { return Booster::Bucket; }
   void HandleActivation() override;
 

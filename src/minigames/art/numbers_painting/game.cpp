@@ -28,7 +28,7 @@ REGISTER(SceneInitializer);
 // The game's state
 
 void Game::Initialize(Ref<Puzzle> puzzle, int puzzleID) {
-  _puzzle = std::move(puzzle);
+  _puzzle = puzzle;
   _puzzleID = puzzleID;
   _puzzle->OnPuzzlePartColored.Add(this, &Game::Puzzle_OnPartColored);
   _puzzle->OnNumberColored.Add(this, &Game::Puzzle_OnNumberColored);
@@ -91,9 +91,7 @@ Ref<Puzzle> GameFactory::CreatePuzzle(int id) const {
 
 Ref<UI> GameFactory::CreateUI() const { return MakeCopy(_uiPrefab)->Get<UI>(); }
 
-Ref<ColorButton> GameFactory::CreateColorButton(Ref<Node> parent) const {
-  return MakeCopy(_colorButtonPrefab, std::move(parent));
-}
+Ref<ColorButton> GameFactory::CreateColorButton(Ref<Node> parent) const { return MakeCopy(_colorButtonPrefab, parent); }
 
 void WinPanel::OnCreated() {
   if (_resetButton) _resetButton->clicked.Add(this, &WinPanel::OnReloadPress);
@@ -127,10 +125,7 @@ Ref<BoosterButton> UI::LampBoosterButton() const { return _boosterButtonsHolder-
 CompleteGameState::CompleteGameState(IGameCompletionNotifier& gameCompletionNotifier, ICameraHandler& cameraHandler,
                                      Ref<Scripts::WinPanel> winPanel, Ref<Component> runner,
                                      std::vector<IGameCompletion*> completions)
-    : _completions(std::move(completions)),
-      _cameraHandler(cameraHandler),
-      _winPanel(std::move(winPanel)),
-      _runner(std::move(runner)) {
+    : _completions(std::move(completions)), _cameraHandler(cameraHandler), _winPanel(winPanel), _runner(runner) {
   gameCompletionNotifier.OnCompleted.Add(_runner, [this](GameCompletionType type) { OnCompleted(type); });
 }
 

@@ -101,7 +101,7 @@ void PaintingWriter::OnCreated() {
 
 void PaintingWriter::Construct(int puzzleId, Ref<SnapshotCreator> snapshotCreator) {
   _puzzleId = puzzleId;
-  _snapshotCreator = std::move(snapshotCreator);
+  _snapshotCreator = snapshotCreator;
 }
 
 void PaintingWriter::Puzzle_OnColored(Ref<PuzzlePart> part) { _coloredLayers.push_back(part->GetNode()->Name()); }

@@ -36,11 +36,11 @@ void TutorialInfo::SetCompleted() {
 void InitializeSettings::Construct(Ref<CameraTouchZoom> cameraTouchZoom, Ref<BoosterButtonsHolder> boosterButtonsHolder,
                                    Ref<ScrollView> colorButtonsScrollRect, Ref<ColorButtonsHandler> colorButtonsHandler,
                                    Ref<ScaleButton> scaleButton) {
-  _cameraTouchZoom = std::move(cameraTouchZoom);
-  _boosterButtonsHolder = std::move(boosterButtonsHolder);
-  _colorButtonsScrollRect = std::move(colorButtonsScrollRect);
-  _colorButtonsHandler = std::move(colorButtonsHandler);
-  _scaleButton = std::move(scaleButton);
+  _cameraTouchZoom = cameraTouchZoom;
+  _boosterButtonsHolder = boosterButtonsHolder;
+  _colorButtonsScrollRect = colorButtonsScrollRect;
+  _colorButtonsHandler = colorButtonsHandler;
+  _scaleButton = scaleButton;
 }
 
 void InitializeSettings::Handle() {

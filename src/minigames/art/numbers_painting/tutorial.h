@@ -72,7 +72,7 @@ class WaitForSelectColor : public FingerStep {
 
   void Construct(IColorNumberChangerNotifier* colorNumberChangerNotifier,
                  Ref<ColorButtonsHandler> colorButtonsHandler) {
-    _colorNumberChangerNotifier = colorNumberChangerNotifier, _colorButtonsHandler = std::move(colorButtonsHandler);
+    _colorNumberChangerNotifier = colorNumberChangerNotifier, _colorButtonsHandler = colorButtonsHandler;
   }
   void Handle() override;
 
@@ -86,7 +86,7 @@ class ColorCurrentNumber : public FingerStep {
   AUTHORED(ColorCurrentNumber, FingerStep);
 
   void Construct(Ref<Puzzle> puzzle, IColorizeNotifier* colorizeNotifier) {
-    _puzzle = std::move(puzzle), _colorizeNotifier = colorizeNotifier;
+    _puzzle = puzzle, _colorizeNotifier = colorizeNotifier;
   }
   void Handle() override;
 
@@ -102,9 +102,7 @@ class TapOnBooster : public FingerStep {
  public:
   AUTHORED(TapOnBooster, FingerStep);
 
-  void Construct(Ref<BoosterButtonsHolder> boosterButtonsHolder) {
-    _boosterButtonsHolder = std::move(boosterButtonsHolder);
-  }
+  void Construct(Ref<BoosterButtonsHolder> boosterButtonsHolder) { _boosterButtonsHolder = boosterButtonsHolder; }
   void Handle() override;
 
  private:
