@@ -2,6 +2,7 @@
 // half done and taken up again, finished with taps and every booster, its second opening and its reset, and the
 // rewarded offer.
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -53,6 +54,24 @@ class NumbersPainting : public testing::Test {
       }
     }
     EXPECT_THAT(Labels(number), testing::IsEmpty()) << number;
+  }
+
+  // Close up, the number in the middle of the screen is whole and readable there: its letters' height, the label's
+  // size in hundredths of a unit, fills between a twentieth and a fifth of the screen's height.
+  void ExpectTheLitNumberWholeOnScreen(const std::string& number) {
+    const engine::Vec2 middle = child.ScreenSize() / 2.f;
+    std::optional<SeenNode> lit;
+    for (const SeenNode& label : Labels(number)) {
+      if (!lit || glm::distance(label.screen, middle) < glm::distance(lit->screen, middle)) lit = label;
+    }
+    ASSERT_TRUE(lit);
+    EXPECT_LT(glm::distance(lit->screen, middle), child.ScreenSize().y / 4);
+    const float half = (*lit)["size"].Float() / 100 * lit->scale.y / 2;
+    const engine::Vec2 top = child.ScreenPoint(lit->world + engine::Vec3(0, half, 0));
+    const engine::Vec2 bottom = child.ScreenPoint(lit->world - engine::Vec3(0, half, 0));
+    const float height = std::abs(top.y - bottom.y);
+    EXPECT_LE(height, child.ScreenSize().y / 5);
+    EXPECT_GE(height, child.ScreenSize().y / 20);
   }
 
   int Count(const std::string& booster) { return std::stoi(child.Find("Boosters/" + booster + "/Count/Text").text); }
@@ -156,6 +175,7 @@ TEST_F(NumbersPainting, TheLessonThenAPictureTakenUpAgainFinishedWithEveryBooste
   const size_t lit_before = Labels(lit).size();
   child.Tap("Boosters/Lamp");
   child.Wait(kLampFlight);
+  ExpectTheLitNumberWholeOnScreen(lit);
   child.Tap(child.ScreenSize() / 2.f);
   child.Wait(0.3);
   EXPECT_EQ(Labels(lit).size(), lit_before - 1);

@@ -34,7 +34,11 @@ void CameraTouchZoom::Initialize() {
 
 float CameraTouchZoom::CurrentOrtho() const { return _camera->half_height; }
 
-void CameraTouchZoom::SetOrtho(float size) { _camera->half_height = size; }
+void CameraTouchZoom::SetOrtho(float size) {
+  if (size == _camera->half_height) return;
+  _camera->half_height = size;
+  OnOrthoChanged(size);
+}
 
 void CameraTouchZoom::OnFrame() {
   if (!_inputsEnabled) return;

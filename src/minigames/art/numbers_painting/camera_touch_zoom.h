@@ -49,6 +49,8 @@ class CameraTouchZoom : public Component, public ICameraHandler {
   void OnSwipe(Vec2 delta);
   void OnPinch(Vec2 centre, float oldDistance, float newDistance);
 
+  Event<float> OnOrthoChanged;  // the camera's new half-height
+
  private:
   void OnFrame() override;
   void HandleTouches();

@@ -147,6 +147,8 @@ void SceneInitializer::OnFirstFrame() {
   _puzzleID = StaticData::PuzzleID;
   const Ref<Puzzle> puzzle = _gameFactory->CreatePuzzle(_puzzleID);
   puzzle->PaintingWriter->Construct(_puzzleID, _snapshotCreator);
+  puzzle->KeepLabelsReadable(_cameraTouchZoom->CurrentOrtho());
+  _cameraTouchZoom->OnOrthoChanged.Add(puzzle, &Puzzle::KeepLabelsReadable);
   const Ref<UI> ui = _gameFactory->CreateUI();
   ui->WinPanel()->Initialize(_puzzleID);
   RegisterBoosters(ui->BoosterButtonsHolder(), puzzle);

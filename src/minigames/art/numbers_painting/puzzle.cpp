@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mask.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text/world_text.h"
 #include "minigames/art/numbers_painting/painting_writer.h"
@@ -54,13 +55,17 @@ void SublayerPart::SetEnableCollider(bool enabled) {
 
 // Parts
 
-void PuzzlePart::OnCreated() { sublayerParts = FindAllBelow<SublayerPart>(Inactive::Include); }
+void PuzzlePart::OnCreated() {
+  sublayerParts = FindAllBelow<SublayerPart>(Inactive::Include);
+  if (!text) return;
+  _authoredSize = m_SizeOfText > 0 ? m_SizeOfText : text->size;
+  text->size = _authoredSize;
+}
 
 void PuzzlePart::OnFirstFrame() {
   // Stored progress may have coloured it already: its number stays hidden then.
   if (!text) return;
   text->text = std::to_string(_id + 1);
-  if (!isColoured) text->size = m_SizeOfText > 0 ? m_SizeOfText : text->size;
   text->SetEnabled(!isColoured);
 }
 
@@ -87,6 +92,12 @@ void PuzzlePart::PaintPart(bool isInDefault) {
 void PuzzlePart::SetOutlineMode(bool isEnable) {
   if (isColoured) return;
   for (const Ref<SublayerPart>& sublayer : sublayerParts) sublayer->SetOutlineMode(isEnable);
+}
+
+void PuzzlePart::FitLabel(float height) {
+  if (!text) return;
+  const float scale = text->GetNode()->WorldScale().y;
+  text->size = scale > 0 ? std::min(_authoredSize, height * kPixelsPerUnit / scale) : _authoredSize;
 }
 
 Vec2 PuzzlePart::TextPosition() const { return text ? Vec2(text->GetNode()->Position()) : Vec2(GetNode()->Position()); }
@@ -116,6 +127,10 @@ bool Puzzle::HasUncolouredPart(int id) const { return GetColoredPartsNumber(id) 
 
 bool Puzzle::IsComplete() const {
   return std::ranges::all_of(PuzzleParts, [](const Ref<PuzzlePart>& part) { return part->IsColoured(); });
+}
+
+void Puzzle::KeepLabelsReadable(float viewHalfHeight) {
+  for (const Ref<PuzzlePart>& part : PuzzleParts) part->FitLabel(2 * viewHalfHeight * LABEL_SHARE_OF_VIEW);
 }
 
 std::vector<Color> Puzzle::GetColors(int id) const {

@@ -71,6 +71,8 @@ class PuzzlePart : public Component {
   void PaintPart(bool isInDefault);
   void SetOutlineMode(bool isEnable);
   Vec2 TextPosition() const;
+  // Its number at its authored size, or smaller, about its centre, so as to be no higher than `height` world units.
+  void FitLabel(float height);
 
   Event<Ref<PuzzlePart>> OnColoured;
 
@@ -82,6 +84,7 @@ class PuzzlePart : public Component {
   int _id = 0;
   Ref<WorldText> text;
   float m_SizeOfText = 0;
+  float _authoredSize = 0;
   bool isColoured = false;
   std::vector<Ref<SublayerPart>> sublayerParts;
 };
@@ -101,6 +104,10 @@ class Puzzle : public Component {
   bool HasUncolouredPart(int id) const;
   bool IsComplete() const;
   int CurrentColoringID() const { return _currentColoringID; }
+  // However far the camera zooms in, each number stays whole on screen, at most this share of its height.
+  void KeepLabelsReadable(float viewHalfHeight);
+
+  static constexpr float LABEL_SHARE_OF_VIEW = 1 / 6.f;
 
   std::vector<Ref<PuzzlePart>> PuzzleParts;
   Ref<Scripts::PaintingWriter> PaintingWriter;

@@ -174,6 +174,24 @@ TEST_F(PuzzleTest, APartColouredBeforeItsFirstFrameKeepsItsNumberHidden) {
   EXPECT_TRUE(PartNamed(puzzle, "sky")->GetNode()->FindBelow<engine::WorldText>()->IsEnabled());
 }
 
+TEST_F(PuzzleTest, ANumberKeepsItsSizeInTheFullViewAndShrinksToASixthOfACloseView) {
+  ASSERT_TRUE(Cook(LayerFile({Layer("sky", "#88ccff"), Layer("sun", "#fc0")}))) << _output;
+  const Ref<Puzzle> puzzle = Picture();
+  ASSERT_TRUE(puzzle);
+  puzzle->GetNode()->SetLocalScale(2);
+  RunFrames(1);
+  const Ref<engine::WorldText> label = PartNamed(puzzle, "sun")->GetNode()->FindBelow<engine::WorldText>();
+  EXPECT_FLOAT_EQ(label->size, 60);
+  puzzle->KeepLabelsReadable(7);
+  EXPECT_FLOAT_EQ(label->size, 60);
+  // Half-height 0.3: a view 60 canvas units high, a sixth of it 10, which is 5 before the picture's scale of 2.
+  puzzle->KeepLabelsReadable(0.3f);
+  EXPECT_FLOAT_EQ(label->size, 5);
+  EXPECT_FLOAT_EQ(PartNamed(puzzle, "sky")->GetNode()->FindBelow<engine::WorldText>()->size, 5);
+  puzzle->KeepLabelsReadable(7);
+  EXPECT_FLOAT_EQ(label->size, 60);
+}
+
 TEST_F(PuzzleTest, TwoLayersOfOneNameAreRefusedNamingTheFile) {
   EXPECT_FALSE(Cook(LayerFile({Layer("sky", "#88ccff"), Layer("sky", "#fc0")})));
   EXPECT_THAT(_output, ::testing::AllOf(HasSubstr("p/Puzzle_7.layers.json"), HasSubstr("two layers are named sky")));
