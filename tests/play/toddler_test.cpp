@@ -179,29 +179,28 @@ std::vector<SeldomStored> SeldomStoredValues() {
       {"NumbersPainting", "NumbersPainting_Tutorial", 1},
       {"NumbersPainting", "NumbersPainting_Booster_Count_Bomb", 2},
       {"NumbersPainting", "ZUM_NumberColoring_IsCompleted_0", 1},
-      {"DrawClubLocation", "POSTERS_HOLDER", posters},
-      {"Scrapbooking", "POSTERS_HOLDER", posters},
       {"DrawClubLocation", "DrawClub_StillLife", picture},
-      {"DrawClubLocation", "FreePaintingPhoto", picture},
-      {"FreePainting", "FreePaintingPhoto", picture},
       {"DanceClubLocation", "DanceClub_Photo", picture},
       {"MusicVideo", "DanceVideos", clips},
       {"MusicVideoWinter", "WinterDanceVideos", clips},
-      {"WinterDrawClub", "Progress", winter},
       {"WinterDrawClub", "DailyRewardWinter", 3},
       {"WinterDrawClub", "FirstPlayWinterEvent", 1},
       {"WinterDrawClub", "WinterPanelTutorial", 1},
-      {"WinterDanceClub", "Progress", winter},
-      {"WinterEventFindPair", "Progress", winter},
-      {"WinterEventSnowflakeCutting", "Progress", winter},
   };
+  // What several scenes read.
+  const auto readBy = [&](std::initializer_list<const char*> visits, const char* key, const Data& value) {
+    for (const char* visit : visits) seldom.push_back({visit, key, value});
+  };
+  readBy({"DrawClubLocation", "Scrapbooking"}, "POSTERS_HOLDER", posters);
+  readBy({"DrawClubLocation", "FreePainting"}, "FreePaintingPhoto", picture);
+  readBy({"WinterDrawClub", "WinterDanceClub", "WinterEventFindPair", "WinterEventSnowflakeCutting"}, "Progress",
+         winter);
   // Paint by numbers keeps, for each picture begun, the parts coloured, a snapshot and a mark of the game's own.
-  for (const char* visit : {"NumbersPainting_SelectPicture", "NumbersPainting"}) {
-    seldom.insert(seldom.end(), {{visit, "NumbersPainting_Tutorial", 1},
-                                 {visit, "ZUM_NumberColoring_Layers_1", "sky\nsun"},
-                                 {visit, "ZUM_NumberColoring_Image_1", picture},
-                                 {visit, "ZUM_NumberColoring_Guid_1", "3b9d1c7e-5a2f-4e8b-9d6c-1f0e2a3b4c5d"}});
-  }
+  const std::initializer_list<const char*> painting{"NumbersPainting_SelectPicture", "NumbersPainting"};
+  readBy(painting, "NumbersPainting_Tutorial", 1);
+  readBy(painting, "ZUM_NumberColoring_Layers_1", "sky\nsun");
+  readBy(painting, "ZUM_NumberColoring_Image_1", picture);
+  readBy(painting, "ZUM_NumberColoring_Guid_1", "3b9d1c7e-5a2f-4e8b-9d6c-1f0e2a3b4c5d");
   return seldom;
 }
 
