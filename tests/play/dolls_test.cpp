@@ -82,6 +82,20 @@ TEST(DollStrip, TakesATapWhileItSlidesIn) {
   EXPECT_TRUE(child.Sees("Creation/Complete"));
 }
 
+// The question's veil lets go of the screen as soon as she answers: the very next tap is the club's.
+TEST(DollStrip, TakesATapRightAfterAQuestionIsAnswered) {
+  Child child(AfterTheLessons());
+  child.Wait(1);
+  child.MakeDoll();
+  child.TapAndWait("AvatarContainer", 0.3);
+  child.TapAndWait("Remove");
+  child.Tap("Question/Box/Answers/No");
+  child.Tap("ShowHide");
+  child.Wait(1.5);
+  EXPECT_FALSE(child.Sees("Strip/Create"));
+  EXPECT_THAT(child.AvatarCards(), SizeIs(1));
+}
+
 // Under the doll maker's screen the club is hushed: no steps nor anything else that it loops, until she is done.
 TEST(DollMaker, CoversWhatTheClubPlays) {
   Child child(AfterTheLessons({{"LocationOnSceneMastersSkins_SPORT_CLUB", R"({"Masters":["Tess","Amara","Zuri"]})"}}));

@@ -16,9 +16,11 @@ void AskPanel::OnCreated() {
 }
 
 void AskPanel::Show(std::string title, Callback<> confirm, Callback<> cancel) {
-  if (canvas->IsEnabled()) return;
+  if (showing) return;
+  // A box asked again while it closes opens from where it is.
   Animate(true);
   canvas->SetEnabled(true);
+  canvas->catches = true;
   if (badge) {
     const auto own = std::ranges::find(badges, title, &Badge::title);
     badge->picture = own == badges.end() ? _usual_badge : own->picture;
@@ -27,7 +29,7 @@ void AskPanel::Show(std::string title, Callback<> confirm, Callback<> cancel) {
   cancelButton->GetNode()->ActivateIf(static_cast<bool>(cancel));
   Offer(confirmButton, confirm, cancel ? -xOffset : 0);
   Offer(cancelButton, cancel, xOffset);
-  _back_key = QEL::KeyListener::TakeBackKey({this, &AskPanel::OnBackKey});
+  if (!_back_key) _back_key = QEL::KeyListener::TakeBackKey({this, &AskPanel::OnBackKey});
 }
 
 void AskPanel::OnBackKey() {
@@ -40,6 +42,8 @@ void AskPanel::Hide() {
   cancelButton->clicked.Clear();
   AudioController::PlaySound("SFX_club_button_click");
   Animate(false);
+  // A closing box is only a picture: the finger that comes right after the answer reaches what lies below.
+  canvas->catches = false;
   toggleTween.Then(this, [this] {
     canvas->SetEnabled(false);
     QEL::KeyListener::Release(std::exchange(_back_key, {}));

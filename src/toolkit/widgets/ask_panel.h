@@ -22,7 +22,7 @@ class AskPanel : public Component {
   };
 
   // A button closes the box and then runs its action. Without `cancel` there is only one button. A request is ignored
-  // until the last box has gone.
+  // while a box asks; one that comes while it closes opens it again.
   void Show(std::string title, Callback<> confirm, Callback<> cancel);
   void Show(std::string title, Callback<> confirm) { Show(std::move(title), confirm, {this, &AskPanel::Hide}); }
   void Show(std::string title) { Show(std::move(title), {this, &AskPanel::Hide}, {}); }
