@@ -207,6 +207,29 @@ TEST(WinterGifts, TheCalendarGivesADayEveryTwelveHoursAndNeverTwiceForAClockMove
   EXPECT_EQ(child.Setting(kSnowflakes).Int(), snowflakes + 15);
 }
 
+// Shut without a claim, the calendar leaves every club of the run alone, and keeps its day for the next start.
+TEST(WinterGifts, TheCalendarComesOnceARunAndADayLeftUnclaimedWaitsForTheNextStart) {
+  ClubVisitor child(CalendarVisit("2026-12-15T10:00:00"));
+  ASSERT_TRUE(CalendarOpens(child));
+  child.Tap("Calendar/Body/Window/Close");
+  child.Wait(0.5);
+  EXPECT_FALSE(child.Sees("Calendar/Body/Window/Claim"));
+  for (const auto& [button, club] : {std::pair{"Clubs/Sport", "SportClubLocation"}, {"Clubs/Water", kClub}}) {
+    SCOPED_TRACE(club);
+    child.Tap("Home");
+    child.Until("Map");
+    child.Wait(1);
+    child.Tap(button);
+    child.Until(club);
+    child.Wait(1.5);
+    EXPECT_FALSE(child.Sees("Calendar/Body/Window/Claim"));
+  }
+  EXPECT_TRUE(child.StoredOnDisk()["DailyRewardWinter"].IsNull());
+  child.Restart({.scene = kClub});
+  ASSERT_TRUE(CalendarOpens(child));
+  EXPECT_TRUE(Shown(child, "Days/Day1/Glow"));
+}
+
 // The lesson, in whichever way the device was drawn into. An early tap on the tree comes before the finger shows it.
 void TakeTheLesson(ClubVisitor& child, bool forced, bool early) {
   child.Until(kClub);
