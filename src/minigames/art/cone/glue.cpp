@@ -67,27 +67,6 @@ void PressOnGlue::End() {
   Complete();
 }
 
-void Strip::Button_OnClick() {
-  if (_selected) return;
-  OnSucceededClick(stripOnCone);
-  OnSelected(this);
-  _onSucceededClick(this);
-}
-
-void Strip::Follow(Ref<Strip> tapped) {
-  if (tapped == this) {
-    if (!_selected) SetSelectedState(true);
-  } else if (_selected) {
-    SetSelectedState(false);
-  }
-}
-
-void Strip::SetSelectedState(bool selected) {
-  _selected = selected;
-  if (_selectable) _selectable->SetSelected(selected);
-  if (_state) _state->ActivateIf(selected);
-}
-
 void ChooseStrip::Run() {
   for (const Ref<Strip>& strip : _strips) strip->OnSelected.Add(this, &ChooseStrip::OnStripSelected);
   StartIdling();

@@ -2,9 +2,9 @@
 // then strips are picked from a row, one shown on the cone at a time, for as long as the child likes.
 #pragma once
 
+#include "minigames/art/cone/picked_in_group.h"
 #include "minigames/art/shared/pieces.h"
 #include "minigames/art/shared/stages.h"
-#include "toolkit/widgets/selection.h"
 
 namespace engine {
 class ClipPlayer;
@@ -70,32 +70,20 @@ class PressOnGlue : public GameStage {
   Ref<Node> _hidenPoint;
 };
 
-// A strip button; the strips are one group, as the tubes are.
-class Strip : public Component {
+// A strip button; the strips are one row, as the tubes are.
+class Strip : public PickedInGroup<Strip> {
  public:
-  AUTHORED(Strip, Component, stripOnCone, _state, _selectable);
+  AUTHORED(Strip, PickedInGroup<Strip>, stripOnCone);
   BINDABLE(Button_OnClick);
 
-  void Button_OnClick();
-  void SetSelectedState(bool selected);
-  bool IsSelected() const { return _selected; }
   void Show() { stripOnCone->Activate(); }
   void Hide() { stripOnCone->Deactivate(); }
 
   Ref<Node> stripOnCone;  // hidden until picked
-  Event<Ref<Strip>> OnSelected;
   Event<Ref<Node>> OnSucceededClick;
 
  private:
-  static inline Event<Ref<Strip>> _onSucceededClick;
-
-  void OnCreated() override { _onSucceededClick.Add(this, &Strip::Follow); }
-  void OnEnabled() override { SetSelectedState(false); }
-  void Follow(Ref<Strip> tapped);
-
-  Ref<Node> _state;
-  Ref<UISelect::SelectedHighlight> _selectable;
-  bool _selected = false;
+  void OnPicked() override { OnSucceededClick(stripOnCone); }
 };
 
 // Never ends: the child goes on picking strips until she leaves.

@@ -59,25 +59,8 @@ void ConeItem::Paint(const ConeColorData_SO& color) {
   _renderer->color = kWhite;
 }
 
-void ColorTube::Button_OnClick() {
-  if (_selected) return;
-  OnSucceededClick(ColorData);
-  OnSelected(this);
-  _onSucceededClick(this);
-}
-
-void ColorTube::Follow(Ref<ColorTube> tapped) {
-  if (tapped == this) {
-    if (!_selected) SetSelectedState(true);
-  } else if (_selected) {
-    SetSelectedState(false);
-  }
-}
-
 void ColorTube::SetSelectedState(bool selected) {
-  _selected = selected;
-  if (_selectable) _selectable->SetSelected(selected);
-  if (_state) _state->ActivateIf(selected);
+  PickedInGroup::SetSelectedState(selected);
   _lift.Kill();
   _lift = Tween::Scale(GetNode(), selected ? _rest * kPickedScale : _rest, kPickSeconds);
 }

@@ -6,9 +6,9 @@
 #include "engine/input/finger_events.h"
 #include "gameflow/finger/finger_tutorial.h"
 #include "gameflow/tutorials/tutorial_base.h"
+#include "minigames/art/cone/picked_in_group.h"
 #include "minigames/art/shared/pieces.h"
 #include "minigames/art/shared/stages.h"
-#include "toolkit/widgets/selection.h"
 
 namespace engine {
 class Body;
@@ -52,33 +52,24 @@ class ConeItem : public Component {
   Ref<Sprite> _renderer;
 };
 
-// A tube of paint. The tubes are one group: the tapped one is picked, the one picked before is let go.
-class ColorTube : public Component {
+// A tube of paint. The tubes are one row: the tapped one is picked and lifted, the one picked before is let go.
+class ColorTube : public PickedInGroup<ColorTube> {
  public:
-  AUTHORED(ColorTube, Component, ColorData, _state, _selectable);
+  AUTHORED(ColorTube, PickedInGroup<ColorTube>, ColorData);
   BINDABLE(Button_OnClick);
 
-  void Button_OnClick();
-  void SetSelectedState(bool selected);
-  bool IsSelected() const { return _selected; }
+  void SetSelectedState(bool selected) override;
 
   Asset<ConeColorData_SO> ColorData;
-  Event<Ref<ColorTube>> OnSelected;
   Event<Asset<ConeColorData_SO>> OnSucceededClick;
 
  private:
-  static inline Event<Ref<ColorTube>> _onSucceededClick;
-
   void OnCreated() override {
     _rest = GetNode()->LocalScale();
-    _onSucceededClick.Add(this, &ColorTube::Follow);
+    PickedInGroup::OnCreated();
   }
-  void OnEnabled() override { SetSelectedState(false); }
-  void Follow(Ref<ColorTube> tapped);
+  void OnPicked() override { OnSucceededClick(ColorData); }
 
-  Ref<Node> _state;  // shown while picked
-  Ref<UISelect::SelectedHighlight> _selectable;
-  bool _selected = false;
   Vec3 _rest{1};
   Tween _lift;
 };
