@@ -42,10 +42,9 @@ void PersonageCloudController::TurnTo(bool left) {
 }
 
 Tween PersonageCloudController::Resize(bool show) {
-  constexpr float kHideShowDuration = 0.3f;
   _isShowed = show;
   Tween::KillAll(_wishCloud);
-  return Tween::Scale(_wishCloud, show ? 1.f : 0.f, kHideShowDuration);
+  return Tween::Scale(_wishCloud, show ? 1.f : 0.f, hideShowDuration);
 }
 
 void PersonageCloudController::ShowWish(WishType type) {

@@ -16,6 +16,8 @@ class PersonageCloudController : public Component {
  public:
   AUTHORED(PersonageCloudController, Component, _wishCloud, _emojiController);
 
+  static constexpr float hideShowDuration = 0.3f;  // seconds to grow or shrink
+
   void ShowWish(WishType type);
   void ShowEmoji(const EmojiDialogue::Phrase& emojiReactionsData);
   void ShowWishCloud() { ShowWish(_memoriedReaction); }

@@ -8,24 +8,28 @@ namespace {
 
 constexpr float kFirstWait = 3;
 
-bool IsForOneDoll(const Activity& item) {
-  using enum ActivityType;
-  return IsListed(std::array{WHISTLE, PHONE, SCISSORS}, item.activityType);
+template <class Thing>
+std::vector<Ref<Thing>> InRoom(const std::vector<Ref<Thing>>& things, CabinetType room) {
+  std::vector<Ref<Thing>> found;
+  std::ranges::copy_if(things, std::back_inserter(found),
+                       [room](const Ref<Thing>& thing) { return thing && thing->cabinetType == room; });
+  return found;
 }
 
-bool IsForOneDoll(const ActivityTaker& place) {
-  using enum TakerType;
-  return IsListed(std::array{BADMINTON_PLACE, BASKETBALL_PLACE, BLUE_BIKE, BOWLING_PLACE, FOOTBALL_FIELD,
-                             HANGING_HOOPS_ONE, HANGING_HOOPS_TWO, PINK_BIKE, RUGBY_PLACE, TREADMILL, VOLLEY_BALL_PLACE,
-                             WATER_BALL_PLACE, TENNIS_PLACE},
-                  place.takerType);
+template <class Thing>
+void AddOnce(std::vector<Ref<Thing>>& list, const Ref<Thing>& thing) {
+  if (!IsListed(list, thing)) list.push_back(thing);
 }
 
-bool Suits(const Activity& item, const PersonageController& doll) {
-  return doll.IsAvatar() || item.activityType != ActivityType::OUTFIT;
+template <class Thing>
+void RemoveFirst(std::vector<Ref<Thing>>& list, const Ref<Thing>& thing) {
+  if (const auto found = std::ranges::find(list, thing); found != list.end()) list.erase(found);
 }
 
-bool Suits(const ActivityTaker&, const PersonageController&) { return true; }
+// A wish for what she is already answered with, or just had, is no wish.
+bool IsNewWish(WishType type, const PersonageWishController& wishes) {
+  return type != WishType::NONE && type != wishes.LastWishedType();
+}
 
 void Give(PersonageWishController& wishes, Ref<Activity> item) {
   wishes.SetWishedActivity(item);
@@ -48,71 +52,148 @@ void GiveLastOfType(PersonageWishController& wishes, const std::vector<Ref<Thing
 
 REGISTER(PersonsWishesController);
 
-template <class Thing>
-void PersonsWishesController::Keep(Ledger<Thing>& ledger, Event<const std::vector<Ref<Thing>>&>& collected,
-                                   Event<Ref<Thing>>& taken, Event<Ref<Thing>>& freed, Event<Ref<Thing>>& unwished) {
-  Listen(collected, [&ledger](const std::vector<Ref<Thing>>& things) { ledger.all = things; });
-  Listen(taken, [&ledger](Ref<Thing> thing) { ledger.used.push_back(thing); });
-  Listen(freed, [&ledger](Ref<Thing> thing) { std::erase(ledger.used, thing); });
-  Listen(unwished, [this, &ledger](Ref<Thing> thing) {
-    std::erase(ledger.wished, thing);
-    _presentOnSceneWishesCount = std::max(0, _presentOnSceneWishesCount - 1);
-  });
-}
+void PersonsWishesController::OnCreated() { _waiter.emplace(Seconds(_wishesInerval)); }
 
 void PersonsWishesController::OnEnabled() {
-  Keep(_items, GlobalActivitiesAndTakersCollector::activitiesCollected, PersonageController::activityTaken,
-       PersonageController::activityFree, PersonageWishController::wishedActivityFree);
-  Keep(_places, GlobalActivitiesAndTakersCollector::takersCollected, PersonageController::takerTaken,
-       PersonageController::takerFree, PersonageWishController::wishedTakerFree);
+  Listen(GlobalActivitiesAndTakersCollector::activitiesCollected, &PersonsWishesController::OnActivitiesCollected);
+  Listen(GlobalActivitiesAndTakersCollector::takersCollected, &PersonsWishesController::OnTakersCollected);
+  Listen(PersonageController::activityTaken, &PersonsWishesController::OnActivityTaken);
+  Listen(PersonageController::activityFree, &PersonsWishesController::OnActivityFree);
+  Listen(PersonageController::takerTaken, &PersonsWishesController::OnTakerTaken);
+  Listen(PersonageController::takerFree, &PersonsWishesController::OnTakerFree);
+  Listen(PersonageWishController::wishedActivityFree, &PersonsWishesController::OnWishedActivityFree);
+  Listen(PersonageWishController::wishedTakerFree, &PersonsWishesController::OnWishedTakerFree);
+  Listen(ClubDolls::OnCharacterCreated, &PersonsWishesController::OnCharacterCreated);
+  Listen(ClubDolls::OnCharacterRemoved, &PersonsWishesController::OnCharacterRemoved);
 }
 
-void PersonsWishesController::RestartGenerate() {
-  StopGenerate();
-  StartRoutine(Generate());
+void PersonsWishesController::OnActivityTaken(Ref<Activity> activity) { AddOnce(_usedActivitiesList, activity); }
+
+void PersonsWishesController::OnActivityFree(Ref<Activity> activity) { RemoveFirst(_usedActivitiesList, activity); }
+
+// The floor is everyone's, and never wished for.
+void PersonsWishesController::OnTakerTaken(Ref<ActivityTaker> taker) {
+  if (taker && taker->takerType != TakerType::FLOOR) AddOnce(_usedTakersList, taker);
 }
 
-Routine PersonsWishesController::Generate() {
+void PersonsWishesController::OnTakerFree(Ref<ActivityTaker> taker) { RemoveFirst(_usedTakersList, taker); }
+
+void PersonsWishesController::OnWishedActivityFree(Ref<Activity> activity) {
+  std::erase(_wishedActivitiesList, activity);
+  OnWishFree();
+}
+
+void PersonsWishesController::OnWishedTakerFree(Ref<ActivityTaker> taker) {
+  std::erase(_wishedTakersList, taker);
+  OnWishFree();
+}
+
+void PersonsWishesController::OnWishFree() { _presentOnSceneWishesCount = std::max(0, _presentOnSceneWishesCount - 1); }
+
+void PersonsWishesController::OnCharacterCreated(Ref<PersonageController> doll) {
+  if (doll && doll->GetNode()->IsActive()) AddOnce(_dolls, doll);
+}
+
+bool PersonsWishesController::CheckIsActivityWished(const Ref<Activity>& activity) const {
+  return IsListed(_wishedActivitiesList, activity);
+}
+
+bool PersonsWishesController::CheckIsTakerWished(const Ref<ActivityTaker>& taker) const {
+  return IsListed(_wishedTakersList, taker);
+}
+
+bool PersonsWishesController::CheckIsActivityUsed(const Ref<Activity>& activity) const {
+  return IsListed(_usedActivitiesList, activity);
+}
+
+bool PersonsWishesController::CheckIsTakerUsed(const Ref<ActivityTaker>& taker) const {
+  return IsListed(_usedTakersList, taker);
+}
+
+bool PersonsWishesController::CheckIsActivityWishTypeUsedByPers(const Activity& activity,
+                                                                const PersonageController& doll) {
+  const auto& used = doll.WishesController()->usedActivityObject;
+  return used && used->wishType == activity.wishType;
+}
+
+bool PersonsWishesController::CheckIsTakerWishTypeUsedByPers(const ActivityTaker& taker,
+                                                             const PersonageController& doll) {
+  const auto& used = doll.WishesController()->usedTakerObject;
+  return used && used->wishType == taker.wishType;
+}
+
+bool PersonsWishesController::CheckIsActivityInExceptionList(const Activity& activity,
+                                                             const PersonageController& doll) const {
+  return !doll.IsAvatar() && IsListed(_mastersActivitiesExceptionList, activity.activityType);
+}
+
+Routine PersonsWishesController::GenerateWishes() {
   co_await Seconds(kFirstWait);
   while (true) {
-    co_await Seconds(_wishesInerval);
-    GenerateWishes();
+    co_await Wait(*_waiter);
+    GeneratePass();
   }
 }
 
-template <class Thing>
-bool PersonsWishesController::TryWish(PersonageController& doll, Ledger<Thing>& ledger, Ref<Thing> in_use) {
-  PersonageWishController& wishes = *doll.WishesController();
-  std::vector<Ref<Thing>> candidates;
-  std::ranges::copy_if(ledger.all, std::back_inserter(candidates), [&](const Ref<Thing>& thing) {
-    if (!thing || thing->cabinetType != doll.CabinetPositionChecker()->CabinetTypeIn()) return false;
-    if (IsListed(ledger.wished, thing) || IsListed(ledger.used, thing) || !Suits(*thing, doll)) return false;
-    const WishType type = thing->wishType;
-    return type != WishType::NONE && type != wishes.LastWishedType() && !(in_use && in_use->wishType == type);
-  });
-  if (candidates.empty()) return false;
+void PersonsWishesController::GeneratePass() {
+  std::erase_if(_dolls, [](const Ref<PersonageController>& doll) { return !doll; });
+  const int dolls = static_cast<int>(_dolls.size());
+  const int wanted = dolls < 3 ? 1 : Random::Int(1, dolls);
+  const int attempts = std::clamp(wanted, 0, std::max(0, _wishesMaxCount - _presentOnSceneWishesCount));
 
-  const Ref<Thing> thing = Random::Pick(candidates);
-  Give(wishes, thing);
-  if (IsForOneDoll(*thing)) ledger.wished.push_back(thing);
+  // A new order at every pass, drawn from the order in which they came.
+  std::ranges::sort(_dolls, {}, [](const Ref<PersonageController>& doll) { return doll->GetNode()->Serial(); });
+  Random::Shuffle(_dolls);
+
+  // While the first who may wish finds nothing, so do the attempts after hers.
+  for (int attempt = 0; attempt < attempts && FirstWishingDoll(); ++attempt) {
+    const bool given = Random::Int(0, 2) == 1 ? GenerateActivityWish() || GenerateTakerWish()
+                                              : GenerateTakerWish() || GenerateActivityWish();
+    if (!given) return;
+  }
+}
+
+Ref<PersonageController> PersonsWishesController::FirstWishingDoll() const {
+  const auto found = std::ranges::find_if(_dolls, [](const Ref<PersonageController>& doll) {
+    return doll->GetNode()->IsActive() && doll->WishesController()->isCanWish && !doll->isOnDialog;
+  });
+  return found == _dolls.end() ? nullptr : *found;
+}
+
+bool PersonsWishesController::GenerateActivityWish() {
+  const auto doll = FirstWishingDoll();
+  if (!doll) return false;
+  PersonageWishController& wishes = *doll->WishesController();
+  std::vector<Ref<Activity>> wishable = InRoom(_allActivitiesTypes, doll->CabinetPositionChecker()->CabinetTypeIn());
+  std::erase_if(wishable, [&](const Ref<Activity>& item) {
+    return CheckIsActivityWished(item) || CheckIsActivityUsed(item) || !IsNewWish(item->wishType, wishes) ||
+           CheckIsActivityWishTypeUsedByPers(*item, *doll) || CheckIsActivityInExceptionList(*item, *doll);
+  });
+  if (wishable.empty()) return false;
+
+  const Ref<Activity> item = Random::Pick(wishable);
+  Give(wishes, item);
+  if (IsListed(_dublicateActivitiesExceptions, item->activityType)) AddOnce(_wishedActivitiesList, item);
   ++_presentOnSceneWishesCount;
   return true;
 }
 
-void PersonsWishesController::GenerateWishes() {
-  std::vector<Ref<PersonageController>> dolls = ClubDolls::Active();
-  const int wanted = dolls.size() < 3 ? 1 : Random::Int(1, static_cast<int>(dolls.size()));
-  int attempts = std::min(wanted, _wishesMaxCount - _presentOnSceneWishesCount);
-  Random::Shuffle(dolls);
-  for (const auto& doll : dolls) {
-    const auto wishes = doll->WishesController();
-    if (!wishes->isCanWish || doll->isOnDialog) continue;
-    if (attempts-- <= 0) return;
-    const auto item = [&] { return TryWish(*doll, _items, wishes->usedActivityObject); };
-    const auto place = [&] { return TryWish(*doll, _places, wishes->usedTakerObject); };
-    const bool given = Random::Int(0, 2) == 1 ? item() || place() : place() || item();
-    if (!given) return;
-  }
+bool PersonsWishesController::GenerateTakerWish() {
+  const auto doll = FirstWishingDoll();
+  if (!doll) return false;
+  PersonageWishController& wishes = *doll->WishesController();
+  std::vector<Ref<ActivityTaker>> wishable = InRoom(_allTakersTypes, doll->CabinetPositionChecker()->CabinetTypeIn());
+  std::erase_if(wishable, [&](const Ref<ActivityTaker>& place) {
+    return CheckIsTakerWished(place) || CheckIsTakerUsed(place) || !IsNewWish(place->wishType, wishes) ||
+           CheckIsTakerWishTypeUsedByPers(*place, *doll);
+  });
+  if (wishable.empty()) return false;
+
+  const Ref<ActivityTaker> place = Random::Pick(wishable);
+  Give(wishes, place);
+  if (IsListed(_dublicateTakersExceptions, place->takerType)) AddOnce(_wishedTakersList, place);
+  ++_presentOnSceneWishesCount;
+  return true;
 }
 
 void PersonsWishesController::GenerateWishForCurrentDoll(Ref<PersonageController> doll,
@@ -121,13 +202,15 @@ void PersonsWishesController::GenerateWishForCurrentDoll(Ref<PersonageController
   StartRoutine(GiveAfter(doll, activityWishedType, typeTaker, time));
 }
 
+// Given once, to the last of that wish: giving one wish over another lets the old one go, which would uncount a wish
+// that was never counted.
 Routine PersonsWishesController::GiveAfter(Ref<PersonageController> doll, EmojiDialogue::WishesTypes kind,
                                            WishType type, float seconds) {
   co_await Seconds(seconds);
   PersonageWishController& wishes = *doll->WishesController();
   wishes.StopRestartWish();
-  if (kind == EmojiDialogue::WishesTypes::Activity) GiveLastOfType(wishes, _items.all, type);
-  if (kind == EmojiDialogue::WishesTypes::Taker) GiveLastOfType(wishes, _places.all, type);
+  if (kind == EmojiDialogue::WishesTypes::Activity) GiveLastOfType(wishes, _allActivitiesTypes, type);
+  if (kind == EmojiDialogue::WishesTypes::Taker) GiveLastOfType(wishes, _allTakersTypes, type);
 }
 
 }  // namespace Location
