@@ -2,7 +2,7 @@
 // her partner only carries the flags, and raises `dialogBreak` when she is taken away.
 #pragma once
 
-#include "hub/location/wishes/emoji.h"
+#include "hub/location/wishes/personage_dialog.h"
 
 namespace Location {
 
@@ -20,11 +20,20 @@ class PersonageCommunicationController : public Component {
  private:
   static constexpr std::string_view dialogsPath = "EmojiDialogues/AllDialogs";
 
-  static Asset<EmojiDialogue::EmojiDialogueData> GetRandomEmojiDialog();
-  Ref<PersonageController> Disconnect();
-  Routine Talk(Ref<PersonageController> initiator, Ref<PersonageController> partner);
+  void OnCreated() override { _personageController = Get<PersonageController>(); }
+  // None without a partner, or without a dialogue to play.
+  std::unique_ptr<ADialog> SetPersonageDialog();
+  static Asset<EmojiDialogue::EmojiDialogueData> GetRandomEmojiDialog(
+      const std::vector<Asset<EmojiDialogue::EmojiDialogueData>>& dialogs);
+  void OnConnectedPersonageDialogBreak();
+  void Disconnect();
+  Routine PlayDialog();
 
+  Ref<PersonageController> _personageController;
   Ref<PersonageController> _connectedPersonage;
+  std::unique_ptr<ADialog> _dialog;
+  std::vector<Asset<EmojiDialogue::EmojiDialogueData>> _emojiPersonageDialogs;
+  Asset<EmojiDialogue::EmojiDialogueData> _targetDialog;
   RoutineHandle _dialogCoroutine;
 };
 
