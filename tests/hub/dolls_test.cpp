@@ -6,6 +6,7 @@
 #include "hub/location/entry/play_button_controller.h"
 #include "hub/location/personage/personage_life_time.h"
 #include "hub/location/personage/personage_senses.h"
+#include "hub/location/wishes/personage_dialog.h"
 #include "hub/location/wishes/persons_wishes_controller.h"
 
 namespace Location {
@@ -231,6 +232,33 @@ TEST_F(Club, LiftingEitherTalkerEndsTheTalkAndSheStaysOnTheFinger) {
   }
 }
 
+TEST_F(Club, ATalkOfThreePhrasesTakesTurnsInEightStepsAndLetsBothGo) {
+  Open();
+  const auto partner = AddDoll({-2, -4}, Character(0)), initiator = AddDoll({2, -4}, Character(1));
+  StartPersonagePersonageDialog dialog(
+      partner, initiator, Catalog::Load<EmojiDialogue::EmojiDialogueData>("EmojiDialogues/AllDialogs/outfit"));
+  const auto talking = [](Ref<PersonageController> doll) { return Animation(doll).starts_with("talking"); };
+  std::vector<Ref<PersonageController>> speakers;
+  float seconds = 0;
+  int step = 0;
+  for (; !dialog.IsAllPhrasesSad(); ++step) {
+    seconds += dialog.StartFinalDialog();
+    if (step < 1 || step > 3) continue;  // the phrases
+    EXPECT_NE(talking(initiator), talking(partner));
+    speakers.push_back(talking(initiator) ? initiator : partner);
+    EXPECT_TRUE(partner->isOnDialog && initiator->isOnDialog);
+  }
+  EXPECT_EQ(step, 8);  // they meet, three phrases, four to part
+  EXPECT_EQ(speakers, (std::vector{initiator, partner, initiator}));
+  EXPECT_GE(seconds, 3 * 1 + 4 * 1);
+  EXPECT_LE(seconds, 3 * 2 + 4 * 1);
+  for (const auto& doll : {partner, initiator}) {
+    EXPECT_FALSE(doll->isOnDialog || doll->isHeDialogStarted);
+    EXPECT_TRUE(doll->WishesController()->isCanWish);
+    EXPECT_TRUE(doll->MovementController()->isMoving);
+  }
+}
+
 TEST_F(Club, WishesAreLimitedLapseAndNeverLeak) {
   Open("- {node: Wishes, PersonsWishesController: {wishesInerval: 1, wishesMaxCount: 2}}");
   const auto wishes = Named<PersonsWishesController>("Wishes");
@@ -238,6 +266,7 @@ TEST_F(Club, WishesAreLimitedLapseAndNeverLeak) {
   for (int index = 0; index < 4; ++index) {
     dolls.push_back(AddDoll({index * 3.f, -4}, Character(index)));
     dolls.back()->KillAllMovements();
+    ClubDolls::OnCharacterCreated(dolls.back());  // as the doll factory tells: only they may wish
   }
   const auto wishing = [&] {
     return std::ranges::count_if(dolls, [](auto doll) { return doll->WishesController()->IsHasWish(); });
@@ -253,6 +282,18 @@ TEST_F(Club, WishesAreLimitedLapseAndNeverLeak) {
     RunSeconds(1.1);
   }
   EXPECT_EQ(wishes->PresentWishesCount(), 1);
+}
+
+TEST_F(Club, ThePlacesInUseAreCountedOnceAndTheFloorNever) {
+  Open();
+  const auto wishes = World::Find<PersonsWishesController>();
+  const auto chair = Named<ActivityTaker>("RightChair"), cushion = Named<ActivityTaker>("Cushion");
+  cushion->takerType = TakerType::FLOOR;
+  for (const auto& place : {chair, chair, cushion}) PersonageController::takerTaken(place);
+  EXPECT_TRUE(wishes->CheckIsTakerUsed(chair));
+  EXPECT_FALSE(wishes->CheckIsTakerUsed(cushion));
+  PersonageController::takerFree(chair);
+  EXPECT_FALSE(wishes->CheckIsTakerUsed(chair));
 }
 
 TEST_F(Club, ADollDroppedOnThePanelLeavesAndTheFittingRoomOpensAgain) {
