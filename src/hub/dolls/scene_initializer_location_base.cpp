@@ -20,13 +20,14 @@ REGISTER(SceneInitializerLocationBase);
 
 void SceneInitializerLocationBase::OnCreated() {
   locationController = World::Find<LocationController>();
+  cameraMovintController = World::Find<CameraMoving>();
   cameraFollowController = World::Find<CameraFollow>();
   const Ref<ModifiedCharactersFactory> factory = Get<ModifiedCharactersFactory>();
 
   factory->Initialize(locationController);
   Get<DollsCreationPositionHolder>()->Initialize(locationController);
   Get<LoadDollOnSceneManager>()->Initialize(factory);
-  World::Find<CameraMoving>()->Initialize(locationController);
+  cameraMovintController->Initialize(locationController);
   cameraFollowController->Initialize(locationController);
   Get<MastersSetter>()->Initialize(factory);
   Get<OutfitGenerator>()->Initialize(locationController);
@@ -37,19 +38,19 @@ void SceneInitializerLocationBase::OnCreated() {
 }
 
 void SceneInitializerLocationBase::CreateInterface() {
-  _diamondsAccrual = MakeCopy(FindTemplate<Other::DiamondsAccrual>("gameflow/diamond_panel"));
+  _diamondsAccrual = MakeCopy(_diamondsAccrualPrefab);
   _diamondsAccrual->SetMainCamera();
   _diamondsAccrual->SetUICamera(_uiCamera);
 
   const LocationType club = ScenesGetter::GetLocationByScene(SceneLoader::GetCurrentScene());
-  _charactersUI = MakeCopy(FindTemplate<Game::Characters_UI::Scripts::CharactersUI>("hub/dolls/characters_ui"));
+  _charactersUI = MakeCopy(_charactersUIPrefab);
   _charactersUI->Initialize(_uiCamera, club);
   _charactersUI->DollMover->Initialize(Get<ModifiedCharactersFactory>());
   _charactersUI->ChangeDoll->Initialize(Get<ModifiedCharactersFactory>());
   _charactersUI->CreateDollHandler->Initialize(club);
   _charactersUI->CreateDollHandler->SetDiamondAccrual(_diamondsAccrual);
 
-  const auto activator = MakeCopy(FindTemplate<PlayButtonActivatorController>("hub/play_button"));
+  const auto activator = MakeCopy(_playButtonPrefab);
   _playButton = activator->FindBelow<PlayButtonController>(Inactive::Include);
   _playButton->InitializeOnStart(Get<LoadDollOnSceneManager>());
   activator->Initialize(_uiCamera, _playButton, World::Find<LocationUIController>());

@@ -5,6 +5,7 @@
 
 #include "hub/dolls/panel/characters_ui.h"
 #include "hub/location/cameras/camera_follow.h"
+#include "hub/location/cameras/camera_moving.h"
 #include "hub/location/entry/play_button_controller.h"
 
 class SportClubTutorial;
@@ -15,7 +16,8 @@ class BackToLocationController;
 
 class SceneInitializerLocationBase : public Subscriber {
  public:
-  AUTHORED(SceneInitializerLocationBase, Subscriber, _uiCamera, _ballScale);
+  AUTHORED(SceneInitializerLocationBase, Subscriber, _uiCamera, _ballScale, _diamondsAccrualPrefab, _charactersUIPrefab,
+           _playButtonPrefab);
 
   Ref<Other::DiamondsAccrual> DiamondsAccrual() const { return _diamondsAccrual; }
   Ref<Game::Characters_UI::Scripts::CharactersUI> CharactersUI() const { return _charactersUI; }
@@ -35,6 +37,7 @@ class SceneInitializerLocationBase : public Subscriber {
   void GlideToWinterStart(Vec2 startCameraPos, float seconds) const;
 
   Ref<LocationController> locationController;
+  Ref<CameraMoving> cameraMovintController;
   Ref<CameraFollow> cameraFollowController;
 
  private:
@@ -42,6 +45,10 @@ class SceneInitializerLocationBase : public Subscriber {
 
   Ref<Camera> _uiCamera;  // none for an interface on overlays
   float _ballScale = 1;
+  // The club's interface, made from these as the club opens.
+  Ref<Other::DiamondsAccrual> _diamondsAccrualPrefab;
+  Ref<Game::Characters_UI::Scripts::CharactersUI> _charactersUIPrefab;
+  Ref<PlayButtonActivatorController> _playButtonPrefab;
   Ref<Other::DiamondsAccrual> _diamondsAccrual;
   Ref<Game::Characters_UI::Scripts::CharactersUI> _charactersUI;
   Ref<PlayButtonController> _playButton;

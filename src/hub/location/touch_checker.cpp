@@ -97,9 +97,9 @@ void TouchChecker::OnTouchStart(const Gesture& gesture) {
   std::vector<Ref<Node>> hits = GetHits();
   Picking::FrontFirst(hits, *Camera::Main());
   touchedObject = BestToTouch(hits);
-  const bool found = static_cast<bool>(touchedObject);
+  const bool dragObjectSet = static_cast<bool>(touchedObject);
   startDrag();
-  if (!found) startTap();
+  if (!dragObjectSet) startTap();
 }
 
 void TouchChecker::OnTouchHeld(const Gesture& gesture) {

@@ -110,8 +110,8 @@ Vec2 CameraFollow::FollowPoint(Vec2 target) const {
 // In every frame rather than every physics step, or the room would judder on a fast screen.
 void CameraFollow::OnFrame() {
   if (_mode == Mode::Still || !_moveTo || !_moveTo->IsActive() || _glide.IsPlaying()) return;
-  const Vec2 target = _moveTo->Position();
-  Vec2 goal = _mode == Mode::Following ? FollowPoint(target) : CentreOn(target, false);
+  const Vec2 targetPos = _moveTo->Position();
+  Vec2 goal = _mode == Mode::Following ? FollowPoint(targetPos) : CentreOn(targetPos, false);
   if (_previousYPosition) goal.y = At().y;
   PutAt(Lerp(At(), goal, speed * Clock::Delta()));
 }

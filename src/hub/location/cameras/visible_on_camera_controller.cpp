@@ -15,11 +15,11 @@ constexpr float kLeastRoom = 3, kEdgeMargin = 2;
 // Takes out of the list the free doll who has been played with most; of equals, the later.
 Ref<PersonageController> TakeFavourite(std::vector<Ref<PersonageController>>& dolls) {
   Ref<PersonageController> favourite;
-  int best = 0;
+  int maxPriorityAvatarIndex = 0;
   for (const auto& doll : dolls) {
     const int priority = doll->PriorityController()->GetPriorityIndex();
-    if (!doll->IsFree() || priority < best) continue;
-    best = priority;
+    if (!doll->IsFree() || priority < maxPriorityAvatarIndex) continue;
+    maxPriorityAvatarIndex = priority;
     favourite = doll;
   }
   std::erase(dolls, favourite);
@@ -37,24 +37,25 @@ void VisibleOnCameraController::OnEnabled() {
 }
 
 void VisibleOnCameraController::BringDollsIntoView() {
-  std::vector<Ref<PersonageController>> visible, invisible;
-  for (const auto& doll : ClubDolls::Active()) (doll->IsVisible() ? visible : invisible).push_back(doll);
-  const int missing = _minCountVisibleDolls - static_cast<int>(visible.size());
+  std::vector<Ref<PersonageController>> visibleDolls, invisibleDolls;
+  for (const auto& doll : ClubDolls::Active()) (doll->IsVisible() ? visibleDolls : invisibleDolls).push_back(doll);
+  const int missing = _minCountVisibleDolls - static_cast<int>(visibleDolls.size());
 
-  if (const auto held = TakeFavourite(visible)) {
+  if (const auto held = TakeFavourite(visibleDolls)) {
     held->KillAllMovements();
     held->currentPosition = PersonagePosition::STAY;
     held->AnimationController()->SetIdleAnimation(PersonagePosition::STAY);
     held->ActivateMoving(SecondsBetween(3, 7));
   }
-  if (_xMAX - GetScreen::left() <= kLeastRoom || GetScreen::right() - _xMIN <= kLeastRoom) return;
+  const float xLeftPosition = GetScreen::left(), xRightPosition = GetScreen::right();
+  if (_xMAX - xLeftPosition <= kLeastRoom || xRightPosition - _xMIN <= kLeastRoom) return;
+  const Rect spots{{xLeftPosition + kEdgeMargin, _yMIN}, {xRightPosition - kEdgeMargin, _yMAX}};
   for (int called = 0; called < missing; ++called) {
-    if (const auto doll = TakeFavourite(invisible)) CallIn(*doll);
+    if (const auto doll = TakeFavourite(invisibleDolls)) CallIn(*doll, spots);
   }
 }
 
-void VisibleOnCameraController::CallIn(PersonageController& doll) const {
-  const Rect spots{{GetScreen::left() + kEdgeMargin, _yMIN}, {GetScreen::right() - kEdgeMargin, _yMAX}};
+void VisibleOnCameraController::CallIn(PersonageController& doll, const Rect& spots) const {
   doll.KillAllMovements();
   doll.EnableObstaclesDetectionCollider(true);
   const PlayAreas areas = PlayAreas::Now();

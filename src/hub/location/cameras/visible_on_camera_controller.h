@@ -15,7 +15,8 @@ class VisibleOnCameraController : public Subscriber {
  private:
   void OnEnabled() override;
   void BringDollsIntoView();
-  void CallIn(PersonageController& doll) const;
+  // To a spot of the view where she is in no game's way.
+  void CallIn(PersonageController& doll, const Rect& spots) const;
 
   int _minCountVisibleDolls = 0;
   float _yMIN = 0, _yMAX = 0;  // where they are called to

@@ -31,13 +31,14 @@ void PlayButtonController::InitializeOnPlay(Scenes nextCabinetType, Ref<Personag
 
 void PlayButtonController::Show(Vec3 position) {
   Stop();
+  _showPosition = position;
   show(position);
-  _showing = StartRoutine(AppearAndFill(position));
+  _showDelay = StartRoutine(AppearAndFill());
 }
 
-Routine PlayButtonController::AppearAndFill(Vec3 position) {
+Routine PlayButtonController::AppearAndFill() {
   co_await Seconds(kAppearDelay);
-  const Vec2 on_screen = Camera::Main()->WorldToScreen(position);
+  const Vec2 on_screen = Camera::Main()->WorldToScreen(_showPosition);
   const Ref<Camera> ui_camera = _canvas->ViewCamera();
   _buttonHolder->SetPosition(ui_camera ? ui_camera->ScreenToWorld(on_screen) : on_screen);
   co_await Tween::Scale(_buttonHolder, 1, kScaleSeconds);
@@ -51,7 +52,7 @@ Routine PlayButtonController::AppearAndFill(Vec3 position) {
 }
 
 void PlayButtonController::Stop() {
-  _showing.Stop();
+  _showDelay.Stop();
   Tween::KillAll(_buttonHolder);
   Tween::KillAll(_filledImage);
   Tween::KillAll(_particleHolder);

@@ -46,7 +46,7 @@ class PlayButtonController : public Component {
  private:
   void OnCreated() override;
   void Stop();
-  Routine AppearAndFill(Vec3 position);
+  Routine AppearAndFill();  // over the doll where she was when it was shown
 
   Ref<Canvas> _canvas;
   Ref<Image> _filledImage;
@@ -58,8 +58,8 @@ class PlayButtonController : public Component {
   Ref<ILoadedSaverDollOnScene> _loadDollOnSceneManager;
   Ref<PersonageController> _targetDoll;
   Scenes _nextCabinetType = Scenes::None;
-  Vec3 _startPosition;
-  RoutineHandle _showing;
+  Vec3 _showPosition, _startPosition;
+  RoutineHandle _showDelay;
   bool _clicked = false;
 };
 

@@ -116,6 +116,15 @@ void PersonageActivity::MoveFromTaker() {
   _doll->ShowShine(true);
   _doll->EnableObstaclesDetectionCollider(true);
   if (_doll->WishesController()->IsHasWish() && _doll->IsWishCloudShowed()) {
+    // She stops to show what she wants, and walks on as she was.
+    const auto movement = _doll->MovementController();
+    _wasMoved = movement->isMoving;
+    if (_wasMoved) {
+      _doll->KillAllMovements();
+      movement->StopRandomMoving();
+      _doll->currentPosition = STAY;
+      _doll->AnimationController()->SetIdleAnimation(STAY, TakerType::CHAIR);
+    }
     StartRoutine(WantIt());
   } else {
     AfterMoveFromTaker();
@@ -126,6 +135,7 @@ Routine PersonageActivity::WantIt() {
   const auto animation = _doll->AnimationController();
   animation->PropsTransitionToIdleAnimation(ActionsTypes::WANT_IT, 0, STAY);
   co_await Seconds(animation->GetAnimationDuration());
+  _doll->MovementController()->isMoving = _wasMoved;
   AfterMoveFromTaker();
 }
 

@@ -66,6 +66,7 @@ class PersonageActivity : public MovableActivity {
   Routine MoveOff(Vec2 point, Callback<> on_arrival);
 
   Ref<PersonageController> _doll;
+  bool _wasMoved = false;  // she was walking when she stopped to show her wish
 };
 
 }  // namespace Location

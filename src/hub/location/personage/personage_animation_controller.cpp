@@ -11,9 +11,9 @@ namespace {
 constexpr float kTurnOfAStill = 2;  // seconds, in a cycle, for an animation of no length
 constexpr std::array kSeats{TakerType::CHAIR,  TakerType::ARMCHAIR, TakerType::PILLOW,
                             TakerType::LONGUE, TakerType::SOFA,     TakerType::RECEPTION_CHAIR};
-constexpr std::array<std::string_view, 6> kIdleAnimationsToMemory{"skateboard_idle",        "skateboard_idle2",
-                                                                  "ride_scooter_idle",      "ride_scooter_idle2",
-                                                                  "idle_surf_board_ground", "idle_sup_board_ground"};
+constexpr std::array<std::string_view, 6> idleAnimationsToMemory{"skateboard_idle",        "skateboard_idle2",
+                                                                 "ride_scooter_idle",      "ride_scooter_idle2",
+                                                                 "idle_surf_board_ground", "idle_sup_board_ground"};
 
 }  // namespace
 
@@ -48,7 +48,8 @@ void PersonageAnimationController::UnsubscribeFromAnimationEvent(Owner owner) { 
 void PersonageAnimationController::StopAllAnimCoroutines() {
   StopAnimsCircleTrack();
   StopAnimationTransition();
-  if (_stepSound) _doll->DistanceSoundVolumeController()->StopLoop(_stepSound);
+  for (AudioHandler* stepSound : {&_walkSound, &_runSound})
+    if (*stepSound) _doll->DistanceSoundVolumeController()->StopLoop(*stepSound);
 }
 
 PersonageAnimations::Names PersonageAnimationController::SeatedIdles(TakerType chairType) const {
@@ -63,18 +64,19 @@ void PersonageAnimationController::SetIdleAnimation(PersonagePosition position, 
   const ActionsTypes standing = _doll->isHasBackgroundActivity ? ActionsTypes::IDLE_WITH_BACKGROUND_ITEM
                                 : _doll->isNeedLifeBuoy        ? ActionsTypes::IDLE_WITH_LIFEBUOY
                                                                : ActionsTypes::IDLE;
-  _cycle = StartRoutine(Cycle(position == SIT ? SeatedIdles(chairType) : PersonageAnimations::Of(standing), true));
+  _animCircleCoroutine =
+      StartRoutine(Cycle(position == SIT ? SeatedIdles(chairType) : PersonageAnimations::Of(standing), true));
 }
 
 void PersonageAnimationController::SetWalkAnimation() {
-  Step(_doll->isNeedLifeBuoy ? ActionsTypes::WALK_WITH_LIFEBUOY : ActionsTypes::WALK, ActionsTypes::WALK);
+  Step(_doll->isNeedLifeBuoy ? ActionsTypes::WALK_WITH_LIFEBUOY : ActionsTypes::WALK, ActionsTypes::WALK, _walkSound);
 }
 
-void PersonageAnimationController::Step(ActionsTypes animation, ActionsTypes sound) {
+void PersonageAnimationController::Step(ActionsTypes animation, ActionsTypes sound, AudioHandler& stepSound) {
   PropsOneAnimation(animation, 0, true, STAY);
   if (!IsLive()) return;
-  _stepSound = LocationSounds::PlayActionSound(sound, 0, true, true, 0);
-  _doll->DistanceSoundVolumeController()->AddSound(_stepSound);
+  stepSound = LocationSounds::PlayActionSound(sound, 0, true, true, 0);
+  _doll->DistanceSoundVolumeController()->AddSound(stepSound);
 }
 
 void PersonageAnimationController::SetDragAnimation(PersonageDragDirection direction, int moveDirection) {
@@ -122,7 +124,7 @@ void PersonageAnimationController::PropsTransitionFromToAnimation(ActivityType a
 void PersonageAnimationController::StartTransition(std::string_view from, std::string_view to) {
   StopAllAnimCoroutines();
   if (IsAnimationsExist(from) && IsAnimationsExist(to))
-    _transition = StartRoutine(Transition(std::string(from), std::string(to)));
+    _animTransitionCoroutine = StartRoutine(Transition(std::string(from), std::string(to)));
 }
 
 Routine PersonageAnimationController::Transition(std::string from, std::string to) {
@@ -132,14 +134,14 @@ Routine PersonageAnimationController::Transition(std::string from, std::string t
 
 void PersonageAnimationController::PropsCycleAnimation(AnimationKind kind, PersonagePosition position) {
   StopAllAnimCoroutines();
-  _cycle = StartRoutine(Cycle(PersonageAnimations::Shuffled(kind, position), false));
+  _animCircleCoroutine = StartRoutine(Cycle(PersonageAnimations::Shuffled(kind, position), false));
 }
 
 void PersonageAnimationController::PropsCycleAnimationByIndexes(ActivityType activityType,
                                                                 const std::vector<int>& indexes,
                                                                 PersonagePosition position) {
   StopAllAnimCoroutines();
-  _cycle = StartRoutine(Cycle(PersonageAnimations::ShuffledAt(activityType, indexes, position), false));
+  _animCircleCoroutine = StartRoutine(Cycle(PersonageAnimations::ShuffledAt(activityType, indexes, position), false));
 }
 
 Routine PersonageAnimationController::Cycle(Names names, bool at_random) {
@@ -166,7 +168,7 @@ void PersonageAnimationController::PlayAnother(Names names) {
 }
 
 void PersonageAnimationController::TakeLastIdleAnimation() {
-  if (IsListed(kIdleAnimationsToMemory, CurrentAnimation())) _lastIdleAnimationName = CurrentAnimation();
+  if (IsListed(idleAnimationsToMemory, CurrentAnimation())) _lastIdleAnimationName = CurrentAnimation();
 }
 
 void PersonageAnimationController::SetLastIdleAnimation() {

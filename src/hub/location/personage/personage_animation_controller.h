@@ -23,7 +23,7 @@ class PersonageAnimationController : public Component {
   // CHAIR stands for whatever seat she is on.
   void SetIdleAnimation(PersonagePosition position, TakerType chairType = TakerType::CHAIR);
   void SetWalkAnimation();
-  void SetRunAnimation() { Step(ActionsTypes::RUN, ActionsTypes::RUN); }
+  void SetRunAnimation() { Step(ActionsTypes::RUN, ActionsTypes::RUN, _runSound); }
   void SetDragAnimation(PersonageDragDirection direction, int moveDirection);
 
   void PropsOneAnimation(AnimationKind kind, int index, bool loop, PersonagePosition position);
@@ -41,8 +41,8 @@ class PersonageAnimationController : public Component {
 
   // What is on the skeleton plays on.
   void StopAllAnimCoroutines();
-  void StopAnimsCircleTrack() { _cycle.Stop(); }
-  void StopAnimationTransition() { _transition.Stop(); }
+  void StopAnimsCircleTrack() { _animCircleCoroutine.Stop(); }
+  void StopAnimationTransition() { _animTransitionCoroutine.Stop(); }
 
   std::string CurrentAnimation() const;
   float GetAnimationDuration() const;
@@ -61,7 +61,7 @@ class PersonageAnimationController : public Component {
   void OnCreated() override;
   void OnDisabled() override { StopAllAnimCoroutines(); }
 
-  void Step(ActionsTypes animation, ActionsTypes sound);
+  void Step(ActionsTypes animation, ActionsTypes sound, AudioHandler& stepSound);
   void Switch(std::string_view name, bool loop);
   void StartTransition(std::string_view from, std::string_view to);
   void PlayAnother(Names names);
@@ -73,8 +73,8 @@ class PersonageAnimationController : public Component {
   Ref<Skeleton> _animator;
 
   Ref<PersonageController> _doll;
-  AudioHandler _stepSound;
-  RoutineHandle _cycle, _transition;
+  AudioHandler _walkSound, _runSound;
+  RoutineHandle _animCircleCoroutine, _animTransitionCoroutine;
   std::string _lastAnimationName, _lastIdleAnimationName;
 };
 

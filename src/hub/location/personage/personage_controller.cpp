@@ -61,7 +61,7 @@ void PersonageController::SetIsOnDraging(bool dragged) { ActivityComponent()->is
 bool PersonageController::IsOnExceptionTaker() const { return ActivityComponent()->isOnExceptionTaker; }
 void PersonageController::SetIsOnExceptionTaker(bool on) { ActivityComponent()->isOnExceptionTaker = on; }
 bool PersonageController::IsWishCloudShowed() const { return WishesController()->CloudController()->IsShowed(); }
-bool PersonageController::IsVisible() const { return _skeletonRoot->Get<Drawable>()->IsSeen(); }
+bool PersonageController::IsVisible() const { return _personageRenderer && _personageRenderer->IsSeen(); }
 
 void PersonageController::OnEnabled() {
   const auto swing = Get<PersonageDragDirectionDetector>();
@@ -105,6 +105,7 @@ void PersonageController::Initialize(Ref<ILocationPositionsLimitter> positionsLi
   }
   ActivityComponent()->Initialize();
   _startObjectLayer = GetNode()->GetLayer();
+  _personageRenderer = _skeletonRoot->Get<Drawable>();
 }
 
 void PersonageController::ActivateBlockingMode() {

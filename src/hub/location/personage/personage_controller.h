@@ -81,7 +81,7 @@ class PersonageController : public Subscriber {
   void SetIsOnExceptionTaker(bool on);
   bool IsWishCloudShowed() const;
   bool IsFree() const { return !IsOnTaker() && !isOnDialog && !isPlayActivity && !isStartActivity && !IsOnDraging(); }
-  bool IsVisible() const;
+  bool IsVisible() const;  // never before she is initialised
 
   // --- Set-up and modes
   void InitializeCharacter(Ref<ILocationPositionsLimitter> positionsLimitter, const CharacterConfig& characterConfig);
@@ -191,6 +191,7 @@ class PersonageController : public Subscriber {
   Character _characterType = Character::Avatar;
   Ref<ILocationPositionsLimitter> _positionsLimitter;
   Layer _startObjectLayer;
+  Ref<Drawable> _personageRenderer;  // tells whether she is on screen
   Ref<ActivityTaker> _raycastedTakerObject;
   ActivitiesTypes _targetActivityInUse = ActivitiesTypes::None;
   bool _needToBreakTakerAfterIndicatorFinished = false;

@@ -68,7 +68,7 @@ void PersonageMovementController::StartRandomMoving(Vec2 toPoint) {
   for (const Rect& ground : areas.Floors()) {
     if (ground.min.y - kFront >= _bounds.min.y && ground.min.y < _bounds.max.y) _games.push_back(ground);
   }
-  _xBeforeStep.reset();
+  _oldPosition.reset();
   HeadOn();
 }
 
@@ -129,12 +129,12 @@ void PersonageMovementController::Rotate(bool toRight) {
 void PersonageMovementController::OnPhysicsStep() {
   // A doll who stands is not left sliding by one who brushed past.
   _rb->velocity = IsWalking() ? _desiredVelocity : Vec2();
-  _xBeforeStep = GetNode()->Position().x;
+  _oldPosition = GetNode()->Position().x;
 }
 
 void PersonageMovementController::OnFrame() {
   if (!IsWalking()) return;
-  if (_xBeforeStep == GetNode()->Position().x) ReStartRandomMoving();
+  if (_oldPosition == GetNode()->Position().x) ReStartRandomMoving();
   KeepInBounds();
   if (_wayPoint && (_wayPoint->x - GetNode()->Position().x) * static_cast<float>(_direction) < kArrived) HeadOn();
   if (std::abs(_pointToMove.x - GetNode()->Position().x) >= kArrived) return;

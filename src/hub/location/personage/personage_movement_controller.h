@@ -71,7 +71,7 @@ class PersonageMovementController : public Subscriber, public ContactListener {
   Vec2 _pointToMove, _desiredVelocity, _memoriedVelocity;
   std::optional<Vec2> _wayPoint;
   std::vector<Rect> _games;           // the ground of those with room in front, as it was when she set off
-  std::optional<float> _xBeforeStep;  // none until this walk has had a physics step
+  std::optional<float> _oldPosition;  // her x at the last physics step; none until this walk has had one
 };
 
 }  // namespace Location

@@ -57,7 +57,8 @@ void PersonageActivitiesRaycaster::Checking(int direction) {
 void PersonageDragDirectionDetector::OnFrame() {
   if (Input::PointerPressed()) _secondPressPos = Input::Pointer();
   if (!_startCheck || !Input::PointerHeld()) return;
-  const float swing = Input::Pointer().x - _secondPressPos.x;
+  const Vec2 currentSwipe = Input::Pointer() - _secondPressPos;
+  const float swing = currentSwipe.x;
   _secondPressPos = Input::Pointer();
   if (swing <= -kSwingPixels) {
     toRightDrag();

@@ -15,8 +15,9 @@ void PlayableSound::OnSucceededClick(Ref<PlayableSound> clicked) {
   if (chosen != IsPlayed()) SetPlayedState(chosen, chosen);
 }
 
-void PlayableSoundsController::OnFirstFrame() {
-  for (const auto& playable : World::FindAll<IPlayableSoundActivity>()) {
+void PlayableSoundsController::CollectAllPlayables() {
+  _playables = World::FindAll<IPlayableSoundActivity>();
+  for (const auto& playable : _playables) {
     playable->soundOn.Add(this, &PlayableSoundsController::OnPlayPlayable);
     playable->soundOff.Add(this, &PlayableSoundsController::OnStopPlayable);
   }

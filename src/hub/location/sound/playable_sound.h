@@ -40,11 +40,14 @@ class PlayableSoundsController : public Component {
   AUTHORED(PlayableSoundsController, Component, _playSoundComponent);
 
  private:
-  void OnFirstFrame() override;
+  void OnFirstFrame() override { CollectAllPlayables(); }
+  // Those that come later are not heard.
+  void CollectAllPlayables();
   void OnPlayPlayable();
   void OnStopPlayable();
 
   Ref<Game::Scripts::Components::PlaySoundComponent> _playSoundComponent;
+  std::vector<Ref<IPlayableSoundActivity>> _playables;
   int _playCount = 0;
 };
 
