@@ -42,15 +42,7 @@ class MicrophoneActivityState : public AActivityState {
   }
 };
 
-class MicrophoneBreakActivityState : public AActivityState {
-  void Play(Ref<MovableActivity>) override {
-    BackgroundOff();
-    PutDown();
-    WishLater();
-    Idle();
-    WalkAfter(2, 4);
-  }
-};
+using MicrophoneBreakActivityState = PutDownAndWalkOnBreak;
 
 class HeadphonesBreakActivityState : public AActivityState {
   void Play(Ref<MovableActivity>) override {

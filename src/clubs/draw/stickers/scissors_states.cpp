@@ -40,15 +40,7 @@ class SccissorsActivityState : public TimedActivityState {
   RoutineHandle creationRoutine;
 };
 
-class SccissorsBreakActivityState : public AActivityState {
-  void Play(Ref<MovableActivity>) override {
-    BackgroundOff();
-    PutDown();
-    WishLater();
-    Idle();
-    WalkAfter(2, 4);
-  }
-};
+using SccissorsBreakActivityState = PutDownAndWalkOnBreak;
 
 ITEM_STATES(SccissorsActivityState, SccissorsBreakActivityState, SCISSORS);
 

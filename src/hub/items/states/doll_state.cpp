@@ -55,6 +55,14 @@ void TimedActivityState::StopPlay() {
   DropItems();
 }
 
+void PutDownAndWalkOnBreak::Play(Ref<MovableActivity>) {
+  BackgroundOff();
+  PutDown();
+  WishLater();
+  Idle();
+  WalkAfter(2, 4);
+}
+
 void ATakerState::StandAt(Ref<Node> spot) const {
   DollItem().GoStand(spot->Position());
   Movement().Rotate(spot->LocalAngles().y);

@@ -97,6 +97,13 @@ class TimedActivityState : public AActivityState {
   void StopPlay() override;
 };
 
+// The break of an item that she used where she stood: empty-handed, she idles, wishes again later and walks on after
+// 2 to 4 seconds.
+class PutDownAndWalkOnBreak : public AActivityState {
+ public:
+  void Play(Ref<MovableActivity>) override;
+};
+
 // The base of place states and their break states.
 class ATakerState : public DollState, public ITakerState {
  public:
