@@ -16,16 +16,24 @@ namespace Location {
 class Club : public testing::Test {
  protected:
   static void Open(std::string_view more_nodes = "") {
-    LoadTestScene(fmt::format(R"(
-- node: Club
-  template: /hub/club_frame
-  with: {{left: -45, right: 45, walk_left: -44, walk_right: 44, music: sfx_whistle}}
-  PersonsWishesController: {{wishesInerval: 10000}}
-  children: [{{node: Music, active: false}}]
+    OpenFrame(-45, 45,
+              fmt::format(R"(
 - {{node: Play, template: /hub/play_button, PlayButtonActivatorController: {{locationUIController: /Club}}}}
 - include: /clubs/sport/rooms/lobby
 {})",
-                              more_nodes),
+                          more_nodes));
+  }
+  // The frame alone, from `left` to `right` with a unit to spare at each end for walking, round what `nodes` add:
+  // rooms of any club. Its music is silent and the dolls wish for nothing.
+  static void OpenFrame(int left, int right, std::string_view nodes) {
+    LoadTestScene(fmt::format(R"(
+- node: Club
+  template: /hub/club_frame
+  with: {{left: {}, right: {}, walk_left: {}, walk_right: {}, music: sfx_whistle}}
+  PersonsWishesController: {{wishesInerval: 10000}}
+  children: [{{node: Music, active: false}}]
+{})",
+                              left, right, left + 1, right - 1, nodes),
                   "hub");
     RunFrames(2);
   }

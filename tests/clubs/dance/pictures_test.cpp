@@ -19,12 +19,7 @@ namespace {
 class DanceRooms : public Club {
  protected:
   void SetUp() override {
-    LoadTestScene(R"(
-- node: Club
-  template: /hub/club_frame
-  with: {left: -95, right: 15, walk_left: -94, walk_right: 14, music: sfx_whistle}
-  PersonsWishesController: {wishesInerval: 10000}
-  children: [{node: Music, active: false}]
+    OpenFrame(-95, 15, R"(
 - include: [/clubs/dance/rooms/photo_dressing, /clubs/dance/rooms/studio]
 - node: Bar
   children:
@@ -35,9 +30,7 @@ class DanceRooms : public Club {
     - {node: BarPopcorn, template: /clubs/dance/popcorn, at: [-11, 0]}
     - {node: Bin, template: /hub/bin, at: [6, -1.45], ActivityTaker: {activitiesTypes: [BLENDER_FRUITS]}}
     - {node: FreeTable, template: /hub/table, at: [10, -1.7], FreeTableTaker: {activitiesTypes: [BLENDER, BLENDER_FRUITS]}}
-)",
-                  "hub");
-    RunFrames(2);
+)");
   }
 
   static void LookAt(float x) { Camera::Main()->GetNode()->SetPosition(Vec2(x, 0)); }

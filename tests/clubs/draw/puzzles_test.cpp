@@ -20,16 +20,7 @@ using Pyatnashki::FieldController;
 class DrawRooms : public Club {
  protected:
   void SetUp() override {
-    LoadTestScene(R"(
-- node: Club
-  template: /hub/club_frame
-  with: {left: -75, right: 105, walk_left: -74, walk_right: 104, music: sfx_whistle}
-  PersonsWishesController: {wishesInerval: 10000}
-  children: [{node: Music, active: false}]
-- include: [/clubs/draw/rooms/puzzles, /clubs/draw/rooms/garage_cafe]
-)",
-                  "hub");
-    RunFrames(2);
+    OpenFrame(-75, 105, "- include: [/clubs/draw/rooms/puzzles, /clubs/draw/rooms/garage_cafe]");
   }
 
   static void LookAt(float x) {
