@@ -25,40 +25,6 @@ void FindPairHelper::OnDisabled() {
   if (finger) finger->Hide();
 }
 
-// Silent until the first deal is on the table.
-void FindPairHelper::OnFirstFrame() {
-  if (!_touchActivity) _touchActivity = MakeOwned<Additions::Utils::TouchActivity>(timeToHelp, this);
-  _touchActivity->Stop();
-  _touchActivity->OnNonActivity.Add(this, &FindPairHelper::HelpClickCard);
-  _touchActivity->OnActivityRegistered.Add(this, &FindPairHelper::ResetHelp);
-}
-
-Ref<QEL_Tutorials::Finger> FindPairHelper::TheFinger() {
-  if (!finger) finger = QEL_Tutorials::FingerManager::GetAvaliableFinger();
-  return finger;
-}
-
-void FindPairHelper::StartHelp() {
-  if (_touchActivity) {
-    _touchActivity->Start();
-  } else {
-    _touchActivity = MakeOwned<Additions::Utils::TouchActivity>(timeToHelp, this);
-  }
-}
-
-void FindPairHelper::StopHelp() {
-  if (_touchActivity) {
-    _touchActivity->Stop();
-    _touchActivity->Reset();
-  }
-  if (finger) finger->Hide();
-}
-
-void FindPairHelper::ResetHelp() {
-  StopHelp();
-  StartHelp();
-}
-
 // The first card still in play. Between a deal's last pair and the next deal there is none, and nothing shows.
 void FindPairHelper::HelpClickCard() {
   Ref<Card> target;

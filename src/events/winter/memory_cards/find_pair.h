@@ -4,7 +4,7 @@
 
 #include "engine/ui/slider.h"
 #include "events/winter/memory_cards/cards.h"
-#include "gameflow/finger/finger.h"
+#include "gameflow/finger/idle_hint.h"
 #include "gameflow/missions/mission_base.h"
 #include "model/scenes.h"
 #include "toolkit/patterns/coroutine_runner.h"
@@ -13,29 +13,22 @@
 namespace Game::Winter::FindPair {
 
 // Left alone for `timeToHelp` seconds while a deal is in play, the child is shown a card to turn.
-class FindPairHelper : public Component, public Game::Cooking::ICoroutineRunner {
+class FindPairHelper : public QEL_Tutorials::IdleFingerHint {
  public:
-  AUTHORED(FindPairHelper, Component, finger, cardsManager, cardsSpawner, timeToHelp);
+  AUTHORED(FindPairHelper, QEL_Tutorials::IdleFingerHint, cardsManager, cardsSpawner);
   BINDABLE(StartHelp, StopHelp, ResetHelp, HelpClickCard);
 
-  RoutineHandle Run(Routine routine) override { return StartRoutine(std::move(routine)); }
-
-  void StartHelp();
-  void StopHelp();
-  void ResetHelp();
   void HelpClickCard();
 
  private:
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnFirstFrame() override;
-  Ref<QEL_Tutorials::Finger> TheFinger();
+  // Silent until the first deal is on the table.
+  void OnFirstFrame() override { WatchLater(); }
+  void Help() override { HelpClickCard(); }
 
-  Ref<QEL_Tutorials::Finger> finger;
   Ref<CardsManager> cardsManager;
   Ref<CardsSpawner> cardsSpawner;
-  float timeToHelp = 5;
-  Owned<Additions::Utils::TouchActivity> _touchActivity;
 };
 
 // Counts down over all the deals. At its end the child has twenty snowflakes, whatever she found.

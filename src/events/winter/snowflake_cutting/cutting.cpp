@@ -114,37 +114,9 @@ void CuttingMission::ShowWellDonePanel() {
 
 // ---- The hint ----
 
-Ref<QEL_Tutorials::Finger> CreateSnowFlakeHelper::TheFinger() {
-  if (!finger) finger = QEL_Tutorials::FingerManager::GetAvaliableFinger();
-  return finger;
-}
-
-void CreateSnowFlakeHelper::OnFirstFrame() {
-  StartHelp();
-  _touchActivity->OnNonActivity.Add(this, &CreateSnowFlakeHelper::HelpCutting);
-  _touchActivity->OnActivityRegistered.Add(this, &CreateSnowFlakeHelper::RestartHelp);
-}
-
-void CreateSnowFlakeHelper::StartHelp() {
-  if (_touchActivity) {
-    _touchActivity->Start();
-  } else {
-    _touchActivity = MakeOwned<Additions::Utils::TouchActivity>(timeToHelp, this);
-  }
-}
-
 void CreateSnowFlakeHelper::StopHelp() {
   _cuttingFingerTween.Kill();
-  if (_touchActivity) {
-    _touchActivity->Stop();
-    _touchActivity->Reset();
-  }
-  if (finger) finger->Hide();
-}
-
-void CreateSnowFlakeHelper::RestartHelp() {
-  StopHelp();
-  StartHelp();
+  IdleFingerHint::StopHelp();
 }
 
 void CreateSnowFlakeHelper::HelpCutting() {

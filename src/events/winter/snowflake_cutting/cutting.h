@@ -5,7 +5,7 @@
 #include "engine/animation/tween/tween.h"
 #include "engine/ui/button.h"
 #include "events/winter/snowflake_cutting/slicing.h"
-#include "gameflow/finger/finger.h"
+#include "gameflow/finger/idle_hint.h"
 #include "gameflow/missions/mission_base.h"
 #include "toolkit/capture/screenshots.h"
 #include "toolkit/components/single_sound.h"
@@ -73,27 +73,23 @@ class CuttingMission : public MissionBase {
 };
 
 // Whenever nobody has touched the screen for a while, the finger draws a cut across the wedge, to and fro.
-class CreateSnowFlakeHelper : public Component, public Game::Cooking::ICoroutineRunner {
+class CreateSnowFlakeHelper : public QEL_Tutorials::IdleFingerHint {
  public:
-  AUTHORED(CreateSnowFlakeHelper, Component, finger, timeToHelp, dragHelpPath);
+  AUTHORED(CreateSnowFlakeHelper, QEL_Tutorials::IdleFingerHint, dragHelpPath);
   BINDABLE(StartHelp, StopHelp, RestartHelp, HelpCutting);
 
-  RoutineHandle Run(Routine routine) override { return StartRoutine(std::move(routine)); }
+  CreateSnowFlakeHelper() { timeToHelp = 3; }
 
-  void StartHelp();
-  void StopHelp();
-  void RestartHelp();
+  void StopHelp() override;
+  void RestartHelp() { ResetHelp(); }
   void HelpCutting();
 
  private:
-  void OnFirstFrame() override;
-  Ref<QEL_Tutorials::Finger> TheFinger();
+  void OnFirstFrame() override { StartHelp(); }
+  void Help() override { HelpCutting(); }
 
-  Ref<QEL_Tutorials::Finger> finger;
-  float timeToHelp = 3;
   std::vector<Ref<Node>> dragHelpPath;
   Tween _cuttingFingerTween;
-  Owned<Additions::Utils::TouchActivity> _touchActivity;
 };
 
 }  // namespace Cutting

@@ -64,37 +64,9 @@ void ToyController::Step(Ref<Node> out, Ref<Node> in) {
   Move(_currentToy, showPoint);
 }
 
-Ref<QEL_Tutorials::Finger> ToyPaintingHelper::TheFinger() {
-  if (!finger) finger = QEL_Tutorials::FingerManager::GetAvaliableFinger();
-  return finger;
-}
-
-void ToyPaintingHelper::OnFirstFrame() {
-  StartHelp();
-  _touchActivity->OnActivityRegistered.Add(this, &ToyPaintingHelper::ResetHelp);
-  _touchActivity->OnNonActivity.Add(this, &ToyPaintingHelper::HelpSelectToy);
-}
-
-void ToyPaintingHelper::StartHelp() {
-  if (_touchActivity) {
-    _touchActivity->Start();
-  } else {
-    _touchActivity = MakeOwned<Additions::Utils::TouchActivity>(timeToHelp, this);
-  }
-}
-
 void ToyPaintingHelper::StopHelp() {
   _helpDrawTween.Kill();
-  if (_touchActivity) {
-    _touchActivity->Stop();
-    _touchActivity->Reset();
-  }
-  if (finger) finger->Hide();
-}
-
-void ToyPaintingHelper::ResetHelp() {
-  StopHelp();
-  StartHelp();
+  IdleFingerHint::StopHelp();
 }
 
 void ToyPaintingHelper::ShowFingerAt(Ref<Node> target) {
@@ -118,9 +90,6 @@ void ToyPaintingHelper::HelpConfirmButton() { ShowFingerAt(confirmButton); }
 void ToyPaintingHelper::StartHelpDraw() {
   StopHelp();
   _drawing = true;
-  _touchActivity->OnNonActivity.Remove(this, &ToyPaintingHelper::HelpSelectToy);
-  _touchActivity->OnNonActivity.Remove(this, &ToyPaintingHelper::HelpDraw);
-  _touchActivity->OnNonActivity.Add(this, &ToyPaintingHelper::HelpDraw);
   StartHelp();
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/animation/tween/tween.h"
-#include "gameflow/finger/finger.h"
+#include "gameflow/finger/idle_hint.h"
 #include "toolkit/components/single_sound.h"
 #include "toolkit/patterns/coroutine_runner.h"
 #include "toolkit/pointer/touch_activity.h"
@@ -52,18 +52,14 @@ class ToyController : public Component {
   Asset<engine::Sound> changeToySound;
 };
 
-class ToyPaintingHelper : public Component, public Game::Cooking::ICoroutineRunner {
+class ToyPaintingHelper : public QEL_Tutorials::IdleFingerHint {
  public:
-  AUTHORED(ToyPaintingHelper, Component, finger, timeToHelp, confirmButton, selectToyButtons, helpDrawPath);
+  AUTHORED(ToyPaintingHelper, QEL_Tutorials::IdleFingerHint, confirmButton, selectToyButtons, helpDrawPath);
   BINDABLE(ConfirmButtonShown, StartHelpDraw, StartHelp, StopHelp, ResetHelp);
-
-  RoutineHandle Run(Routine routine) override { return StartRoutine(std::move(routine)); }
 
   void ConfirmButtonShown() { _helpButtonIsShown = true; }
   void StartHelpDraw();
-  void StartHelp();
-  void StopHelp();
-  void ResetHelp();
+  void StopHelp() override;
   void HelpSelectToy();
   void HelpConfirmButton();
   void HelpDraw();
@@ -71,16 +67,14 @@ class ToyPaintingHelper : public Component, public Game::Cooking::ICoroutineRunn
   bool IsDrawing() const { return _drawing; }
 
  private:
-  void OnFirstFrame() override;
+  void OnFirstFrame() override { StartHelp(); }
+  // Once a toy is being painted, only how to paint.
+  void Help() override { _drawing ? HelpDraw() : HelpSelectToy(); }
   void ShowFingerAt(Ref<Node> target);
-  Ref<QEL_Tutorials::Finger> TheFinger();
 
-  Ref<QEL_Tutorials::Finger> finger;
-  float timeToHelp = 5;
   Ref<Node> confirmButton;
   std::vector<Ref<Node>> selectToyButtons;
   std::vector<Ref<Node>> helpDrawPath;
-  Owned<Additions::Utils::TouchActivity> _touchActivity;
   Tween _helpDrawTween;
   bool _helpButtonIsShown = false;
   bool _drawing = false;
