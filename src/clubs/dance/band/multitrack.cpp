@@ -144,20 +144,7 @@ void MultitrackController::OnFrame() {
   if (checkCameraDistance && played) ChangeVolume(CheckVolume());
 }
 
-void MultitrackPlayableController::SetPlayed(bool play, bool isThisPlayed) {
-  isPlayed = play;
-  if (play) {
-    if (!std::exchange(isSoundOn, true)) soundOn();
-    return;
-  }
-  if (!isThisPlayed) multitrackController->StopPlay();
-  if (std::exchange(isSoundOn, false)) soundOff();
-}
-
-void MultitrackPlayableController::Release() {
-  isPlayed = false;
-  if (std::exchange(isSoundOn, false)) soundOff();
-}
+void MultitrackPlayableController::GiveWay() { multitrackController->StopPlay(); }
 
 // --- Letting the band go
 

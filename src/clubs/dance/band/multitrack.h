@@ -104,18 +104,14 @@ class MultitrackController : public Component {
 };
 
 // The band's part in the rule that one music device plays at a time.
-class MultitrackPlayableController : public Component, public IPlayableSoundActivity {
+class MultitrackPlayableController : public Component, public SwitchedPlayableSound {
  public:
   AUTHORED(MultitrackPlayableController, Component, multitrackController);
 
-  bool IsPlyed() const override { return isPlayed; }
-  void SetPlayed(bool play, bool isThisPlayed) override;
-  // The last instrument has stopped.
-  void Release();
-
  private:
+  void GiveWay() override;
+
   Ref<MultitrackController> multitrackController;
-  bool isPlayed = false, isSoundOn = false;
 };
 
 // Lets the dolls and instruments of the band go at the end of the piece, after a little joy, or at once when the

@@ -101,19 +101,6 @@ void AudioMixCenterController::StopPlay() {
   for (const Ref<SubWallButtonActivity>& pad : buttonsList) pad->BreakAction(nullptr);
 }
 
-void AudioMixCenterPlayableController::SetPlayed(bool play, bool isThisPlayed) {
-  isPlayed = play;
-  if (play) {
-    if (!std::exchange(isSoundOn, true)) soundOn();
-    return;
-  }
-  if (!isThisPlayed) audioMixCenterController->StopPlay();
-  if (std::exchange(isSoundOn, false)) soundOff();
-}
-
-void AudioMixCenterPlayableController::Release() {
-  isPlayed = false;
-  if (std::exchange(isSoundOn, false)) soundOff();
-}
+void AudioMixCenterPlayableController::GiveWay() { audioMixCenterController->StopPlay(); }
 
 }  // namespace Location::DanceClub

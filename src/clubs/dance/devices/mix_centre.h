@@ -81,18 +81,14 @@ class AudioMixCenterController : public Subscriber {
       {ButtonMixType::KICK, 0}, {ButtonMixType::MIXED, 0}, {ButtonMixType::MELODY, 0}};
 };
 
-class AudioMixCenterPlayableController : public Component, public IPlayableSoundActivity {
+class AudioMixCenterPlayableController : public Component, public SwitchedPlayableSound {
  public:
   AUTHORED(AudioMixCenterPlayableController, Component, audioMixCenterController);
 
-  bool IsPlyed() const override { return isPlayed; }
-  void SetPlayed(bool play, bool isThisPlayed) override;
-  // The last pad has stopped.
-  void Release();
-
  private:
+  void GiveWay() override;
+
   Ref<AudioMixCenterController> audioMixCenterController;
-  bool isPlayed = false, isSoundOn = false;
 };
 
 }  // namespace Location::DanceClub

@@ -72,16 +72,9 @@ void DUVOGuitarActiviy::BreakAction(Ref<ActivityTaker> taker) {
   speakersSound->SetPlayed(false, true);
 }
 
-void DUVOGuitarSound::SetPlayed(bool play, bool isThisPlayed) {
-  isPlayed = play;
-  if (play) {
-    if (!std::exchange(isSoundOn, true)) soundOn();
-    return;
-  }
-  if (!isThisPlayed && activityComponent->currentTaker) {
-    activityComponent->currentTaker->BreakOff(activityComponent.Get());
-  }
-  if (std::exchange(isSoundOn, false)) soundOff();
+// The doll who plays it puts it down.
+void DUVOGuitarSound::GiveWay() {
+  if (activityComponent->currentTaker) activityComponent->currentTaker->BreakOff(activityComponent.Get());
 }
 
 }  // namespace Location::DanceClub

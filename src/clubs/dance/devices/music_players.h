@@ -62,16 +62,14 @@ class DUVOGuitarActiviy : public MovableActivity {
   AudioHandler _music;
 };
 
-class DUVOGuitarSound : public Component, public IPlayableSoundActivity {
+class DUVOGuitarSound : public Component, public SwitchedPlayableSound {
  public:
   AUTHORED(DUVOGuitarSound, Component, activityComponent);
 
-  bool IsPlyed() const override { return isPlayed; }
-  void SetPlayed(bool play, bool isThisPlayed) override;
-
  private:
+  void GiveWay() override;
+
   Ref<DUVOGuitarActiviy> activityComponent;
-  bool isPlayed = false, isSoundOn = false;
 };
 
 }  // namespace Location::DanceClub

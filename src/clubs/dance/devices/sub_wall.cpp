@@ -45,20 +45,7 @@ void SubWallActivity::OnAnimators(bool on) {
   for (const Ref<Component>& animator : animatorsList) animator->SetEnabled(on);
 }
 
-void SubWallController::SetPlayed(bool play, bool isThisPlayed) {
-  isPlayed = play;
-  if (play) {
-    if (!std::exchange(isSoundOn, true)) soundOn();
-    return;
-  }
-  if (!isThisPlayed) activityComponent->BreakAction(nullptr);
-  if (std::exchange(isSoundOn, false)) soundOff();
-}
-
-void SubWallController::Release() {
-  isPlayed = false;
-  if (std::exchange(isSoundOn, false)) soundOff();
-}
+void SubWallController::GiveWay() { activityComponent->BreakAction(nullptr); }
 
 // --- The mixer
 

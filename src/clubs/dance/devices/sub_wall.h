@@ -31,18 +31,14 @@ class SubWallActivity : public StationaryActivity {
   std::vector<Ref<Component>> animatorsList;  // enabled only while it plays
 };
 
-class SubWallController : public Component, public IPlayableSoundActivity {
+class SubWallController : public Component, public SwitchedPlayableSound {
  public:
   AUTHORED(SubWallController, Component, activityComponent);
 
-  bool IsPlyed() const override { return isPlayed; }
-  void SetPlayed(bool play, bool isThisPlayed) override;
-  // The player has switched it off.
-  void Release();
-
  private:
+  void GiveWay() override;
+
   Ref<SubWallActivity> activityComponent;
-  bool isPlayed = false, isSoundOn = false;
 };
 
 class AudioMixerController : public Component {

@@ -64,16 +64,9 @@ void VinilMachineController::OnCreated() {
   particleNotes->Stop();
 }
 
-void VinilMachineController::SetPlayed(bool play, bool isThisPlayed) {
-  isPlayed = play;
-  if (play) {
-    if (!std::exchange(isSoundOn, true)) soundOn();
-    return;
-  }
-  if (!isThisPlayed) {
-    for (const Ref<Activity>& record : takerComponent->Activities()) takerComponent->BreakOff(record);
-  }
-  if (std::exchange(isSoundOn, false)) soundOff();
+// The record comes off.
+void VinilMachineController::GiveWay() {
+  for (const Ref<Activity>& record : takerComponent->Activities()) takerComponent->BreakOff(record);
 }
 
 void VinilMachineController::Open() {

@@ -44,14 +44,12 @@ class VinilMachineTaker : public ActivityTaker {
   AudioHandler _music;
 };
 
-class VinilMachineController : public Component, public IPlayableSoundActivity {
+class VinilMachineController : public Component, public SwitchedPlayableSound {
  public:
   AUTHORED(VinilMachineController, Component, takerComponent, glassCover, traker, disc, particleNotes);
 
   static constexpr float kOpenLid = -0.65f, kArmOnRecord = -22;
 
-  bool IsPlyed() const override { return isPlayed; }
-  void SetPlayed(bool play, bool isThisPlayed) override;
   bool IsOpen() const { return isOpen; }
   bool IsDiskIn() const { return isDiskIn; }
 
@@ -62,12 +60,13 @@ class VinilMachineController : public Component, public IPlayableSoundActivity {
 
  private:
   void OnCreated() override;
+  void GiveWay() override;
 
   Ref<VinilMachineTaker> takerComponent;
   Ref<Node> glassCover, traker;
   Ref<Sprite> disc;
   Ref<Particles> particleNotes;
-  bool isOpen = false, isPlayed = false, isDiskIn = false, isSoundOn = false;
+  bool isOpen = false, isDiskIn = false;
 };
 
 // A record, with what the turntable needs to know of it.

@@ -32,6 +32,21 @@ void PlayableSoundsController::OnStopPlayable() {
   if (_playCount == 0) _playSoundComponent->Play();
 }
 
+void SwitchedPlayableSound::SetPlayed(bool play, bool isThisPlayed) {
+  isPlayed = play;
+  if (play) {
+    if (!std::exchange(isSoundOn, true)) soundOn();
+    return;
+  }
+  if (!isThisPlayed) GiveWay();
+  if (std::exchange(isSoundOn, false)) soundOff();
+}
+
+void SwitchedPlayableSound::Release() {
+  isPlayed = false;
+  if (std::exchange(isSoundOn, false)) soundOff();
+}
+
 void SpeakersSound::SetPlayed(bool play, bool isThisPlayed) {
   const bool changed = std::exchange(_isPlayed, play) != play;
   if (!play && !isThisPlayed) Get<StationaryActivity>()->BreakAction(nullptr);

@@ -16,6 +16,22 @@ struct IPlayableSoundActivity {
   Event<> soundOn, soundOff;
 };
 
+// A music item that plays until it is stopped: it says when its sound starts and when it ends. Stopped because another
+// has started, it first gives way, as the item does in its own manner.
+class SwitchedPlayableSound : public IPlayableSoundActivity {
+ public:
+  bool IsPlyed() const final { return isPlayed; }
+  void SetPlayed(bool play, bool isThisPlayed) final;
+  // Stopped from within: the player switched it off, or the last of what it plays has ended.
+  void Release();
+
+ protected:
+  virtual void GiveWay() = 0;
+
+ private:
+  bool isPlayed = false, isSoundOn = false;
+};
+
 class PlayableSound : public Component {
  public:
   AUTHORED(PlayableSound, Component, _state);
