@@ -236,7 +236,8 @@ std::vector<std::pair<std::string, std::string>> JunkFor(const Data& value) {
     const size_t end = huge.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=", at);
     huge.replace(at, end == std::string::npos ? end : end - at, kHuge);
   }
-  junk.emplace_back("a picture that claims 60000 x 60000", huge == text ? kHuge : std::move(huge));
+  if (huge == text) huge = kHuge;
+  junk.emplace_back("a picture that claims 60000 x 60000", std::move(huge));
   return junk;
 }
 

@@ -605,7 +605,8 @@ class CapturedShapes : public Drawing {
       wedge->material.picture = white;
       wedge->color = kRed;
       wedge->GetNode()->SetLayer(hidden);
-      wedge->GetNode()->SetAngle(60.f * float(i / 2));
+      const int pair = i / 2;  // a turned wedge and its mirror image
+      wedge->GetNode()->SetAngle(60.f * float(pair));
       if (i % 2) wedge->GetNode()->SetLocalScale(Vec3(1, -1, 1));
       wedges.push_back(wedge);
     }
