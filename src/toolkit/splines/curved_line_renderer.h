@@ -1,6 +1,7 @@
 // A line drawn smoothly through the points that it is given: a curve for each axis with a key at every point (key i at
 // time i), and between two neighbours d apart, (d / lineSegmentSize) - 1 vertices at even times. It is rebuilt only
-// when its points change. The Line on its node draws it, in world space.
+// when its points change, and then only from the points that changed on: a finger's line grows at its end, frame by
+// frame, to thousands of points. The Line on its node draws it, in world space.
 #pragma once
 
 #include "engine/prelude.h"
@@ -34,9 +35,15 @@ class CurvedLineRenderer : public Component {
  private:
   void OnCreated() override;
   void OnLateFrame() override;
-  bool Changed() const;
+  // The first point that differs from the last rebuild's, or the number of points that both have.
+  size_t FirstChanged() const;
+  void Rebuild(size_t changed);
 
   Ref<Line> line;
   std::vector<Vec3> linePositionsOld;  // the points of the last rebuild
+  std::vector<size_t> _stretches;      // where the vertices from each point to the next begin
+  std::vector<float> _lengths;         // the length of the line up to each of those
+  float _segment = 0;                  // the segment size of the last rebuild, 0 when it was not smoothed
+  float _length = 0;
   int _rebuilds = 0;
 };
