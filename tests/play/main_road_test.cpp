@@ -2,6 +2,7 @@
 #include "support/bowler.h"
 #include "support/club_visitor.h"
 #include "support/finger.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -54,6 +55,15 @@ TEST_P(MainRoad, LeadsThroughLoadingAndTheMenuToTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, MainRoad, testing::Values("English", "Russian"));
+
+// The first picture is the loading scene's, and it waits for every texel that it sends: the square's pieces lie on a
+// page of their own (about 19 MB in all at this size; 25 MB when they shared the town's pages with the map's).
+TEST(FirstPicture, SendsLittleMoreThanItShows) {
+  Player player;
+  player.Until("Loading");
+  player.Shot(TestFolder() / "loading.png");
+  EXPECT_LT(player.Do("stats")["texture_mb"].Float(), 22);
+}
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kClub[] = "SportClubLocation";
 constexpr char kAvatars[] = "LocationCharactersSkins_SPORT_CLUB", kLessonsDone[] = "SpotClubLocationTutorial";
