@@ -56,13 +56,14 @@ TEST_P(MainRoad, LeadsThroughLoadingAndTheMenuToTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, MainRoad, testing::Values("English", "Russian"));
 
-// The first picture is the loading scene's, and it waits for every texel that it sends: the square's pieces lie on a
-// page of their own (about 19 MB in all at this size; 25 MB when they shared the town's pages with the map's).
+// The first picture is the loading scene's, and it waits for every texel that it sends: the square's pieces and the
+// bar's lie on pages of their own (about 13 MB in all at this size; 25 MB when they lay on the town's pages and the
+// interface's).
 TEST(FirstPicture, SendsLittleMoreThanItShows) {
   Player player;
   player.Until("Loading");
   player.Shot(TestFolder() / "loading.png");
-  EXPECT_LT(player.Do("stats")["texture_mb"].Float(), 22);
+  EXPECT_LT(player.Do("stats")["texture_mb"].Float(), 16);
 }
 
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kClub[] = "SportClubLocation";
