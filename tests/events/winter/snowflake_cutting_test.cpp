@@ -164,8 +164,10 @@ TEST_F(Cuts, WhatIsClearInThePaperStaysClearUnderEveryOtherAndClearingBringsBack
   paper->UpdateTexture(holed);
   for (const auto& next : {sky, pink}) {
     paper->UpdateMaterial(next);
+    const Asset<Texture> pattern = next->texture->AsTexture();
     EXPECT_EQ(paper->GetTexture()->At({3, 5}), kClear);
-    EXPECT_EQ(paper->GetTexture()->At({4, 5}).a, 1);
+    EXPECT_EQ(paper->GetTexture()->At({4, 5}), pattern->At({4, 5}));
+    EXPECT_NE(pattern->At({3, 5}), kClear) << "the paper's own pattern is never written to";
     EXPECT_EQ(paper->GetMaterial().color, next->color);
   }
   EXPECT_EQ(paper->GetView(), pink);
@@ -175,7 +177,8 @@ TEST_F(Cuts, WhatIsClearInThePaperStaysClearUnderEveryOtherAndClearingBringsBack
   EXPECT_THAT(PaperOutline(), IsOutline(kSquare));
   EXPECT_EQ(paper->GetMaterial().color, pink->color) << "only the shape went back";
   paper->Clear();
-  EXPECT_EQ(paper->GetTexture()->At({3, 5}).a, 1) << "the first paper's own pattern";
+  EXPECT_EQ(paper->GetTexture()->At({3, 5}), paper->GetView()->texture->AsTexture()->At({3, 5}))
+      << "the first paper's own pattern";
   EXPECT_NE(paper->GetView(), pink);
   EXPECT_FALSE(paper->IsDirty());
 }

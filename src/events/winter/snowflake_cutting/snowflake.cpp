@@ -40,6 +40,7 @@ void SnowflakePart::UpdateMaterial(const Asset<SnowflakeMaterialData>& view) {
   if (!view) return;
   current = view;
   ApplyColor(view->color);
+  if (Repaint(*view, true)) return;
   const Asset<Texture> fresh = PatternOf(*view);
   if (_texture) {
     const std::span<const Pixel> old = _texture->Pixels();
@@ -53,6 +54,20 @@ void SnowflakePart::UpdateMaterial(const Asset<SnowflakeMaterialData>& view) {
   SetTexture(fresh);
 }
 
+// The paper's own copy of a pattern is written over where it lies, when the new pattern is of its size: a child
+// changes papers again and again, and each fresh copy of a large pattern is memory that the system hands out anew,
+// page by page, within the frame.
+bool SnowflakePart::Repaint(const SnowflakeMaterialData& view, bool keeps_what_is_clear) {
+  const Asset<Texture> pattern = view.texture ? view.texture->AsTexture() : Asset<Texture>();
+  if (!_texture || !pattern || _texture == pattern || _texture->Size() != pattern->Size()) return false;
+  const std::span<const Pixel> from = pattern->Pixels();
+  const std::span<Pixel> pixels = _texture->EditPixels();
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (!keeps_what_is_clear || pixels[i] != Pixel{}) pixels[i] = from[i];
+  }
+  return true;
+}
+
 void SnowflakePart::UpdateMesh(const Asset<Geometry>& mesh, const std::vector<Vec2>& points) {
   SetMesh(mesh);
   SetColliderPoints(points);
@@ -62,7 +77,7 @@ void SnowflakePart::UpdateMesh(const Asset<Geometry>& mesh, const std::vector<Ve
 void SnowflakePart::Clear() {
   if (originalView) {
     ApplyColor(originalView->color);
-    SetTexture(PatternOf(*originalView));
+    if (!Repaint(*originalView, false)) SetTexture(PatternOf(*originalView));
   }
   current = originalView;
   ClearOnlyMesh();

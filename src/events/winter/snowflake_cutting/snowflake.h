@@ -55,6 +55,9 @@ class SnowflakePart : public Component {
   void SetTexture(const Asset<Texture>& texture);
 
  private:
+  // Gives the paper's own texture the pattern of that paper where it lies, what is clear in it staying clear if
+  // asked; false when it cannot, being of another size or none.
+  bool Repaint(const SnowflakeMaterialData& view, bool keeps_what_is_clear);
   void OnCreated() override;
   void GetOriginVerticles();
   void ApplyColor(Color color) { _renderer->material.color = color; }
