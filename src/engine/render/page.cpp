@@ -9,12 +9,6 @@ Pixel Pixel::Premultiplied() const {
   return {scaled(r), scaled(g), scaled(b), a};
 }
 
-Pixel Pixel::Unpremultiplied() const {
-  if (a == 0 || a == 255) return *this;
-  const auto scaled = [this](int channel) { return uint8_t(std::min(255, (channel * 255 + a / 2) / a)); };
-  return {scaled(r), scaled(g), scaled(b), a};
-}
-
 std::vector<Pixel> Page::ReadLayerRows(int layer, int first, int count) const {
   std::vector<Pixel> rows = ReadRows(first, count);
   if (_layers == 1) return rows;

@@ -30,7 +30,12 @@ struct Pixel {
   static Pixel From(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
   Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
   Pixel Premultiplied() const;
-  Pixel Unpremultiplied() const;
+  // Inline: every pixel of a capture read back from the device goes through it.
+  Pixel Unpremultiplied() const {
+    if (a == 0 || a == 255) return *this;
+    const auto scaled = [this](int channel) { return uint8_t(std::min(255, (channel * 255 + a / 2) / a)); };
+    return {scaled(r), scaled(g), scaled(b), a};
+  }
   bool operator==(const Pixel&) const = default;
 
  private:
