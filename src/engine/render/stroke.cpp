@@ -6,6 +6,9 @@ namespace {
 constexpr float kDegreesPerFacet = 15;
 constexpr float kShortestLeg = 1e-4f;
 constexpr int kVerticesAcross = 4;  // clear, solid, solid, clear
+// A gently curving line takes one cut at each corner; a round end takes a quarter turn of facets.
+constexpr size_t kCutsPerCorner = 1;
+constexpr size_t kCutsPerEnd = 90 / int(kDegreesPerFacet) + 1;
 
 struct Leg {
   float heading = 0, length = 0;
@@ -38,6 +41,12 @@ class Band {
       const Vec2 inner = edges_meet ? bisector / half_turn.x : left;
       turn > 0 ? Cut(point, inner, -left) : Cut(point, left, -inner);
     }
+  }
+
+  // Room for about this many cuts, so that a long line is not copied again and again as it is laid.
+  void Reserve(size_t cuts) {
+    _vertices.reserve(cuts * kVerticesAcross);
+    _indices.reserve(cuts * 6 * (kVerticesAcross - 1));
   }
 
   // Forgets the triangles so far; the band goes on from the last cut.
@@ -91,6 +100,7 @@ void AddStroke(Batch& batch, std::span<const StrokePoint> points, const StrokeSt
   // A stroke thinner than a pixel grows fainter instead.
   const float widest = std::ranges::max(points, {}, &StrokePoint::width).width;
   Band band(style, 1 / pixels_per_unit, Saturate(widest * pixels_per_unit));
+  band.Reserve(kCutsPerCorner * corners.size() + 2 * kCutsPerEnd);
   const StrokePoint &first = *corners.front(), &last = *corners.back();
   if (style.closed) {
     band.Turn(first, legs.back(), legs.front());
