@@ -73,9 +73,9 @@ GamePlace::Dolls GamePlace::Prepared() const {
   return dolls;
 }
 
-GamePlace::Doll GamePlace::OpponentOf(Doll doll) const {
+GamePlace::Doll GamePlace::GetPlayer(Doll lastPlayer, bool needToBePrepared) const {
   for (const Doll& other : Seated()) {
-    if (other != doll) return other;
+    if (other != lastPlayer && (!needToBePrepared || IsPlayerPrepared(other))) return other;
   }
   return {};
 }
@@ -185,12 +185,12 @@ void SoloGamePlace::OnCreated() {
 
 void GamePlaceTaker::SetActivity(Ref<Activity> target) {
   Accept(target);
-  itemStand(target->activityType);
+  PostItemStandedEvent(target->activityType);
 }
 
 void GamePlaceTaker::BreakAction(Ref<Activity> target) {
   ActivityTaker::BreakAction(target);
-  if (target && target->activityType == ActivityType::PERSONAGE) Get<GamePlace>()->OnPlayerLeft(target->GetNode());
+  if (target && target->activityType == ActivityType::PERSONAGE) Get<GamePlace>()->ResetTargetPlayer(target->GetNode());
 }
 
 }  // namespace Location

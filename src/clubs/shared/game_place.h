@@ -32,7 +32,7 @@ class GamePlace : public APersonageActivitiesChecker, public IGamePlace {
   // Stops the game, sends everybody off and closes.
   void ReloadPlaying() override;
   // A doll was taken off it, or left. That ends the game for all.
-  virtual void OnPlayerLeft(Ref<Node>) { ReloadPlaying(); }
+  virtual void ResetTargetPlayer(Ref<Node>) { ReloadPlaying(); }
 
   // Lights the free spots and takes drops, or does neither.
   void Activate(bool open);
@@ -58,7 +58,8 @@ class GamePlace : public APersonageActivitiesChecker, public IGamePlace {
   // In the order of their spots.
   Dolls Seated() const;
   Dolls Prepared() const;
-  Doll OpponentOf(Doll doll) const;
+  // The first seated doll but `lastPlayer`, and only one who holds the gear when asked.
+  Doll GetPlayer(Doll lastPlayer, bool needToBePrepared = false) const;
   int IndexOf(Doll doll) const;  // the `index` of her spot
 
   // Runs the game, unless one is running.
@@ -110,7 +111,7 @@ class SoloGamePlace : public GamePlace {
   void OnCreated() override;
   bool IsOpenedBy(Doll doll) const override { return IsCanPlay() && GamePlace::IsOpenedBy(doll); }
   bool IsClosedBy(Doll) const override { return Seated().empty(); }
-  Doll Player() const { return OpponentOf({}); }
+  Doll TargetPlayer() const { return GetPlayer({}); }
 };
 
 // The place of the GamePlace on its node: it takes dolls while there is a spot for them, with no placement rules.
@@ -121,6 +122,9 @@ class GamePlaceTaker : public ActivityTaker {
   bool IsCanUsed(Ref<Node>) override { return Get<GamePlace>()->IsCanPlay(); }
   void SetActivity(Ref<Activity> target) override;
   void BreakAction(Ref<Activity> target) override;
+
+ protected:
+  void PostItemStandedEvent(ActivityType type) { itemStand(type); }
 };
 
 }  // namespace Location

@@ -3,6 +3,7 @@
 #include "clubs/water/games/ball_games.h"
 #include "clubs/water/hills/hills.h"
 #include "clubs/water/items/balloons.h"
+#include "clubs/water/items/hand_items.h"
 #include "clubs/water/pools/running_water.h"
 #include "clubs/water/shop/shop_ball.h"
 #include "engine/platform/settings.h"
@@ -233,13 +234,26 @@ TEST_F(WaterClubTest, ABoardCarriesHerAlongTheLongPool) {
 
 TEST_F(WaterClubTest, TwoDollsPlayVolleyball) {
   const Doll server = MakeDoll(), guest = MakeDoll(Character::Lola);
-  Give(server, "Beach/VolleyBall");
+  const auto game_ball_look = [] {
+    return World::Find<VolleyGameBallController>(Inactive::Include)->FindBelow<Sprite>(Inactive::Include);
+  };
+  // A ball that does not look like the court's own.
+  Ref<VolleyBallController> ball;
+  for (const Ref<VolleyBallController>& each : World::FindAll<VolleyBallController>()) {
+    if (each->GetSprite() != game_ball_look()->picture) ball = each;
+  }
+  ASSERT_TRUE(ball);
+  Carry(At(ball), At(server) + kHead);
   Carry(server, At("Court") + Vec2(2, 1));
   Carry(guest, At("Court") + Vec2(-2, 1));
   RunSeconds(0.5);
   EXPECT_TRUE(World::FindNode("Court/GameBall"));
+  // The ball in the air is hers, and hers is out of her hands meanwhile.
+  EXPECT_EQ(game_ball_look()->picture, ball->GetSprite());
+  EXPECT_FALSE(ball->SpriteRenderer()->IsEnabled());
   RunSeconds(9);
   EXPECT_FALSE(server->TakerComponent()->IsHasActivities());
+  EXPECT_TRUE(ball->SpriteRenderer()->IsEnabled());
   ExpectFreeAndWalking(server);
   EXPECT_EQ(PlaceOf(guest), std::nullopt);
 }

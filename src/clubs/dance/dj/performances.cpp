@@ -24,7 +24,7 @@ constexpr int kCameraSound = 5;
 // --- Performing
 
 void PerformancePlace::StartGame() {
-  if (const Doll doll = Player()) Play(PlayGame(doll));
+  if (const Doll doll = TargetPlayer()) Play(PlayGame(doll));
 }
 
 Routine PerformancePlace::PlayGame(Doll doll) {
@@ -95,7 +95,7 @@ void DJTableTaker::BreakAction(Ref<Activity> target) {
 void InterviewChairTaker::BreakAction(Ref<Activity> target) {
   ActivityTaker::BreakAction(target);
   if (target && target->activityType == ActivityType::PERSONAGE)
-    interviewGameController->OnPlayerLeft(target->GetNode());
+    interviewGameController->ResetTargetPlayer(target->GetNode());
 }
 
 // --- What she holds

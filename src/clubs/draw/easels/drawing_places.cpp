@@ -10,7 +10,7 @@ REGISTER(BrushDrawingPlaceController);
 REGISTER(PencilDrawingPlaceController);
 
 void DrawingPlace::StartGame() {
-  if (Player()) Play(Draw(Player()));
+  if (TargetPlayer()) Play(Draw(TargetPlayer()));
 }
 
 Routine DrawingPlace::Draw(Doll painter) {

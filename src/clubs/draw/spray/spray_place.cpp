@@ -13,7 +13,7 @@ void SprayDrawingPlaceController::OnCreated() {
 }
 
 void SprayDrawingPlaceController::StartGame() {
-  if (Player()) Play(Spray(Player()));
+  if (TargetPlayer()) Play(Spray(TargetPlayer()));
 }
 
 Routine SprayDrawingPlaceController::Spray(Doll painter) {

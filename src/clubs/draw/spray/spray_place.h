@@ -18,7 +18,7 @@ class SprayDrawingPlaceController : public SoloGamePlace {
 
   void StartGame() override;
   void ReloadPlaying() override;
-  bool HasPlayer() const { return bool(Player()); }
+  bool HasPlayer() const { return bool(TargetPlayer()); }
   const Ref<ActivityTaker>& TakerComponent() const { return _taker; }
 
   Ref<PaintingSprayController> paintingSprayController;

@@ -27,12 +27,14 @@ int BowlingBallHolderController::IndexOf(Ref<ItemPosition> slot) const {
 void BowlingBallHolderController::LineUp(Ref<Activity> item) {
   const Ref<Node> ball = item->GetNode();
   ball->SetParent(itemsHolder);
-  const Ref<ItemPosition> gap = PositionFor(ball);
-  if (!gap) return;
-  const int free = IndexOf(gap), receiving = IndexOf(GetNearestPos(ball));
-  const int step = free < receiving ? 1 : -1;
-  for (int slot = free; slot != receiving; slot += step) Put(listItemsPoses[slot + step]->Item, slot, 0);
-  Put(ball, receiving, free == receiving ? 0 : kSecondsToMakeRoom);
+  const Ref<ItemPosition> itemPosFree = PositionFor(ball);
+  if (!itemPosFree) return;
+  const Ref<ItemPosition> itemPosIn = GetNearestPos(ball);
+  const int indexPositionFree = IndexOf(itemPosFree), indexPositionInsert = IndexOf(itemPosIn);
+  const int step = indexPositionFree < indexPositionInsert ? 1 : -1;
+  for (int slot = indexPositionFree; slot != indexPositionInsert; slot += step)
+    Put(listItemsPoses[slot + step]->Item, slot, 0);
+  Put(ball, indexPositionInsert, itemPosIn == itemPosFree ? 0 : kSecondsToMakeRoom);
 }
 
 void BowlingBallHolderController::Put(Ref<Node> ball, int slot, float delay) {

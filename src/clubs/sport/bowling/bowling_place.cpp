@@ -70,69 +70,71 @@ void BowlingPlaceController::StartGame() {
   if (gameStarted || bowlers.empty()) return;
   Activate(false);
   if (bowlers.size() > 1) return Play(PlayDoublesGame(bowlers));
-  if (const Doll onlooker = OpponentOf(bowlers.front())) ClearPlayer(onlooker->GetNode());
+  if (const Doll onlooker = GetPlayer(bowlers.front())) ClearPlayer(onlooker->GetNode());
   Play(PlaySingleGame(bowlers.front()));
 }
 
-void BowlingPlaceController::OnPlayerLeft(Ref<Node> player) {
+void BowlingPlaceController::ResetTargetPlayer(Ref<Node> player) {
   ClearPlayer(player);
   gameStarted || Prepared().empty() ? ReloadPlaying() : Activate(true);
 }
 
-Routine BowlingPlaceController::PlaySingleGame(Doll bowler) {
+Routine BowlingPlaceController::PlaySingleGame(Doll targetPlayer) {
   OnStartGame();
-  GearOf(bowler)->EnableCollider(false);
-  const bool wished = FillWishIndicators(kSingleWishSeconds, true);
-  co_await Walk(bowler, playingPosition, false, kSingleWalkSeconds);
+  GearOf(targetPlayer)->EnableCollider(false);
+  const bool isWishedActivity = FillWishIndicators(kSingleWishSeconds, true);
+  co_await Walk(targetPlayer, playingPosition, false, kSingleWalkSeconds);
 
   const int variant = Random::Int(0, kVariants);
-  co_await WindUp(bowler, variant, kSingleFollowThrough);
+  co_await WindUp(targetPlayer, variant, kSingleFollowThrough);
   LocationSounds::PlayActionSound(ActionsTypes::THROW_BALL);
-  Roll(bowler);
-  co_await WatchThrow(bowler, variant);
+  Roll(targetPlayer);
+  co_await WatchThrow(targetPlayer, variant);
   OutPlace();
-  if (wished) co_return;
+  if (isWishedActivity) co_return;
   co_await Seconds(kSinglePause);
   FinalActions();
 }
 
-Routine BowlingPlaceController::PlayDoublesGame(Dolls bowlers) {
-  const bool wished = FillWishIndicators(kDoublesWishSeconds, true);
+Routine BowlingPlaceController::PlayDoublesGame(Dolls personageControllers) {
+  const bool isWishedActivity = FillWishIndicators(kDoublesWishSeconds, true);
+  const int cyclesCount = isWishedActivity ? kWishedThrows : kThrows;
   ShowScoreboard(true);
   scoreController->ClearScore();
-  for (int turn = 1; turn <= (wished ? kWishedThrows : kThrows); ++turn) {
-    co_await TakeTurn(bowlers[personageIndex], bowlers[1 - personageIndex], turn % kVariants);
+  for (int i = 1; i <= cyclesCount; ++i) {
+    co_await TakeTurn(personageControllers[personageIndex], personageControllers[1 - personageIndex], i % kVariants);
     personageIndex = 1 - personageIndex;
   }
 
   co_await Seconds(kVerdictPause);
   const int winner = scoreController->GetWinnerIndex();
-  for (int line = 0; line < std::ssize(bowlers); ++line) {
+  for (int line = 0; line < std::ssize(personageControllers); ++line) {
     const bool glad = winner == line || winner == BowlingScoreController::kTie;
-    glad ? Rejoice(bowlers[line]) : Feel(bowlers[line], ActionsTypes::SAD);
+    glad ? Rejoice(personageControllers[line]) : Feel(personageControllers[line], ActionsTypes::SAD);
   }
   co_await Seconds(kVerdictSeconds);
-  if (!wished) FinalActions();
+  if (!isWishedActivity) FinalActions();
 }
 
-Routine BowlingPlaceController::TakeTurn(Doll thrower, Doll waiting, int variant) {
+Routine BowlingPlaceController::TakeTurn(Doll targetPlayer, Doll opponent, int variant) {
   for (const Doll& doll : Prepared()) GearOf(doll)->EnableCollider(false);
-  const auto get_ready = [this, waiting] {
-    StandFacingLane(waiting);
-    FetchBall(waiting);
+  const auto get_ready = [this, opponent] {
+    StandFacingLane(opponent);
+    FetchBall(opponent);
   };
-  waiting->MovementController()->StartMovingTo(waitingPosition->Position(), {this, get_ready});
-  co_await Walk(thrower, playingPosition, false, SecondsToWalk(thrower, playingPosition));
-  StandFacingLane(thrower);
-  co_await WindUp(thrower, variant, kFollowThrough[variant]);
-  Roll(thrower);
-  Walk(waiting, waitPosition, true, SecondsToWalk(waiting, waitPosition)).Then(this, [waiting] {
-    StandFacingLane(waiting);
+  opponent->MovementController()->StartMovingTo(waitingPosition->Position(), {this, get_ready});
+  co_await Walk(targetPlayer, playingPosition, false, SecondsToWalk(targetPlayer, playingPosition));
+  StandFacingLane(targetPlayer);
+  co_await WindUp(targetPlayer, variant, kFollowThrough[variant]);
+  Roll(targetPlayer);
+  Walk(opponent, waitPosition, true, SecondsToWalk(opponent, waitPosition)).Then(this, [opponent] {
+    StandFacingLane(opponent);
   });
-  co_await WatchThrow(thrower, variant);
+  co_await WatchThrow(targetPlayer, variant);
+  StopSkittlesVeelosity();
   Scoring();
   co_await Seconds(kScorePause);
-  SendBallBack(thrower);
+  BackBallOnStartTaker(targetPlayer);
 }
 
 float BowlingPlaceController::PlayPhase(Doll bowler, int phase, int variant) {
@@ -170,16 +172,19 @@ void BowlingPlaceController::FetchBall(Doll doll) {
   ball->EnableCollider(false);
 }
 
-void BowlingPlaceController::SendBallBack(Doll doll) {
-  const Ref<Activity> ball = GearOf(doll);
-  if (!ball) return;
-  ball->GetNode()->Activate();
-  doll->TakerComponent()->BreakOff(ball);
-  if (ball->Get<BowlingBallController>()->IsFromAutomat()) ballsMachineAutomat->MoveBallInMachine(ball);
+void BowlingPlaceController::BackBallOnStartTaker(Doll doll) {
+  const Ref<Activity> playerBall = GearOf(doll);
+  if (!playerBall) return;
+  playerBall->GetNode()->Activate();
+  doll->TakerComponent()->BreakOff(playerBall);
+  if (playerBall->Get<BowlingBallController>()->IsFromAutomat()) ballsMachineAutomat->MoveBallInMachine(playerBall);
+}
+
+void BowlingPlaceController::StopSkittlesVeelosity() {
+  for (const auto& skittle : skittles) skittle->StopVelosity();
 }
 
 void BowlingPlaceController::Scoring() {
-  for (const auto& skittle : skittles) skittle->StopVelosity();
   const auto down = std::ranges::count_if(skittles, [](const auto& skittle) { return skittle->IsShotDown(); });
   scoreController->SetScore(personageIndex, static_cast<int>(down));
 }
@@ -201,7 +206,7 @@ void BowlingPlaceController::OnWishIndicatorCompleted() {
 
 void BowlingPlaceController::Release(Doll doll) {
   doll->KillAllMovements();
-  SendBallBack(doll);
+  BackBallOnStartTaker(doll);
   GamePlace::Release(doll);
 }
 

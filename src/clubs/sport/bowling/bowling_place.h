@@ -21,7 +21,7 @@ class BowlingPlaceController : public GamePlace {
   void SetPlayer(Ref<Node> player) override;
   void StartGame() override;
   // A bowler who leaves before the game leaves the other waiting, if she has a ball.
-  void OnPlayerLeft(Ref<Node> player) override;
+  void ResetTargetPlayer(Ref<Node> player) override;
   void ShowPlayButton(bool show);
   void ShowPlayButtonChecking();
 
@@ -39,17 +39,18 @@ class BowlingPlaceController : public GamePlace {
   void TidyField() override;
   void Release(Doll doll) override;
 
-  Routine PlaySingleGame(Doll bowler);
-  Routine PlayDoublesGame(Dolls bowlers);
-  Routine TakeTurn(Doll thrower, Doll waiting, int variant);
+  Routine PlaySingleGame(Doll targetPlayer);
+  Routine PlayDoublesGame(Dolls personageControllers);
+  Routine TakeTurn(Doll targetPlayer, Doll opponent, int variant);
   Routine WindUp(Doll bowler, int variant, float seconds_after_release);
   Routine WatchThrow(Doll bowler, int variant);
   float PlayPhase(Doll bowler, int phase, int variant);
   void Roll(Doll bowler);
   void FetchBall(Doll doll);
   // She lets go of her ball, and one of the rack's goes back through the machine.
-  void SendBallBack(Doll doll);
+  void BackBallOnStartTaker(Doll doll);
   void ResetFieldObjects();
+  void StopSkittlesVeelosity();
   void Scoring();
   void ShowScoreboard(bool show);
 

@@ -43,11 +43,11 @@ void BasketStandTaker::BreakAction(Ref<Activity> target) {
 }
 
 void BasketBallPlaceController::StartGame() {
-  if (Player() && IsPlayerPrepared(Player())) Play(PlayGame(Player()));
+  if (TargetPlayer() && IsPlayerPrepared(TargetPlayer())) Play(PlayGame(TargetPlayer()));
 }
 
 Routine BasketBallPlaceController::PlayGame(Doll thrower) {
-  const bool wished = FillWishIndicators(kWishSeconds, false);
+  const bool isWishedActivity = FillWishIndicators(kWishSeconds, false);
   const Ref<Activity> ball = GearOf(thrower);
   ball->GetNode()->Deactivate();
   if (const auto look = ball->Get<SportBallController>()) basketGameBallController->SetBallImage(look->GetSprite());
@@ -66,7 +66,7 @@ Routine BasketBallPlaceController::PlayGame(Doll thrower) {
   ball->GetNode()->Activate();
   basketGameBallController->Hide();
   Feel(thrower, ActionsTypes::TIRED);
-  if (!wished) FinalActions();
+  if (!isWishedActivity) FinalActions();
 }
 
 bool BasketBallPlaceTaker::IsCanUsed(Ref<Node> target) {

@@ -83,26 +83,27 @@ void BadmintonPlaceController::OnCreated() {
 }
 
 void BadmintonPlaceController::OnBallsMachineController_onBallsSet(BadmintonBallsMode mode) {
-  const Ref<Activity> gear = Player() ? GearOf(Player()) : nullptr;
+  const Ref<Activity> gear = TargetPlayer() ? GearOf(TargetPlayer()) : nullptr;
   if (!gear) return;
   const bool has_racquet = gear->activityType == ActivityType::BADMINTON_RACQUET;
   if (mode == (has_racquet ? BadmintonBallsMode::BADMINTON : BadmintonBallsMode::BASEBALL)) StartGame();
 }
 
 void BadmintonPlaceController::StartGame() {
-  if (Player() && GetTargetBallsMachineActivity()) Play(PlayGame(Player()));
+  if (TargetPlayer() && GetTargetBallsMachineActivity()) Play(PlayGame(TargetPlayer()));
 }
 
 Routine BadmintonPlaceController::PlayGame(Doll batter) {
-  const bool wished = FillWishIndicators(kWishSeconds, false);
+  const bool isWishedActivity = FillWishIndicators(kWishSeconds, false);
+  const int cyclesCount = isWishedActivity ? kWishedHits : kHits;
   batter->WishesController()->ResetWishValues();
   batter->WishesController()->HideWishCloud();
-  if (const Ref<Activity> gear = GearOf(batter)) {
-    gear->EnableCollider(false);
-    for (int left = wished ? kWishedHits : kHits; left > 0; --left) co_await Hit(batter, gear->activityType);
+  if (const Ref<Activity> raquet = GearOf(batter)) {
+    raquet->EnableCollider(false);
+    for (int i = 0; i < cyclesCount; ++i) co_await Hit(batter, raquet->activityType);
   }
   Feel(batter, ActionsTypes::TIRED);
-  if (wished) co_return;
+  if (isWishedActivity) co_return;
   co_await Seconds(kTiredSeconds);
   FinalActions();
 }

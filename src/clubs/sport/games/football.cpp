@@ -37,64 +37,69 @@ void FootballFieldController::StartPlaying() {
 }
 
 void FootballFieldController::StartGame() {
-  const Dolls dolls = Seated();
-  if (dolls.size() > 1) Play(PlayDoublesGame(dolls[0], dolls[1]));
+  if (GetPlayersCount() < 2) return;
+  const Doll player1 = GetPlayer({});
+  Play(PlayDoublesGame(player1, GetPlayer(player1)));
 }
 
-Routine FootballFieldController::PlayDoublesGame(Doll striker, Doll keeper) {
+// The first player passes, gets the ball back and scores; the second traps it and passes it back.
+Routine FootballFieldController::PlayDoublesGame(Doll targetPlayer, Doll opponent) {
   ballController->GetNode()->Activate();
-  const bool wished = FillWishIndicators(kWishSeconds, true);
+  const bool isWishedActivity = FillWishIndicators(kWishSeconds, true);
   if (Prepared().empty()) co_return;  // they stand about until one is taken off
-  const int look = TakeBalls();
-  for (const Doll& doll : Seated()) doll->SkinsController()->SetStanding(StandingPose::ThreeQuarters);
-  keeper->MovementController()->Rotate(true);
+  const int ballIndex = TakeBalls(targetPlayer, opponent);
+  const Dolls personageControllers{targetPlayer, opponent};
+  for (const Doll& doll : personageControllers) doll->SkinsController()->SetStanding(StandingPose::ThreeQuarters);
+  opponent->MovementController()->Rotate(true);
 
   // The waits are those of the ball's clips and the dolls' animations.
-  Run(striker, kKickOff, 0.5f);
+  Run(targetPlayer, kKickOff, 0.5f);
   co_await Seconds(0.5f);
-  Swing(striker, kBall, kKick);
+  Swing(targetPlayer, kBall, kKick);
   co_await Seconds(0.55f);
   ballController->SetTriggerAnimation(kPass);
-  Run(keeper, kTrapSpot, 0.2f);
+  Run(opponent, kTrapSpot, 0.2f);
   co_await Seconds(0.3f);
-  Swing(keeper, kBall, kTrap);
-  keeper->PropsController()->SetProps(kBall, look);
+  Swing(opponent, kBall, kTrap);
+  opponent->PropsController()->SetProps(kBall, ballIndex);
   ballController->EnableBallImage(false);
   co_await Seconds(1.5f);
 
   ballController->SetTriggerAnimation(kPassBack);
-  striker->MovementController()->Rotate(true);
-  Run(striker, kShootingSpot, 0.8f);
+  targetPlayer->MovementController()->Rotate(true);
+  Run(targetPlayer, kShootingSpot, 0.8f);
   ballController->ChangeOrderInLayer(1);
   co_await Seconds(0.7f);
-  striker->MovementController()->Rotate(false);
-  Swing(striker, kBall, kDive);
+  targetPlayer->MovementController()->Rotate(false);
+  Swing(targetPlayer, kBall, kDive);
   co_await Seconds(0.3f);
-  keeper->PropsController()->RemoveProps();
+  opponent->PropsController()->RemoveProps();
   ballController->EnableBallImage(true);
   co_await Seconds(0.3f);
 
-  Swing(striker, kBall, kKick);
+  Swing(targetPlayer, kBall, kKick);
   co_await Seconds(0.45f);
   ballController->SetTriggerAnimation(kShot);
   ballController->ChangeOrderInLayer(0);
   co_await Seconds(0.3f);
-  Swing(keeper, kBall, kDive);
+  Swing(opponent, kBall, kDive);
   co_await Seconds(1.49f);
-  Rejoice(striker);
-  Rejoice(keeper);
+  Rejoice(targetPlayer);
+  Rejoice(opponent);
   gatesParticles.front()->Play();
   co_await Seconds(2);
-  if (!wished) FinalActions();
+  if (!isWishedActivity) FinalActions();
 }
 
-int FootballFieldController::TakeBalls() {
-  const Dolls owners = Prepared();
-  const Ref<Activity> ball = GearOf(owners.front());
-  ballController->SetBallImage(ball->Get<Sprite>()->picture);
-  for (const Doll& owner : owners) GearOf(owner)->GetNode()->Deactivate();
-  const auto look = ball->Get<FootBallController>();
-  return look ? look->id : 0;
+int FootballFieldController::TakeBalls(Doll targetPlayer, Doll opponent) {
+  playerBallOpponent = GearOf(opponent);
+  playerBallTarget = GearOf(targetPlayer) ? GearOf(targetPlayer) : playerBallOpponent;
+  ballController->SetBallImage(playerBallTarget->Get<Sprite>()->picture);
+  for (const Ref<Activity>& own : {playerBallTarget, playerBallOpponent}) {
+    if (own) own->GetNode()->Deactivate();
+  }
+  const auto sportBall = playerBallTarget->Get<FootBallController>();
+  return sportBall ? sportBall->id : 0;
 }
 
 void FootballFieldController::Run(Doll doll, Vec2 to, float seconds) {
@@ -110,6 +115,9 @@ void FootballFieldController::Release(Doll doll) {
 void FootballFieldController::TidyField() {
   ballController->EnableBallImage(true);
   ballController->Hide();
+  for (const Ref<Activity>& own : {std::exchange(playerBallTarget, {}), std::exchange(playerBallOpponent, {})}) {
+    if (own) own->GetNode()->Activate();
+  }
 }
 
 }  // namespace SportClub

@@ -53,14 +53,15 @@ class FootballFieldController : public GamePlace {
   void TidyField() override;
   void Release(Doll doll) override;
 
-  Routine PlayDoublesGame(Doll striker, Doll keeper);
+  Routine PlayDoublesGame(Doll targetPlayer, Doll opponent);
   // Swaps the players' own balls for the game ball, and gives the number of its look.
-  int TakeBalls();
+  int TakeBalls(Doll targetPlayer, Doll opponent);
   // Her steps sound until her next animation.
   static void Run(Doll doll, Vec2 to, float seconds);
 
   std::vector<Ref<Particles>> gatesParticles;
   Ref<FootballBallGameController> ballController;
+  Ref<Activity> playerBallTarget, playerBallOpponent;  // the one played with, and the other's own
 };
 
 class FieldTaker : public GamePlaceTaker {

@@ -23,35 +23,49 @@ constexpr float kFirstWindUp = 1.05f, kWindUp = 1.1f, kFlightSeconds = 0.5f, kHo
 void RugbyPlaceController::StartGame() {
   if (GetPlayersCount() < 2 || gameStarted) return;
   Activate(false);
-  if (const Dolls holders = Prepared(); !holders.empty()) return Play(PlayDoublesGame(holders.front()));
+  if (const Doll player1 = GetPlayer({}, /*needToBePrepared=*/true))
+    return Play(PlayDoublesGame(player1, GetPlayer(player1)));
   const auto wishes = Seated().front()->WishesController();
   wishes->ShowWishCloud(WishType::RUGBY_BALL);
   wishes->StopResetWish();
 }
 
-Routine RugbyPlaceController::PlayDoublesGame(Doll first) {
-  for (const Doll& doll : Seated()) {
+Routine RugbyPlaceController::PlayDoublesGame(Doll player1, Doll player2) {
+  const Dolls personageControllers{player1, player2};
+  for (const Doll& doll : personageControllers) {
     doll->WishesController()->HideWishCloud();
     doll->StopDelayBreakActivityCoroutine();
-    if (const Ref<Activity> own = GearOf(doll)) own->GetNode()->Deactivate();
-    doll->PropsController()->SetProps(kBall, 0);
-    if (doll != first) doll->PropsController()->AttachmentOff(kBall, 0);
   }
-  const bool wished = FillWishIndicators(kWishSeconds, false);
+  const bool isWishedActivity = FillWishIndicators(kWishSeconds, false);
+  const int cyclesCount = isWishedActivity ? kWishedReturns : kReturns;
+  playerBallPlayer = GearOf(player1);
+  playerBallOpponent = GearOf(player2);
+  for (const Ref<Activity>& own : {playerBallPlayer, playerBallOpponent}) {
+    if (own) own->GetNode()->Deactivate();
+  }
+  for (const Doll& doll : personageControllers) doll->PropsController()->SetProps(kBall, 0);
+  player2->PropsController()->AttachmentOff(kBall, 0);
 
-  Doll thrower = first;
-  co_await Pass(thrower, kFirstWindUp);
-  for (int left = wished ? kWishedReturns : kReturns; left > 0; --left) {
+  currentPlayer = player1;
+  co_await Pass(currentPlayer, kFirstWindUp);
+  for (int i = 0; i < cyclesCount; ++i) {
     co_await Seconds(kHoldSeconds);
-    thrower = OpponentOf(thrower);
-    co_await Pass(thrower, kWindUp);
+    currentPlayer = GetPlayer(currentPlayer);
+    co_await Pass(currentPlayer, kWindUp);
   }
   co_await Seconds(kLastHold);
-  if (!wished) FinalActions();
+  if (!isWishedActivity) FinalActions();
+}
+
+void RugbyPlaceController::TidyField() {
+  gameBallController->Hide();
+  for (const Ref<Activity>& own : {std::exchange(playerBallPlayer, {}), std::exchange(playerBallOpponent, {})}) {
+    if (own) own->GetNode()->Activate();
+  }
 }
 
 Routine RugbyPlaceController::Pass(Doll thrower, float wind_up) {
-  const Doll catcher = OpponentOf(thrower);
+  const Doll catcher = GetPlayer(thrower);
   Swing(thrower, kBall, kThrow, kReady);
   co_await Seconds(wind_up);
   thrower->PropsController()->AttachmentOff(kBall, 0);

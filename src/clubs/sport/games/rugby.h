@@ -23,11 +23,13 @@ class RugbyPlaceController : public GamePlace {
   void StartGame() override;
 
  private:
-  void TidyField() override { gameBallController->Hide(); }
-  Routine PlayDoublesGame(Doll first);
+  void TidyField() override;
+  Routine PlayDoublesGame(Doll player1, Doll player2);
   Routine Pass(Doll thrower, float wind_up);
 
   Ref<RugbyBallGameController> gameBallController;
+  Ref<Activity> playerBallPlayer, playerBallOpponent;  // their own balls, out of sight while they play
+  Doll currentPlayer;                                  // who has the ball, or threw it last
 };
 
 class RugbyPlaceTaker : public GamePlaceTaker {

@@ -37,8 +37,9 @@ struct TennisTableController::Stroke {
 };
 
 void TennisTableController::StartGame() {
-  const Dolls dolls = Prepared();
-  if (dolls.size() > 1) Play(PlayDoublesGame(dolls[0], dolls[1]));
+  if (GetPreparedPlayersCount() < 2) return;
+  const Doll player1 = GetPlayer({}, /*needToBePrepared=*/true);
+  Play(PlayDoublesGame(player1, GetPlayer(player1)));
 }
 
 void TennisTableController::ShowGameLook(bool playing) {
@@ -46,35 +47,37 @@ void TennisTableController::ShowGameLook(bool playing) {
   for (const Ref<Node>& node : playObjects) node->ActivateIf(!playing);
 }
 
-Routine TennisTableController::PlayDoublesGame(Doll server, Doll receiver) {
+Routine TennisTableController::PlayDoublesGame(Doll targetPlayer, Doll opponent) {
   ShowGameLook(true);
   ballController->Hide();
   Activate(false);
-  const bool wished = FillWishIndicators(kWishSeconds, false);
-  for (const Doll& doll : Seated()) GearOf(doll)->GetNode()->Deactivate();
+  const bool isWishedActivity = FillWishIndicators(kWishSeconds, false);
+  const Dolls personageControllers{targetPlayer, opponent};
+  for (const Doll& doll : personageControllers) GearOf(doll)->GetNode()->Deactivate();
 
   Stroke stroke = Stroke::Any();
-  Swing(server, kRacquet, stroke.animation, kReady);
+  Swing(targetPlayer, kRacquet, stroke.animation, kReady);
   co_await Seconds(stroke.serve_wind_up);
-  ballController->SetTriggerAnimation(IndexOf(server));
+  ballController->SetTriggerAnimation(IndexOf(targetPlayer));
   co_await Seconds(stroke.follow_through);
-  co_await Return(receiver, stroke);
+  co_await Return(opponent, stroke);
 
-  for (int left = Random::Int(kFewestExchanges, kMostExchanges + 1); left > 0; --left) {
+  const int cyclesCount = Random::Int(kFewestExchanges, kMostExchanges + 1);
+  for (int i = 0; i < cyclesCount; ++i) {
     stroke = Stroke::Any();
-    co_await Return(server, stroke);
-    co_await Return(receiver, stroke);
+    co_await Return(targetPlayer, stroke);
+    co_await Return(opponent, stroke);
   }
 
   stroke = Stroke::Any();
-  Swing(server, kRacquet, stroke.animation, kReady);
+  Swing(targetPlayer, kRacquet, stroke.animation, kReady);
   co_await Seconds(stroke.wind_up);
-  ballController->SetTriggerAnimationHard(IndexOf(server));
+  ballController->SetTriggerAnimationHard(IndexOf(targetPlayer));
   co_await Seconds(kSmashSeconds);
-  Rejoice(server);
-  Feel(receiver, ActionsTypes::SAD);
+  Rejoice(targetPlayer);
+  Feel(opponent, ActionsTypes::SAD);
   co_await Seconds(kCheerSeconds);
-  if (!wished) FinalActions();
+  if (!isWishedActivity) FinalActions();
 }
 
 Routine TennisTableController::Return(Doll player, Stroke stroke) {

@@ -35,7 +35,7 @@ class TennisTableController : public GamePlace {
   void Rest(Doll) override {}  // one is glad and the other sad already
   void TidyField() override { ShowGameLook(false); }
   void ShowGameLook(bool playing);
-  Routine PlayDoublesGame(Doll server, Doll receiver);
+  Routine PlayDoublesGame(Doll targetPlayer, Doll opponent);  // the first serves, and wins
   Routine Return(Doll player, Stroke stroke);
 
   std::vector<Ref<Node>> fieldObjects;  // shown during a game

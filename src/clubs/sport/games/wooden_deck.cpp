@@ -17,7 +17,7 @@ const std::vector<int> kTricks = {2, 3, 4};
 }  // namespace
 
 void WoodenDeckPlaceController::StartGame() {
-  if (Player()) Play(PlayGame(Player()));
+  if (TargetPlayer()) Play(PlayGame(TargetPlayer()));
 }
 
 Routine WoodenDeckPlaceController::PlayGame(Doll rider) {
@@ -27,7 +27,8 @@ Routine WoodenDeckPlaceController::PlayGame(Doll rider) {
   // The ride's break state stops this sound.
   rider->currentActivitySound = LocationSounds::PlayActivitySound(ride->activityType, 0, true);
   rider->AnimationController()->PropsCycleAnimationByIndexes(ride->activityType, kTricks, PersonagePosition::STAY);
-  if (FillWishIndicators(kWishSeconds, false)) co_return;
+  const bool isWishedActivity = FillWishIndicators(kWishSeconds, false);
+  if (isWishedActivity) co_return;  // she rides until the bar is full
   co_await Seconds(kRideSeconds);
   FinalActions();
 }

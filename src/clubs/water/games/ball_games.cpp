@@ -1,6 +1,8 @@
 #include "clubs/water/games/ball_games.h"
 
 #include "clubs/shared/game_place_states.h"
+#include "clubs/water/items/floats.h"
+#include "clubs/water/items/hand_items.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "hub/items/states/state_factories.h"
@@ -15,8 +17,9 @@ constexpr float kWishSeconds = 5, kSwingSeconds = 0.2f, kFlightSeconds = 0.4f;
 bool IsOnAPlace(const Ref<Node>& doll) { return doll->Get<PersonageController>()->IsOnTaker(); }
 
 Ref<Sprite> LookOf(const Ref<Activity>& ball) {
-  const Ref<Node> look = ball->GetNode()->FindChild("Look");
-  return (look ? look : ball->GetNode())->Get<Sprite>();
+  if (const auto volleyball = ball->Get<VolleyBallController>()) return volleyball->SpriteRenderer();
+  if (const auto water_ball = ball->Get<WaterBallController>()) return water_ball->SpriteRenderer();
+  return ball->Get<Sprite>();
 }
 
 using BallPlaceTakerState = StartingGameTakerState<>;
@@ -32,6 +35,9 @@ PLACE_STATES(BallPlaceTakerState, BallPlaceBreakTakerState, WATER_BALL_PLACE, VO
 
 }  // namespace
 
+REGISTER(RallyBall);
+REGISTER(VolleyGameBallController);
+REGISTER(WaterGameBallController);
 REGISTER(RallyPlace);
 REGISTER(VolleyBallPlaceController);
 REGISTER(WaterBallPlaceController);
@@ -42,35 +48,44 @@ REGISTER(WaterGamePlacesController);
 void RallyPlace::StartGame() {
   if (GetPlayersCount() < 2 || gameStarted) return;
   Activate(false);
-  if (const Dolls with_ball = Prepared(); !with_ball.empty())
-    return Play(PlayDoublesGame(with_ball[0], OpponentOf(with_ball[0])));
+  if (const Doll player1 = GetPlayer({}, /*needToBePrepared=*/true)) {
+    personageIndex = IndexOf(player1);
+    return Play(PlayDoublesGame(player1, GetPlayer(player1)));
+  }
   Seated()[0]->WishesController()->ShowWishCloud(_rules.wish_for_ball);
   Seated()[0]->WishesController()->StopResetWish();
 }
 
 Routine RallyPlace::PlayDoublesGame(Doll player1, Doll player2) {
-  for (const Doll& doll : {player1, player2}) {
+  const Dolls personageControllers{player1, player2};
+  for (const Doll& doll : personageControllers) {
     doll->WishesController()->HideWishCloud();
     doll->StopDelayBreakActivityCoroutine();
   }
-  const bool wished = FillWishIndicators(kWishSeconds, /*breaks_place=*/false);
-  HideOwnBalls(player1);
-  for (int hit = 0; hit < (wished ? kWishedHits : kHits); ++hit) {
-    const Doll hitter = hit % 2 == 0 ? player1 : player2;
-    Swing(hitter, _rules.ball, 0);
+  const bool isWishedActivity = FillWishIndicators(kWishSeconds, /*breaks_place=*/false);
+  const int cyclesCount = isWishedActivity ? kWishedHits : kHits;
+  HideOwnBalls(player1, player2);
+  currentPlayer = nullptr;
+  for (int i = 0; i < cyclesCount; ++i) {
+    const Doll targetPlayer = currentPlayer == player1 ? player2 : player1;
+    currentPlayer = targetPlayer;
+    Swing(targetPlayer, _rules.ball, 0);
     LocationSounds::PlayActionSound(_rules.hit_sound, Random::Int(0, 2));
     co_await Seconds(kSwingSeconds);
-    ballController->Fly(fmt::format("Play{}", IndexOf(hitter)));
+    ballController->SetTriggerAnimation(personageIndex);
     co_await Seconds(kFlightSeconds);
+    personageIndex = (personageIndex + 1) % std::ssize(personageControllers);
   }
   TidyField();
-  if (!wished) FinalActions();
+  if (!isWishedActivity) FinalActions();
 }
 
-void RallyPlace::HideOwnBalls(Doll server) {
-  ballController->SetBallImage(LookOf(GearOf(server))->picture);
-  for (const Doll& doll : Prepared()) _hiddenBalls.push_back(GearOf(doll));
-  for (const Ref<Activity>& ball : _hiddenBalls) {
+void RallyPlace::HideOwnBalls(Doll player1, Doll player2) {
+  playerBallTarget = GearOf(player1);
+  playerBallOpponent = GearOf(player2);
+  ballController->SetBallImage(LookOf(playerBallTarget)->picture);
+  for (const Ref<Activity>& ball : {playerBallTarget, playerBallOpponent}) {
+    if (!ball) continue;
     LookOf(ball)->SetEnabled(false);
     ball->EnableCollider(false);
   }
@@ -78,10 +93,11 @@ void RallyPlace::HideOwnBalls(Doll server) {
 
 void RallyPlace::TidyField() {
   ballController->Hide();
-  for (const Ref<Activity>& ball : std::exchange(_hiddenBalls, {})) {
-    if (!ball) continue;
-    LookOf(ball)->SetEnabled(true);
-    ball->EnableCollider(true);
+  for (Ref<Activity>* ball : {&playerBallTarget, &playerBallOpponent}) {
+    if (!*ball) continue;
+    LookOf(*ball)->SetEnabled(true);
+    (*ball)->EnableCollider(true);
+    *ball = nullptr;
   }
 }
 
@@ -96,7 +112,7 @@ void WaterBallPlaceController::SetPlayer(Ref<Node> player) {
   onPlayerSet(player, GetNode());
 }
 
-void WaterBallPlaceController::OnPlayerLeft(Ref<Node> player) {
+void WaterBallPlaceController::ResetTargetPlayer(Ref<Node> player) {
   // Set first: her going, and the other's putting down her gear, ask whether the place is still wanted.
   _seeingOff = gameStarted;
   ClearPlayer(player);

@@ -7,6 +7,24 @@
 
 namespace Location::WaterClub {
 
+// The ball that flies between the two spots: its clips "Play0" and "Play1" start from the first and the second.
+class RallyBall : public GameBall {
+ public:
+  AUTHORED(RallyBall, GameBall);
+
+  void SetTriggerAnimation(int animation) { Fly(fmt::format("Play{}", animation)); }
+};
+
+class VolleyGameBallController : public RallyBall {
+ public:
+  AUTHORED(VolleyGameBallController, RallyBall);
+};
+
+class WaterGameBallController : public RallyBall {
+ public:
+  AUTHORED(WaterGameBallController, RallyBall);
+};
+
 class RallyPlace : public GamePlace {
  public:
   AUTHORED(RallyPlace, GamePlace, ballController);
@@ -25,13 +43,16 @@ class RallyPlace : public GamePlace {
 
  private:
   Routine PlayDoublesGame(Doll player1, Doll player2);
-  void HideOwnBalls(Doll server);
+  // The game ball looks like the first doll's own, and both own balls are put out of sight.
+  void HideOwnBalls(Doll player1, Doll player2);
   void Rest(Doll doll) override { Rejoice(doll); }
   void TidyField() override;
 
-  Ref<GameBall> ballController;
+  Ref<RallyBall> ballController;
   Rules _rules;
-  std::vector<Ref<Activity>> _hiddenBalls;
+  Ref<Activity> playerBallTarget, playerBallOpponent;
+  Doll currentPlayer;      // who hit last
+  int personageIndex = 0;  // the spot that the next hit flies from
 };
 
 // The court, which is there all the time, and opens while a doll holds a volleyball.
@@ -53,7 +74,7 @@ class WaterBallPlaceController : public RallyPlace {
 
   void SetPlayer(Ref<Node> player) override;
   // Only her own spot is freed. The other doll ends a rally as if it were over.
-  void OnPlayerLeft(Ref<Node> player) override;
+  void ResetTargetPlayer(Ref<Node> player) override;
   // The doll who was left in a rally has not gone yet.
   bool IsSeeingOff() const { return _seeingOff && !Seated().empty(); }
 

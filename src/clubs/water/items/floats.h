@@ -45,6 +45,7 @@ class WaterBallController : public FloatController {
   AUTHORED(WaterBallController, FloatController, spriteRenderer);
 
   Asset<Picture> GetSprite() const { return spriteRenderer->picture; }
+  Ref<Sprite> SpriteRenderer() const { return spriteRenderer; }
 
  private:
   Ref<Sprite> spriteRenderer;

@@ -7,6 +7,7 @@ namespace Location::WaterClub {
 REGISTER(IceCreamActivity);
 REGISTER(SwimBoardActivity);
 REGISTER(VolleyBallActivity);
+REGISTER(VolleyBallController);
 
 void IceCreamActivity::OnCreated() {
   MovableActivity::OnCreated();

@@ -1,6 +1,7 @@
 // What the club has for a doll's hands, floats aside.
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "hub/items/movable_activity.h"
 
 namespace Location::WaterClub {
@@ -34,6 +35,18 @@ class VolleyBallActivity : public MovableActivity {
   void Action(Ref<ActivityTaker> taker) override;
   void BreakAction(Ref<ActivityTaker> taker) override;
   void PlayStartDragSound() override;
+};
+
+// The look of a volleyball, which the court's game ball takes on while she plays with it.
+class VolleyBallController : public Component {
+ public:
+  AUTHORED(VolleyBallController, Component, spriteRenderer);
+
+  Asset<Picture> GetSprite() const { return spriteRenderer->picture; }
+  Ref<Sprite> SpriteRenderer() const { return spriteRenderer; }
+
+ private:
+  Ref<Sprite> spriteRenderer;
 };
 
 }  // namespace Location::WaterClub
