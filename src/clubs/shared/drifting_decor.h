@@ -59,7 +59,7 @@ class CloudsControler : public DriftingDecor {
   Vec2 CloudsScale{1, 1};
 };
 
-// A marker for the button of a ball pit. It does nothing.
+// Marks the buttons that turn the shop's carousel of balls. It does nothing itself.
 class BallsMoverButton : public Component {
  public:
   AUTHORED(BallsMoverButton, Component);

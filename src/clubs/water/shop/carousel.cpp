@@ -33,13 +33,20 @@ void BallsMover::Turn(float direction, std::string_view log_line, const Event<>&
 
 void BallsSpawner::OnEnabled() {
   Listen(ballsMover->startMove, &BallsSpawner::HideEffects);
-  Listen(ballsMover->moveToLeft, [this] { AfterTurn(spawnPosRight); });
-  Listen(ballsMover->moveToRight, [this] { AfterTurn(spawnPosLeft); });
+  Listen(ballsMover->moveToLeft, [this] {
+    AfterTurn();
+    SpawnBallRight();
+  });
+  Listen(ballsMover->moveToRight, [this] {
+    AfterTurn();
+    SpawnBallLeft();
+  });
 }
 
 void BallsSpawner::OnFirstFrame() {
-  for (const Ref<Node>& spot : {spawnPosCenter, spawnPosRight, spawnPosLeft})
-    SpawnBall(spot->Position(), spot == spawnPosCenter);
+  SpawnBallStart();
+  SpawnBallRight();
+  SpawnBallLeft();
 }
 
 void BallsSpawner::SpawnBall(Vec3 position, bool enable) {
@@ -56,6 +63,10 @@ void BallsSpawner::DestroyBall(Ref<ShopBallController> ball) {
   onBallDestroy();
 }
 
+void BallsSpawner::DestroyBall(const std::vector<Ref<ShopBallController>>& balls) {
+  for (const Ref<ShopBallController>& ball : balls) DestroyBall(ball);
+}
+
 void BallsSpawner::HideEffects() {
   for (const Ref<ShopBallController>& ball : spawnList) {
     ball->ShowPrice(false);
@@ -63,15 +74,16 @@ void BallsSpawner::HideEffects() {
   }
 }
 
-void BallsSpawner::AfterTurn(Ref<Node> gap) {
-  for (const Ref<ShopBallController>& ball : std::vector(spawnList)) {
+void BallsSpawner::AfterTurn() {
+  ballsToDestroy.clear();
+  for (const Ref<ShopBallController>& ball : spawnList) {
     const float from_middle = ball->GetNode()->Position().x - spawnPosCenter->Position().x;
     const int steps = std::abs(Rounded(from_middle / ballsMover->MoveStep()));
     EnableAllColliders(ball->GetNode(), steps == 0);
     if (steps == 0) ball->ComeToMiddle();
-    if (steps > 1) DestroyBall(ball);
+    if (steps > 1) ballsToDestroy.push_back(ball);
   }
-  SpawnBall(gap->Position(), false);
+  DestroyBall(ballsToDestroy);
 }
 
 void SliderCupController::Up() {

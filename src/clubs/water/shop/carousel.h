@@ -35,8 +35,13 @@ class BallsSpawner : public Subscriber {
   AUTHORED(BallsSpawner, Subscriber, ballsMover, spawnPosLeft, spawnPosRight, spawnPosCenter, holder, ballTemplate);
 
   void Initialize(Ref<ILocationPositionsLimitter> limitter) { locationPositionsLimitter = limitter; }
+  // Only the middle ball can be touched.
+  void SpawnBallStart() { SpawnBall(spawnPosCenter->Position(), true); }
+  void SpawnBallLeft() { SpawnBall(spawnPosLeft->Position(), false); }
+  void SpawnBallRight() { SpawnBall(spawnPosRight->Position(), false); }
   void SpawnBall(Vec3 position, bool enable);
   void DestroyBall(Ref<ShopBallController> ball);
+  void DestroyBall(const std::vector<Ref<ShopBallController>>& balls);
   void HideEffects();
 
   Event<> onBallSpawn, onBallDestroy;
@@ -44,12 +49,13 @@ class BallsSpawner : public Subscriber {
  private:
   void OnEnabled() override;
   void OnFirstFrame() override;
-  // Drops the ball that has left, and puts a new one in the gap.
-  void AfterTurn(Ref<Node> gap);
+  // Wakes the ball that has come to the middle and drops the one that has left.
+  void AfterTurn();
 
   Ref<BallsMover> ballsMover;
   Ref<Node> spawnPosLeft, spawnPosRight, spawnPosCenter, holder;
   Ref<ShopBallController> ballTemplate;
+  std::vector<Ref<ShopBallController>> ballsToDestroy;
   std::vector<Ref<ShopBallController>> spawnList;
   Ref<ILocationPositionsLimitter> locationPositionsLimitter;
 };

@@ -7,6 +7,7 @@ namespace Location::WaterClub {
 
 REGISTER(CheckController);
 REGISTER(CheckActivity);
+REGISTER(CashBoxController);
 REGISTER(CashBoxActivity);
 REGISTER(CashBoxTaker);
 

@@ -31,14 +31,25 @@ class CheckActivity : public MovableActivity {
   void OnFirstFrame() override;
 };
 
-class CashBoxActivity : public StationaryActivity {
+class CashBoxController : public Component {
  public:
-  AUTHORED(CashBoxActivity, StationaryActivity, checkController);
+  AUTHORED(CashBoxController, Component, checkController);
 
-  void Action(Ref<ActivityTaker>) override { checkController->MoveCheck(); }
+  void MoveCheck() { checkController->MoveCheck(); }
 
  private:
   Ref<CheckController> checkController;
+};
+
+// A tap prints the check.
+class CashBoxActivity : public StationaryActivity {
+ public:
+  AUTHORED(CashBoxActivity, StationaryActivity, controller);
+
+  void Action(Ref<ActivityTaker>) override { controller->MoveCheck(); }
+
+ private:
+  Ref<CashBoxController> controller;
 };
 
 class CashBoxTaker : public ActivityTaker {

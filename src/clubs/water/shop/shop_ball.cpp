@@ -23,14 +23,18 @@ void ShopBallController::ComeToMiddle() {
 }
 
 void ShopBallController::ShowPrice(bool show) {
-  if (const auto piece = itemsHolder->FindBelow<OutfitShopPurchaseController>()) piece->ShowPrice(show);
+  // Once it is out of the ball, the price goes with it.
+  if (targetOutfitPurchaseController && targetOutfitPurchaseController->GetNode()->IsWithin(itemsHolder))
+    targetOutfitPurchaseController->ShowPrice(show);
 }
 
 void ShopBallController::SetRandomItem() {
   const Ref<Node> piece = Common::PurchasedItemsGetter::GetRandomContent(ItemType::Hat);
   Common::PurchasedItemsGetter::ClearData();
   if (!piece) return;
-  MakeOutfitItem(piece, itemsHolder, locationPositionsLimitter)->onStartDrag.Add(this, [this] { ShowParticle(false); });
+  movableActivityComponent = MakeOutfitItem(piece, itemsHolder, locationPositionsLimitter);
+  targetOutfitPurchaseController = movableActivityComponent->Get<OutfitShopPurchaseController>();
+  movableActivityComponent->onStartDrag.Add(this, &ShopBallController::OnContentItemMoved);
 }
 
 }  // namespace Location::WaterClub

@@ -16,9 +16,11 @@ class ShopBallController : public Component {
   bool IsOpened() const { return isOpened; }
   // An open ball leaves all touches to its piece.
   void ComeToMiddle();
-  // Only for a piece that is still in it.
+  // Only for a piece that is still in it, and not yet paid for.
   void ShowPrice(bool show);
   void ShowParticle(bool show) { show ? shineParticle->Play() : shineParticle->Stop(); }
+  // Its piece has been picked up.
+  void OnContentItemMoved() { ShowParticle(false); }
 
  private:
   void SetRandomItem();
@@ -26,6 +28,8 @@ class ShopBallController : public Component {
   Ref<ClipPlayer> anim;
   Ref<Node> itemsHolder;
   Ref<Particles> shineParticle;
+  Ref<MovableActivity> movableActivityComponent;                     // the piece that came out
+  Ref<OutfitShopPurchaseController> targetOutfitPurchaseController;  // its price, if it has one
   Ref<ILocationPositionsLimitter> locationPositionsLimitter;
   bool isOpened = false;
 };
