@@ -1,0 +1,7 @@
+#include "clubs/water/items/pillow.h"
+
+namespace Location::WaterClub {
+
+REGISTER(PillowTaker);
+
+}  // namespace Location::WaterClub
