@@ -38,8 +38,10 @@ void MapController::Choose(Scenes club, std::string_view line) {
   if (std::exchange(_goToClub, true)) return;
   AudioController::PlaySound(_click);
   const float line_seconds = VoicePlayer::PlayVoiceAsSolo(line).TimeLeft();
-  const auto open_club = [club] {
-    if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(club);
+  // The call outlives the map, so that the club opens even as the map is torn down; but if she has left the map
+  // meanwhile, for the menu and maybe the film, the club she chose there no longer calls her away.
+  const auto open_club = [club, map = World::ActiveScene()] {
+    if (!SceneLoader::IsLoadingLevel() && World::ActiveScene() == map) SceneLoader::SwitchToScene(club);
   };
   DelayedCallHandler::DelayedCall({Owner::RunLong(), open_club}, line_seconds, /*undestroyable=*/true);
   DisableInteractionForClubButtons();

@@ -179,4 +179,15 @@ TEST_F(DrawClubPuzzles, TheColoursInOrderSignLeavesTheClub) {
   child.Until("ColorsInOrder", 10);
 }
 
+// The player fails on any error the game logs, such as a second switch asked for while one is under way.
+TEST_F(DrawClubPuzzles, AFingerLetGoOfTheSignAfterHomeWasPressedLeavesOnlyForTheMap) {
+  child.LookAt("ColorsInOrderSign");
+  child.Press("ColorsInOrderSign", 0);
+  child.Press("Home", 1);
+  child.Lift(1);
+  child.Wait(0.1);
+  child.Lift(0);
+  child.Until("Map", 10);
+}
+
 }  // namespace

@@ -329,6 +329,16 @@ TEST(TownMap, OnlyTheFirstOpenClubThatIsTappedCounts) {
   player.Until("WaterClubLocation");
 }
 
+// The club she chose opens when its name has been said, and only if she is still on the map by then.
+TEST(TownMap, AClubChosenAndLeftAtOnceDoesNotOpenLater) {
+  Player player(kBackOnTheMap);
+  player.Tap("Clubs/Water");
+  player.Tap("Map/Corner/Home");
+  player.Until("MainMenu");
+  player.Wait(5);
+  EXPECT_EQ(player.Scene(), "MainMenu");
+}
+
 TEST(TownMap, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
   Player player(kBackOnTheMap);
   player.Tap("Map/Corner/Home");

@@ -41,7 +41,11 @@ void RoomEnterController::OnTouchUp() {
   if (const auto activator = Get<RoomEnterActivator>()) activator->Activate();
 }
 
-void RoomEnterController::GoToScene() { SceneLoader::SwitchViaEmpty(_scene); }
+// A finger held on the door while another one leaves the club lets go after the switch has begun: there is one way
+// out at a time.
+void RoomEnterController::GoToScene() {
+  if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchViaEmpty(_scene);
+}
 
 void RoomEnterController::EnterSuccess() { Tween::After(this, kEnterDelay, &RoomEnterController::GoToScene); }
 
