@@ -7,6 +7,7 @@
 
 #include "engine/render/texture.h"
 #include "support/club_visitor.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class StudioVisit : public testing::Test {
   }
   // A part of the canvas as the screen shows it, row by row, between two corners given as fractions of its size.
   std::vector<engine::Pixel> Canvas(Vec2 from = {0.1f, 0.1f}, Vec2 to = {0.9f, 0.9f}) {
-    const std::filesystem::path file = testing::TempDir() + "/canvas.png";
+    const std::filesystem::path file = TestFolder() / "canvas.png";  // the test's own: runs side by side
     child.Shot(file);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -81,7 +82,7 @@ TEST_F(StudioVisit, TheCanvasPaintsAPhotoOfTheStillLifeTakenAfreshAfterEachChang
   EXPECT_EQ(Count("log", kPhotoTaken), 1);
   EXPECT_EQ(Count("log", kFinished), 1);
   EXPECT_NE(Canvas(), blank);
-  child.Shot(testing::TempDir() + "/studio_painted.png");
+  child.Shot(TestFolder() / "studio_painted.png");
   const engine::Data first_photo = child.Setting(kPhoto);
   ASSERT_FALSE(first_photo.IsNull());
 
@@ -109,7 +110,7 @@ TEST_F(StudioVisit, TheCanvasPaintsAPhotoOfTheStillLifeTakenAfreshAfterEachChang
   EXPECT_EQ(Count("log", kPhotoTaken), 3);
   child.Wait(3);
   EXPECT_NE(Canvas(middle_from, middle_to), before);
-  child.Shot(testing::TempDir() + "/studio_doll_painting.png");
+  child.Shot(TestFolder() / "studio_doll_painting.png");
   child.WaitUntilFree(ann, 15);
   child.Wait(1);
   EXPECT_THAT(child.Find("PlayerBrush").path, testing::Not(testing::HasSubstr("Persons")));

@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "support/player.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ int ScoreOf(Player& player) { return player.Find("ScoreView")["_score"].Int(); }
 
 // How much of the screen round a point is not the plain white of a card, from 0 to 1.
 float Drawn(Player& player, engine::Vec2 middle, engine::Vec2 reach) {
-  const std::filesystem::path file = testing::TempDir() + "/board.png";
+  const std::filesystem::path file = TestFolder() / "board.png";  // the test's own: runs side by side
   player.Shot(file);
   std::ifstream in(file, std::ios::binary);
   const auto shot = engine::Texture::Decode(std::string{std::istreambuf_iterator<char>(in), {}});
