@@ -307,6 +307,36 @@ TEST(WinterGifts, TheReceptionsLessonLeadsThroughTheTreeTheDecorationsAndIntoThe
   EXPECT_TRUE(child.Sees("Menu/Close"));
 }
 
+// A gift bought before anything hangs has already taken the lesson past its booster. Once a decoration hangs, the
+// finger must still show something that leads on: whoever follows it comes to the end of the lesson.
+TEST(WinterGifts, AGiftBoughtBeforeADecorationHangsLeavesTheLessonAWayToItsEnd) {
+  PlayOptions options = Visit("2026-12-15T10:00:00", {{"Progress", kHeld}, {kSnowflakes, 10}, {"FiftyFiftyResult", 0}});
+  options.settings.erase("WinterPanelTutorial");
+  ClubVisitor child(options);
+  child.Until(kClub);
+  child.Wait(2.6);
+  child.Tap("Reception/Tree");
+  child.Wait(1.5);
+  child.Tap("Tabs/Decorations");
+  child.Wait(1);
+  child.Tap("WinderDecorBooster");
+  child.WaitToSee("Gift/Body/Tap");
+  child.Tap("Gift/Body/Tap");
+  child.WaitUntilGone("Gift/Body/Tap", 5);
+  Carry(child, "ball_red", "Place0");
+  child.Wait(1);
+  for (int step = 0; step < 4 && child.Setting("WinterPanelTutorial").IsNull(); ++step) {
+    ASSERT_TRUE(child.Sees("TutorialFinger")) << "step " << step;
+    child.Tap(child.PointOf("TutorialFinger"));
+    child.Wait(1);
+    if (child.Sees("Gift/Body/Tap")) {
+      child.Tap("Gift/Body/Tap");
+      child.WaitUntilGone("Gift/Body/Tap", 5);
+    }
+  }
+  EXPECT_EQ(child.Setting("WinterPanelTutorial"), 1);
+}
+
 TEST(WinterGifts, AWinterPieceBoughtOnTheClothesPageIsBoughtForTheFittingRoomToo) {
   ClubVisitor child(Visit("2026-12-15T10:00:00", {{kSnowflakes, 40}}));
   child.Until(kClub);

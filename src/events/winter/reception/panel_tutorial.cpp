@@ -144,7 +144,9 @@ void WinterEventPanelTutorial::OnOnButtonClick() {
 void WinterEventPanelTutorial::DraggableDecorManagerOnOnPlacedCorrectly() {
   draggableDecorManager->OnPlacedCorrectly.Remove(this);
   WinterEventAnalytics::SendTutorialStepComplete(WinterEventTutorialStep::Step_3);
-  NextStep(&WinterEventPanelTutorial::TapToDecorBooster, 0.6f, 0);
+  // A booster tapped before anything hung has taken the lesson past the boosters already, and no longer listens to
+  // them: the finger stays where the lesson stands.
+  if (!_hasTappedBooster) NextStep(&WinterEventPanelTutorial::TapToDecorBooster, 0.6f, 0);
 }
 
 void WinterEventPanelTutorial::TapToDecorBooster() {
@@ -156,6 +158,7 @@ void WinterEventPanelTutorial::TapToDecorBooster() {
 }
 
 void WinterEventPanelTutorial::CompleteTapDecorBooster() {
+  _hasTappedBooster = true;
   for (const Ref<WinderDecorBooster>& booster : decorBoosterButtons) booster->OnButtonClick.Remove(this);
   WinterEventAnalytics::SendTutorialStepComplete(WinterEventTutorialStep::Step_4);
   NextStep(&WinterEventPanelTutorial::TapToGamesCategory, 0.6f, 0);

@@ -81,7 +81,7 @@ class WinterEventPanelTutorial : public Component {
   Ref<Node> tapTreePoint;
   std::vector<Ref<WinderDecorBooster>> decorBoosterButtons;
 
-  bool _isCanStartTutorial = false, _tutorialIsStarted = false;
+  bool _isCanStartTutorial = false, _tutorialIsStarted = false, _hasTappedBooster = false;
   StepDelegate _tutorStep = nullptr, _nextTutorStep = nullptr;
   RoutineHandle _stepRoutine;
 };
