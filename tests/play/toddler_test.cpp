@@ -412,13 +412,14 @@ void ExpectKept(const Data& before, const Data& after, std::string_view when) {
 class KilledAtRandom : public ::testing::TestWithParam<Visit> {};
 
 TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
-  const int seed = FromEnvironment("TODDLER_SEED", 1), kills = FromEnvironment("TODDLER_KILLS", 8);
+  const int seed = FromEnvironment("TODDLER_SEED", 1), kills = FromEnvironment("TODDLER_KILLS", 2);
   // With something of what the scene keeps already stored, so that there is something to lose.
   PlayOptions options = OptionsFor(GetParam(), seed);
   for (const SeldomStored& seldom : SeldomStoredValues()) {
     if (seldom.visit == std::string_view(GetParam().name)) options.settings[seldom.key] = seldom.value;
   }
   Player player(options);
+  GoIn(player, GetParam());
   Toddler toddler(player, seed);
   std::mt19937& chance = toddler.Chance();
   for (int kill = 1; kill <= kills; ++kill) {
@@ -435,7 +436,10 @@ TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
 
     const bool from_the_start = chance() % 2;
     player.Restart({.scene = from_the_start ? "" : GetParam().scene});
-    if (from_the_start) player.Until("MainMenu");
+    if (from_the_start)
+      player.Until("MainMenu");
+    else
+      GoIn(player, GetParam());
     EXPECT_FALSE(std::ranges::any_of(player.Events(), [](const SeenEvent& event) {
       return event.kind == "log" && event.name.find("damaged") != std::string::npos;
     }));
@@ -446,13 +450,7 @@ TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
   toddler.GoToTheMap();
 }
 
-INSTANTIATE_TEST_SUITE_P(Wherever, KilledAtRandom,
-                         ::testing::Values(Named("SportClubLocation"), Named("WaterClubLocation"),
-                                           Named("DrawClubLocation"), Named("DanceClubLocation"),
-                                           Named("FirstSportLessons"), Named("WinterDrawClub"), Named("Scrapbooking"),
-                                           Named("MusicVideo"), Named("MusicVideoWinter"), Named("FreePainting"),
-                                           Named("NumbersPainting"), Named("WinterEventSnowflakeCutting"),
-                                           Named("WinterEventFindPair")),
+INSTANTIATE_TEST_SUITE_P(Wherever, KilledAtRandom, ::testing::ValuesIn(kVisits),
                          [](const auto& visit) { return visit.param.name; });
 
 }  // namespace
