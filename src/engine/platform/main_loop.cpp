@@ -1,6 +1,7 @@
 // Application::Run: the game in a window, on the wall clock and the real device.
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <random>
 #include <thread>
@@ -58,6 +59,18 @@ class FramePacer {
   WallClock::time_point _last = WallClock::now(), _due = _last;
 };
 
+// The display's library tells of a lost connection to the display by ending the process with exit(), from inside
+// whatever call noticed it. If that was the game's own thread, the game quits as though it had been asked to, its
+// settings flushed, and ends as it always does; the exit of another thread is left alone.
+std::thread::id playing_thread;
+
+void QuitOnExit() {
+  if (std::this_thread::get_id() != playing_thread) return;
+  Log::Warning("The game quits: the display has gone away");
+  Application::ShutDown();
+  Application::Exit(EXIT_FAILURE);
+}
+
 void Loop(Window& window) {
   bool has_shown_a_picture = false;
   for (FramePacer pacer; !Application::IsQuitting();) {
@@ -110,6 +123,8 @@ void Application::Run(GameDescription game, int argc, char** argv) {
     Window window(Name(), options.size, full_screen);
     stores.get();
     Start();
+    playing_thread = std::this_thread::get_id();
+    std::atexit(QuitOnExit);
     Loop(window);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

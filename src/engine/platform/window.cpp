@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "engine/core/log.h"
@@ -60,6 +62,17 @@ void HandleWindowChange(const SDL_WindowEvent& change) {
   }
 }
 
+// The display that the desktop names for its programs, unless the game is asked to run unseen.
+const char* NamedDisplay() {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver && std::string_view(driver) == "offscreen") return nullptr;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* display = std::getenv(variable);
+    if (display && *display) return display;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, IVec2 size, bool full_screen) {
@@ -70,6 +83,11 @@ Window::Window(const std::string& title, IVec2 size, bool full_screen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("There is no display ({}).", SDL_GetError()));
   if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    // A display that is named but cannot be reached has gone away, or was never there: the game would play to
+    // nobody, with nobody to close it.
+    if (const char* display = NamedDisplay()) {
+      throw std::runtime_error(fmt::format("There is no display ({} cannot be reached).", display));
+    }
     Log::Warning("There is no display, so the game runs unseen");
   }
 
