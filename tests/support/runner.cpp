@@ -41,12 +41,13 @@ constexpr std::string_view kUsage = R"(usage: clubtown-tests [PATH...] [options]
   --gtest_filter=PATTERN  only tests of these names: 'Settings*:Xml*-*Slow'
   --verbose               print the output and time of passing tests too
   --in-process            run one test without forking, for a debugger
+  --no-time-limit         let the tests take as long as they take, as the long runs by hand do
 JOBS in the environment limits how many run side by side.
 )";
 
 struct Options {
   std::vector<std::string> paths, skipped_paths;
-  bool verbose = false, in_process = false;
+  bool verbose = false, in_process = false, has_time_limit = true;
 };
 
 struct Test {
@@ -69,6 +70,8 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
       options.verbose = true;
     } else if (argument == "--in-process") {
       options.in_process = true;
+    } else if (argument == "--no-time-limit") {
+      options.has_time_limit = false;
     } else if (argument.starts_with(kSkip)) {
       options.skipped_paths.emplace_back(argument.substr(kSkip.size()));
     } else if (argument.starts_with('-')) {
@@ -219,7 +222,8 @@ class Runner {
   // Reports and clears away a run that has ended or is overdue; false while it goes on.
   bool Reap(const Run& run) {
     const std::chrono::duration<double> time = WallClock::now() - run.start;
-    const bool overdue = !run.test.is_by_hand && time > (run.test.is_play_through ? kPlayThroughTimeLimit : kTimeLimit);
+    const bool overdue = _options.has_time_limit && !run.test.is_by_hand &&
+                         time > (run.test.is_play_through ? kPlayThroughTimeLimit : kTimeLimit);
     if (overdue) kill(run.process, SIGKILL);
     int status = 0;
     if (waitpid(run.process, &status, overdue ? 0 : WNOHANG) == 0) return false;
