@@ -335,7 +335,8 @@ void Player::CheckError(const SeenEvent& error) {
   if (is_expected) return;
   // An error that comes on every frame is reported once.
   _expected_errors[error.name] = true;
-  ADD_FAILURE() << fmt::format("the game logged an error at {:.2f} s: {}", error.time, error.name);
+  ADD_FAILURE() << fmt::format("the game logged an error at {:.2f} s in the scene {}: {}\n  after\n    {}", error.time,
+                               _scene, error.name, fmt::join(_last_steps, "\n    "));
 }
 
 void Player::GiveUp(std::string_view why) {
