@@ -52,13 +52,26 @@ Routine LoadableLangText::Download() {
 }
 
 std::optional<LocalizationText> LoadableLangText::LoadFromResources() const {
-  return Parse(LoadText(identifier()).value_or(""));
+  const std::optional<std::string> content = LoadText(identifier());
+  if (!content) {
+    QELDebugExtensions::Error(
+        QELDebug::Localization,
+        fmt::format("LoadableLangText: could not read resources {}\nThere is no such text.", identifier()));
+  }
+  return Parse(content.value_or(""));
 }
 
 std::optional<LocalizationText> LoadableLangText::LoadFromCache() const {
   const std::filesystem::path file = GetCachePath(identifier());
   const std::optional<std::string> content = ReadFile(file);
-  if (!content) return std::nullopt;
+  if (!content) {
+    std::error_code absent;
+    if (std::filesystem::exists(file, absent)) {
+      QELDebugExtensions::Error(QELDebug::Localization,
+                                fmt::format("LoadableLangText: Read cache error:\n{} cannot be read.", file.string()));
+    }
+    return std::nullopt;
+  }
   std::optional<LocalizationText> result = Parse(*content);
   if (!result) Attempt("LoadableLangText: Delete cache error:", [&] { std::filesystem::remove(file); });
   return result;

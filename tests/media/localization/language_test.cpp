@@ -50,6 +50,15 @@ TEST_F(RemoteTexts, ATableThatIsNoLongerWantedIsDropped) {
   EXPECT_EQ(Word(), "English");
 }
 
+TEST(LocalTexts, ATableMissingFromTheResourcesIsNamedInTheLog) {
+  QELSettings::settings().localized_text_path = PathInfo("Nowhere/Text", "");
+  QELSettings::settings().localized_local_storage = {};
+  ExpectError("LoadableLangText: could not read resources Nowhere/Textenglish");
+  World::LoadNow("Home", Data(Data::List{}));
+  InitLocalization::Init();
+  RunFrames(5);
+}
+
 struct Mishap {
   const char* name;
   std::string path, body;
