@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kMainTag = "MainCamera";
+constexpr std::string_view kMainTag = "MainCamera", kMainName = "Main Camera";
 constexpr float kNearLimit = 0.1f;
 constexpr float kTiny = 1e-6f;
 
@@ -41,10 +41,14 @@ std::vector<Ref<Camera>> Camera::All() {
   return cameras;
 }
 
+// A scene may name its camera rather than tag it.
 Ref<Camera> Camera::Main() {
   const std::vector<Ref<Camera>> cameras = All();
   for (const Ref<Camera>& camera : cameras) {
     if (camera->RawNode().HasTag(kMainTag)) return camera;
+  }
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera->RawNode().Name() == kMainName) return camera;
   }
   return cameras.empty() ? nullptr : cameras.front();
 }

@@ -417,6 +417,16 @@ TEST_F(Drawing, ACameraThatIsOffCapturesUprightWithOpacityIntact) {
   EXPECT_THAT(At(0, 3), Is(kBlack));
 }
 
+TEST_F(Drawing, TheMainCameraIsTheTaggedOneElseTheOneNamedSoElseTheFirstToDraw) {
+  const Ref<Camera> named = Make<Camera>({0, 0, -10});
+  named->depth = 1;
+  EXPECT_EQ(Camera::Main(), camera);
+  named->GetNode()->SetName("Main Camera");
+  EXPECT_EQ(Camera::Main(), named);
+  camera->GetNode()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), camera);
+}
+
 TEST_F(Drawing, CamerasDrawInOrderOfDepthEachItsOwnLayersAndArea) {
   const Ref<Camera> inset = Make<Camera>({0, 0, -10});
   inset->depth = 1;
