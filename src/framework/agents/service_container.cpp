@@ -14,11 +14,11 @@ Ref<Node> ServiceContainer::gameObject() {
 
 Ref<Node> ServiceContainer::canvas() {
   constexpr int kOrder = 32766;
-  if (!_canvas) {
-    _canvas = CanvasConstructor::CreateCanvas("ServiceCanvas", CanvasSpace::overlay, kOrder)->GetNode();
-    _canvas->SetParent(gameObject(), Keep::LocalPose);
+  if (!canvas_container) {
+    canvas_container = CanvasConstructor::CreateCanvas("ServiceCanvas", CanvasSpace::overlay, kOrder)->GetNode();
+    canvas_container->SetParent(gameObject(), Keep::LocalPose);
   }
-  return _canvas;
+  return canvas_container;
 }
 
 Ref<Node> ServiceContainer::InstantiateUI(Ref<Node> original, bool first) {

@@ -28,7 +28,7 @@ class ServiceContainer {
   static void Destroy(Ref<Node> node, float delay = 0);
 
  private:
-  static inline Ref<Node> _container, _canvas;
+  static inline Ref<Node> _container, canvas_container;
 };
 
 }  // namespace QEL

@@ -10,22 +10,22 @@ class AdsInterop {
   static inline SafeEvent<bool> OnFullscreenAdVisibilityChanged;  // on every set
   static inline SafeEvent<bool> OnMuteSoundsChanged;              // only on a change
 
-  static bool isFullscreenAdVisible() { return _fullscreen_ad_visible; }
+  static bool isFullscreenAdVisible() { return fullscreenAdVisibleField; }
   static void SetFullscreenAdVisible(bool visible) {
-    _fullscreen_ad_visible = visible;
+    fullscreenAdVisibleField = visible;
     OnFullscreenAdVisibilityChanged.Invoke(visible);
   }
 
   static bool isChildrenAudience() { return _children_audience; }
   static void SetChildrenAudience(bool children) { _children_audience = children; }
 
-  static bool muteSounds() { return _mute_sounds; }
+  static bool muteSounds() { return muteSoundsField; }
   static void SetMuteSounds(bool mute) {
-    if (std::exchange(_mute_sounds, mute) != mute) OnMuteSoundsChanged.Invoke(mute);
+    if (std::exchange(muteSoundsField, mute) != mute) OnMuteSoundsChanged.Invoke(mute);
   }
 
  private:
-  static inline bool _fullscreen_ad_visible = false, _children_audience = false, _mute_sounds = false;
+  static inline bool fullscreenAdVisibleField = false, _children_audience = false, muteSoundsField = false;
 };
 
 }  // namespace QEL

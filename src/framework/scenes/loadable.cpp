@@ -102,10 +102,10 @@ std::string LoadableObject::BytesToString(double current, double total) {
                      kUnits[power < kUnits.size() ? power : 0]);
 }
 
-LoadableAsyncOperation::LoadableAsyncOperation(std::shared_ptr<SceneLoad> operation)
-    : _operation(std::move(operation)), _disposed(!_operation) {
+LoadableAsyncOperation::LoadableAsyncOperation(std::shared_ptr<SceneLoad> scene_load)
+    : operation(std::move(scene_load)), disposed(!operation) {
   static int made = 0;
-  if (_operation) _identifier = std::to_string(++made);
+  if (operation) hashCode = std::to_string(++made);
 }
 
 LoadableAsyncOperation& LoadableAsyncOperation::LoadForNextScene() {
@@ -118,7 +118,7 @@ LoadableAsyncOperation& LoadableAsyncOperation::OnComplete(const Callback<>& onC
   if (isDone()) {
     onComplete();
   } else {
-    _operation->completed.Add(onComplete);
+    operation->completed.Add(onComplete);
   }
   return *this;
 }

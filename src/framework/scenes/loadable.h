@@ -99,22 +99,22 @@ class LoadableObject::LoadableEnumerator : public LoadableObject {
 // A scene that is on its way in or out, as a loadable.
 class LoadableAsyncOperation : public ILoadable, public std::enable_shared_from_this<LoadableAsyncOperation> {
  public:
-  explicit LoadableAsyncOperation(std::shared_ptr<SceneLoad> operation);
+  explicit LoadableAsyncOperation(std::shared_ptr<SceneLoad> scene_load);
 
   LoadableAsyncOperation& LoadForNextScene();
   LoadableAsyncOperation& OnComplete(const Callback<>& onComplete);
 
-  const std::string& identifier() const override { return _identifier; }
-  bool isDone() const override { return _disposed || _operation->IsDone(); }
-  float progress() const override { return _operation ? _operation->Progress() : 1; }
+  const std::string& identifier() const override { return hashCode; }
+  bool isDone() const override { return disposed || operation->IsDone(); }
+  float progress() const override { return operation ? operation->Progress() : 1; }
   std::string GetProgressBytesString() const override { return ""; }
   Routine GetEnumerator() override;
-  void Dispose() override { _disposed = true; }
+  void Dispose() override { disposed = true; }
 
  private:
-  std::shared_ptr<SceneLoad> _operation;
-  bool _disposed;
-  std::string _identifier;
+  std::shared_ptr<SceneLoad> operation;
+  bool disposed;
+  std::string hashCode;
 };
 
 struct LoadableExtensions {

@@ -74,7 +74,7 @@ class SceneLoaderBase {
   static void RemoveLoadable(std::string identifier);  // disposes of them too
   template <class T>
   static std::shared_ptr<T> FindLoadable() {
-    return FirstOf<T>(Loadables());
+    return FirstOf<T>(loaddable_list());
   }
   static bool IsResourcesAreWaiting();
   static Routine LoadResourcesAction();
@@ -98,7 +98,7 @@ class SceneLoaderBase {
     return nullptr;
   }
 
-  static std::vector<std::shared_ptr<ILoadable>>& Loadables();
+  static std::vector<std::shared_ptr<ILoadable>>& loaddable_list();
   static FadeType GetFadeType();
 
   static inline int priority = 0;  // of the one ad offer that children may be shown in this transition

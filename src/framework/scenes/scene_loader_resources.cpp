@@ -11,19 +11,19 @@ class SceneLoaderBase::LoadResources {
   ~LoadResources() { HandleMessage(""); }
 
   Routine Run() {
-    Note("Load resources for scene count: {}", Loadables().size());
+    Note("Load resources for scene count: {}", loaddable_list().size());
     while (true) {
-      const auto next = std::ranges::find(Loadables(), false, &ILoadable::isDone);
-      if (next == Loadables().end()) break;
-      _done_percent = float(next - Loadables().begin()) / Count();
+      const auto next = std::ranges::find(loaddable_list(), false, &ILoadable::isDone);
+      if (next == loaddable_list().end()) break;
+      done_percent = float(next - loaddable_list().begin()) / Count();
       co_await HandleLoadable(*next);
     }
-    Loadables().clear();
+    loaddable_list().clear();
     Note("Load resources for scene done!");
   }
 
  private:
-  static float Count() { return float(std::max<size_t>(Loadables().size(), 1)); }
+  static float Count() { return float(std::max<size_t>(loaddable_list().size(), 1)); }
 
   Routine HandleLoadable(std::shared_ptr<ILoadable> loadable) {
     Note("Load resources for scene: {}", loadable->identifier());
@@ -45,32 +45,35 @@ class SceneLoaderBase::LoadResources {
 
   // The bar moves by at most its length in a second.
   void UpdateLoadPercent(float progress) {
-    _load_percent = Approach(_load_percent, _done_percent + progress / Count(), Clock::Delta());
-    ChangeLoadProgress(_load_percent);
+    load_percent = Approach(load_percent, done_percent + progress / Count(), Clock::Delta());
+    ChangeLoadProgress(load_percent);
   }
 
   void HandleMessage(const std::string& progressBytes) {
     if (progressBytes.empty()) {
-      if (std::exchange(_message, {})) ServiceMessage::Hide();
+      if (std::exchange(service_mes, {})) ServiceMessage::Hide();
       return;
     }
-    if (!_message)
-      _message = ServiceMessage::Show("")->SetPosition(TextAlign::bottom)->SetAlligment(TextAlign::top_right);
-    _message->SetMessage(progressBytes + RussianOr(" Пожалуйста, подождите, скачивается обновление.",
-                                                   " Please wait, the update is downloading."));
+    if (!service_mes)
+      service_mes = ServiceMessage::Show("")->SetPosition(TextAlign::bottom)->SetAlligment(TextAlign::top_right);
+    service_mes->SetMessage(progressBytes + loading_message);
   }
 
-  float _load_percent = 0, _done_percent = 0;
-  Ref<ServiceMessage> _message;
+  // Chosen once, in the language of the moment.
+  const std::string loading_message{
+      RussianOr(" Пожалуйста, подождите, скачивается обновление.", " Please wait, the update is downloading.")};
+
+  float load_percent = 0, done_percent = 0;
+  Ref<ServiceMessage> service_mes;
 };
 
-std::vector<std::shared_ptr<ILoadable>>& SceneLoaderBase::Loadables() {
+std::vector<std::shared_ptr<ILoadable>>& SceneLoaderBase::loaddable_list() {
   static auto& loadables = *new std::vector<std::shared_ptr<ILoadable>>;
   return loadables;
 }
 
 void SceneLoaderBase::AddLoadable(std::shared_ptr<ILoadable> loadable) {
-  if (loadable && !loadable->isDone()) Loadables().push_back(std::move(loadable));
+  if (loadable && !loadable->isDone()) loaddable_list().push_back(std::move(loadable));
 }
 
 void SceneLoaderBase::RemoveLoadable(const ILoadable* loadable) {
@@ -79,15 +82,15 @@ void SceneLoaderBase::RemoveLoadable(const ILoadable* loadable) {
 
 void SceneLoaderBase::RemoveLoadable(std::string identifier) {
   if (identifier.empty()) return;
-  for (const auto& loadable : std::vector(Loadables())) {
-    if (loadable->identifier() != identifier || std::erase(Loadables(), loadable) == 0) continue;
+  for (const auto& loadable : std::vector(loaddable_list())) {
+    if (loadable->identifier() != identifier || std::erase(loaddable_list(), loadable) == 0) continue;
     Shielded("Loadable", [&] { loadable->Dispose(); });
   }
 }
 
 bool SceneLoaderBase::IsResourcesAreWaiting() {
-  if (std::ranges::all_of(Loadables(), &ILoadable::isDone)) Loadables().clear();
-  return !Loadables().empty();
+  if (std::ranges::all_of(loaddable_list(), &ILoadable::isDone)) loaddable_list().clear();
+  return !loaddable_list().empty();
 }
 
 Routine SceneLoaderBase::LoadResourcesAction() {

@@ -4,15 +4,15 @@
 
 namespace QEL {
 
-DoSmoothInstruction::DoSmoothInstruction(Vec3 current, Vec3 target, float duration, Callback<Vec3> onChange)
-    : _start(current),
-      _current(duration > 0 ? current : target),
-      _target(target),
-      _speed(Utils::CalcMultiplier(_current, target, duration)),
+DoSmoothInstruction::DoSmoothInstruction(Vec3 from, Vec3 to, float duration, Callback<Vec3> onChange)
+    : startValue(from),
+      current(duration > 0 ? from : to),
+      target(to),
+      _speed(Utils::CalcMultiplier(current, to, duration)),
       _change_vector(std::move(onChange)) {}
 
-DoSmoothInstruction::DoSmoothInstruction(float current, float target, float duration, Callback<float> onChange)
-    : DoSmoothInstruction(Vec3(current, 0, 0), Vec3(target, 0, 0), duration, {}) {
+DoSmoothInstruction::DoSmoothInstruction(float from, float to, float duration, Callback<float> onChange)
+    : DoSmoothInstruction(Vec3(from, 0, 0), Vec3(to, 0, 0), duration, {}) {
   _change_float = std::move(onChange);
 }
 
@@ -22,19 +22,19 @@ DoSmoothInstruction& DoSmoothInstruction::OnComplete(const Callback<>& action) {
 }
 
 DoSmoothInstruction& DoSmoothInstruction::SetUnscaleTime(bool unscale) {
-  _unscaled_time = unscale;
+  unscaledTime = unscale;
   return *this;
 }
 
-DoSmoothInstruction& DoSmoothInstruction::SetLoop(int loopCount, bool likeYoyo) {
+DoSmoothInstruction& DoSmoothInstruction::SetLoop(int loopCount, bool yoyo) {
   _runs_left = loopCount > 0 ? loopCount - 1 : loopCount;
-  _like_yoyo = likeYoyo;
+  likeYoyo = yoyo;
   return *this;
 }
 
 DoSmoothInstruction& DoSmoothInstruction::From() {
-  std::swap(_current, _target);
-  _start = _current;
+  std::swap(current, target);
+  startValue = current;
   return *this;
 }
 
@@ -44,15 +44,15 @@ Routine DoSmoothInstruction::Play(DoSmoothInstruction move) {
 }
 
 bool DoSmoothInstruction::Step() {
-  _current = Approach(_current, _target, _speed * (_unscaled_time ? Clock::RealDelta() : Clock::Delta()));
-  _change_float(_current.x);
-  _change_vector(_current);
-  if (_current != _target) return true;
+  current = Approach(current, target, _speed * (unscaledTime ? Clock::RealDelta() : Clock::Delta()));
+  _change_float(current.x);
+  _change_vector(current);
+  if (current != target) return true;
   if (_runs_left == 0) return false;
 
   if (_runs_left > 0) --_runs_left;
-  if (_like_yoyo) std::swap(_start, _target);
-  _current = _start;
+  if (likeYoyo) std::swap(startValue, target);
+  current = startValue;
   return true;
 }
 

@@ -8,13 +8,13 @@ namespace QEL {
 
 class DoSmoothInstruction {
  public:
-  DoSmoothInstruction(Vec3 current, Vec3 target, float duration, Callback<Vec3> onChange);
-  DoSmoothInstruction(float current, float target, float duration, Callback<float> onChange);
+  DoSmoothInstruction(Vec3 from, Vec3 to, float duration, Callback<Vec3> onChange);
+  DoSmoothInstruction(float from, float to, float duration, Callback<float> onChange);
 
   DoSmoothInstruction& OnComplete(const Callback<>& action);
   DoSmoothInstruction& SetUnscaleTime(bool unscale);
   // That many runs in all; a negative number never ends. Like a yo-yo, every other run goes back.
-  DoSmoothInstruction& SetLoop(int loopCount, bool likeYoyo = false);
+  DoSmoothInstruction& SetLoop(int loopCount, bool yoyo = false);
   // From the target back to the start.
   DoSmoothInstruction& From();
 
@@ -25,9 +25,9 @@ class DoSmoothInstruction {
   static Routine Play(DoSmoothInstruction move);
   bool Step();
 
-  Vec3 _start, _current, _target;
+  Vec3 startValue, current, target;
   float _speed;
-  bool _unscaled_time = false, _like_yoyo = false;
+  bool unscaledTime = false, likeYoyo = false;
   int _runs_left = 0;
   Event<> _complete;
   Callback<float> _change_float;

@@ -14,7 +14,7 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
   FollowAds();
   DropLostViews();
   if (const auto old = std::ranges::find(_nodes, view, &ViewNode::value); old != _nodes.end()) {
-    if (old->order == (order == 0 ? _nodes.front().order : order)) return Refresh();
+    if (old->order == (order == 0 ? topNode().order : order)) return Refresh();
     _nodes.erase(old);
   }
 
@@ -22,11 +22,11 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
   const auto place = std::ranges::find_if(_nodes, [&](const ViewNode& node) { return node.order <= order; });
   const auto added = _nodes.insert(place, {view, order});
   if (added != _nodes.begin()) {
-    const ViewNode& top = _nodes.front();
+    const ViewNode& top = topNode();
     const IOrderedView& top_view = *top.value;
     Log::Info("Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
               order, top.order, TypeName(typeid(top_view)));
-    Tell(*added, false);
+    TryVisibilityChange(*added, false);
   }
   Refresh();
 }
@@ -44,7 +44,7 @@ void OrderedViewsManager::Refresh() {
     const auto stale =
         std::ranges::find_if(_nodes, [](const ViewNode& node) { return node.visible != ShouldShow(node); });
     if (stale == _nodes.end()) return;
-    Tell(*stale, !stale->visible);
+    TryVisibilityChange(*stale, !stale->visible);
   }
 }
 
@@ -54,7 +54,7 @@ void OrderedViewsManager::SetVisibility(bool visible) {
 }
 
 int OrderedViewsManager::GetNextOrder() {
-  return _nodes.empty() ? 1 : std::min(_nodes.front().order, std::numeric_limits<int>::max() - 1) + 1;
+  return _nodes.empty() ? 1 : std::min(topNode().order, std::numeric_limits<int>::max() - 1) + 1;
 }
 
 void OrderedViewsManager::FollowAds() {
@@ -75,7 +75,7 @@ void OrderedViewsManager::DropLostViews() {
   std::erase_if(_nodes, [](const ViewNode& node) { return !node.value; });
 }
 
-void OrderedViewsManager::Tell(ViewNode& node, bool visible) {
+void OrderedViewsManager::TryVisibilityChange(ViewNode& node, bool visible) {
   node.visible = visible;
   const Ref<IOrderedView> view = node.value;
   if (!Attempt("Ordered View", [&] { view->OnVisibilityChanged(visible); })) Unlink(view);

@@ -36,8 +36,9 @@ class OrderedViewsManager {
  private:
   static void FollowAds();
   static void DropLostViews();
-  static bool ShouldShow(const ViewNode& node) { return global_visible && node.order == _nodes.front().order; }
-  static void Tell(ViewNode& node, bool visible);
+  static const ViewNode& topNode() { return _nodes.front(); }  // while there is any
+  static bool ShouldShow(const ViewNode& node) { return global_visible && node.order == topNode().order; }
+  static void TryVisibilityChange(ViewNode& node, bool visible);
   static void Unlink(const Ref<IOrderedView>& view);
 
   static inline bool global_visible = true;

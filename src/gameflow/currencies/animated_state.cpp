@@ -58,7 +58,8 @@ void ResourceViewAnimation::OnCreated() {
 }
 
 void SoundPlayer::OnCreated() {
-  for (const Ref<ISoundCaller>& caller : GetNode()->GetAll<ISoundCaller>()) {
+  _soundCallers = GetNode()->GetAll<ISoundCaller>();
+  for (const Ref<ISoundCaller>& caller : _soundCallers) {
     caller->OnResourceSpawn.Add(this, [this] { Play("counter0"); });
     caller->OnResourceCollected.Add(this, [this] { Play("Collect"); });
   }

@@ -74,6 +74,8 @@ class SoundPlayer : public Component {
 
   void OnCreated() override;
   void Play(std::string_view sound) const;
+
+  std::vector<Ref<ISoundCaller>> _soundCallers;  // a counter's gain and loss animations
 };
 
 }  // namespace GameResources

@@ -17,7 +17,7 @@ void Countdown::Activate() {
   _isBannerWasActive = AdsManager::GetBannerVisible();
   AdsManager::ShowSmallBanner(BannerPosition::BottomCenter);
   _canvas->SetEnabled(true);
-  _animator->Trigger("Countdown");
+  _animator->Trigger(std::string(_activationTrigger));
   Game::Scripts::Extensions::CoroutineExtensions::DelayedCall(this, kVoiceDelay,
                                                               [] { VoicePlayer::PlayVoiceAsSolo("zumclub_8"); });
 }

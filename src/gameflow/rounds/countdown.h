@@ -19,6 +19,8 @@ class Countdown : public Component {
   Event<> OnComplete;
 
  private:
+  static constexpr std::string_view _activationTrigger = "Countdown";  // the animation's trigger
+
   void OnDestroyed() override;
 
   Ref<ClipPlayer> _animator;

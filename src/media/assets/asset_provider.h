@@ -30,11 +30,11 @@ class IAssetProvider {
   }
 
   // A copy of what Load gives, to be changed at will.
-  template <class T = Node>
+  template <class TType = Node>
   auto Instantiate(std::string_view path) const {
-    const auto original = Load<T>(path);
-    if constexpr (Loadable<T>) {
-      return original ? std::make_shared<T>(*original) : nullptr;
+    const auto original = Load<TType>(path);
+    if constexpr (Loadable<TType>) {
+      return original ? std::make_shared<TType>(*original) : nullptr;
     } else {
       return original ? MakeCopy(original) : nullptr;
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kMainVolumeKey = "QELMainVolume";
+constexpr std::string_view main_volume_settings_pref = "QELMainVolume";
 constexpr float kInaudible = 0.01f;
 constexpr float kSoundsAllowedFromProgress = 0.5f;
 
@@ -31,7 +31,7 @@ Core* core = nullptr;
 Core& TheCore() {
   if (core) return *core;
   core = new Core;
-  Mixer::SetVolume(Settings::GetFloat(kMainVolumeKey, 1));
+  Mixer::SetVolume(Settings::GetFloat(main_volume_settings_pref, 1));
   Mixer::SetPaused(false);
   AdsInterop::SetMuteSounds(Mixer::Volume() < kInaudible);
   for (const AudioGroupSettings& settings : QELSettings::settings().audio_groups) {
@@ -138,7 +138,7 @@ void AudioControllerBase::SetVolume(float volume, bool save_prefs) {
   TheCore();
   Mixer::SetVolume(volume);
   if (!save_prefs) return;
-  Settings::SetFloat(kMainVolumeKey, volume);
+  Settings::SetFloat(main_volume_settings_pref, volume);
   AdsInterop::SetMuteSounds(volume < kInaudible);
 }
 

@@ -26,7 +26,7 @@ PlayingSound Join(PlayingSound sound, const AudioRequest& request) {
   return sound.Volume(std::max(sound.Volume(), request.volume < 0 ? 1 : request.volume));
 }
 
-PlayingSound StartRequest(AudioRequest& request, Ref<SoundSource> source) {
+PlayingSound InternalStart(AudioRequest& request, Ref<SoundSource> source) {
   if (request.audio_clips.empty()) {
     for (const Callback<>& listener : request.complete_action) NextFrameCall::Add(listener);
     for (const Callback<>& listener : request.stop_action) NextFrameCall::Add(listener);
@@ -172,7 +172,7 @@ AudioHandler AudioHandler::OnStop(Callback<> listener) const {
 PlayingSound AudioHandler::Start(Ref<SoundSource> source) const {
   // Starting may stop other sounds, whose listeners may let go of this very request.
   const std::shared_ptr<State> state = DisableWarning()._state;
-  return state ? state->playingSound = StartRequest(state->request, source) : PlayingSound();
+  return state ? state->playingSound = InternalStart(state->request, source) : PlayingSound();
 }
 
 PlayingSound AudioHandler::StartPhrase(Callback<bool> talk) const {

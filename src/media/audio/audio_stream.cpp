@@ -79,7 +79,7 @@ void AudioStream::Play(const AudioRequest& request) {
   _paused = _mute_self = false;
   _volume_self = request.volume;
   _pitch_self = request.pitch;
-  _fade.reset();
+  smooth_volume_change_action.reset();
   _src->Stop();
   _src->ignore_pause = request.ignore_pause;
   _src->group = request.mixer_group;
@@ -90,7 +90,7 @@ void AudioStream::Play(const AudioRequest& request) {
     _src->sound = request.audio_clips.front();
     if (request.start_time > 0) _src->SetPosition(std::fmod(request.start_time, _src->sound->Length()));
     _src->Play();
-    _watched = !request.loop && request.managed_call_stop;
+    sound_stop_monitor = !request.loop && request.managed_call_stop;
     Trace("Play");
   } else {
     _sequence_playing.emplace(request).Step(*_src, 0);
@@ -110,20 +110,22 @@ bool AudioStream::JustStartedOnce(std::string_view name, float pitch) const {
 
 void AudioStream::Update() {
   if (!_playing) return;
-  if (!_src) return _watched || IsSequence() ? CompleteStream() : Stop();
+  if (!_src) return sound_stop_monitor || IsSequence() ? CompleteStream() : Stop();
 
   const float elapsed = _src->ignore_pause ? Clock::RealDelta() : Clock::Delta();
   if (_container.HandleTimeScale()) ApplyToSource();
-  if (IsSequence() ? !_paused && !_sequence_playing->Step(*_src, elapsed) : _watched && HasEnded(*_src)) {
+  if (IsSequence() ? !_paused && !_sequence_playing->Step(*_src, elapsed) : sound_stop_monitor && HasEnded(*_src)) {
     CompleteStream();
-  } else if (_fade) {
+  } else if (smooth_volume_change_action) {
     UpdateFade(elapsed);
   }
 }
 
 void AudioStream::UpdateFade(float elapsed) {
-  if (_volume_self != _fade->target) return SetVolume(Approach(_volume_self, _fade->target, _fade->rate * elapsed));
-  const Fade done = *std::exchange(_fade, std::nullopt);
+  if (_volume_self != smooth_volume_change_action->target)
+    return SetVolume(
+        Approach(_volume_self, smooth_volume_change_action->target, smooth_volume_change_action->rate * elapsed));
+  const Fade done = *std::exchange(smooth_volume_change_action, std::nullopt);
   if (done.stops) Stop();
   done.callback();
 }
@@ -132,9 +134,9 @@ void AudioStream::Stop() {
   if (!_playing) return;
   const std::shared_ptr<AudioStream> alive = shared_from_this();
   if (!IsPooled()) _container.UnbindStream(*this);
-  _fade.reset();
+  smooth_volume_change_action.reset();
   _sequence_playing.reset();
-  _playing = _paused = _watched = false;
+  _playing = _paused = sound_stop_monitor = false;
   if (_src) {
     Trace("Stopped");
     _src->Stop();
@@ -151,7 +153,7 @@ void AudioStream::Stop(float fade_duration) {
   if (_src && !_src->loop) fade_duration = std::min(fade_duration, GetTimeLeft());
   if (!_src || fade_duration <= 0) return Stop();
   SetSmoothVolume(fade_duration, 0);
-  _fade->stops = true;
+  smooth_volume_change_action->stops = true;
 }
 
 void AudioStream::CompleteStream() {
@@ -175,14 +177,14 @@ void AudioStream::SetVolume(float volume) {
 }
 
 void AudioStream::SetSmoothVolume(float duration, float target, Callback<> callback) {
-  _fade.reset();
+  smooth_volume_change_action.reset();
   if (duration <= 0) {
     SetVolume(target);
     callback();
     return;
   }
   target = std::clamp(target, 0.f, 1.f);
-  _fade = Fade{target, std::abs(_volume_self - target) / duration, std::move(callback)};
+  smooth_volume_change_action = Fade{target, std::abs(_volume_self - target) / duration, std::move(callback)};
 }
 
 void AudioStream::SetMute(bool mute) {
@@ -202,7 +204,7 @@ void AudioStream::SetLoops(int repetitions) {
     _sequence_playing->repeats = repetitions;
     return;
   }
-  _watched = !_src->loop;
+  sound_stop_monitor = !_src->loop;
   if (repetitions > 1) {
     Log::Error("{}", Describe("Set repetitions not supported for started single play. Try set number of repetitions "
                               "before Start playback."));

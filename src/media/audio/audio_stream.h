@@ -69,8 +69,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   void SetPitch(float pitch);
   void SetLoops(int repetitions);
   void SetOutputMixerGroup(std::string group);
-  void StartSoundStopMonitor() { _watched = true; }
-  void KillSoundStopMonitor() { _watched = false; }
+  void StartSoundStopMonitor() { sound_stop_monitor = true; }
+  void KillSoundStopMonitor() { sound_stop_monitor = false; }
   void AddOnComplete(Callback<> listener);
   void AddOnStop(Callback<> listener) { _onStop.push_back(std::move(listener)); }
   // Passes on the group's volume, mute and time-scale rule, together with its own, to the source.
@@ -112,9 +112,9 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   int _serial = 0;
   int64_t _started_in_frame = -1;
   bool _playing = false, _paused = false, _mute_self = false;
-  bool _watched = false;  // its clip's end completes it
+  bool sound_stop_monitor = false;  // its clip's end completes it
   float _volume_self = 1, _pitch_self = 1;
   SoundListeners _onComplete, _onStop;
   std::optional<AudioSequenceStream> _sequence_playing;
-  std::optional<Fade> _fade;
+  std::optional<Fade> smooth_volume_change_action;
 };

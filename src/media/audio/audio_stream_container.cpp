@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kVolumeKey[] = "qelgroupvolume", kMutedKey[] = "qelgroupmuted";
+constexpr char settings_volume_pref[] = "qelgroupvolume", settings_muted_pref[] = "qelgroupmuted";
 constexpr float kFadeStepSeconds = 0.2f;
 constexpr size_t kUsualStreams = 15;
 
@@ -33,8 +33,8 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings settings, std::str
     : _group_settings(settings),
       _stream_type_name(std::move(name)),
       _src_parent(Node::Create(fmt::format("[{}] AudioSources", Name()))),
-      _volume(Settings::GetFloat(kVolumeKey + Name(), 1)),
-      _mute(Settings::GetInt(kMutedKey + Name()) == 1),
+      _volume(Settings::GetFloat(settings_volume_pref + Name(), 1)),
+      _mute(Settings::GetInt(settings_muted_pref + Name()) == 1),
       _solo_playing(settings.isSoloGroup) {
   _src_parent->Persist();
 }
@@ -50,27 +50,27 @@ void AudioStreamContainer::SetVolume(float volume, float duration, bool save_pre
   if (duration <= 0) return SetVolume(volume, save_prefs);
   if (save_prefs) StoreVolume(volume);
   const float target = std::clamp(volume, 0.f, 1.f);
-  _fade = VolumeFade{target, std::abs(_volume - target) / duration * kFadeStepSeconds};
+  fadeVolumeAction = VolumeFade{target, std::abs(_volume - target) / duration * kFadeStepSeconds};
   StepFade();
 }
 
 void AudioStreamContainer::StepFade() {
-  if (_volume == _fade->target) return _fade.reset();
-  _fade->wait = kFadeStepSeconds;
+  if (_volume == fadeVolumeAction->target) return fadeVolumeAction.reset();
+  fadeVolumeAction->wait = kFadeStepSeconds;
   // The margin keeps rounding from leaving a sliver for one step more.
-  const bool last = std::abs(_fade->target - _volume) < _fade->step * 1.001f;
-  SetVolume(last ? _fade->target : Approach(_volume, _fade->target, _fade->step));
+  const bool last = std::abs(fadeVolumeAction->target - _volume) < fadeVolumeAction->step * 1.001f;
+  SetVolume(last ? fadeVolumeAction->target : Approach(_volume, fadeVolumeAction->target, fadeVolumeAction->step));
 }
 
 void AudioStreamContainer::StoreVolume(float volume) const {
-  Settings::SetFloat(kVolumeKey + Name(), volume);
+  Settings::SetFloat(settings_volume_pref + Name(), volume);
   NextFrameCall::SavePrefs();
 }
 
 void AudioStreamContainer::Mute(bool param, bool save_prefs) {
   _mute = param;
   if (save_prefs) {
-    Settings::SetInt(kMutedKey + Name(), param);
+    Settings::SetInt(settings_muted_pref + Name(), param);
     NextFrameCall::SavePrefs();
   }
   ApplyToStreams();
@@ -185,7 +185,7 @@ void AudioStreamContainer::UnbindStream(const AudioStream& stream) {
 bool AudioStreamContainer::Holds(const SoundSource& source) const { return source.GetNode() == _src_parent; }
 
 void AudioStreamContainer::Update() {
-  if (_fade && (_fade->wait -= Clock::RealDelta()) <= kTimeTolerance) StepFade();
+  if (fadeVolumeAction && (fadeVolumeAction->wait -= Clock::RealDelta()) <= kTimeTolerance) StepFade();
   for (const auto& [stream, sound] : Snapshot(_elements)) {
     if (sound) stream->Update();
   }

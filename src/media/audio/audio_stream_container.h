@@ -13,7 +13,7 @@
 class AudioStreamContainer {
  public:
   // A clip's name, empty for "any", and a count that listeners may change.
-  using CounterEvent = Event<std::string_view, int&>;
+  using CounterCallback = Event<std::string_view, int&>;
 
   AudioStreamContainer(AudioGroupSettings settings, std::string name);
   AudioStreamContainer(const AudioStreamContainer&) = delete;
@@ -51,8 +51,8 @@ class AudioStreamContainer {
   bool Holds(const SoundSource& source) const;
   void Update();
 
-  CounterEvent OnSoundPlayingRequest;  // a listener that plays it elsewhere raises the count
-  CounterEvent OnStopSound;
+  CounterCallback OnSoundPlayingRequest;  // a listener that plays it elsewhere raises the count
+  CounterCallback OnStopSound;
   Event<float> OnGroupVolumeChanged;
   Event<bool> OnGroupMuted;
 
@@ -74,5 +74,5 @@ class AudioStreamContainer {
   std::vector<std::shared_ptr<AudioStream>> _elements;
   float _volume;
   bool _mute, _solo_playing, _handle_time_scale = false;
-  std::optional<VolumeFade> _fade;
+  std::optional<VolumeFade> fadeVolumeAction;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view kEnabledKey = "vibroEnabled";
+constexpr std::string_view settings_enabled = "vibroEnabled";
 
 std::optional<bool> enabled_now;  // none until the stored choice has been read
 
@@ -24,13 +24,13 @@ void Vibration::VibratePattern(std::span<const int> pattern) {
 }
 
 bool Vibration::IsEnabled() {
-  if (!enabled_now) enabled_now = Settings::GetInt(kEnabledKey, 1) == 1;
+  if (!enabled_now) enabled_now = Settings::GetInt(settings_enabled, 1) == 1;
   return *enabled_now;
 }
 
 void Vibration::SetEnabled(bool enabled, bool save_settings) {
   if (save_settings) {
-    Settings::SetInt(kEnabledKey, enabled);
+    Settings::SetInt(settings_enabled, enabled);
     NextFrameCall::SavePrefs();
   }
   enabled_now = enabled;

@@ -47,7 +47,7 @@ void LocalizationStorage::SetReadyLanguage(Language lang, bool save) {
   OnLanguageLoaded.Invoke(lang);
 }
 
-LocalizationResources::LocalizationResources() { nonlanguage_sounds.AddFolder(Sound::kCommonFolder); }
+LocalizationResources::LocalizationResources() { nonlanguage_sounds.AddFolder(nonlanguage_path); }
 
 void LocalizationResources::InitLanguage() { InitLanguage(Languages::DetectLanguage(true)); }
 
@@ -60,7 +60,7 @@ void LocalizationResources::InitLanguage(Language required) {
   }
   QELDebugExtensions::Log(QELDebug::Localization, "Initialization resources for {}", required);
   language_sounds.Clear();
-  language_sounds.AddFolder(fmt::format("{}{}/", Sound::kLanguagesFolder, required));
+  language_sounds.AddFolder(fmt::format("{}{}/", multilanguage_path, required));
   SetReadyLanguage(required, true);
 }
 

@@ -1,13 +1,10 @@
 // A storage holds the sounds of no language for the whole run, and those of one language at a time.
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "framework/core/safe_event.h"
 #include "framework/framework.h"
 #include "model/language.h"
-
-namespace engine {
-class Sound;
-}
 
 namespace QEL {
 
@@ -53,6 +50,9 @@ class LocalizationStorage : public Object {
 // The sounds that come with the game.
 class LocalizationResources : public LocalizationStorage {
  public:
+  static constexpr std::string_view multilanguage_path = Sound::kLanguagesFolder,
+                                    nonlanguage_path = Sound::kCommonFolder;
+
   LocalizationResources();
 
   void InitLanguage() override;

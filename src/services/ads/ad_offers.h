@@ -34,6 +34,9 @@ class InterstitialAdsOffer : public InterstitialAdsBaseOffer {
 
 class SleeplessSceneOffer : public SleeplessSceneBaseOffer {
  public:
-  SceneNames ScenesList() const override { return {}; }
+  SceneNames ScenesList() const override { return slepless_scenes; }
   bool IsNeverSleepScreen() const override { return true; }
+
+ private:
+  const SceneNames slepless_scenes;  // none to name: the screen never sleeps in any scene
 };

@@ -23,13 +23,14 @@ Event<Ref<PersonageController>>& ChangeDoll::dollChanged = ClubDolls::dollChange
 void ChangeDoll::OnCreated() {
   left->clicked.Add(this, &ChangeDoll::LeftButton);
   right->clicked.Add(this, &ChangeDoll::RightButton);
-  const auto refresh = [this](Ref<PersonageController>) { StartVisualization(); };
-  ModifiedCharactersFactory::OnCharacterCreated.Add(this, refresh);
-  ModifiedCharactersFactory::OnCharacterRemoved.Add(this, refresh);
+  ModifiedCharactersFactory::OnCharacterCreated.Add(this, &ChangeDoll::UpdateCharactersIcons);
+  ModifiedCharactersFactory::OnCharacterRemoved.Add(this, &ChangeDoll::UpdateCharactersIcons);
 }
 
-void ChangeDoll::StartVisualization() {
-  activeDollsInReception = _modifiedCharactersFactory->ActiveDollsInLocation();
+void ChangeDoll::GetActiveDolls() { activeDollsInReception = _modifiedCharactersFactory->ActiveDollsInLocation(); }
+
+void ChangeDoll::ChangeVisual() {
+  GetActiveDolls();
   index = std::max(static_cast<int>(activeDollsInReception.size()) - 1, 0);
   // With no doll to step through there is nothing to show: no empty face and no "0/0" in the corner.
   GetNode()->ActivateIf(!activeDollsInReception.empty());

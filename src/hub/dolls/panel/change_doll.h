@@ -29,7 +29,8 @@ class ChangeDoll : public Component {
 
   void Initialize(Ref<ModifiedCharactersFactory> factory) { _modifiedCharactersFactory = factory; }
   // Selects the last doll.
-  void StartVisualization();
+  void StartVisualization() { ChangeVisual(); }
+  void UpdateCharactersIcons(Ref<PersonageController> /*doll*/) { ChangeVisual(); }
   void LeftButton() { Step(-1); }
   void RightButton() { Step(1); }
   void Focus() { Step(0); }
@@ -43,6 +44,8 @@ class ChangeDoll : public Component {
  private:
   void OnCreated() override;
   void OnFirstFrame() override { StartVisualization(); }
+  void GetActiveDolls();
+  void ChangeVisual();  // the dolls afresh, the last of them selected
   void Step(int step);
   void ClickLogic();
 

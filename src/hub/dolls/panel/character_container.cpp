@@ -14,10 +14,12 @@ void CharacterContainer::Initialize(::Character character, const CharacterSkin& 
   _character = character;
   _characterSkinID = characterSkin.ID();
   _dragManager->Initialize(scrollRect, dragParent);
-  _dragManager->OnEndDraging.Add(this, [this](Vec2 position) { OnDragEnd(this, position); });
+  _dragManager->OnEndDraging.Add(this, &CharacterContainer::DragManager_OnEndDraging);
   _skeletonInitializer->Initialize(character);
   EquipSkin(characterSkin);
 }
+
+void CharacterContainer::DragManager_OnEndDraging(Vec2 position) { OnDragEnd(this, position); }
 
 void CharacterContainer::EquipSkin(CharacterSkin characterSkin) {
   _skinSetter->SetSkinVariant(_character,
@@ -30,8 +32,11 @@ bool CharacterContainer::Shows(::Character character, int skinID) const {
 
 void AvatarContainer::Initialize(Ref<CharacterKiller> characterKiller) {
   _dollTapHandler->Initialize(Character());
-  _dollTapHandler->OnKill.Add(this, [this, characterKiller] { characterKiller->AskToKill(this); });
+  _characterKiller = characterKiller;
+  _dollTapHandler->OnKill.Add(this, &AvatarContainer::DollTapHandler_OnKill);
 }
+
+void AvatarContainer::DollTapHandler_OnKill() { _characterKiller->AskToKill(this); }
 
 void MasterContainer::Initialize(::Character character) { _masterBuyComponent->Initialize(character); }
 

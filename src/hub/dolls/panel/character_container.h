@@ -34,6 +34,8 @@ class CharacterContainer : public Component {
   CharacterContainer() = default;
 
  private:
+  void DragManager_OnEndDraging(Vec2 position);
+
   Ref<SkeletonGraphicInitializer> _skeletonInitializer;
   Ref<SkinVariantSetter> _skinSetter;
   Ref<BottomPanel::DollDragManager> _dragManager;
@@ -50,7 +52,10 @@ class AvatarContainer : public CharacterContainer {
   void Initialize(Ref<CharacterKiller> characterKiller);
 
  private:
+  void DollTapHandler_OnKill();
+
   Ref<BottomPanel::DollTapHandler> _dollTapHandler;
+  Ref<CharacterKiller> _characterKiller;
 };
 
 // A ready-made doll, who may have to be bought first.

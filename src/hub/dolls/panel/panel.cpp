@@ -23,9 +23,9 @@ void ShowHideButton::SetIsHidden(bool hidden) {
   _buttonImage->picture = hidden ? _hiddenImage : _showedImage;
 }
 
-void Panel::OnCreated() {
-  _showHideButton->OnPressed.Add(this, [this] { IsHidden() ? ShowPanel() : HidePanel(); });
-}
+void Panel::OnCreated() { _showHideButton->OnPressed.Add(this, &Panel::ShowHideButton_OnPressed); }
+
+void Panel::ShowHideButton_OnPressed() { IsHidden() ? ShowPanel() : HidePanel(); }
 
 bool Panel::IsHidden() const { return _stateMachine->CurrentState() == States::TypeOf<CharactersPanelHidden>(); }
 

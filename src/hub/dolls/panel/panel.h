@@ -54,6 +54,7 @@ class Panel : public Component {
 
  private:
   void OnCreated() override;
+  void ShowHideButton_OnPressed();
   Tween SlideTo(float y);
 
   Ref<UiRect> _panel;

@@ -24,6 +24,10 @@ void DollsCreationPositionHolder::OnEnabled() {
 
 void DollsCreationPositionHolder::Load() {
   _area = positionsLimitter->WalkArea();
+  LoadPositions();
+}
+
+void DollsCreationPositionHolder::LoadPositions() {
   if (!positionsHolder) return;
   for (const Ref<Node>& point : positionsHolder->Children()) positionsList.emplace_back(point->Position());
 }

@@ -29,6 +29,7 @@ class DollsCreationPositionHolder : public Subscriber {
  private:
   void OnCreated() override;
   void OnEnabled() override;
+  void LoadPositions();  // the children of the holder, free, in child order
 
   static inline Ref<DollsCreationPositionHolder> instance;
 

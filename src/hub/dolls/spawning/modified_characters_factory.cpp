@@ -26,9 +26,14 @@ Ref<PersonageController> CharacterFactory::FindDollOrNull(Character character, i
   return found == Characters.end() ? nullptr : *found;
 }
 
-Ref<PersonageController> CharacterFactory::CreateCharacter(Character character, int skinID, Vec3 position) {
+Ref<PersonageController> CharacterFactory::FindOrCreateDoll(Character character, int skinID, Vec3 position) {
   Ref<PersonageController> doll = FindDollOrNull(character, skinID);
   if (!doll) Characters.push_back(doll = MakeCopyAt(_characterPrefab, position, _parent));
+  return doll;
+}
+
+Ref<PersonageController> CharacterFactory::CreateCharacter(Character character, int skinID, Vec3 position) {
+  const Ref<PersonageController> doll = FindOrCreateDoll(character, skinID, position);
   doll->GetNode()->SetPosition(position);
   doll->GetNode()->Activate();
   doll->InitializeCharacter(_positionsLimitter, *ConfigOf(character, skinID));

@@ -27,6 +27,9 @@ class CharacterFactory : public Component, public ICharacterFactory {
   std::vector<Ref<PersonageController>> Characters;  // the hidden ones too
 
  private:
+  // One doll of a kind, hidden or not, so that one who is brought back is the same.
+  Ref<PersonageController> FindOrCreateDoll(Character character, int skinID, Vec3 position);
+
   Ref<PersonageController> _characterPrefab;
   Ref<Node> _parent;
   Ref<ILocationPositionsLimitter> _positionsLimitter;
