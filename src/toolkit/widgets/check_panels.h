@@ -80,6 +80,9 @@ class ExampleItemPanel : public CheckPanel {
  private:
   std::vector<Asset<Picture>> GetIcon() override;
   void GetItemFromIndex(int index) override { Log::Info("{}", GetIcon().at(index)->Name()); }
+  // It sells nothing.
+  void SpawnProductBox() override { throw std::logic_error("not implemented"); }
+  std::vector<std::string> GetUniqId() override { throw std::logic_error("not implemented"); }
 
   std::vector<Ref<ExampleItem>> exampleItems;
 };

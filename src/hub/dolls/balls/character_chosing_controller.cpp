@@ -11,8 +11,8 @@ using Common::PurchasedItemsGetter;
 REGISTER(CharacterChosingController);
 
 // In the order of RewardType. The catalogue lists its dolls as skins.
-constexpr std::array kItemTypes{ItemType::Skin,  ItemType::Dress,   ItemType::Earring,
-                                ItemType::Shoes, ItemType::Glasses, ItemType::Beads};
+constexpr std::array itemTypes{ItemType::Skin,  ItemType::Dress,   ItemType::Earring,
+                               ItemType::Shoes, ItemType::Glasses, ItemType::Beads};
 constexpr float kShellLingersSeconds = 0.5f, kFlickSeconds = 0.05f, kGlowLingersSeconds = 1;
 constexpr float kThingScale = 0.8f, kWaterClubThingScale = 1;
 constexpr Vec3 kThingOffset{0, 0.67f, 0};
@@ -41,7 +41,7 @@ Routine CharacterChosingController::RandomizeReward() {
   }
 
   finalShine->Play();
-  const Ref<Node> content = PurchasedItemsGetter::TryGetTargetNotPurchasedContent(kItemTypes[int(wheel.back().type)]);
+  const Ref<Node> content = PurchasedItemsGetter::TryGetTargetNotPurchasedContent(itemTypes[int(wheel.back().type)]);
   PurchasedItemsGetter::ClearData();
   if (content) OnContentGeneration(content);
   co_await Seconds(kGlowLingersSeconds);
