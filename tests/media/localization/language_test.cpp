@@ -42,6 +42,16 @@ TEST_F(RemoteTexts, ADamagedCacheIsFetchedAgain) {
   EXPECT_FALSE(HasWarned());
 }
 
+TEST_F(RemoteTexts, ACacheThatCannotBeReadIsNamedAndTheTableFetched) {
+  std::filesystem::create_directories(LoadableLangText::GetCachePath(server.Url("/Textrussian")));
+  server.Serve("/Textrussian.json", Table("Russian"));
+  ExpectError("LoadableLangText: Read cache error:");
+  ExpectError("LoadableLangText: Write cache error:");
+  LocalizationManager::SetLanguage(Language::Russian);
+  RunUntilTheWordIs("Russian");
+  RunFrames(2);
+}
+
 TEST_F(RemoteTexts, ATableThatIsNoLongerWantedIsDropped) {
   server.Serve("/Textrussian.json", Table("Russian"));
   LocalizationManager::SetLanguage(Language::Russian);
