@@ -54,6 +54,19 @@ TEST(TownRounds, LeaveNothingBehind) {
                                   {"SpotClubLocationTutorial", 1},
                                   {"WaterClubLocationTutorial", 1}},
                      .arguments = {"--network", "none"}});
+  // On the map, which it has just drawn: what the device holds is what that picture needs, and what the scenes left
+  // behind held is let go of.
+  const auto report = [&](std::string_view when) {
+    child.Wait(2);
+    child.Shot(TestFolder() / "seen.png");
+    const engine::Data stats = child.Do("stats");
+    fmt::print("{}: {} nodes, {:.1f} MB resident, {} textures of {:.1f} MB\n", when, stats["nodes"].Int(),
+               stats["rss_mb"].Float(), stats["textures"].Int(), stats["texture_mb"].Float());
+    std::fflush(stdout);
+    return stats;
+  };
+  child.Until("Map");
+  report("a fresh start on the map");
   int settled_nodes = 0;
   double settled_rss = 0;
   for (int round = 1; round <= rounds; ++round) {
@@ -76,13 +89,9 @@ TEST(TownRounds, LeaveNothingBehind) {
       child.Tap("Home");
       child.Until("Map");
     }
-    child.Wait(2);
-    const engine::Data stats = child.Do("stats");
+    const engine::Data stats = report(fmt::format("round {}, {} games", round, games.size()));
     const int nodes = stats["nodes"].Int();
     const double rss = stats["rss_mb"].Float();
-    fmt::print("round {}: {} games, {} nodes, {:.1f} MB resident, {:.1f} MB of textures\n", round, games.size(), nodes,
-               rss, stats["texture_mb"].Float());
-    std::fflush(stdout);
     child.ForgetEvents();
     if (round == kSettledRound) std::tie(settled_nodes, settled_rss) = std::tuple(nodes, rss);
     if (round <= kSettledRound) continue;

@@ -115,6 +115,7 @@ Data Playback::TakeStats() {
                    {"load_ms", World::LastLoadMilliseconds()},
                    {"load_frame_ms", _load_frame_milliseconds},
                    {"nodes", World::AllNodes().size()},
+                   {"textures", Renderer::TextureCount()},
                    {"texture_mb", Renderer::TextureBytes() / kBytesPerMegabyte},
                    {"rss_mb", ResidentMegabytes()},
                    {"peak_rss_mb", PeakResidentMegabytes()}};

@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,10 @@ bool draws_frames = false;
 bool has_frame_to_present = false;
 int draw_calls = 0;
 double driver_seconds = 0;
+// Of the scenes left in the run, those that had been when the device last drew the whole screen. The first such
+// picture after a scene is left lets go of the pages that it does not show: what only the scenes left behind drew
+// goes, and what the scenes that stay draw later comes back as it is drawn, as on a first visit.
+int scenes_left_when_drawn = 0;
 
 // Where the views of one picture go: to the device or, in a rehearsal, nowhere. All views are gathered before the
 // device sees any of them, so that it can send each page once, at the largest size at which the picture shows it.
@@ -42,7 +47,7 @@ class Painter {
       Filter(*camera);
     }
     Paint(View::OfOverlays(_size));
-    Finish();
+    Finish(_uses_device && std::exchange(scenes_left_when_drawn, World::ScenesLeft()) != World::ScenesLeft());
     draw_calls = _calls;
   }
 
@@ -100,11 +105,11 @@ class Painter {
 
   // The clears that come first go before the pages: the driver lets go of the last picture's textures once a new
   // one has begun, and a page that grows would otherwise be held twice, at its old size and its new, while it is sent.
-  void Finish() {
-    OnDevice([](GraphicsDevice& device) {
+  void Finish(bool only_these_pages = false) {
+    OnDevice([&](GraphicsDevice& device) {
       size_t step = 0;
       for (; step < _steps.size() && !_steps[step].draws; ++step) _steps[step].work(device);
-      device.Prepare(_lists);
+      device.Prepare(_lists, only_these_pages);
       for (; step < _steps.size(); ++step) _steps[step].work(device);
     });
     _steps.clear();
@@ -155,5 +160,6 @@ void Renderer::Rehearse() { Painter(std::nullopt, Screen::Size()).PaintScreen();
 int Renderer::DrawCalls() { return draw_calls; }
 double Renderer::DriverSeconds() { return driver_seconds; }
 size_t Renderer::TextureBytes() { return GraphicsDevice::PageBytes(); }
+size_t Renderer::TextureCount() { return GraphicsDevice::PageCount(); }
 
 }  // namespace engine

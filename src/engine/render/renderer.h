@@ -27,7 +27,9 @@ class Renderer {
   static int DrawCalls();
   // Time spent inside the graphics driver during the run, which measurements of our own work leave out.
   static double DriverSeconds();
+  // Of the pages that the device holds.
   static size_t TextureBytes();
+  static size_t TextureCount();
 };
 
 }  // namespace engine

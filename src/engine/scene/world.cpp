@@ -20,6 +20,7 @@ struct State {
   Node* persistent = nullptr;
   std::deque<std::shared_ptr<SceneLoad>> loads;
   double last_load_milliseconds = 0;
+  int scenes_left = 0;
 };
 
 // Never destroyed, like the nodes that are left at exit.
@@ -135,6 +136,7 @@ void World::Remove(std::vector<Node*> roots) {
   for (Node* root : roots) {
     if (root == TheState().persistent) continue;
     names.push_back(root->Name());
+    ++TheState().scenes_left;
     std::erase(TheState().scenes, root);
     if (TheState().active == root) TheState().active = nullptr;
     delete root;
@@ -161,6 +163,7 @@ std::vector<std::string> World::LoadedScenes() {
 }
 
 double World::LastLoadMilliseconds() { return TheState().last_load_milliseconds; }
+int World::ScenesLeft() { return TheState().scenes_left; }
 
 std::vector<Node*> World::Roots() {
   std::vector<Node*> roots = TheState().scenes;

@@ -54,6 +54,8 @@ class World {
   static std::vector<std::string> LoadedScenes();
   // By the wall clock; for figures only.
   static double LastLoadMilliseconds();
+  // How many scenes have been unloaded in the run: what has been left behind since a count may go.
+  static int ScenesLeft();
 
   // Look-ups go through the scenes and then the persistent nodes, in tree order. Keep what they find.
   template <class T>

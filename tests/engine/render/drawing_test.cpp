@@ -374,6 +374,46 @@ TEST_F(Drawing, ASceneThatGoesTakesItsPicturesOffTheDevice) {
   EXPECT_EQ(Renderer::TextureBytes(), 0);
 }
 
+// A picture kept for the whole run, as the dolls' skeletons keep theirs, holds a page on the device only while a
+// scene shows it: the first whole picture after its scene is left lets go of it, and it comes back as it was.
+TEST_F(Drawing, APageThatOnlyAScenesLeftBehindShowedLeavesTheDeviceAndComesBackAsItWas) {
+  const Asset<Picture> kept = Cooked(Quarters(64),
+                                     "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [6.4, 6.4],"
+                                     " trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  Square(kBlue, {7, 0, 0}, {}, 2);  // stays from scene to scene
+  const size_t everywhere = 2 * 2 * sizeof(Pixel), kept_whole = 64 * 64 * sizeof(Pixel);
+  Ref<Sprite> shown;
+  // With the kept picture at that scale, or without it.
+  const auto open = [&](const char* scene, float scale) {
+    World::LoadNow(scene, Data::FromYaml("[]"));
+    if (scale > 0) {
+      shown = Make<Sprite>({-4, 0, 0});
+      shown->picture = kept;
+      shown->GetNode()->SetLocalScale(scale);
+    }
+    return Renderer::Capture();
+  };
+
+  const Asset<Texture> first = open("first", 1);
+  EXPECT_EQ(Renderer::TextureCount(), 2);
+  EXPECT_EQ(Renderer::TextureBytes(), everywhere + kept_whole);
+  shown->SetEnabled(false);
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::TextureCount(), 2) << "a scene that stays keeps what it does not show just now";
+
+  open("second", 0);
+  EXPECT_EQ(Renderer::TextureCount(), 1) << "only the page that the scene which came shows";
+  EXPECT_EQ(Renderer::TextureBytes(), everywhere);
+
+  const Asset<Texture> again = open("first", 1);
+  EXPECT_EQ(Renderer::TextureBytes(), everywhere + kept_whole);
+  EXPECT_TRUE(std::ranges::equal(again->Pixels(), first->Pixels())) << "the same picture, to the pixel";
+
+  open("third", 0.5f);
+  EXPECT_EQ(Renderer::TextureBytes(), everywhere + 32 * 32 * sizeof(Pixel))
+      << "held as this scene shows it, not as large as the one left behind did";
+}
+
 TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
   // Four stripes of one unit: red, green, blue, red.
   std::vector<Pixel> page;

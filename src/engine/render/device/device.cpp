@@ -93,6 +93,12 @@ void Retire(GLuint texture) {
 
 size_t page_bytes = 0;
 
+// Every page that has a texture, in no order that matters.
+std::vector<const Page*>& HeldPages() {
+  static auto* pages = new std::vector<const Page*>;
+  return *pages;
+}
+
 size_t BytesOf(IVec2 size) { return sizeof(Pixel) * size.x * size.y; }
 
 // The most of its size that a page may be held at, so that no side passes the largest.
@@ -205,9 +211,11 @@ GraphicsDevice& GraphicsDevice::Get() {
 void GraphicsDevice::Forget(const Page& page) {
   Retire(page._handle);
   page_bytes -= page._device_bytes;
+  std::erase(HeldPages(), &page);
 }
 
 size_t GraphicsDevice::PageBytes() { return page_bytes; }
+size_t GraphicsDevice::PageCount() { return HeldPages().size(); }
 
 GraphicsDevice::GraphicsDevice() {
   GraphicsContext::EnsureOpen();
@@ -276,11 +284,20 @@ void GraphicsDevice::WipeDepth(const Rect& area) {
 }
 
 // The layers of all pages that go whole are made side by side, while the driver makes room for them in turn.
-void GraphicsDevice::Prepare(std::span<const DrawList* const> lists) {
+void GraphicsDevice::Prepare(std::span<const DrawList* const> lists, bool only_these) {
   glActiveTexture(GL_TEXTURE0);
+  const std::vector<DrawCall> shown = PagesShown(lists);
+  // Before any page is sent, so that the memory of those let go of serves the new ones. A page that stays is held
+  // as this picture shows it, not as large as a scene left behind showed it.
+  if (only_these) {
+    for (const Page* page : std::vector(HeldPages())) {
+      const auto seen = std::ranges::find(shown, page, &PageOf);
+      if (seen == shown.end() || IsHeldLarger(*page, *seen)) LetGo(*page);
+    }
+  }
   std::vector<LayerToSend> layers;
   std::vector<const Page*> to_store;
-  for (const DrawCall& call : PagesShown(lists)) {
+  for (const DrawCall& call : shown) {
     const Page& page = *call.state.page;
     Hold(page, call, &to_store);
     const int changed = page._stale_end - page._stale_begin;
@@ -424,6 +441,23 @@ void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, wrap);
 }
 
+bool GraphicsDevice::IsHeldLarger(const Page& page, const DrawCall& call) {
+  const float scale = std::min(ScaleToFit(page.LayerSize()), Stepped(ScaleShown(page, call)));
+  const auto [first, last] = LayersShown(page, call);
+  return page._scale > scale || page._copies > CopiesShown(page, call, scale) || page._first_layer < first ||
+         page._first_layer + page._held_layers - 1 > last;
+}
+
+// Between the pictures that drew with it and the first of those that will not, so that its texture can go at once.
+// Held anew, it is sized and filled as if it had never been drawn.
+void GraphicsDevice::LetGo(const Page& page) {
+  glDeleteTextures(1, &page._handle);
+  page._handle = 0;
+  page._copies = 0;
+  page_bytes -= std::exchange(page._device_bytes, 0);
+  std::erase(HeldPages(), &page);
+}
+
 // A page held at another size, or with reduced copies, gets a new texture, which is then filled whole.
 void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first_layer, int last_layer) {
   page_bytes -= page._device_bytes;
@@ -446,7 +480,9 @@ void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first
 
 // Before the picture has drawn anything, the old texture can go at once, and its memory with it.
 void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
-  if (may_have_drawn) {
+  if (!page._handle) {
+    HeldPages().push_back(&page);
+  } else if (may_have_drawn) {
     Retire(page._handle);
   } else {
     glDeleteTextures(1, &page._handle);

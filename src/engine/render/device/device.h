@@ -25,13 +25,15 @@ class GraphicsDevice {
   static GraphicsDevice& Get();
   static void Forget(const Page& page);
   static size_t PageBytes();  // of all pages on the device
+  static size_t PageCount();
 
   // The screen is the window if there is one. Only what was drawn to memory can be read back.
   void Begin(Target target, IVec2 size);
   void Clear(const Rect& area, Color color);
   // Sends the pages of all the lists of a picture to the device before the first is drawn, each at the size at which
-  // the picture shows it largest, so that no page is sent twice in one picture.
-  void Prepare(std::span<const DrawList* const> lists);
+  // the picture shows it largest, so that no page is sent twice in one picture. Given `only_these`, it first lets go
+  // of every page that the picture does not show: a page let go of is sent again, whole, when it is next drawn.
+  void Prepare(std::span<const DrawList* const> lists, bool only_these = false);
   void Draw(const DrawList& list);
   void Filter(const Rect& area, const ScreenEffect& effect);
   std::vector<Pixel> ReadBack();  // rows bottom up, premultiplied
@@ -53,6 +55,9 @@ class GraphicsDevice {
   // there for later. True where the call shows it so small that it is drawn from reduced copies.
   static bool Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store = nullptr);
   static void Bind(const Page& page, const DrawCall& call);
+  // Than the call shows it: at a larger size, with reduced copies or with layers that it does not draw from.
+  static bool IsHeldLarger(const Page& page, const DrawCall& call);
+  static void LetGo(const Page& page);
   static void Resize(const Page& page, float scale, int copies, int first_layer, int last_layer);
   // Makes a page a texture of the size at which it is held. `may_have_drawn` if the picture under way may already
   // have drawn with its old texture.
