@@ -8,70 +8,97 @@ using namespace AiModule;
 using std::make_unique;
 using Tree::All;
 using Tree::Any;
-using Tree::If;
 
+// What sets the three ways to play apart.
 struct AiInputSystem::Band {
-  float up_to;  // difficulty
-  KickBallNode::Kick territory_kick;
-  KickBallNode::Kick attack_kick = nullptr;  // without one she never attacks
-  float engage_distance = 0;
+  float upTo;                           // difficulty
+  std::optional<float> engageDistance;  // none: she never attacks
+  float attackKickForward, attackKickUp;
+  float territoryKickForward, territoryKickUp;
 };
 
 namespace {
 
-constexpr auto kForward = &IInputSystemCaller::ForwardKick, kUp = &IInputSystemCaller::UpKick;
-constexpr float kJumpChance = 0.01f;  // in each frame
-constexpr float kKickOffSeconds = 1;  // for which the dropping ball is not taken for a lob
+constexpr float kGroundY = -1.068f;  // the pitch's ground line
+constexpr float kJumpChance = 0.01f, kJumpCooldown = 3;
+constexpr float kKickOffSeconds = 1;  // for which a dropping ball is not taken for a lob
+constexpr float kKickCooldown = 2, kByTheBall = 0.5f, kFarOff = 3;
+constexpr float kShortestStay = 2, kLongestStay = 5;
 constexpr int kNever = -1;
+
+constexpr float kForward = 1, kNotForward = 0, kUp = 1, kNotUp = 0;
 
 }  // namespace
 
 REGISTER(AiInputSystem);
 
 void AiInputSystem::Initialize(AiTargets aiTargets, Ref<IGameStatusProvider> gameStatusProvider,
-                               Ref<PlayerPositionReset> playerPositionReset) {
-  _now = {aiTargets, GetNode(), this, _directionFlipper};
-  _jump = All(make_unique<ProbabilityNode>(kJumpChance), make_unique<JumpNode>(_now));
+                               Ref<PlayerPositionReset> playerPositionReset,
+                               std::shared_ptr<const IDifficultyProvider> difficultyProvider) {
+  constexpr Band kEasy{0.33f, std::nullopt, 0, 0, kForward, kUp};
+  constexpr Band kNormal{0.66f, 1, kForward, kNotUp, kNotForward, kUp};
+  constexpr Band kHard{1.01f, 2, kNotForward, kUp, kNotForward, kUp};
+
+  _aiTargets = std::move(aiTargets);
+  _difficultyProvider = std::move(difficultyProvider);
+  _jump = All(make_unique<ProbabilityNode>(kJumpChance), make_unique<JumpNode>(*this, *this, kJumpCooldown));
+  auto alwaysSuccessNode = make_unique<Tree::FunctionalNode>([] { return TaskStatus::Success; });
+  auto kickedOff = make_unique<TimerConditionNode>(kKickOffSeconds, this);
+  _timerConditionNode = kickedOff.get();
+  NodePtr guardTheGoal =
+      All(std::move(kickedOff), make_unique<DefenceGateUpConditionNode>(_aiTargets, kGroundY, GetNode()),
+          make_unique<DefenceGateUpNode>(_aiTargets, GetNode(), *this, _directionFlipper));
+  auto standStill = make_unique<Tree::FunctionalNode>([this] {
+    SetHorizontalInput(0);
+    return TaskStatus::Success;
+  });
   _rootBehaviourTree =
       All(make_unique<BackToInitialPositionNode>(playerPositionReset, gameStatusProvider),
-          If([gameStatusProvider] { return gameStatusProvider->GameStatus() == GameStatus::Running; }), Play());
+          make_unique<RunningGamePredicate>(gameStatusProvider),
+          make_unique<Tree::Parallel>(
+              Tree::ListOf(std::move(standStill),
+                           Any(std::move(guardTheGoal), Any(PlayIn(kEasy), PlayIn(kNormal), PlayIn(kHard)))),
+              kNever, kNever));
   gameStatusProvider->OnChanged.Add(this, &AiInputSystem::GameStatusProvider_OnChanged);
 }
 
-Tree::NodePtr AiInputSystem::Play() {
-  constexpr Band kEasy{0.33f, kForward}, kNormal{0.66f, kUp, kForward, 1}, kHard{1.01f, kUp, kUp, 2};
-  auto kicked_off = make_unique<TimerConditionNode>(kKickOffSeconds);
-  _timerConditionNode = kicked_off.get();
-  return Any(
-      All(std::move(kicked_off), If([this] { return _now.IsLobComing(); }), make_unique<DefenceGateUpNode>(_now)),
-      PlayIn(kEasy), PlayIn(kNormal), PlayIn(kHard));
+AiInputSystem::NodePtr AiInputSystem::PlayIn(const Band& band) {
+  Tree::Nodes ways;
+  if (band.engageDistance) {
+    ways.push_back(All(
+        make_unique<AttackConditionNode>(_aiTargets, GetNode(), *band.engageDistance),
+        WithJumps(make_unique<AttackNode>(_aiTargets, GetNode(), *this, kByTheBall),
+                  make_unique<KickBallNode>(*this, kKickCooldown, *this, band.attackKickForward, band.attackKickUp))));
+  }
+  ways.push_back(DefendTerritory(band));
+  ways.push_back(All(
+      make_unique<DefenceConditionNode>(_aiTargets, GetNode(), kFarOff),
+      make_unique<DefenceNode>(_aiTargets, GetNode(), *this, kShortestStay, kLongestStay, *this, _directionFlipper)));
+  ways.push_back(make_unique<Tree::FunctionalNode>([] { return TaskStatus::Success; }));  // she stands
+  return All(make_unique<DifficultyNode>(_difficultyProvider, band.upTo), make_unique<Tree::Selector>(std::move(ways)));
 }
 
-Tree::NodePtr AiInputSystem::PlayIn(const Band& band) {
-  NodePtr attack = All(If([this, band] { return band.attack_kick && _now.CanAttack(band.engage_distance); }),
-                       WithJumps(make_unique<AttackNode>(_now), make_unique<KickBallNode>(_now, band.attack_kick)));
+AiInputSystem::NodePtr AiInputSystem::DefendTerritory(const Band& band) {
   NodePtr clear =
-      All(If([this] { return _now.IsBallInFront(); }), make_unique<KickBallNode>(_now, band.territory_kick));
-  NodePtr defend = All(If([this] { return _now.IsBallInHerTerritory(); }),
-                       WithJumps(make_unique<DefenceTerritoryNode>(_now), std::move(clear)));
-  NodePtr wander = All(If([this] { return _now.IsBallFarOff(); }), make_unique<DefenceNode>(_now));
-  NodePtr stand = If([] { return true; });
-  return All(If([band] { return GameDifficulty::Difficulty() <= band.up_to; }),
-             Any(std::move(attack), std::move(defend), std::move(wander), std::move(stand)));
+      All(make_unique<KickBallConditionNode>(GetNode(), _aiTargets),
+          make_unique<KickBallNode>(*this, kKickCooldown, *this, band.territoryKickForward, band.territoryKickUp));
+  return All(
+      make_unique<DefenceTerritoryConditionNode>(_aiTargets, GetNode()),
+      WithJumps(make_unique<DefenceTerritoryNode>(_aiTargets, GetNode(), kGroundY, *this, kByTheBall, kByTheBall),
+                std::move(clear)));
 }
 
-Tree::NodePtr AiInputSystem::WithJumps(NodePtr run, NodePtr kick) {
+AiInputSystem::NodePtr AiInputSystem::WithJumps(NodePtr run, NodePtr kick) {
   auto jump = make_unique<Tree::FunctionalNode>([this] { return _jump->Evaluate(); });
   return make_unique<Tree::Parallel>(Tree::ListOf(std::move(run), std::move(kick), std::move(jump)), kNever, kNever);
 }
 
 void AiInputSystem::OnFrame() {
-  _input = 0;
   if (_rootBehaviourTree) _rootBehaviourTree->Evaluate();
 }
 
 void AiInputSystem::GameStatusProvider_OnChanged(GameStatus status) {
-  _input = 0;
+  _horizontalInput = 0;
   if (status == GameStatus::Running) _timerConditionNode->Reset();
 }
 

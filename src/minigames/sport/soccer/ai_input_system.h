@@ -1,23 +1,29 @@
-// The opponent's mind: a behaviour tree that works the same controls as the player has. The stored difficulty picks
-// one of three ways to play, anew in every frame.
+// The opponent's mind: a behaviour tree that works the same controls as the player has. The difficulty picks one of
+// three ways to play, anew in every frame: up to a third she only defends, then she also attacks, kicking forward, and
+// above two thirds she engages from further off and kicks up.
 #pragma once
 
 #include "minigames/sport/soccer/ai_nodes.h"
 
 namespace Game::SportClub::Soccer::Scripts {
 
-class AiInputSystem : public Component, public IInputSystem, public AiModule::IInputSystemCaller {
+class AiInputSystem : public Component,
+                      public IInputSystem,
+                      public AiModule::IInputSystemCaller,
+                      public AiModule::ICoroutineRunner {
  public:
   AUTHORED(AiInputSystem, Component, _directionFlipper);
 
   void Initialize(AiModule::AiTargets aiTargets, Ref<IGameStatusProvider> gameStatusProvider,
-                  Ref<PlayerPositionReset> playerPositionReset);
+                  Ref<PlayerPositionReset> playerPositionReset,
+                  std::shared_ptr<const IDifficultyProvider> difficultyProvider);
 
-  float HorizontalInput() const override { return _input; }
-  void SetHorizontalInput(float input) override { _input = input; }
+  float HorizontalInput() const override { return _horizontalInput; }
+  void SetHorizontalInput(float input) override { _horizontalInput = input; }
   void Jump() override { OnJump(); }
   void ForwardKick() override { OnForwardKick(); }
   void UpKick() override { OnUpKick(); }
+  void RunCoroutine(Routine routine) override { StartRoutine(std::move(routine)); }
 
  private:
   using NodePtr = AiModule::Tree::NodePtr;
@@ -25,16 +31,17 @@ class AiInputSystem : public Component, public IInputSystem, public AiModule::II
 
   void OnFrame() override;
   void GameStatusProvider_OnChanged(GameStatus status);
-  NodePtr Play();
   NodePtr PlayIn(const Band& band);
+  NodePtr DefendTerritory(const Band& band);
   NodePtr WithJumps(NodePtr run, NodePtr kick);
 
   Ref<DirectionFlipper> _directionFlipper;
-  AiModule::Situation _now;
   NodePtr _rootBehaviourTree;
-  NodePtr _jump;  // one for all branches, which so share its cooldown
+  AiModule::AiTargets _aiTargets;
+  std::shared_ptr<const IDifficultyProvider> _difficultyProvider;
   Ref<AiModule::TimerConditionNode> _timerConditionNode;
-  float _input = 0;
+  NodePtr _jump;  // one for every branch, which so share its cooldown
+  float _horizontalInput = 0;
 };
 
 }  // namespace Game::SportClub::Soccer::Scripts

@@ -3,100 +3,149 @@
 namespace Game::SportClub::Soccer::Scripts::AiModule {
 namespace {
 
-constexpr float kGroundY = -1.068f;
-constexpr float kLobHeight = 2.5f, kOutOfReachHeight = 2.8f;
-constexpr float kFar = 3, kByTheBall = 0.5f, kOnTheSpot = 0.1f;
-constexpr float kKickCooldown = 2, kJumpCooldown = 3;
-constexpr float kShortestStay = 2, kLongestStay = 5;
+using Game::Scripts::Interfaces::CoroutineRunnerExtensions::DelayedCall;
+
+constexpr float kFarFromPlayer = 3, kLobHeight = 2.5f, kOutOfReachHeight = 2.8f;
+constexpr float kOnTheSpot = 0.1f;
+
+float X(const Ref<engine::Node>& node) { return node->Position().x; }
+float X(const Ref<IPositionGetter>& target) { return target->Position().x; }
+
+TaskStatus SucceedsIf(bool condition) { return condition ? TaskStatus::Success : TaskStatus::Failure; }
+
+TaskStatus Steer(IInputSystemCaller& caller, float input) {
+  caller.SetHorizontalInput(input);
+  return TaskStatus::Running;
+}
 
 }  // namespace
 
-float Situation::BallHeight() const { return std::abs(targets.Ball->Position().y - kGroundY); }
-
-bool Situation::IsLobComing() const {
-  return std::abs(Ai() - Player()) > kFar && BallHeight() >= kLobHeight && Ball() >= Player();
-}
-
-bool Situation::IsBallInHerTerritory() const {
-  return (Ball() >= Player() && Ball() >= targets.Center.x) || Ball() >= Ai();
-}
-
-bool Situation::IsBallFarOff() const {
-  return (std::abs(Ai() - Ball()) > kFar && Ball() < targets.Center.x) || Ball() < Player();
-}
-
-bool Situation::CanAttack(float maxDistanceToBall) const {
-  const bool is_between = Player() <= Ball() && Ball() <= Ai();
-  return is_between && (Ai() - Ball() < maxDistanceToBall || Ball() >= targets.Center.x);
+TaskStatus RunningGamePredicate::Evaluate() {
+  return SucceedsIf(_gameStatusProvider->GameStatus() == GameStatus::Running);
 }
 
 BackToInitialPositionNode::BackToInitialPositionNode(Ref<PlayerPositionReset> playerPositionReset,
                                                      Ref<IGameStatusProvider> gameStatusProvider)
-    : _playerPositionReset(playerPositionReset) {
-  gameStatusProvider->OnChanged.Add(this, [this](GameStatus status) { _allowed = status == GameStatus::Paused; });
-  playerPositionReset->OnPositionReached.Add(this, [this] { _allowed = false; });
+    : _playerPositionReset(playerPositionReset), _gameStatusProvider(gameStatusProvider) {
+  _gameStatusProvider->OnChanged.Add(this, [this](GameStatus status) { _allowed = status == GameStatus::Paused; });
+  _playerPositionReset->OnPositionReached.Add(this, [this] { _allowed = false; });
 }
 
 TaskStatus BackToInitialPositionNode::Evaluate() {
   if (!_allowed) return TaskStatus::Success;
-  _playerPositionReset->SetEnabled(true);
+  if (!_playerPositionReset->IsEnabled()) _playerPositionReset->SetEnabled(true);
   return TaskStatus::Running;
 }
 
 TaskStatus TimerConditionNode::Evaluate() {
-  if (!_wait) _wait.emplace().Start(_time);
-  return _wait->IsOver() ? TaskStatus::Success : TaskStatus::Failure;
+  if (!_isAllowed && !_delay) _delay = _component->StartRoutine(AllowAfterTime());
+  return SucceedsIf(_isAllowed);
 }
 
-TaskStatus ActionNode::Steer(float input) const {
-  _now.caller->SetHorizontalInput(input);
-  return TaskStatus::Running;
+void TimerConditionNode::Reset() {
+  _isAllowed = false;
+  _delay.Stop();
+  _delay = {};
 }
 
-TaskStatus ActionNode::StandGuard() const {
-  _now.flipper->SetDirection(Direction::Left);
-  return Steer(0);
+Routine TimerConditionNode::AllowAfterTime() {
+  co_await Seconds(_time);
+  _isAllowed = true;
+}
+
+TaskStatus DefenceGateUpConditionNode::Evaluate() {
+  const float ai = X(_aiTransform), player = X(_aiTargets.Player), ball = X(_aiTargets.Ball);
+  const float height = std::abs(_aiTargets.Ball->Position().y - _groundYPosition);
+  return SucceedsIf(std::abs(ai - player) > kFarFromPlayer && height >= kLobHeight && ball >= player);
 }
 
 TaskStatus DefenceGateUpNode::Evaluate() {
-  const float way = _now.targets.DefencePoint.x - _now.Ai();
-  return std::abs(way) < kOnTheSpot ? StandGuard() : Steer(way >= 0 ? 1 : -1);
+  const float way = _aiTargets.DefencePoint.x - X(_aiPlayer);
+  _inDefencePoint = std::abs(way) < kOnTheSpot;
+  if (!_inDefencePoint) return Steer(_inputSystemCaller, way >= 0 ? 1 : -1);
+  _directionFlipper->SetDirection(Direction::Left);
+  return Steer(_inputSystemCaller, 0);
+}
+
+TaskStatus DifficultyNode::Evaluate() { return SucceedsIf(_difficultyProvider->Difficulty() <= _threshold); }
+
+TaskStatus DefenceTerritoryConditionNode::Evaluate() {
+  const float ai = X(_aiPlayer), player = X(_aiTargets.Player), ball = X(_aiTargets.Ball);
+  return SucceedsIf((ball >= player && ball >= _aiTargets.Center.x) || ball >= ai);
 }
 
 TaskStatus DefenceTerritoryNode::Evaluate() {
-  const float ai = _now.Ai(), ball = _now.Ball();
-  if (_now.BallHeight() > kOutOfReachHeight || ai < ball - kByTheBall) return Steer(1);
-  if (ball < ai && (ai > _now.targets.DefencePoint.x || ai > ball + kByTheBall)) return Steer(-1);
+  const float ai = X(_aiPlayer), ball = X(_aiTargets.Ball);
+  if (std::abs(_aiTargets.Ball->Position().y - _groundYPosition) > kOutOfReachHeight)
+    return Steer(_inputSystemCaller, 1);
+  if (ball < ai) {
+    if (ai > _aiTargets.DefencePoint.x || ai > ball + _distanceToBallRight) Steer(_inputSystemCaller, -1);
+  } else if (ball > ai && ai < ball - _distanceToBallLeft) {
+    Steer(_inputSystemCaller, 1);
+  }
   return TaskStatus::Running;
 }
 
-TaskStatus AttackNode::Evaluate() {
-  const float way = _now.Ball() - _now.Ai();
-  return Steer(std::abs(way) > kByTheBall ? glm::sign(way) : 0);
+TaskStatus KickBallConditionNode::Evaluate() { return SucceedsIf(X(_aiPlayer) > X(_aiTargets.Ball)); }
+
+TaskStatus KickBallNode::Evaluate() {
+  if (!_isCanKickBall) return TaskStatus::Failure;
+  _isCanKickBall = false;
+  const float chance = Random::Float();
+  if (chance < _probabilityKickForward) {
+    _inputSystemCaller.ForwardKick();
+  } else if (chance < _probabilityKickUp) {
+    _inputSystemCaller.UpKick();
+  }
+  DelayedCall(_coroutineRunner, _delayForKickBall, {this, [this] { _isCanKickBall = true; }});
+  return TaskStatus::Running;
+}
+
+TaskStatus DefenceConditionNode::Evaluate() {
+  const float ai = X(_aiPlayer), player = X(_aiTargets.Player), ball = X(_aiTargets.Ball);
+  return SucceedsIf((std::abs(ai - ball) > _minDistanceToBall && ball < _aiTargets.Center.x) || ball < player);
 }
 
 TaskStatus DefenceNode::Evaluate() {
-  if (!_isMovingToDefence && _stay.IsOver()) {
-    _defencePosition = Random::Float(_now.targets.Center.x, _now.targets.DefencePoint.x);
-    _heading = _defencePosition < _now.Ai() ? -1 : 1;
+  const float ai = X(_aiPlayer);
+  if (!_isMovingToDefence && _isTimeToChangePosition) {
+    _defencePosition = Random::Float(_aiTargets.Center.x, _aiTargets.DefencePoint.x);
+    _inDefencePosition = false;
     _isMovingToDefence = true;
+    _playerInitialPosition = ai;
   }
-  if ((_defencePosition - _now.Ai()) * _heading > 0) return Steer(_heading);
-  if (std::exchange(_isMovingToDefence, false)) _stay.Start(Random::Float(kShortestStay, kLongestStay));
-  return StandGuard();
-}
-
-TaskStatus KickBallNode::Evaluate() {
-  if (!_rest.IsOver()) return TaskStatus::Failure;
-  _rest.Start(kKickCooldown);
-  std::invoke(_kick, *_now.caller);
+  const float heading = _defencePosition < _playerInitialPosition ? -1 : 1;
+  if ((_defencePosition - ai) * heading > 0) return Steer(_inputSystemCaller, heading);
+  StayAtDefencePosition();
   return TaskStatus::Running;
 }
 
+void DefenceNode::StayAtDefencePosition() {
+  _inDefencePosition = true;
+  _isMovingToDefence = false;
+  _inputSystemCaller.SetHorizontalInput(0);
+  _directionFlipper->SetDirection(Direction::Left);
+  if (!std::exchange(_isTimeToChangePosition, false)) return;
+  DelayedCall(_coroutineRunner, Random::Float(_minWaitStayTime, _maxWaitStayTime),
+              {this, [this] { _isTimeToChangePosition = true; }});
+}
+
+TaskStatus AttackConditionNode::Evaluate() {
+  const float ai = X(_aiPlayer), player = X(_aiTargets.Player), ball = X(_aiTargets.Ball);
+  const bool is_between = player <= ball && ball <= ai;
+  return SucceedsIf(is_between && (std::abs(ai - ball) < _maxDistanceToBall || ball >= _aiTargets.Center.x));
+}
+
+TaskStatus AttackNode::Evaluate() {
+  const float ai = X(_aiPlayer), ball = X(_aiTargets.Ball);
+  if (ai > ball + _ballOffset) return Steer(_inputSystemCaller, -1);
+  return Steer(_inputSystemCaller, ai < ball - _ballOffset ? 1 : 0);
+}
+
 TaskStatus JumpNode::Evaluate() {
-  if (_rest.IsOver()) {
-    _rest.Start(kJumpCooldown);
-    _now.caller->Jump();
+  if (std::exchange(_isJumpReady, false)) {
+    _inputSystemCaller.Jump();
+    DelayedCall(_coroutineRunner, _jumpCooldown, {this, [this] { _isJumpReady = true; }});
   }
   return TaskStatus::Running;
 }

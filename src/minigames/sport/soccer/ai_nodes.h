@@ -1,13 +1,15 @@
-// The leaves of the opponent's behaviour tree. She defends the goal on the right, and compares only x, apart from the
-// ball's height.
+// The nodes of the opponent's behaviour tree. She defends the goal on the right and attacks towards the left, and
+// compares only x, apart from the ball's height. Conditions succeed or fail; the nodes that steer her report Running.
 #pragma once
 
 #include "minigames/sport/soccer/input_systems.h"
 #include "toolkit/behavior_tree/behavior_tree.h"
+#include "toolkit/patterns/coroutine_runner.h"
 
 namespace Game::SportClub::Soccer::Scripts::AiModule {
 
 namespace Tree = Game::Scripts::BehaviorTree;
+using Game::Scripts::Interfaces::ICoroutineRunner;
 using Tree::TaskStatus;
 
 struct AiTargets {
@@ -24,35 +26,17 @@ struct IInputSystemCaller {
   virtual void UpKick() = 0;
 };
 
-// What the opponent sees and can do, with the questions that her tree asks.
-struct Situation {
-  float Ai() const { return doll->Position().x; }
-  float Ball() const { return targets.Ball->Position().x; }
-  float Player() const { return targets.Player->Position().x; }
-  float BallHeight() const;
-
-  bool IsLobComing() const;
-  bool IsBallInHerTerritory() const;
-  bool IsBallInFront() const { return Ai() > Ball(); }
-  bool IsBallFarOff() const;
-  bool CanAttack(float maxDistanceToBall) const;
-
-  AiTargets targets;
-  Ref<Node> doll;
-  Ref<IInputSystemCaller> caller;
-  Ref<DirectionFlipper> flipper;
-};
-
-// Ready at first, and again so long after each use.
-class Cooldown {
+class RunningGamePredicate : public Tree::Node {
  public:
-  bool IsOver() const { return Clock::Now() >= _until; }
-  void Start(float seconds) { _until = Clock::Now() + seconds; }
+  explicit RunningGamePredicate(Ref<IGameStatusProvider> gameStatusProvider)
+      : _gameStatusProvider(gameStatusProvider) {}
+  TaskStatus Evaluate() override;
 
  private:
-  double _until = 0;
+  Ref<IGameStatusProvider> _gameStatusProvider;
 };
 
+// While the match is paused after a goal she walks back to where she started.
 class BackToInitialPositionNode : public Tree::Node {
  public:
   BackToInitialPositionNode(Ref<PlayerPositionReset> playerPositionReset, Ref<IGameStatusProvider> gameStatusProvider);
@@ -60,80 +44,218 @@ class BackToInitialPositionNode : public Tree::Node {
 
  private:
   Ref<PlayerPositionReset> _playerPositionReset;
+  Ref<IGameStatusProvider> _gameStatusProvider;
   bool _allowed = false;
 };
 
-// Fails for `time` seconds from its first evaluation after a reset.
+// Fails for `time` seconds from its first evaluation after a reset, then succeeds.
 class TimerConditionNode : public Tree::Node {
  public:
-  explicit TimerConditionNode(float time) : _time(time) {}
+  TimerConditionNode(float time, Ref<Component> component) : _time(time), _component(component) {}
   TaskStatus Evaluate() override;
-  void Reset() { _wait.reset(); }
+  void Reset();
 
  private:
+  Routine AllowAfterTime();
+
   float _time;
-  std::optional<Cooldown> _wait;
+  Ref<Component> _component;
+  RoutineHandle _delay;
+  bool _isAllowed = false;
 };
 
-class ActionNode : public Tree::Node {
+// A lob is coming over a player who stands far off.
+class DefenceGateUpConditionNode : public Tree::Node {
  public:
-  explicit ActionNode(Situation situation) : _now(std::move(situation)) {}
-
- protected:
-  TaskStatus Steer(float input) const;
-  TaskStatus StandGuard() const;
-
-  const Situation _now;
-};
-
-// Runs back to the goal mouth.
-struct DefenceGateUpNode : ActionNode {
-  using ActionNode::ActionNode;
-  TaskStatus Evaluate() override;
-};
-
-// Keeps by the ball in her own half.
-struct DefenceTerritoryNode : ActionNode {
-  using ActionNode::ActionNode;
-  TaskStatus Evaluate() override;
-};
-
-struct AttackNode : ActionNode {
-  using ActionNode::ActionNode;
-  TaskStatus Evaluate() override;
-};
-
-// Wanders between the centre and her goal.
-class DefenceNode : public ActionNode {
- public:
-  using ActionNode::ActionNode;
+  DefenceGateUpConditionNode(AiTargets aiTargets, float groundYPosition, Ref<engine::Node> aiTransform)
+      : _aiTargets(std::move(aiTargets)), _groundYPosition(groundYPosition), _aiTransform(aiTransform) {}
   TaskStatus Evaluate() override;
 
  private:
-  bool _isMovingToDefence = false;
-  float _defencePosition = 0, _heading = 1;
-  Cooldown _stay;
+  AiTargets _aiTargets;
+  float _groundYPosition;
+  Ref<engine::Node> _aiTransform;
 };
 
-class KickBallNode : public ActionNode {
+// Runs to the goal mouth and turns to face the field there.
+class DefenceGateUpNode : public Tree::Node {
  public:
-  using Kick = void (IInputSystemCaller::*)();
-
-  KickBallNode(Situation situation, Kick kick) : ActionNode(std::move(situation)), _kick(kick) {}
+  DefenceGateUpNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, IInputSystemCaller& inputSystemCaller,
+                    Ref<DirectionFlipper> directionFlipper)
+      : _aiTargets(std::move(aiTargets)),
+        _aiPlayer(aiPlayer),
+        _inputSystemCaller(inputSystemCaller),
+        _directionFlipper(directionFlipper) {}
   TaskStatus Evaluate() override;
 
  private:
-  Kick _kick;
-  Cooldown _rest;
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+  IInputSystemCaller& _inputSystemCaller;
+  Ref<DirectionFlipper> _directionFlipper;
+  bool _inDefencePoint = false;
 };
 
-class JumpNode : public ActionNode {
+// Succeeds while the difficulty is at most the threshold.
+class DifficultyNode : public Tree::Node {
  public:
-  using ActionNode::ActionNode;
+  DifficultyNode(std::shared_ptr<const IDifficultyProvider> difficultyProvider, float threshold)
+      : _threshold(threshold), _difficultyProvider(std::move(difficultyProvider)) {}
   TaskStatus Evaluate() override;
 
  private:
-  Cooldown _rest;
+  float _threshold;
+  std::shared_ptr<const IDifficultyProvider> _difficultyProvider;
+};
+
+// The ball is in her half and not behind the player, or it is behind her.
+class DefenceTerritoryConditionNode : public Tree::Node {
+ public:
+  DefenceTerritoryConditionNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer)
+      : _aiTargets(std::move(aiTargets)), _aiPlayer(aiPlayer) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+};
+
+// Keeps by the ball in her own half, and runs home while it flies out of reach.
+class DefenceTerritoryNode : public Tree::Node {
+ public:
+  DefenceTerritoryNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, float groundYPosition,
+                       IInputSystemCaller& inputSystemCaller, float distanceToBallRight, float distanceToBallLeft)
+      : _aiTargets(std::move(aiTargets)),
+        _aiPlayer(aiPlayer),
+        _groundYPosition(groundYPosition),
+        _inputSystemCaller(inputSystemCaller),
+        _distanceToBallRight(distanceToBallRight),
+        _distanceToBallLeft(distanceToBallLeft) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+  float _groundYPosition;
+  IInputSystemCaller& _inputSystemCaller;
+  float _distanceToBallRight, _distanceToBallLeft;
+};
+
+// The ball lies on the side she attacks.
+class KickBallConditionNode : public Tree::Node {
+ public:
+  KickBallConditionNode(Ref<engine::Node> aiPlayer, AiTargets aiTargets)
+      : _aiPlayer(aiPlayer), _aiTargets(std::move(aiTargets)) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  Ref<engine::Node> _aiPlayer;
+  AiTargets _aiTargets;
+};
+
+// Kicks forward or up, by chance, and then rests. She swings whether the ball is in reach or not.
+class KickBallNode : public Tree::Node {
+ public:
+  KickBallNode(IInputSystemCaller& inputSystemCaller, float delayForKickBall, ICoroutineRunner& coroutineRunner,
+               float probabilityKickForward, float probabilityKickUp)
+      : _inputSystemCaller(inputSystemCaller),
+        _delayForKickBall(delayForKickBall),
+        _coroutineRunner(coroutineRunner),
+        _probabilityKickForward(probabilityKickForward),
+        _probabilityKickUp(probabilityKickUp) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  IInputSystemCaller& _inputSystemCaller;
+  float _delayForKickBall;
+  ICoroutineRunner& _coroutineRunner;
+  bool _isCanKickBall = true;
+  float _probabilityKickForward, _probabilityKickUp;
+};
+
+// The ball is far off in the player's half, or behind the player.
+class DefenceConditionNode : public Tree::Node {
+ public:
+  DefenceConditionNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, float minDistanceToBall)
+      : _aiTargets(std::move(aiTargets)), _aiPlayer(aiPlayer), _minDistanceToBall(minDistanceToBall) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+  float _minDistanceToBall;
+};
+
+// Wanders between the centre and her goal, waiting a while at each spot.
+class DefenceNode : public Tree::Node {
+ public:
+  DefenceNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, IInputSystemCaller& inputSystemCaller,
+              float minWaitStayTime, float maxWaitStayTime, ICoroutineRunner& coroutineRunner,
+              Ref<DirectionFlipper> directionFlipper)
+      : _aiTargets(std::move(aiTargets)),
+        _aiPlayer(aiPlayer),
+        _inputSystemCaller(inputSystemCaller),
+        _coroutineRunner(coroutineRunner),
+        _directionFlipper(directionFlipper),
+        _minWaitStayTime(minWaitStayTime),
+        _maxWaitStayTime(maxWaitStayTime) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  void StayAtDefencePosition();
+
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+  IInputSystemCaller& _inputSystemCaller;
+  ICoroutineRunner& _coroutineRunner;
+  Ref<DirectionFlipper> _directionFlipper;
+  float _minWaitStayTime, _maxWaitStayTime;
+  bool _inDefencePosition = false, _isMovingToDefence = false, _isTimeToChangePosition = true;
+  float _defencePosition = 0, _playerInitialPosition = 0;
+};
+
+// The ball lies between the two dolls, and near her or in her half.
+class AttackConditionNode : public Tree::Node {
+ public:
+  AttackConditionNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, float maxDistanceToBall)
+      : _aiTargets(std::move(aiTargets)), _aiPlayer(aiPlayer), _maxDistanceToBall(maxDistanceToBall) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+  float _maxDistanceToBall;
+};
+
+// Keeps within `ballOffset` of the ball.
+class AttackNode : public Tree::Node {
+ public:
+  AttackNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, IInputSystemCaller& inputSystemCaller, float ballOffset)
+      : _aiTargets(std::move(aiTargets)),
+        _aiPlayer(aiPlayer),
+        _inputSystemCaller(inputSystemCaller),
+        _ballOffset(ballOffset) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+  IInputSystemCaller& _inputSystemCaller;
+  float _ballOffset;
+};
+
+// Jumps when rested; the doll herself ignores a jump off the ground.
+class JumpNode : public Tree::Node {
+ public:
+  JumpNode(IInputSystemCaller& inputSystemCaller, ICoroutineRunner& coroutineRunner, float jumpCooldown)
+      : _inputSystemCaller(inputSystemCaller), _coroutineRunner(coroutineRunner), _jumpCooldown(jumpCooldown) {}
+  TaskStatus Evaluate() override;
+
+ private:
+  IInputSystemCaller& _inputSystemCaller;
+  ICoroutineRunner& _coroutineRunner;
+  float _jumpCooldown;
+  bool _isJumpReady = true;
 };
 
 }  // namespace Game::SportClub::Soccer::Scripts::AiModule

@@ -29,15 +29,17 @@ void Reward(int diamonds, std::string_view voice) {
 
 REGISTER(GameLogic);
 
-void GameLogic::Initialize(const std::vector<Ref<SoccerGoal>>& goals, Ref<UI> hud, Ref<FixedUpdateTimer> timer,
-                           Ref<Ball> ball) {
-  for (const Ref<SoccerGoal>& goal : goals)
+void GameLogic::Initialize(const std::vector<Ref<SoccerGoal>>& goalRegistrators, Ref<UI> hud,
+                           Ref<FixedUpdateTimer> timer, Ref<Ball> ball,
+                           std::shared_ptr<GameDifficulty> gameDifficulty) {
+  for (const Ref<IGoalRegistrator> goal : goalRegistrators)
     goal->OnGoalRegistered.Add(this, &GameLogic::GoalRegistrator_OnGoalRegistered);
   _score = hud->UiScore;
   _countdown = hud->Countdown;
   _buttonsHighlighter = hud->ButtonsHighlighter;
   _timer = timer;
   _ball = ball;
+  _gameDifficulty = std::move(gameDifficulty);
   _countdown->OnComplete.Add(this, &GameLogic::Countdown_OnComplete);
   _timer->OnCompleted.Add(this, &GameLogic::CompleteGame);
   SetStatus(GameStatus::Paused);
@@ -80,7 +82,7 @@ void GameLogic::GoalRegistrator_OnGoalRegistered(Entities gateOwner) {
 }
 
 void GameLogic::CountGoal(bool by_player) {
-  GameDifficulty::SetDifficulty(GameDifficulty::Difficulty() + (by_player ? kDifficultyStep : -kDifficultyStep));
+  _gameDifficulty->SetDifficulty(_gameDifficulty->Difficulty() + (by_player ? kDifficultyStep : -kDifficultyStep));
   if (by_player) {
     _score->SetPlayerScore(_score->PlayerScore() + 1);
     _goalEffector->PlayPlayerWinParticles();

@@ -10,7 +10,8 @@ class GameLogic : public Component, public IGameStatusProvider {
  public:
   AUTHORED(GameLogic, Component, _targetScore, _goalEffector);
 
-  void Initialize(const std::vector<Ref<SoccerGoal>>& goals, Ref<UI> hud, Ref<FixedUpdateTimer> timer, Ref<Ball> ball);
+  void Initialize(const std::vector<Ref<SoccerGoal>>& goalRegistrators, Ref<UI> hud, Ref<FixedUpdateTimer> timer,
+                  Ref<Ball> ball, std::shared_ptr<GameDifficulty> gameDifficulty);
   void BeginGame() { _countdown->Activate(); }
   void CompleteGame();
   Scripts::GameStatus GameStatus() const override { return _gameStatus; }
@@ -25,12 +26,13 @@ class GameLogic : public Component, public IGameStatusProvider {
   int _targetScore = 5;
   Ref<GoalEffector> _goalEffector;
 
-  Ref<UiScore> _score;
+  Ref<IScore> _score;
   Ref<FixedUpdateTimer> _timer;
   Ref<Ball> _ball;
   Ref<Countdown> _countdown;
   Ref<ButtonsHighlighter> _buttonsHighlighter;
   Scripts::GameStatus _gameStatus = Scripts::GameStatus::None;
+  std::shared_ptr<GameDifficulty> _gameDifficulty;
   bool _speakerWasPlayed = false;
 };
 

@@ -14,16 +14,16 @@ namespace Game::SportClub::Soccer::Scripts {
 
 using Game::Scripts::Common::FixedUpdateTimer;
 
-class UiScore : public Component {
+class UiScore : public Component, public IScore {
  public:
   AUTHORED(UiScore, Component, _playerScoreText, _enemyScoreText, _timerText, _arrow, _minRotation, _maxRotation,
            _filler);
 
   void Initialize(Ref<FixedUpdateTimer> timer) { _timerInfoProvider = timer; }
-  int PlayerScore() const { return _playerScore; }
-  int EnemyScore() const { return _enemyScore; }
-  void SetPlayerScore(int score);
-  void SetEnemyScore(int score);
+  int PlayerScore() const override { return _playerScore; }
+  int EnemyScore() const override { return _enemyScore; }
+  void SetPlayerScore(int score) override;
+  void SetEnemyScore(int score) override;
 
  private:
   void OnFrame() override;

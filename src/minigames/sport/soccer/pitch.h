@@ -7,11 +7,9 @@
 
 namespace Game::SportClub::Soccer::Scripts {
 
-class SoccerGoal : public Component {
+class SoccerGoal : public Component, public IGoalRegistrator {
  public:
   AUTHORED(SoccerGoal, Component, _owner, _goalChecker, _collision);
-
-  Event<Entities> OnGoalRegistered;  // with the side that defends it
 
  private:
   void OnCreated() override;

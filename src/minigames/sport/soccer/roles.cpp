@@ -6,7 +6,7 @@ namespace Game::SportClub::Soccer::Scripts {
 
 constexpr std::string_view kDifficultyKey = "Soccer_Difficulty";
 
-float GameDifficulty::Difficulty() {
+float GameDifficulty::Difficulty() const {
   const float stored = Settings::GetFloat(kDifficultyKey, DEFAULT_DIFFICULTY);
   return stored >= 0 && stored <= 1 ? stored : DEFAULT_DIFFICULTY;
 }

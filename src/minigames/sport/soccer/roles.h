@@ -40,12 +40,32 @@ inline std::optional<Entities> EntityOf(const Ref<Collider>& collider) {
   return identity ? std::optional(identity->Identifier()) : std::nullopt;
 }
 
-// How well the opponent plays, from 0 to 1. It follows the player's goals from match to match.
-struct GameDifficulty {
+struct IGoalRegistrator {
+  virtual ~IGoalRegistrator() = default;
+
+  Event<Entities> OnGoalRegistered;  // with the side that defends the goal
+};
+
+struct IScore {
+  virtual ~IScore() = default;
+  virtual int PlayerScore() const = 0;
+  virtual void SetPlayerScore(int score) = 0;
+  virtual int EnemyScore() const = 0;
+  virtual void SetEnemyScore(int score) = 0;
+};
+
+struct IDifficultyProvider {
+  virtual ~IDifficultyProvider() = default;
+  virtual float Difficulty() const = 0;  // 0 to 1
+};
+
+// How well the opponent plays, kept from match to match: it follows the player's goals.
+class GameDifficulty : public IDifficultyProvider {
+ public:
   static constexpr float DEFAULT_DIFFICULTY = 0;
 
-  static float Difficulty();
-  static void SetDifficulty(float difficulty);
+  float Difficulty() const override;
+  void SetDifficulty(float difficulty);  // clamped to 0 to 1
 };
 
 }  // namespace Game::SportClub::Soccer::Scripts

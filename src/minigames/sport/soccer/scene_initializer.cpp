@@ -16,6 +16,7 @@ REGISTER(SceneInitializer);
 
 void SceneInitializer::OnCreated() {
   _camera->half_height = std::max(_camera->half_height, kHalfPitch / _camera->Aspect());
+  const auto gameDifficulty = std::make_shared<GameDifficulty>();
   const Ref<Environment> pitch = _gameFactory->CreateEnvironment();
   const Ref<Ball> ball = _gameFactory->CreateBall();
   ball->Initialize(pitch->GroundCollider);
@@ -23,8 +24,8 @@ void SceneInitializer::OnCreated() {
   hud->UiInputSystem->Initialize(_gameLogic);
   hud->UiScore->Initialize(_fixedUpdateTimer);
   const Ref<Player> player = BringPlayer(*pitch, hud->UiInputSystem);
-  _gameLogic->Initialize(pitch->SoccerGoals, hud, _fixedUpdateTimer, ball);
-  BringOpponent(*pitch, ball, player);
+  _gameLogic->Initialize(pitch->SoccerGoals, hud, _fixedUpdateTimer, ball, gameDifficulty);
+  BringOpponent(*pitch, ball, player, gameDifficulty);
 }
 
 Ref<Player> SceneInitializer::BringPlayer(const Environment& pitch, Ref<UiInputSystem> controls) {
@@ -36,13 +37,14 @@ Ref<Player> SceneInitializer::BringPlayer(const Environment& pitch, Ref<UiInputS
   return player;
 }
 
-void SceneInitializer::BringOpponent(const Environment& pitch, Ref<Ball> ball, Ref<Player> player) {
+void SceneInitializer::BringOpponent(const Environment& pitch, Ref<Ball> ball, Ref<Player> player,
+                                     std::shared_ptr<const IDifficultyProvider> difficultyProvider) {
   const Character opponent =
       CharacterTransferInfo::Character == _enemyFirstCharacter ? _enemySecondCharacter : _enemyFirstCharacter;
   const Ref<Enemy> enemy = _gameFactory->CreateEnemyAt(pitch.EnemyStartPosition->Position());
   enemy->Dress(opponent, CharactersSkeletonDataAssetLoader::GetInitialSkin(opponent));
   enemy->Initialize(pitch.GroundCollider, {ball, player, pitch.Center->Position(), pitch.AIDefencePoint->Position()},
-                    _gameLogic);
+                    _gameLogic, std::move(difficultyProvider));
 
   const Ref<CharactersPreview> versus = MakeCopy(_charactersPreviewPrefab);
   versus->Complete.Add(this, [this](Character) { _gameLogic->BeginGame(); });

@@ -33,7 +33,8 @@ class SceneInitializer : public Component {
  private:
   void OnCreated() override;
   Ref<Player> BringPlayer(const Environment& pitch, Ref<UiInputSystem> controls);
-  void BringOpponent(const Environment& pitch, Ref<Ball> ball, Ref<Player> player);
+  void BringOpponent(const Environment& pitch, Ref<Ball> ball, Ref<Player> player,
+                     std::shared_ptr<const IDifficultyProvider> difficultyProvider);
 
   Ref<Camera> _camera;
   Ref<GameFactory> _gameFactory;

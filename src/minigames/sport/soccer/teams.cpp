@@ -33,9 +33,10 @@ void Player::GameStatusProvider_OnChanged(GameStatus status) {
   }
 }
 
-void Enemy::Initialize(Ref<Collider> ground, AiModule::AiTargets aiTargets,
-                       Ref<IGameStatusProvider> gameStatusProvider) {
-  _aiInputSystem->Initialize(aiTargets, gameStatusProvider, _playerPositionReset);
+void Enemy::Initialize(Ref<Collider> ground, AiModule::AiTargets aiTargets, Ref<IGameStatusProvider> gameStatusProvider,
+                       std::shared_ptr<const IDifficultyProvider> difficultyProvider) {
+  _aiInputSystem->Initialize(std::move(aiTargets), gameStatusProvider, _playerPositionReset,
+                             std::move(difficultyProvider));
   TakePlace(_aiInputSystem, ground, Direction::Left);
 }
 

@@ -44,7 +44,8 @@ class Enemy : public Footballer {
  public:
   AUTHORED(Enemy, Footballer, _aiInputSystem);
 
-  void Initialize(Ref<Collider> ground, AiModule::AiTargets aiTargets, Ref<IGameStatusProvider> gameStatusProvider);
+  void Initialize(Ref<Collider> ground, AiModule::AiTargets aiTargets, Ref<IGameStatusProvider> gameStatusProvider,
+                  std::shared_ptr<const IDifficultyProvider> difficultyProvider);
 
  private:
   Ref<AiInputSystem> _aiInputSystem;
