@@ -36,6 +36,8 @@ class Activity : public Subscriber {
   void EnableCollider(bool on);
   bool IsColliderEnabled() const;
   bool IsTouched() const { return TouchChecker::touchedObject == GetNode(); }
+  bool IsForAvatarUsed() const { return forAvatarUsed; }
+  bool IsForMasterUsed() const { return forMasterUsed; }
 
   ActivityType activityType = ActivityType::NONE;
   CabinetType cabinetType = CabinetType::NONE;  // left out, it is that of the Room it stands in

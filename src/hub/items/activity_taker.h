@@ -42,6 +42,12 @@ class ActivityTaker : public Subscriber, public IDropHitPriority {
   Ref<Activity> TryToFindActivity() const;
   bool IsHasActivities() const { return !Activities().empty(); }
 
+  Ref<Node> InActivityPosition() const { return activityPosition; }
+  Ref<Node> NearActivityPosition() const { return nearPosition; }
+  bool IsToRightRoation() const { return toRightRotation; }
+  bool IsForAvatarUsed() const { return forAvatarUsed; }
+  bool IsForMasterUsed() const { return forMasterUsed; }
+
   static inline Event<ActivityType> itemStand;
 
   int indexDrop = 0;

@@ -37,15 +37,15 @@ void MovableActivity::Initialize() {
 
 void MovableActivity::Action(Ref<ActivityTaker> taker) {
   currentTaker = taker;
-  if (!taker->activityPosition) return;
-  GetNode()->SetParent(taker->activityPosition);
+  if (!taker->InActivityPosition()) return;
+  GetNode()->SetParent(taker->InActivityPosition());
   GetNode()->SetLocalPosition(Vec3());
   ResetRotation();
 }
 
 void MovableActivity::StayWhereDropped(Ref<ActivityTaker> taker) {
   currentTaker = taker;
-  GetNode()->SetParent(taker->activityPosition);
+  GetNode()->SetParent(taker->InActivityPosition());
   ResetRotation();
 }
 

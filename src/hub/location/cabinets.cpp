@@ -66,7 +66,7 @@ void LocalActivitiesAndTakersCollector::Collect(Ref<Node> node) {
   if (!node->IsSelfActive()) return;
   const auto item = node->Get<Activity>();
   const auto place = node->Get<ActivityTaker>();
-  if (item ? item->forAvatarUsed : place && place->forAvatarUsed) activitiesAndTakersList.push_back(node);
+  if (item ? item->IsForAvatarUsed() : place && place->IsForAvatarUsed()) activitiesAndTakersList.push_back(node);
   for (const Ref<Node>& child : node->Children()) Collect(child);
 }
 
@@ -78,8 +78,8 @@ void GlobalActivitiesAndTakersCollector::OnFirstFrame() {
       if (!node) continue;
       const auto item = node->Get<Activity>();
       const auto place = node->Get<ActivityTaker>();
-      if (item && item->forAvatarUsed) items.push_back(item);
-      if (place && place->forAvatarUsed && place->takerType != TakerType::FLOOR) places.push_back(place);
+      if (item && item->IsForAvatarUsed()) items.push_back(item);
+      if (place && place->IsForAvatarUsed() && place->takerType != TakerType::FLOOR) places.push_back(place);
     }
   }
   activitiesCollected(items);

@@ -17,7 +17,7 @@ PlayAreas PlayAreas::Now() {
   PlayAreas areas;
   for (const Ref<ActivityTaker>& place : World::FindAll<ActivityTaker>()) {
     if (place.As<PersonageTaker>()) continue;
-    for (const Ref<Node>& spot : {place->activityPosition, place->nearPosition}) {
+    for (const Ref<Node>& spot : {place->InActivityPosition(), place->NearActivityPosition()}) {
       if (spot) areas.KeepRound(spot->Position());
     }
     if (!IsListed(place->activitiesTypes, ActivityType::PERSONAGE)) continue;

@@ -89,8 +89,8 @@ void PrinterFigureActivity::PlayEndDragSound() {
 // In a cupboard or a basket it is put away: its new place is its home, and the printer is free again.
 void PrinterFigureActivity::PutAway(Ref<ActivityTaker> taker) {
   currentTaker = startTaker = taker;
-  GetNode()->SetParent(taker->activityPosition);
-  startParent = taker->activityPosition;
+  GetNode()->SetParent(taker->InActivityPosition());
+  startParent = taker->InActivityPosition();
   isStandedOnTaker = true;
 }
 

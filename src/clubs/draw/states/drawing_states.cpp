@@ -12,7 +12,7 @@ void DrawingPlaceBreakTakerState::Play(Ref<ActivityTaker> place) {
   CancelTimer();
   DollItem().BackLayer();
   // Beside the easel, or where she stands at one that names no place beside it.
-  if (place && place->nearPosition) {
+  if (place && place->NearActivityPosition()) {
     StepOff(Mood::Rested);
   } else {
     Release();

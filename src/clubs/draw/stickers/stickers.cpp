@@ -59,7 +59,7 @@ void StickerActivity::PlayStartDragSound() { LocationSounds::PlayActionSound(Act
 
 void StickerActivity::HangOn(Ref<ActivityTaker> wall) {
   currentTaker = wall;
-  GetNode()->SetParent(wall->activityPosition);
+  GetNode()->SetParent(wall->InActivityPosition());
   ResetRotation();
 }
 

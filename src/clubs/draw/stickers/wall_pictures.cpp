@@ -27,7 +27,7 @@ void FramePictureActivity::Action(Ref<ActivityTaker> taker) {
       break;
     case TakerType::WALL_HOLDER:
       currentTaker = taker;
-      if (taker->activityPosition) GetNode()->SetParent(taker->activityPosition);
+      if (taker->InActivityPosition()) GetNode()->SetParent(taker->InActivityPosition());
       ResetRotation();
       break;
     default:

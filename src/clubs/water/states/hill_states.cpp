@@ -60,8 +60,9 @@ class HillTakerState : public AWaterTakerState {
     WishOff();
     StopMoves();
     _hill = _occupied = place;
-    _slide = Slides()[Random::Int(0, 2)];
-    _track = place->GetNode()->FindChild(_slide.node)->Get<HillController>();
+    const int variantHill = Random::Int(0, 2);
+    _slide = Slides()[variantHill];
+    currentHillController = place->GetNode()->FindChild(_slide.node)->Get<HillController>();
     _ride = RoutineScheduler::Start(this, Ride());
   }
 
@@ -73,7 +74,7 @@ class HillTakerState : public AWaterTakerState {
     if (_lift_is_up || _lift) {
       _lift.Stop();
       if (_lift_is_up) LiftDown();
-      _track->elevatorController->OpenDoor();
+      currentHillController->elevatorController->OpenDoor();
     }
     FreeHill();
     Tween::KillAll(Doll().GetNode());
@@ -88,11 +89,11 @@ class HillTakerState : public AWaterTakerState {
     co_await SlideDown();
     Looped(IN_POOL_IDLE);
     co_await Until([this] { return !_lift; });  // after a short walk the cabin may still be on its way down
-    SetInPool(_hill, _track->pool);
+    SetInPool(_hill, currentHillController->pool);
   }
 
   Routine TakeLift() {
-    const Ref<ElevatorController> lift = _track->elevatorController;
+    const Ref<ElevatorController> lift = currentHillController->elevatorController;
     const Ref<Node> doll = Doll().GetNode();
     Doll().SetMaskInteraction(Masking::Outside);
     DollItem().ChangeSortingOrder(kInTheLift);
@@ -103,16 +104,16 @@ class HillTakerState : public AWaterTakerState {
     _slide.from_middle_stop ? lift->MoveMiddle() : lift->MoveUp();
     _lift_is_up = true;
     co_await Seconds(kLiftSeconds);
-    doll->SetParent(_hill->activityPosition);
+    doll->SetParent(_hill->InActivityPosition());
   }
 
   Routine WalkToTop() {
-    const Vec3 top = _track->positionOnHill->Position();
+    const Vec3 top = currentHillController->positionOnHill->Position();
     DollItem().ChangeSortingOrder(_slide.walking_order);
     Movement().Rotate(Vec2(top));
     Animation().SetWalkAnimation();
     const Tween walk = Tween::Move(Doll().GetNode(), top, _slide.walking_seconds).Ease(Ease::Linear);
-    const float way = std::abs(top.x - _track->elevatorController->Lift()->Position().x);
+    const float way = std::abs(top.x - currentHillController->elevatorController->Lift()->Position().x);
     _lift = RoutineScheduler::Start(this, SendLiftDown(_slide.walking_seconds * std::min(1.f, kCabinClearance / way)));
     co_await walk;
   }
@@ -124,18 +125,18 @@ class HillTakerState : public AWaterTakerState {
     LiftDown();
     co_await Seconds(
         std::max(kLiftDownSeconds, std::min(_slide.walking_seconds, kNextRiderSeconds) - seconds_to_step_out));
-    _track->elevatorController->OpenDoor();
+    currentHillController->elevatorController->OpenDoor();
     FreeHill();
   }
 
   void LiftDown() {
-    _track->elevatorController->MoveDown();
+    currentHillController->elevatorController->MoveDown();
     _lift_is_up = false;
   }
 
   Routine SlideDown() {
     Follow(Cue::kStart);
-    co_await Tween::Path(Doll().GetNode(), _track->Path(), _slide.seconds)
+    co_await Tween::Path(Doll().GetNode(), currentHillController->Path(), _slide.seconds)
         .Ease(Ease::Linear)
         .OnWaypoint(this, &HillTakerState::Follow);
     Follow(Cue::kEnd);
@@ -151,7 +152,7 @@ class HillTakerState : public AWaterTakerState {
       if (cue.face) Movement().Rotate(cue.face == Face::Right);
       if (cue.tilt) Tween::RotateLocal(Doll().GetNode(), *cue.tilt, kTurnSeconds);
       if (cue.masking) Doll().SetMaskInteraction(*cue.masking);
-      if (cue.particle) _track->PlayParticle(*cue.particle);
+      if (cue.particle) currentHillController->PlayParticle(*cue.particle);
     }
   }
 
@@ -161,7 +162,7 @@ class HillTakerState : public AWaterTakerState {
   }
 
   Ref<ActivityTaker> _hill, _occupied;
-  Ref<HillController> _track;
+  Ref<HillController> currentHillController;
   Slide _slide;
   RoutineHandle _ride, _lift;
   bool _lift_is_up = false;
@@ -241,16 +242,16 @@ class BridgePointJumpState : public AWaterTakerState {
     LockHeld(true);
     StopMoves();
     // A drop leaves her on the promenade, and the pond lies in between.
-    Doll().GetNode()->SetPosition(place->nearPosition->Position());
+    Doll().GetNode()->SetPosition(place->NearActivityPosition()->Position());
     DollItem().StartStandRoutine();
     ShineOff();
     WishOff();
-    _jump = RoutineScheduler::Start(this, Jump(place));
+    pendingJump = RoutineScheduler::Start(this, Jump(place));
   }
 
   void StopPlay() override {
     ATakerState::StopPlay();
-    _jump.Stop();
+    pendingJump.Stop();
     LockHeld(false);
     DropItems();
   }
@@ -269,7 +270,7 @@ class BridgePointJumpState : public AWaterTakerState {
     SetInPool(place, point->Pool());
   }
 
-  RoutineHandle _jump;
+  RoutineHandle pendingJump;
 };
 
 class BridgePointJumpBreakState : public AWaterTakerState {

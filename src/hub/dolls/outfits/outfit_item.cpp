@@ -88,7 +88,7 @@ void OutfitShopItemActivity::Action(Ref<ActivityTaker> taker) {
   ChangeSortingOrder(on_mannequin ? kOrderOnMannequin : _shelfOrder);
   if (on_mannequin) ChangeLayer(SortingLayer::OverDefault);
   startTaker = taker;
-  startParent = taker->activityPosition;
+  startParent = taker->InActivityPosition();
   startPosition = GetNode()->Position();
 }
 

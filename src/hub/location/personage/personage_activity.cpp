@@ -29,7 +29,7 @@ void PersonageActivity::Initialize() {
 
 void PersonageActivity::Action(Ref<ActivityTaker> taker) {
   currentTaker = taker;
-  if (taker->activityPosition) GetNode()->SetParent(taker->activityPosition);
+  if (taker->InActivityPosition()) GetNode()->SetParent(taker->InActivityPosition());
   _doll->PlayReactionsOnTaker(taker);
   onSetOnTaker(taker->takerType, GetNode());
 }
@@ -176,27 +176,27 @@ void PersonageActivity::KillAllMovements() {
 
 void PersonageActivity::Settle(PersonagePosition position, TakerType chairType) {
   isStandedOnTaker = true;
-  _doll->MovementController()->Rotate(currentTaker->toRightRotation);
+  _doll->MovementController()->Rotate(currentTaker->IsToRightRoation());
   _doll->currentPosition = position;
   _doll->AnimationController()->SetIdleAnimation(position, chairType);
 }
 
 void PersonageActivity::GoStand(std::optional<Vec2> targetPosition) {
-  if (!currentTaker || (!targetPosition && !currentTaker->activityPosition)) return;
-  GetNode()->SetPosition(targetPosition ? *targetPosition : Vec2(currentTaker->activityPosition->Position()));
+  if (!currentTaker || (!targetPosition && !currentTaker->InActivityPosition())) return;
+  GetNode()->SetPosition(targetPosition ? *targetPosition : Vec2(currentTaker->InActivityPosition()->Position()));
   Settle(STAY, TakerType::CHAIR);
 }
 
 void PersonageActivity::GoSit(TakerType chairType) {
-  if (!currentTaker || !currentTaker->activityPosition) return;
-  GetNode()->SetPosition(Vec2(currentTaker->activityPosition->Position()));
+  if (!currentTaker || !currentTaker->InActivityPosition()) return;
+  GetNode()->SetPosition(Vec2(currentTaker->InActivityPosition()->Position()));
   Settle(SIT, chairType);
 }
 
 void PersonageActivity::GoEndStand(Callback<> actionAnimation, std::optional<Vec2> targetPosition) {
-  if (!currentTaker || !currentTaker->nearPosition) return;
+  if (!currentTaker || !currentTaker->NearActivityPosition()) return;
   ResetParent();
-  GetNode()->SetPosition(targetPosition.value_or(currentTaker->nearPosition->Position()));
+  GetNode()->SetPosition(targetPosition.value_or(currentTaker->NearActivityPosition()->Position()));
   _doll->currentPosition = STAY;
   actionAnimation();
 }
@@ -213,11 +213,12 @@ Tween PersonageActivity::WalkTo(Vec2 point) {
 
 Routine PersonageActivity::WalkOn(std::optional<Vec2> point) {
   const Ref<ActivityTaker> place = currentTaker;
-  if (!place || (!point && !place->activityPosition)) co_return;
+  if (!place || (!point && !place->InActivityPosition())) co_return;
   isStandedOnTaker = true;
-  const Vec2 spot = point ? *point : Vec2(place->activityPosition->Position());
-  if (!point && place->nearPosition && glm::distance(Vec2(place->nearPosition->Position()), spot) > kSameSpot) {
-    co_await WalkTo(place->nearPosition->Position());
+  const Vec2 spot = point ? *point : Vec2(place->InActivityPosition()->Position());
+  if (!point && place->NearActivityPosition() &&
+      glm::distance(Vec2(place->NearActivityPosition()->Position()), spot) > kSameSpot) {
+    co_await WalkTo(place->NearActivityPosition()->Position());
   }
   co_await WalkTo(spot);
   Settle(STAY, TakerType::CHAIR);
@@ -229,22 +230,22 @@ Routine PersonageActivity::WalkAndSit(TakerType chairType) {
   isStandedOnTaker = true;
   // Until she reaches the seat she sorts among those on the floor.
   GetNode()->SetParent(startParent);
-  co_await WalkTo(seat->nearPosition->Position());
-  GetNode()->SetParent(seat->activityPosition);
-  _doll->MovementController()->Rotate(seat->toRightRotation);
-  co_await GlideTo(seat->activityPosition->Position());
+  co_await WalkTo(seat->NearActivityPosition()->Position());
+  GetNode()->SetParent(seat->InActivityPosition());
+  _doll->MovementController()->Rotate(seat->IsToRightRoation());
+  co_await GlideTo(seat->InActivityPosition()->Position());
   Settle(SIT, chairType);
 }
 
 void PersonageActivity::EndStandRoutine(Ref<ActivityTaker> taker, Callback<> actionAnimation) {
   _doll->AnimationController()->SetWalkAnimation();
-  StartRoutine(MoveOff(taker->nearPosition->Position(), std::move(actionAnimation)));
+  StartRoutine(MoveOff(taker->NearActivityPosition()->Position(), std::move(actionAnimation)));
 }
 
 void PersonageActivity::EndSitRoutine(Ref<ActivityTaker> taker, Callback<> actionAnimation) {
   _doll->currentPosition = STAY;
   actionAnimation();
-  StartRoutine(MoveOff(taker->nearPosition->Position(), {}));
+  StartRoutine(MoveOff(taker->NearActivityPosition()->Position(), {}));
 }
 
 Routine PersonageActivity::MoveOff(Vec2 point, Callback<> on_arrival) {

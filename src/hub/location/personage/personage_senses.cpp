@@ -47,7 +47,7 @@ void PersonageActivitiesRaycaster::Checking(int direction) {
     if (const auto other = hit.node->Get<PersonageController>()) {
       const bool in_reach = ahead > kTalkDistance && std::abs(offset.y) < kTalkHeight;
       if (in_reach && other->IsFree() && !other->goOnTakerFromRaycast) return personageRaycasted(other);
-    } else if (ahead > 0 && offset.y > 0 && place->forAvatarUsed && !IsTakerRaycastException(*place) &&
+    } else if (ahead > 0 && offset.y > 0 && place->IsForAvatarUsed() && !IsTakerRaycastException(*place) &&
                place->IsCanUsed(GetNode()) && place->IsCanBeStanded(GetNode())) {
       return activityRaycasted(place);
     }
