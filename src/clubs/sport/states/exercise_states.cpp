@@ -126,7 +126,10 @@ struct TrampolineBreakTakerState : ATakerState {
     StandardBreak(Mood::Tired);
   }
 };
-PLACE_STATES(TrampolineTakerState, TrampolineBreakTakerState, TRAMPOLINE_SMALL, TRAMPOLINE_BIG);
+using TrampolineBigTakerState = TrampolineTakerState;
+using TrampolineBigBreakTakerState = TrampolineBreakTakerState;
+PLACE_STATES(TrampolineTakerState, TrampolineBreakTakerState, TRAMPOLINE_SMALL);
+PLACE_STATES(TrampolineBigTakerState, TrampolineBigBreakTakerState, TRAMPOLINE_BIG);
 
 // Throws her up onto the ledge, where she cheers before she jumps down.
 class TrampolineBlueTakerState : public TimedTakerState {

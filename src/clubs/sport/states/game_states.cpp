@@ -54,12 +54,20 @@ Owned<ATakerState> MakeBattingState(Ref<PersonageController> doll) {
              : PersonageTakersStateController::Make<BaseballTakerState>(doll);
 }
 
-// It serves for baseball too.
 struct BadmintonBreakTakerState : GamePlaceBreakTakerState {
   void WalkAway() const override { WalkWithin(0.5f); }
 };
-[[maybe_unused]] const bool kBattingStates = PersonageTakersStateController::Register(
-    {TakerType::BADMINTON_PLACE}, MakeBattingState, PersonageTakersStateController::Make<BadmintonBreakTakerState>);
+struct BaseballBreakTakerState : BadmintonBreakTakerState {};
+
+// Only the machine decides how she leaves.
+Owned<ATakerState> MakeBattingBreakState(Ref<PersonageController> doll) {
+  return BadmintonMachineStateController::mode == BadmintonBallsMode::BADMINTON
+             ? PersonageTakersStateController::Make<BadmintonBreakTakerState>(doll)
+             : PersonageTakersStateController::Make<BaseballBreakTakerState>(doll);
+}
+
+[[maybe_unused]] const bool kBattingStates =
+    PersonageTakersStateController::Register({TakerType::BADMINTON_PLACE}, MakeBattingState, MakeBattingBreakState);
 
 using BasketBallPlaceTakerState = StartingGameTakerState<BASKETBALL_BALL>;
 using BasketBallPlaceBreakTakerState = GamePlaceBreakTakerState;

@@ -22,16 +22,20 @@ Ref<Sprite> LookOf(const Ref<Activity>& ball) {
   return ball->Get<Sprite>();
 }
 
-using BallPlaceTakerState = StartingGameTakerState<>;
+// The two ball places are twins.
+using WaterBallPlaceTakerState = StartingGameTakerState<>;
+using VolleyBallPlaceTakerState = WaterBallPlaceTakerState;
 
-class BallPlaceBreakTakerState : public GamePlaceBreakTakerState {
+class WaterBallPlaceBreakTakerState : public GamePlaceBreakTakerState {
   void WalkAway() const override {
     Movement().CorrectPosition();
     GamePlaceBreakTakerState::WalkAway();
   }
 };
+using VolleyBallBreakTakerState = WaterBallPlaceBreakTakerState;
 
-PLACE_STATES(BallPlaceTakerState, BallPlaceBreakTakerState, WATER_BALL_PLACE, VOLLEY_BALL_PLACE);
+PLACE_STATES(WaterBallPlaceTakerState, WaterBallPlaceBreakTakerState, WATER_BALL_PLACE);
+PLACE_STATES(VolleyBallPlaceTakerState, VolleyBallBreakTakerState, VOLLEY_BALL_PLACE);
 
 }  // namespace
 
