@@ -23,8 +23,8 @@ class Character : public Component, public Racer {
 
   // After the jump under way, which still counts. Those that wait are dropped.
   void ActivateNextAnimation(std::string_view animationName);
-  void ActivateFunAnimation() { ActivateNextAnimation("joy_1"); }
-  void ActivateSadAnimation() { ActivateNextAnimation("sad"); }
+  void ActivateFunAnimation() { ActivateNextAnimation(_funAnimationName); }
+  void ActivateSadAnimation() { ActivateNextAnimation(_sadAnimationName); }
 
   const std::string& Name() const { return _name; }
   Entities Identifier() const override { return _identifier; }
@@ -37,6 +37,7 @@ class Character : public Component, public Racer {
     Callback<> done;
   };
   static constexpr std::array _jumpSounds{"SFX_color_jump_1", "SFX_color_jump_2", "SFX_color_jump_3"};
+  static constexpr std::string_view _funAnimationName = "joy_1", _sadAnimationName = "sad";
 
   Routine TakeJumps();
   Routine Leap(Ref<Hoop> hoop);

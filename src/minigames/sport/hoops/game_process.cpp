@@ -24,14 +24,9 @@ constexpr std::array kWinLines{"zumclub_21", "zumclub_23", "zumclub_24"};
 }  // namespace
 
 void SceneInitializer::OnCreated() {
-  const Ref<Character> player = _gameFactory->CreateCharacter();
-  player->Initialize(CharacterTransferInfo::Character, *CharacterTransferInfo::SkinVariant, Entities::Player, true);
-
+  const Ref<Character> player = InitializePlayer();
   const ::Character enemyType = _enemyCharacters[_enemyCharacters[0] == CharacterTransferInfo::Character ? 1 : 0];
-  const Ref<Character> enemy = _gameFactory->CreateCharacter();
-  enemy->Initialize(enemyType, CharactersSkeletonDataAssetLoader::GetInitialSkin(enemyType), Entities::Enemy, false);
-  enemy->GetNode()->SetPosition(_enemySpawnPoint->Position());
-  enemy->GetNode()->SetLocalScale(kEnemyScale);
+  const Ref<Character> enemy = InitializeEnemy(enemyType);
 
   _cameraFollow->Target = player->GetNode();
   _hoopsFactory->Initialize(player->GetNode());
@@ -41,6 +36,20 @@ void SceneInitializer::OnCreated() {
   ui->TimerView->SetTimerInfoProvider(_fixedUpdateTimer);
   ui->InputsSystem->Initialize(_gameProcess);
   _gameProcess->Initialize(player, enemy, enemyType, ui, _fixedUpdateTimer);
+}
+
+Ref<Character> SceneInitializer::InitializePlayer() {
+  const Ref<Character> player = _gameFactory->CreateCharacter();
+  player->Initialize(CharacterTransferInfo::Character, *CharacterTransferInfo::SkinVariant, Entities::Player, true);
+  return player;
+}
+
+Ref<Character> SceneInitializer::InitializeEnemy(::Character enemyType) {
+  const Ref<Character> enemy = _gameFactory->CreateCharacter();
+  enemy->Initialize(enemyType, CharactersSkeletonDataAssetLoader::GetInitialSkin(enemyType), Entities::Enemy, false);
+  enemy->GetNode()->SetPosition(_enemySpawnPoint->Position());
+  enemy->GetNode()->SetLocalScale(kEnemyScale);
+  return enemy;
 }
 
 void GameProcess::Initialize(Ref<Character> player, Ref<Character> enemy, ::Character enemyType, Ref<UI> ui,

@@ -80,6 +80,8 @@ class SceneInitializer : public Component {
 
  private:
   void OnCreated() override;
+  Ref<Character> InitializePlayer();
+  Ref<Character> InitializeEnemy(::Character enemyType);
 
   Ref<GameFactory> _gameFactory;
   Ref<Game::Scripts::Common::CameraFollow> _cameraFollow;
