@@ -7,8 +7,7 @@
 namespace Game::SportClub::Soccer::Scripts {
 namespace {
 
-constexpr std::array BallHits{"SFX_ball_hit_1", "SFX_ball_hit_2", "SFX_ball_hit_3", "SFX_ball_hit_4", "SFX_ball_hit_5"};
-constexpr std::array BallLandings{"SFX_ball_landing_1", "SFX_ball_landing_2"};
+using Sounds = AudioMaterials::BallSounds;
 constexpr float kHitVolume = 1.3f;
 
 }  // namespace
@@ -21,7 +20,7 @@ REGISTER(BallStuckSolver);
 REGISTER(Shadow);
 
 void Ball::Kick(Vec2 force) {
-  AudioController::PlaySound(Random::Pick(BallHits), StreamGroup::FX, kHitVolume);
+  AudioController::PlaySound(Random::Pick(Sounds::BallHits), StreamGroup::FX, kHitVolume);
   _body->AddForce(force);
   _particleSystem->Play();
 }
@@ -33,7 +32,8 @@ void Ball::RespawnAt(Vec3 position) {
 
 void BallLandingSoundPlayer::OnPhysicsStep() {
   const bool grounded = _groundChecker->IsGrounded();
-  if (!std::exchange(_isPrevGrounded, grounded) && grounded) AudioController::PlaySound(Random::Pick(BallLandings));
+  if (!std::exchange(_isPrevGrounded, grounded) && grounded)
+    AudioController::PlaySound(Random::Pick(Sounds::BallLandings));
 }
 
 void EntityZone::OnTriggerEnter(Ref<Collider> other) {

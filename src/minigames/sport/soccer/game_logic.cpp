@@ -12,7 +12,6 @@ constexpr int kWinReward = 30, kLossReward = 10;
 constexpr Vec3 kDropPoint{0, 3, 0};
 constexpr float kDifficultyStep = 0.1f;
 constexpr float kFirstHintDelay = 0.5f, kSecondHintDelay = 2;
-constexpr std::string_view GOAL = "SFX_goal";
 constexpr std::array _goalToEnemyGateVoices{"zumclub_20", "zumclub_21", "zumclub_22"};
 constexpr std::array _goalToPlayerGateVoices{"zumclub_11", "zumclub_12", "zumclub_13"};
 constexpr std::array kWinVoices{"zumclub_23", "zumclub_24"};
@@ -73,7 +72,7 @@ void GameLogic::GoalRegistrator_OnGoalRegistered(Entities gateOwner) {
   CountGoal(by_player);
   const PlayingSound comment =
       VoicePlayer::PlayVoiceAsSolo(Random::Pick(by_player ? _goalToEnemyGateVoices : _goalToPlayerGateVoices));
-  AudioController::PlaySound(GOAL);
+  AudioController::PlaySound(AudioMaterials::GOAL);
   if (std::max(_score->PlayerScore(), _score->EnemyScore()) == _targetScore) return CompleteGame();
 
   _timer->SetPause(true);

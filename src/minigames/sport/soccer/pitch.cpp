@@ -6,7 +6,6 @@
 namespace Game::SportClub::Soccer::Scripts {
 namespace {
 
-constexpr std::string_view CROSSBAR_BALL_HIT = "SFX_crossbar_hit";
 constexpr Vec3 kShakeStrength{0.05f, 0.05f, 0};
 constexpr float kShakeSeconds = 0.25f, kShakeRate = 20;
 
@@ -32,7 +31,7 @@ void SoccerGoal::OnFrameHit(const Contact& contact) {
 }
 
 void SoccerGoal::Shudder() {
-  AudioController::PlaySound(CROSSBAR_BALL_HIT);
+  AudioController::PlaySound(AudioMaterials::BallSounds::CROSSBAR_BALL_HIT);
   _shakeTween.Complete();
   _shakeTween = Tween::ShakeScale(GetNode(), kShakeStrength, kShakeSeconds, kShakeRate);
 }

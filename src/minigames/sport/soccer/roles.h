@@ -29,6 +29,18 @@ struct IInputSystem {
   Event<> OnJump, OnForwardKick, OnUpKick;
 };
 
+// The match's sounds, all in the effects group.
+struct AudioMaterials {
+  static constexpr std::string_view GOAL = "SFX_goal";
+
+  struct BallSounds {
+    static constexpr std::array BallHits{"SFX_ball_hit_1", "SFX_ball_hit_2", "SFX_ball_hit_3", "SFX_ball_hit_4",
+                                         "SFX_ball_hit_5"};
+    static constexpr std::array BallLandings{"SFX_ball_landing_1", "SFX_ball_landing_2"};
+    static constexpr std::string_view CROSSBAR_BALL_HIT = "SFX_crossbar_hit";
+  };
+};
+
 struct IKickable {
   virtual ~IKickable() = default;
   virtual void Kick(Vec2 force) = 0;  // it acts for one physics step
