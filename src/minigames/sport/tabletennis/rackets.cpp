@@ -50,7 +50,8 @@ void PlayerRacket::OnHit(TennisBall& ball) {
 Vec3 PlayerRacket::HitVelocity(float ballY) const {
   const float forceSpeed = Remap(glm::length(ToAim()), kNearAim, kFarAim, _minForce, _maxForce);
   const float sideways = Clamp(Normalized(_rb->velocity + GetNode()->Forward()).x, -kMostSideways, kMostSideways);
-  return {sideways * forceSpeed, _direction - ballY, forceSpeed};
+  const float forceUp = _direction - ballY;
+  return {sideways * forceSpeed, forceUp, forceSpeed};
 }
 
 // One swing must not touch the ball twice.

@@ -14,14 +14,14 @@ using enum GameType;
 using QEL::DelayedCallHandler;
 
 constexpr Scenes kClub = Scenes::WaterClubLocation;
-constexpr char kCountToWinKey[] = "SnakeCount";
+constexpr char _countToWinkey[] = "SnakeCount";
 constexpr int kFirstGoal = 5, kGoalStep = 5, kLastGoal = 20;
 constexpr int kRaceSeconds = 60, kScoreGameSeconds = 120, kCrowd = 4;
 constexpr int kConsolation = 10, kMostReward = 30;
 constexpr int kSteerStep = 1, kCollectStep = 2;
 constexpr float kTutorialTilt = 0.5f, kSecondsToGreeting = 0.4f;
-constexpr std::array kFailSounds{"zumclub_13", "zumclub_14", "zumclub_15"};
-constexpr std::array kWinSounds{"zumclub_23", "zumclub_24", "zumclub_21"};
+constexpr std::array _failSounds{"zumclub_13", "zumclub_14", "zumclub_15"};
+constexpr std::array _winSounds{"zumclub_23", "zumclub_24", "zumclub_21"};
 
 const char* LeaderboardKey(GameType gameType) {
   constexpr std::array kKeys{"Snake_Time_Score", "Snake_PlayWithBot_Score", "Snake_Multiplayer_Score",
@@ -30,7 +30,7 @@ const char* LeaderboardKey(GameType gameType) {
 }
 
 int StoredGoal() {
-  const int stored = Settings::GetInt(kCountToWinKey, kFirstGoal);
+  const int stored = Settings::GetInt(_countToWinkey, kFirstGoal);
   return stored >= kFirstGoal && stored <= kLastGoal ? stored : kFirstGoal;
 }
 
@@ -185,15 +185,15 @@ void SnakeGameController::ShowLoosePanel() {
   if (_currentGameType == ScoreGame) return ShowWinPanel();
   if (std::exchange(_win, true)) return;
   if (IsTutorialAt(kCollectStep)) _snakeTutorial->Stop();
-  AudioController::PlayVoice(Random::Pick(kFailSounds));
+  AudioController::PlayVoice(Random::Pick(_failSounds));
   DelayedCallHandler::DelayedCall({this, Console}, _timeToShowWinPanel);
 }
 
 void SnakeGameController::ShowWinPanel() {
   if (std::exchange(_win, true)) return;
   _youPlayer->Stop();
-  if (_currentGameType == ScoreByTime) Settings::SetInt(kCountToWinKey, std::min(StoredGoal() + kGoalStep, kLastGoal));
-  AudioController::PlayVoice(Random::Pick(kWinSounds));
+  if (_currentGameType == ScoreByTime) Settings::SetInt(_countToWinkey, std::min(StoredGoal() + kGoalStep, kLastGoal));
+  AudioController::PlayVoice(Random::Pick(_winSounds));
   const Result result{_youPlayer->Name, _youPlayer->Scores(), _timer->StopTimer()};
   DelayedCallHandler::DelayedCall({this, [this, result] { _saveResult->Save(_currentGameType, result); }},
                                   _timeToShowWinPanel);
