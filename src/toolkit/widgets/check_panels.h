@@ -80,9 +80,7 @@ class ExampleItemPanel : public CheckPanel {
  private:
   std::vector<Asset<Picture>> GetIcon() override;
   void GetItemFromIndex(int index) override { Log::Info("{}", GetIcon().at(index)->Name()); }
-  // It sells nothing.
-  void SpawnProductBox() override { throw std::logic_error("not implemented"); }
-  std::vector<std::string> GetUniqId() override { throw std::logic_error("not implemented"); }
+  // It sells nothing, so it keeps the panel's defaults: no product box and no ids.
 
   std::vector<Ref<ExampleItem>> exampleItems;
 };

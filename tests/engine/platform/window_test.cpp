@@ -97,7 +97,7 @@ std::unique_ptr<Started> StartDisplay(const std::filesystem::path& output) {
 }
 
 TEST(Window, TheGameQuitsWhenItsDisplayGoesAway) {
-  if (!std::filesystem::exists(kVirtualDisplay)) GTEST_SKIP() << "no virtual display here";
+  ASSERT_TRUE(std::filesystem::exists(kVirtualDisplay)) << kVirtualDisplay << " is missing: scripts/setup installs it";
   const struct {
     const char* when;
     bool before_the_window;
