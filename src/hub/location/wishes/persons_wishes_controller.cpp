@@ -160,40 +160,41 @@ Ref<PersonageController> PersonsWishesController::FirstWishingDoll() const {
   return found == _dolls.end() ? nullptr : *found;
 }
 
-bool PersonsWishesController::GenerateActivityWish() {
+template <class Thing, class MayWish, class OneAtATime>
+bool PersonsWishesController::GenerateWish(const std::vector<Ref<Thing>>& things, std::vector<Ref<Thing>>& wished,
+                                           MayWish mayWish, OneAtATime oneAtATime) {
   const auto doll = FirstWishingDoll();
   if (!doll) return false;
   PersonageWishController& wishes = *doll->WishesController();
-  std::vector<Ref<Activity>> wishable = InRoom(_allActivitiesTypes, doll->CabinetPositionChecker()->CabinetTypeIn());
-  std::erase_if(wishable, [&](const Ref<Activity>& item) {
-    return CheckIsActivityWished(item) || CheckIsActivityUsed(item) || !IsNewWish(item->wishType, wishes) ||
-           CheckIsActivityWishTypeUsedByPers(*item, *doll) || CheckIsActivityInExceptionList(*item, *doll);
-  });
+  std::vector<Ref<Thing>> wishable = InRoom(things, doll->CabinetPositionChecker()->CabinetTypeIn());
+  std::erase_if(wishable,
+                [&](const Ref<Thing>& thing) { return !IsNewWish(thing->wishType, wishes) || !mayWish(thing, *doll); });
   if (wishable.empty()) return false;
 
-  const Ref<Activity> item = Random::Pick(wishable);
-  Give(wishes, item);
-  if (IsListed(_dublicateActivitiesExceptions, item->activityType)) AddOnce(_wishedActivitiesList, item);
+  const Ref<Thing> thing = Random::Pick(wishable);
+  Give(wishes, thing);
+  if (oneAtATime(*thing)) AddOnce(wished, thing);
   ++_presentOnSceneWishesCount;
   return true;
 }
 
-bool PersonsWishesController::GenerateTakerWish() {
-  const auto doll = FirstWishingDoll();
-  if (!doll) return false;
-  PersonageWishController& wishes = *doll->WishesController();
-  std::vector<Ref<ActivityTaker>> wishable = InRoom(_allTakersTypes, doll->CabinetPositionChecker()->CabinetTypeIn());
-  std::erase_if(wishable, [&](const Ref<ActivityTaker>& place) {
-    return CheckIsTakerWished(place) || CheckIsTakerUsed(place) || !IsNewWish(place->wishType, wishes) ||
-           CheckIsTakerWishTypeUsedByPers(*place, *doll);
-  });
-  if (wishable.empty()) return false;
+bool PersonsWishesController::GenerateActivityWish() {
+  return GenerateWish(
+      _allActivitiesTypes, _wishedActivitiesList,
+      [this](const Ref<Activity>& item, const PersonageController& doll) {
+        return !CheckIsActivityWished(item) && !CheckIsActivityUsed(item) &&
+               !CheckIsActivityWishTypeUsedByPers(*item, doll) && !CheckIsActivityInExceptionList(*item, doll);
+      },
+      [this](const Activity& item) { return IsListed(_dublicateActivitiesExceptions, item.activityType); });
+}
 
-  const Ref<ActivityTaker> place = Random::Pick(wishable);
-  Give(wishes, place);
-  if (IsListed(_dublicateTakersExceptions, place->takerType)) AddOnce(_wishedTakersList, place);
-  ++_presentOnSceneWishesCount;
-  return true;
+bool PersonsWishesController::GenerateTakerWish() {
+  return GenerateWish(
+      _allTakersTypes, _wishedTakersList,
+      [this](const Ref<ActivityTaker>& place, const PersonageController& doll) {
+        return !CheckIsTakerWished(place) && !CheckIsTakerUsed(place) && !CheckIsTakerWishTypeUsedByPers(*place, doll);
+      },
+      [this](const ActivityTaker& place) { return IsListed(_dublicateTakersExceptions, place.takerType); });
 }
 
 void PersonsWishesController::GenerateWishForCurrentDoll(Ref<PersonageController> doll,

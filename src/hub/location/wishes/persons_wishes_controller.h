@@ -57,6 +57,11 @@ class PersonsWishesController : public Subscriber {
   Ref<PersonageController> FirstWishingDoll() const;
   bool GenerateActivityWish();
   bool GenerateTakerWish();
+  // Gives the first doll who may wish one of the things of her room that she may wish for; one that only a doll at a
+  // time may wish for is booked as wished.
+  template <class Thing, class MayWish, class OneAtATime>
+  bool GenerateWish(const std::vector<Ref<Thing>>& things, std::vector<Ref<Thing>>& wished, MayWish mayWish,
+                    OneAtATime oneAtATime);
   Routine GiveAfter(Ref<PersonageController> doll, EmojiDialogue::WishesTypes kind, WishType type, float seconds);
 
   float _wishesInerval = 10;
