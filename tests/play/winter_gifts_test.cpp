@@ -230,6 +230,36 @@ TEST(WinterGifts, TheCalendarComesOnceARunAndADayLeftUnclaimedWaitsForTheNextSta
   EXPECT_TRUE(Shown(child, "Days/Day1/Glow"));
 }
 
+// The back key shuts what the reception has open, one thing a press, before it leaves the club.
+TEST(WinterGifts, TheBackKeyShutsTheCalendarThenThePanelAndOnlyThenLeavesTheClub) {
+  ClubVisitor child(CalendarVisit("2026-12-15T10:00:00"));
+  ASSERT_TRUE(CalendarOpens(child));
+  child.PressKey("Escape");
+  child.Wait(0.5);
+  EXPECT_EQ(child.Scene(), kClub);
+  EXPECT_FALSE(child.Sees("Calendar/Body/Window/Claim"));
+  EXPECT_TRUE(child.StoredOnDisk()["DailyRewardWinter"].IsNull()) << "shut, not claimed";
+
+  child.Tap("Reception/Tree");
+  child.WaitForEvent("sound", "winter_panel_show");
+  child.Wait(1);
+  child.ForgetEvents();
+  child.PressKey("Escape");
+  child.WaitForEvent("sound", "winter_panel_hide", 2);
+  child.Wait(1.3);
+  EXPECT_EQ(child.Scene(), kClub);
+  EXPECT_FALSE(child.Sees("Menu/Board"));
+  child.ForgetEvents();
+  child.Tap("Reception/Tree");
+  child.WaitForEvent("sound", "winter_panel_show", 3);
+  child.Wait(1);
+
+  child.Tap("Menu/Close");
+  child.Wait(1.3);
+  child.PressKey("Escape");
+  child.Until("Map");
+}
+
 // The lesson, in whichever way the device was drawn into. An early tap on the tree comes before the finger shows it.
 void TakeTheLesson(ClubVisitor& child, bool forced, bool early) {
   child.Until(kClub);
@@ -305,6 +335,27 @@ TEST(WinterGifts, TheReceptionsLessonLeadsThroughTheTreeTheDecorationsAndIntoThe
   OpenTab(child, "Clothes");
   EXPECT_TRUE(child.Sees("Menu/Pages/Clothes"));
   EXPECT_TRUE(child.Sees("Menu/Close"));
+}
+
+// The calendar comes up before the lesson's first finger is due: the finger waits until the window is shut, rather
+// than point through it at the tree.
+TEST(WinterGifts, TheReceptionsLessonWaitsUntilTheCalendarIsShut) {
+  for (const int forced : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "forced " << forced);
+    PlayOptions options = CalendarVisit("2026-12-15T10:00:00");
+    options.settings.erase("WinterPanelTutorial");
+    options.settings["FiftyFiftyResult"] = forced;
+    options.data_folder = fmt::format("calendar{}", forced);
+    ClubVisitor child(options);
+    ASSERT_TRUE(CalendarOpens(child));
+    child.Wait(3);
+    EXPECT_FALSE(child.Sees("TutorialFinger"));
+    child.Tap("Calendar/Body/Window/Close");
+    child.Wait(2.6);
+    ASSERT_TRUE(child.Sees("TutorialFinger"));
+    const engine::Vec3 finger = child.Find("TutorialFinger").world, tree = child.Find("Reception/TreeTapPoint").world;
+    EXPECT_LT(glm::distance(engine::Vec2(finger), engine::Vec2(tree)), 0.1f);
+  }
 }
 
 // A gift bought before anything hangs has already taken the lesson past its booster. Once a decoration hangs, the

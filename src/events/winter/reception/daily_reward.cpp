@@ -7,6 +7,7 @@
 #include "events/winter/reception/clothes_page.h"
 #include "events/winter/reception/decor_gift.h"
 #include "events/winter/reception/winter_catalogues.h"
+#include "framework/agents/key_listener.h"
 #include "gameflow/currencies/resource_view.h"
 #include "toolkit/components/icon_pulsation.h"
 
@@ -86,8 +87,20 @@ Routine DailyRewardManager::CheckAfterAWhile() {
 }
 
 void DailyRewardManager::CheckCooldown() {
-  if (DateCheckService::CheckCooldown(std::string(EventDailyTimer), _cooldownTime) && DayRemains() && body)
-    body->Activate();
+  if (!DateCheckService::CheckCooldown(std::string(EventDailyTimer), _cooldownTime) || !DayRemains() || !body) return;
+  body->Activate();
+  // The back key shuts the window as its close button does, before it reaches the club.
+  if (!_backKey) _backKey = QEL::KeyListener::TakeBackKey({this, &DailyRewardManager::OnBackKey});
+}
+
+void DailyRewardManager::OnDisabled() { QEL::KeyListener::Release(std::exchange(_backKey, {})); }
+
+void DailyRewardManager::OnBackKey() {
+  if (closeButton) {
+    closeButton->Click();
+  } else {
+    Close();
+  }
 }
 
 void DailyRewardManager::StartPulse() {
@@ -144,6 +157,7 @@ void DailyRewardManager::ClaimReward() {
 
 void DailyRewardManager::Close() {
   if (body) body->Deactivate();
+  QEL::KeyListener::Release(std::exchange(_backKey, {}));
 }
 
 void DailyRewardManager::GetRewarded(const RewardType& rewardType) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/animation/tween/tween.h"
+#include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "events/winter/progress/date_check.h"
 
@@ -74,6 +75,7 @@ class DailyRewardManager : public Component {
 
   const std::vector<RewardType>& Rewards() const { return rewards; }
   int CurrentDayIndex() const { return _currentDayIndex; }
+  bool IsUp() const { return body && body->IsSelfActive(); }
 
   void ClaimReward();
   void Close();
@@ -89,7 +91,9 @@ class DailyRewardManager : public Component {
 
  private:
   void OnFirstFrame() override;
+  void OnDisabled() override;
   Routine CheckAfterAWhile();
+  void OnBackKey();
   bool DayRemains() const { return _currentDayIndex < int(rewards.size()); }
 
   std::vector<RewardType> rewards;
@@ -99,6 +103,7 @@ class DailyRewardManager : public Component {
   Ref<Node> button;
   int _currentDayIndex = 0;
   Tween _pulse;
+  Callback<Key> _backKey;  // while the window is up
 };
 
 }  // namespace Game::WinterEventReception::DailyReward

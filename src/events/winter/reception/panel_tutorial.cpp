@@ -3,6 +3,7 @@
 #include "engine/platform/settings.h"
 #include "events/winter/progress/analytics.h"
 #include "events/winter/reception/bookmarks.h"
+#include "events/winter/reception/daily_reward.h"
 #include "events/winter/reception/decor_gift.h"
 #include "events/winter/reception/reception.h"
 #include "events/winter/reception/tree_decor.h"
@@ -86,6 +87,7 @@ void WinterEventPanelTutorial::NextStep(StepDelegate step, float delayBefore, fl
 
 Routine WinterEventPanelTutorial::RunStep(float delayBefore, float delayAfter) {
   co_await Seconds(delayBefore);
+  while (calendar && calendar->IsUp()) co_await NextFrame();
   if (_tutorStep) (this->*_tutorStep)();
   co_await Seconds(delayAfter);
   if (delayAfter <= 0) co_await NextFrame();

@@ -22,13 +22,16 @@ class WinterEventManager;
 
 namespace Game::WinterEventReception {
 
+namespace DailyReward {
+class DailyRewardManager;
+}
 class DraggableDecorManager;
 class WinderDecorBooster;
 
 class WinterEventPanelTutorial : public Component {
  public:
   AUTHORED(WinterEventPanelTutorial, Component, finger, locationTutorialPrefsKey, touchChecker, winterEventManager,
-           draggableDecorManager, bookmarks, minigamesButtons, tapTreePoint, decorBoosterButtons);
+           draggableDecorManager, bookmarks, minigamesButtons, tapTreePoint, decorBoosterButtons, calendar);
 
   using StepDelegate = void (WinterEventPanelTutorial::*)();
 
@@ -80,6 +83,7 @@ class WinterEventPanelTutorial : public Component {
   std::vector<Ref<Button>> minigamesButtons;
   Ref<Node> tapTreePoint;
   std::vector<Ref<WinderDecorBooster>> decorBoosterButtons;
+  Ref<DailyReward::DailyRewardManager> calendar;  // no step is shown through its window
 
   bool _isCanStartTutorial = false, _tutorialIsStarted = false, _hasTappedBooster = false;
   StepDelegate _tutorStep = nullptr, _nextTutorStep = nullptr;

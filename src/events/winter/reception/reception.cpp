@@ -5,6 +5,7 @@
 #include "engine/platform/settings.h"
 #include "events/winter/progress/date_check.h"
 #include "events/winter/reception/tree_decor.h"
+#include "framework/agents/key_listener.h"
 #include "framework/scenes/scene_loader.h"
 #include "hub/location/cameras/camera_follow.h"
 #include "media/audio/audio_controller.h"
@@ -83,11 +84,20 @@ void WinterEventPanel::OpenPanel() {
   _fading.Kill();
   fade->SetEnabled(true);
   _fading = Tween::Fade(fade, kFadeAlpha, kFadeSeconds);
+  if (!_backKey) _backKey = QEL::KeyListener::TakeBackKey({this, &WinterEventPanel::OnBackKey});
   OnShown();
 }
 
+// As the close button, and only while it is offered: during the lesson the key is kept from the club too.
+void WinterEventPanel::OnBackKey() {
+  if (close->GetNode()->IsSelfActive() && close->interactive) close->Click();
+}
+
+void WinterEventPanel::OnDisabled() { QEL::KeyListener::Release(std::exchange(_backKey, {})); }
+
 void WinterEventPanel::ClosePanel(float time) {
   close->interactive = false;
+  QEL::KeyListener::Release(std::exchange(_backKey, {}));
   PlayOnce(hideSound);
   eventMenu->Hide(time, 0);
   _fading.Kill();

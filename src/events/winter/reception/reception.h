@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/animation/tween/tween.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting.h"
 #include "engine/ui/button.h"
@@ -62,12 +63,15 @@ class WinterEventPanel : public Component {
 
  private:
   void OnCreated() override;
+  void OnDisabled() override;
+  void OnBackKey();
 
   Ref<Button> close;
   Ref<Image> fade;  // over the whole screen
   Ref<RetractablePanel> eventMenu;
   SoundName showSound, hideSound;
   Tween _fading;
+  Callback<Key> _backKey;  // while the panel is open
 };
 
 // Where the tree's sorting group goes while the panel is open, and while it is closed.
