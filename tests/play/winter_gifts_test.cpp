@@ -260,6 +260,27 @@ TEST(WinterGifts, TheBackKeyShutsTheCalendarThenThePanelAndOnlyThenLeavesTheClub
   child.Until("Map");
 }
 
+// A gift ball that is up answers the back key as a tap, and the panel under it stays until the ball has gone.
+TEST(WinterGifts, TheBackKeyOpensAGiftThatIsUpBeforeItShutsThePanel) {
+  ClubVisitor child(Visit("2026-12-15T10:00:00", {{"Progress", kHeld}, {kSnowflakes, 10}}));
+  child.Until(kClub);
+  child.Wait(1);
+  OpenTab(child, "Decorations");
+  child.Tap("WinderDecorBooster");
+  child.WaitToSee("Gift/Body/Tap");
+  child.ForgetEvents();
+  child.PressKey("Escape");
+  child.WaitForEvent("sound", "winter_gift_open", 2);
+  child.PressKey("Escape");
+  child.Wait(0.5);
+  EXPECT_TRUE(child.Sees("Menu/Board"));
+  child.WaitUntilGone("Gift/Body/Tap", 5);
+  EXPECT_FALSE(child.Happened("sound", "winter_panel_hide"));
+  child.PressKey("Escape");
+  child.WaitForEvent("sound", "winter_panel_hide", 2);
+  EXPECT_EQ(child.Scene(), kClub);
+}
+
 // The lesson, in whichever way the device was drawn into. An early tap on the tree comes before the finger shows it.
 void TakeTheLesson(ClubVisitor& child, bool forced, bool early) {
   child.Until(kClub);

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/agents/key_listener.h"
 #include "framework/utilities/utils.h"
 #include "gameflow/currencies/resource_view_interactive.h"
 #include "media/audio/audio_controller.h"
@@ -43,6 +44,8 @@ bool OpenDecorGift::OpenDecor(const std::vector<std::string>& decors, int index)
   if (skeletonGraphic && index >= 0 && index < int(skins.size()))
     skeletonGraphic->Wear(std::vector<std::string>{skins[index]});
   if (body) body->Activate();
+  // The back key opens the ball as a tap does, and is kept from what lies under it until the ball has gone.
+  if (!_backKey) _backKey = QEL::KeyListener::TakeBackKey({this, &OpenDecorGift::GiftClick});
   OnGiftShown(true);
   if (button) button->SetInteractive(true);
   _decor = *InventoryService::GetItemConfig(QEL::Utils::GetRandomElement(known));
@@ -77,8 +80,11 @@ Routine OpenDecorGift::Reveal() {
   if (decor) co_await Tween::Scale(decor->GetNode(), 1, kShowSeconds);
   co_await Seconds(kStaySeconds);
   if (body) body->Deactivate();
+  QEL::KeyListener::Release(std::exchange(_backKey, {}));
   OnGiftShown(false);
 }
+
+void OpenDecorGift::OnDisabled() { QEL::KeyListener::Release(std::exchange(_backKey, {})); }
 
 void WinderDecorBooster::OnCreated() {
   if (button) button->clicked.Add(this, &WinderDecorBooster::Click);

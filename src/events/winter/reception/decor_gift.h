@@ -5,6 +5,7 @@
 // club or closing the game while it opens loses nothing.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "events/winter/progress/inventory.h"
 #include "media/audio/sound_name.h"
@@ -39,6 +40,7 @@ class OpenDecorGift : public Component {
 
  private:
   void OnCreated() override;
+  void OnDisabled() override;
   Routine Reveal();
 
   Ref<UiSkeleton> skeletonGraphic;
@@ -50,6 +52,7 @@ class OpenDecorGift : public Component {
   SoundName ballInSound, ballOpenSound, showSurpriceSound;
   ItemConfig _decor;
   RoutineHandle _revealing;
+  Callback<Key> _backKey;  // while the ball is up
 };
 
 class WinderDecorBooster : public Component {
