@@ -14,10 +14,14 @@ constexpr int kPagesBeforeCheckpoint = 1000;
 
 // Rows with their own ids, so that finding a key never reads past a neighbour's megabytes of text.
 constexpr const char* kSetUp = R"(
-  PRAGMA synchronous = NORMAL;
   PRAGMA journal_mode = WAL;
   PRAGMA journal_size_limit = 8388608;
   CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value))";
+constexpr const char* kWaitForTheDisk = "PRAGMA synchronous = NORMAL";
+// A new file holds nothing yet that a failure could lose, and is laid out without waiting for the disk, which takes
+// longer than all the rest of opening it. Should the system go down before the layout reaches the disk, the next
+// start finds the file damaged and begins afresh, as this one did.
+constexpr const char* kNeverWait = "PRAGMA synchronous = OFF";
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -62,6 +66,9 @@ void Checkpoint(const fs::path& path) {
 }  // namespace
 
 SettingsFile::SettingsFile(fs::path path, Access access) : _path(std::move(path)) {
+  std::error_code no_file;
+  const uintmax_t bytes = fs::file_size(_path, no_file);
+  const bool is_new = access == Access::ReadWrite && (no_file || bytes == 0);
   sqlite3* database = nullptr;
   const int result =
       access == Access::Unchanging
@@ -73,7 +80,9 @@ SettingsFile::SettingsFile(fs::path path, Access access) : _path(std::move(path)
   Check(result);
   if (access != Access::ReadWrite) return;
 
+  Execute(is_new ? kNeverWait : kWaitForTheDisk);
   Execute(kSetUp);
+  if (is_new) Execute(kWaitForTheDisk);
   const auto on_commit = [](void* self, sqlite3*, const char*, int pages) {
     static_cast<SettingsFile*>(self)->OnLogGrown(pages);
     return SQLITE_OK;
