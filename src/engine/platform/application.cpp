@@ -78,7 +78,8 @@ void Application::Describe(GameDescription description) { game = std::move(descr
 
 void Application::Prepare(const LaunchOptions& options) {
   PrepareProcess(options);
-  OpenStores(options);
+  OpenContent();
+  OpenSettings(options);
 }
 
 void Application::PrepareProcess(const LaunchOptions& options) {
@@ -88,8 +89,9 @@ void Application::PrepareProcess(const LaunchOptions& options) {
   Screen::Resize(options.size);
 }
 
-void Application::OpenStores(const LaunchOptions& options) {
-  Catalog::Mount(ProgramFolder() / "content");
+void Application::OpenContent() { Catalog::Mount(ProgramFolder() / "content"); }
+
+void Application::OpenSettings(const LaunchOptions& options) {
   ChooseFolders(options.data_folder);
   Settings::Open(Platform::DataFolder());
 }

@@ -62,9 +62,11 @@ class Application {
   [[noreturn]] static void Exit(int code);
 
  private:
-  // Prepare in two: what the process must have first, and then what may be read while the window opens.
+  // Prepare in parts: what the process must have first, and then what may be read while the window opens, each part
+  // on a thread of its own.
   static void PrepareProcess(const LaunchOptions& options);
-  static void OpenStores(const LaunchOptions& options);
+  static void OpenContent();
+  static void OpenSettings(const LaunchOptions& options);
 };
 
 }  // namespace engine

@@ -113,15 +113,20 @@ void Application::Run(GameDescription game, int argc, char** argv) {
 
   try {
     PrepareProcess(options);
-    // The window and its graphics driver are the slowest to come: the content, the settings and the speaker are
-    // opened meanwhile.
-    std::future<void> stores = std::async(std::launch::async, [&options] {
-      OpenStores(options);
+    // The window and its graphics driver are the slowest to come: the content, and the settings and the speaker,
+    // are opened meanwhile, side by side.
+    std::future<void> content = std::async(std::launch::async, [] {
+      OpenContent();
+      ReturnFreedMemory();
+    });
+    std::future<void> settings = std::async(std::launch::async, [&options] {
+      OpenSettings(options);
       Mixer::OpenSpeaker();
       ReturnFreedMemory();
     });
     Window window(Name(), options.size, full_screen);
-    stores.get();
+    content.get();
+    settings.get();
     Start();
     playing_thread = std::this_thread::get_id();
     std::atexit(QuitOnExit);
