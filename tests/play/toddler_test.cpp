@@ -26,7 +26,7 @@ struct Visit {
   bool is_fresh = false;
   const char* door = nullptr;
   const char* behind_it = nullptr;
-  const char* date = nullptr;  // the device's, when it matters
+  const char* date = nullptr;  // the device's, when it matters: December for what only winter leads to
 };
 
 constexpr char kWinter[] = "2026-12-15T10:00:00";
@@ -54,9 +54,9 @@ constexpr std::array kVisits{
     Visit{"Snake", "Snake"},
     Visit{"WaterSlide", "WaterSlide"},
     Visit{"DJGame", "DJGame"},
-    Visit{"DJWinterGame", "DJWinterGame"},
+    Visit{"DJWinterGame", "DJWinterGame", false, nullptr, nullptr, kWinter},
     Visit{"MusicVideo", "MusicVideo"},
-    Visit{"MusicVideoWinter", "MusicVideoWinter"},
+    Visit{"MusicVideoWinter", "MusicVideoWinter", false, nullptr, nullptr, kWinter},
     Visit{"ColorsInOrder", "ColorsInOrder"},
     Visit{"ColorsInOrder2", "ColorsInOrder2"},
     Visit{"DanceBattle", "DanceBattle"},
@@ -69,10 +69,10 @@ constexpr std::array kVisits{
     Visit{"Scrapbooking", "Scrapbooking"},
     Visit{"FindTheDoll", "FindTheDoll"},
     Visit{"FreePainting", "FreePainting"},
-    Visit{"ToyPainting", "ToyPainting"},
+    Visit{"ToyPainting", "ToyPainting", false, nullptr, nullptr, kWinter},
     Visit{"WinterEventFindPair", "WinterEventFindPair", false, nullptr, nullptr, kWinter},
     Visit{"MixColors", "MixColors"},
-    Visit{"ColoringCone", "ColoringCone"},
+    Visit{"ColoringCone", "ColoringCone", false, nullptr, nullptr, kWinter},
     Visit{"WinterEventSnowflakeCutting", "WinterEventSnowflakeCutting", false, nullptr, nullptr, kWinter},
     Visit{"NumbersPainting_SelectPicture", "NumbersPainting_SelectPicture"},
     Visit{"NumbersPainting", "NumbersPainting"},
@@ -157,6 +157,7 @@ std::vector<SeldomStored> SeldomStoredValues() {
       R"("_values":[2,1]}},"WinterData":{"TreeDecors":{"_keyValues":[0,5],"_keys":[0,5],)"
       R"("_values":["ball_red","star_gold"]}},"DatesInfo":{"DateInfoDictionary":{"_keyValues":["EventDailyReward"],)"
       R"("_keys":["EventDailyReward"],"_values":[639012345678901234]}}})";
+  const std::string scores = R"({"Scores":[{"OwnerName":"Pippa","Result":120,"<GUID>k__BackingField":"7e2d"}]})";
   std::vector<SeldomStored> seldom{
       {"MainMenu", "QELMainVolume", 0.5f},
       {"MainMenu", "vibroEnabled", 0},
@@ -167,25 +168,41 @@ std::vector<SeldomStored> SeldomStoredValues() {
       {"MainMenu", "RateMeModule:closed", 1},
       {"MainMenu", "RateMeModule:negative", 1},
       {"SportClubLocation", "SportClubLocationButtonHint", 1},
-      {"Bowling", "Bowling_Score", R"({"Scores":[{"Name":"Pippa","Score":120}]})"},
-      {"WaterGun", "WaterGun_Score", R"({"Scores":[{"Name":"Pippa","Score":40}]})"},
+      {"SportClubLocation", "CharacterAvailability_Tess", 1},  // a doll bought
+      {"FittingScene", "Content Item - shoes/shoes_aqua/shoes_4_aqua", 1},
+      {"Bowling", "Bowling_Score", scores},
+      {"Hoops", "Hoops_score", scores},
+      {"WaterGun", "WaterGun_Score", scores},
+      {"Gymnastics", "Gymnastics_Offer", 1},
+      {"Gymnastics", "Gymnastics_Tap", 1},
+      {"Gymnastics", "Gymnastics_Drag", 1},
       {"StackJump", "STACK_JUMP_TUTORIAL", 1},
       {"StackJump", "STACK_JUMP_RECORD", 12},
+      {"StackJump", "StackJump_Score", scores},
       {"Snake", "SnakeCount", 20},
-      {"DJGame", "DjGame_Score_Track_0", R"({"Scores":[{"OwnerName":"Pippa","Result":120}]})"},
+      {"Snake", "SnakeTutorial", 1},
+      {"Snake", "Snake_Time_Score", scores},
+      {"Snake", "Snake_By_Score", scores},
+      {"FindTheDoll", "FindTheDollTutorial", "Complete"},
+      {"ColorsInOrder2", "ColorsInOrder2Difficulty", 4},
+      {"DJGame", "DjGame_Score_Track_0", scores},
       {"DanceClub_ConnectPair", "ConnectPair_Tutorial", 1},
       {"MixColors", "ColorMixTutorial", 1},
-      {"MixColors", "Player", R"({"Scores":[{"OwnerName":"Pippa","Result":80}]})"},
+      {"MixColors", "Player", scores},
       {"NumbersPainting", "NumbersPainting_Tutorial", 1},
       {"NumbersPainting", "NumbersPainting_Booster_Count_Bomb", 2},
       {"NumbersPainting", "ZUM_NumberColoring_IsCompleted_0", 1},
       {"DrawClubLocation", "DrawClub_StillLife", picture},
       {"DanceClubLocation", "DanceClub_Photo", picture},
+      {"MusicVideo", "MusicVideo_Tutorial", 1},
       {"MusicVideo", "DanceVideos", clips},
       {"MusicVideoWinter", "WinterDanceVideos", clips},
       {"WinterDrawClub", "DailyRewardWinter", 3},
       {"WinterDrawClub", "FirstPlayWinterEvent", 1},
       {"WinterDrawClub", "WinterPanelTutorial", 1},
+      {"WinterDrawClub", "FirstTimeSetDecor", 1},
+      {"WinterDrawClub", "WinterEventTreeDecorSetted", 2},
+      {"WinterDrawClub", "WinterEventClothesPurchased", 1},
   };
   // What several scenes read.
   const auto readBy = [&](std::initializer_list<const char*> visits, const char* key, const Data& value) {
@@ -408,6 +425,18 @@ void ExpectKept(const Data& before, const Data& after, std::string_view when) {
   EXPECT_THAT(lost, testing::IsEmpty()) << when;
 }
 
+// What the game said of a stored value that it could not read, in any of the ways its stores say it.
+std::vector<std::string> StoresReportedDamaged(const Player& player) {
+  std::vector<std::string> reported;
+  for (const SeenEvent& event : player.Events()) {
+    if (event.kind != "log") continue;
+    for (const char* words : {"damaged", "unreadable", "not read", "cannot be read", "not decode", "no picture"}) {
+      if (event.name.find(words) != std::string::npos) reported.push_back(event.name.substr(0, 200));
+    }
+  }
+  return reported;
+}
+
 // With where she begins.
 class KilledAtRandom : public ::testing::TestWithParam<Visit> {};
 
@@ -440,9 +469,7 @@ TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
       player.Until("MainMenu");
     else
       GoIn(player, GetParam());
-    EXPECT_FALSE(std::ranges::any_of(player.Events(), [](const SeenEvent& event) {
-      return event.kind == "log" && event.name.find("damaged") != std::string::npos;
-    }));
+    EXPECT_THAT(StoresReportedDamaged(player), testing::IsEmpty());
     const Data seen = player.Do("settings")["settings"];
     ExpectKept(stored, seen, "in the game");
     for (const char* count : {kDiamonds, kSnowflakes}) EXPECT_EQ(seen[count], stored[count]) << count;
