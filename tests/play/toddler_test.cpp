@@ -117,13 +117,20 @@ void GoIn(Player& player, const Visit& visit) {
   player.Until(visit.behind_it);
 }
 
-class ToddlerPlay : public ::testing::TestWithParam<Visit> {
+// A failure names the seed, that of a player who gave up too: a trace within the test would be gone by the time her
+// exception is reported.
+template <class Param>
+class Seeded : public ::testing::TestWithParam<Param> {
  protected:
-  void SetUp() override { GoIn(_player, GetParam()); }
-
   const int _seed = FromEnvironment("TODDLER_SEED", 1);
   const int _seconds = FromEnvironment("TODDLER_SECONDS", 60);
   const ::testing::ScopedTrace _trace{__FILE__, __LINE__, "TODDLER_SEED=" + std::to_string(_seed)};
+};
+
+class ToddlerPlay : public Seeded<Visit> {
+ protected:
+  void SetUp() override { GoIn(_player, GetParam()); }
+
   Player _player{OptionsFor(GetParam(), _seed)};
   Toddler _toddler{_player, static_cast<unsigned>(_seed)};
 };
@@ -330,18 +337,16 @@ INSTANTIATE_TEST_SUITE_P(Every, ToddlerPlay, ::testing::ValuesIn(kVisits),
                          [](const auto& visit) { return visit.param.name; });
 
 // A squarish tablet and a long phone: what lies at the edges of one is not where it lies on the other.
-class ToddlerOnAnotherScreen : public ::testing::TestWithParam<std::tuple<Visit, const char*>> {};
+class ToddlerOnAnotherScreen : public Seeded<std::tuple<Visit, const char*>> {};
 
 TEST_P(ToddlerOnAnotherScreen, BreaksNothing) {
   const auto& [visit, size] = GetParam();
-  const int seed = FromEnvironment("TODDLER_SEED", 1);
-  SCOPED_TRACE("TODDLER_SEED=" + std::to_string(seed));
-  PlayOptions options = OptionsFor(visit, seed);
+  PlayOptions options = OptionsFor(visit, _seed);
   options.arguments.insert(options.arguments.end(), {"--size", size});
   Player player(options);
   GoIn(player, visit);
-  Toddler toddler(player, static_cast<unsigned>(seed));
-  toddler.Play(FromEnvironment("TODDLER_SECONDS", 60));
+  Toddler toddler(player, static_cast<unsigned>(_seed));
+  toddler.Play(_seconds);
   toddler.GoToTheMap();
 }
 
@@ -438,21 +443,21 @@ std::vector<std::string> StoresReportedDamaged(const Player& player) {
 }
 
 // With where she begins.
-class KilledAtRandom : public ::testing::TestWithParam<Visit> {};
+class KilledAtRandom : public Seeded<Visit> {};
 
 TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
-  const int seed = FromEnvironment("TODDLER_SEED", 1), kills = FromEnvironment("TODDLER_KILLS", 2);
+  const int kills = FromEnvironment("TODDLER_KILLS", 2);
   // With something of what the scene keeps already stored, so that there is something to lose.
-  PlayOptions options = OptionsFor(GetParam(), seed);
+  PlayOptions options = OptionsFor(GetParam(), _seed);
   for (const SeldomStored& seldom : SeldomStoredValues()) {
     if (seldom.visit == std::string_view(GetParam().name)) options.settings[seldom.key] = seldom.value;
   }
   Player player(options);
   GoIn(player, GetParam());
-  Toddler toddler(player, seed);
+  Toddler toddler(player, static_cast<unsigned>(_seed));
   std::mt19937& chance = toddler.Chance();
   for (int kill = 1; kill <= kills; ++kill) {
-    SCOPED_TRACE(fmt::format("TODDLER_SEED={} at kill {}", seed, kill));
+    SCOPED_TRACE(fmt::format("at kill {}", kill));
     toddler.Play(1 + chance() % 15);
     if (!player.IsRunning()) player.Restart();
     // She may be holding a doll in the air, or the game may be between two scenes.
