@@ -122,6 +122,9 @@ TEST(Driver, ShowsTheScreenAndItsFigures) {
   const Data figures = player.Do("stats");
   EXPECT_GT(figures["load_ms"].Float(), 0);
   EXPECT_GE(figures["load_frame_ms"].Float(), figures["load_ms"].Float());  // the frame holds the load
+  const Data& processor = figures["load_frame_cpu_ms"];
+  EXPECT_GT(processor["main"].Float(), 0);
+  EXPECT_GE(processor["all"].Float(), processor["main"].Float());  // the main thread is one of all
   EXPECT_GE(figures["peak_rss_mb"].Float(), figures["rss_mb"].Float());
   player.Wait(0.5);
   EXPECT_EQ(player.Do("stats")["frames"], 30);

@@ -29,6 +29,12 @@ double OwnMilliseconds() {
   return (time.tv_sec + time.tv_nsec * 1e-9 - Renderer::DriverSeconds()) * 1000;
 }
 
+double Milliseconds(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return (time.tv_sec + time.tv_nsec * 1e-9) * 1000;
+}
+
 double ResidentMegabytes() {
   double all_pages = 0, resident_pages = 0;
   std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
@@ -79,11 +85,16 @@ void Playback::Step() {
     Platform::SetNow(Platform::Now().After(1.0 / _frames_per_second));
   } else {
     const auto began = std::chrono::steady_clock::now();
+    const double main_began = Milliseconds(CLOCK_THREAD_CPUTIME_ID), all_began = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     Measure();
     if (_draws) Renderer::Present();
     const double whole = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     _whole_frame_milliseconds.push_back(whole);
-    if (std::exchange(_loads_in_frame, false)) _load_frame_milliseconds = whole;
+    if (std::exchange(_loads_in_frame, false)) {
+      _load_frame_milliseconds = whole;
+      _load_frame_processor = {Milliseconds(CLOCK_THREAD_CPUTIME_ID) - main_began,
+                               Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - all_began};
+    }
   }
 }
 
@@ -108,17 +119,19 @@ Data::List Playback::TakeEvents() { return std::exchange(_events, {}); }
 Data Playback::TakeStats() {
   _rehearses = !_draws;
   if (_rehearses) Renderer::Rehearse();
-  return Data::Map{{"frames", _frame_milliseconds.size()},
-                   {"cpu_ms", Summary(std::exchange(_frame_milliseconds, {}))},
-                   {"frame_ms", Summary(std::exchange(_whole_frame_milliseconds, {}))},
-                   {"draw_calls", std::max(std::exchange(_most_draw_calls, 0), Renderer::DrawCalls())},
-                   {"load_ms", World::LastLoadMilliseconds()},
-                   {"load_frame_ms", _load_frame_milliseconds},
-                   {"nodes", World::AllNodes().size()},
-                   {"textures", Renderer::TextureCount()},
-                   {"texture_mb", Renderer::TextureBytes() / kBytesPerMegabyte},
-                   {"rss_mb", ResidentMegabytes()},
-                   {"peak_rss_mb", PeakResidentMegabytes()}};
+  return Data::Map{
+      {"frames", _frame_milliseconds.size()},
+      {"cpu_ms", Summary(std::exchange(_frame_milliseconds, {}))},
+      {"frame_ms", Summary(std::exchange(_whole_frame_milliseconds, {}))},
+      {"draw_calls", std::max(std::exchange(_most_draw_calls, 0), Renderer::DrawCalls())},
+      {"load_ms", World::LastLoadMilliseconds()},
+      {"load_frame_ms", _load_frame_milliseconds},
+      {"load_frame_cpu_ms", Data::Map{{"main", _load_frame_processor.main}, {"all", _load_frame_processor.all}}},
+      {"nodes", World::AllNodes().size()},
+      {"textures", Renderer::TextureCount()},
+      {"texture_mb", Renderer::TextureBytes() / kBytesPerMegabyte},
+      {"rss_mb", ResidentMegabytes()},
+      {"peak_rss_mb", PeakResidentMegabytes()}};
 }
 
 }  // namespace drive

@@ -45,6 +45,9 @@ class Playback {
   int _most_draw_calls = 0;
   bool _loads_in_frame = false;
   double _load_frame_milliseconds = 0;  // the whole frame in which the last scene came in
+  struct {
+    double main = 0, all = 0;  // of the main thread, and of all threads with the rasteriser's
+  } _load_frame_processor;     // in that frame
 };
 
 }  // namespace drive

@@ -13,6 +13,9 @@ constexpr int kLongestSide = 4096;
 constexpr int kSoundRate = 44100, kSoundChannels = 2;
 constexpr int64_t kMostSoundFrames = int64_t(kSoundRate) * 20 * 60;
 constexpr double kLastPictureSeconds = 0.04;
+// Pictures are decoded beside the game's frames, each on a thread of its own, so that a frame that shows a new one
+// mostly only converts it: the decoder reads a picture ahead for each thread, and gives them back in their order.
+constexpr int kDecodingThreads = 2;
 
 struct CloseInput {
   void operator()(AVFormatContext* input) const { Ffmpeg::Get().avformat_close_input(&input); }
@@ -39,6 +42,10 @@ class FilmReader::Track {
     if (_index < 0) return;
     _codec.reset(_av.avcodec_alloc_context3(decoder));
     _codec->max_pixels = kLongestSide * kLongestSide;
+    if (type == AVMEDIA_TYPE_VIDEO) {
+      _codec->thread_count = kDecodingThreads;
+      _codec->thread_type = FF_THREAD_FRAME;
+    }
     Ffmpeg::Check(_av.avcodec_parameters_to_context(_codec.get(), input->streams[_index]->codecpar), "read the film");
     Ffmpeg::Check(_av.avcodec_open2(_codec.get(), decoder, nullptr), "decode the film");
   }
