@@ -56,6 +56,29 @@ void ResamplingALayer(benchmark::State& state) {
 }
 BENCHMARK(ResamplingALayer)->Unit(benchmark::kMillisecond);
 
+// The same layer shown at half its size, as it often is: each texel the mean of a block of two by two.
+void HalvingALayer(benchmark::State& state) {
+  const IVec2 size(kLargestPage), held = size / 2;
+  std::vector<Pixel> layer(size_t(size.x) * size.y);
+  for (size_t i = 0; i < layer.size(); ++i) layer[i] = {uint8_t(i), uint8_t(i / 7), uint8_t(i / 13), 255};
+  constexpr int kBand = 16;
+  for (auto _ : state) {
+    size_t rows = 0;
+    if (state.range(0)) {
+      for (size_t first = 0; first < layer.size(); first += size_t(kBand) * size.x) {
+        rows += Halved(std::span(layer).subspan(first, size_t(kBand) * size.x), {size.x, kBand}).size();
+      }
+    } else {
+      Resampler resampler(size, held, kBand, [&](int, std::span<const Pixel> band) { rows += band.size(); });
+      for (size_t first = 0; first < layer.size(); first += size_t(kBand) * size.x) {
+        resampler.Take(std::span(layer).subspan(first, size_t(kBand) * size.x));
+      }
+    }
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(HalvingALayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace engine
 

@@ -301,7 +301,12 @@ void GraphicsDevice::Prepare(std::span<const DrawList* const> lists, bool only_t
     const Page& page = *call.state.page;
     Hold(page, call, &to_store);
     const int changed = page._stale_end - page._stale_begin;
-    if (changed == page.Height() || (changed > 0 && page._held_size != page.LayerSize())) TakeLayers(page, layers);
+    if (changed == page.Height() || (changed > 0 && page._held_size != page.LayerSize())) {
+      const size_t taken = layers.size();
+      TakeLayers(page, layers);
+      const bool made = std::ranges::find(to_store, &page) != to_store.end();
+      for (LayerToSend& layer : std::span(layers).subspan(taken)) layer.made_when_ready = made;
+    }
   }
   const auto store = [&](const Page& page) {
     if (const auto known = std::ranges::find(to_store, &page); known != to_store.end()) {

@@ -4,7 +4,10 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <numeric>
 #include <thread>
+
+#include <malloc.h>
 
 #include "engine/render/device/resampling.h"
 
@@ -14,9 +17,19 @@ namespace {
 // Each worker holds about half a megabyte while it works, a band on its way and what unpacks and fits it: more
 // would cost memory for little.
 constexpr unsigned kMostWorkers = 4;
-// Of bands made and not yet taken, past which the workers wait: a few bands each. Waiting longer while the caller
-// readies a page costs no time that could be measured, and more held would be memory that peaks just then.
+// Of bands made and not yet taken, past which the workers wait: a few bands each.
 constexpr size_t kMostWaitingBytes = size_t(1) << 19;
+// A software driver takes about as long to make a large texture as the workers take to fill it, and no band can be
+// taken meanwhile: so the workers may also go on in this share of the memory of the pages still to be made. That share
+// is what the memory's peak may grow by; it is given back once the picture's pages are sent.
+constexpr size_t kShareOfMadeWaiting = 8;
+
+size_t BytesOf(const LayerToSend& layer) {
+  size_t bytes = 0;
+  IVec2 size = layer.held;
+  for (int level = 0; level < layer.levels; ++level, size = HalfOf(size)) bytes += sizeof(Pixel) * size.x * size.y;
+  return bytes;
+}
 
 // Makes the bands of one layer, the reduced copies of each band of its own texels right after it. Bands of an even
 // count of rows halve alone.
@@ -43,6 +56,22 @@ void MakeBandsOf(const LayerToSend& layer, int band_rows, const std::function<vo
       send(row, band);
       row += int(band.size()) / own.x;
     });
+  } else if (held * 2 == own) {
+    // Each texel the mean of a block of two by two, as the resampler would make it, in a quarter of the time. Rows are
+    // halved as many at a time as the reduced copies can halve again alone, and the rest at the end.
+    const int unit = 2 << std::max(layer.levels - 1, 0);
+    int row = 0;
+    std::vector<Pixel> rows;
+    const auto halve = [&](int count) {
+      send(row, Halved(std::span(rows).first(size_t(count) * own.x), {own.x, count}));
+      row += count / 2;
+      rows.erase(rows.begin(), rows.begin() + ptrdiff_t(count) * own.x);
+    };
+    page.ReadLayerInBands(layer.layer, band_rows, [&](std::span<const Pixel> band) {
+      rows.insert(rows.end(), band.begin(), band.end());
+      if (const int count = int(rows.size()) / own.x / unit * unit; count > 0) halve(count);
+    });
+    if (!rows.empty()) halve(int(rows.size()) / own.x);
   } else {
     Resampler resampler(own, held, band_rows, send);
     page.ReadLayerInBands(layer.layer, band_rows, [&](std::span<const Pixel> band) { resampler.Take(band); });
@@ -51,29 +80,38 @@ void MakeBandsOf(const LayerToSend& layer, int band_rows, const std::function<vo
 
 struct Made {
   TexelBand band;
+  size_t page = 0;  // its index among the pages
   std::vector<Pixel> texels;
 };
 
 // Bands that the workers have made and the caller has not yet taken.
 class Waiting {
  public:
-  explicit Waiting(int workers) : _working(workers) {}
+  // `to_make`: the memory of the pages made when readied, of which `most` may hold waiting bands.
+  Waiting(int workers, size_t to_make, size_t most) : _to_make(to_make), _most(most), _working(workers) {}
 
   // Waits while too much is waiting already, before the band is copied, so that no worker holds a copy on top of
   // those waiting. False once the caller has stopped.
-  bool Add(const TexelBand& band) {
+  bool Add(const TexelBand& band, size_t page) {
     {
       std::unique_lock lock(_mutex);
-      _room.wait(lock, [&] { return _stopped || _bytes < kMostWaitingBytes; });
+      _room.wait(lock, [&] { return _stopped || _bytes < kMostWaitingBytes + std::min(_to_make, _most); });
       if (_stopped) return false;
       _bytes += band.texels.size_bytes();
+      _most_waited = std::max(_most_waited, _bytes);
     }
-    Made made{band, std::vector<Pixel>(band.texels.begin(), band.texels.end())};
+    Made made{band, page, std::vector<Pixel>(band.texels.begin(), band.texels.end())};
     made.band.texels = made.texels;
     const std::scoped_lock lock(_mutex);
     _made.push_back(std::move(made));
     _ready.notify_one();
     return true;
+  }
+
+  // The memory of a page just made no longer has room for bands.
+  void Readied(size_t made_bytes) {
+    const std::scoped_lock lock(_mutex);
+    _to_make -= made_bytes;
   }
 
   void Fail(std::exception_ptr failure) {
@@ -95,16 +133,24 @@ class Waiting {
     _room.notify_all();
   }
 
-  // The next band made, or none once all workers are done or, unless it is to wait, none is waiting yet.
-  std::optional<Made> Next(bool wait) {
+  // The first band waiting of one of the first `readied` pages. Given `wait`, when all are readied, it waits for one;
+  // none once all workers are done or, unless it is to wait, none of those is waiting yet.
+  std::optional<Made> Next(size_t readied, bool wait) {
     std::unique_lock lock(_mutex);
     if (wait) _ready.wait(lock, [&] { return !_made.empty() || _working == 0; });
-    if (_made.empty()) return std::nullopt;
-    Made made = std::move(_made.front());
-    _made.pop_front();
+    const auto found = std::ranges::find_if(_made, [&](const Made& made) { return made.page < readied; });
+    if (found == _made.end()) return std::nullopt;
+    Made made = std::move(*found);
+    _made.erase(found);
     _bytes -= made.band.texels.size_bytes();
-    _room.notify_one();
+    _room.notify_all();
     return made;
+  }
+
+  // Past the few bands of each worker, what has waited is the workers' to give back.
+  bool WaitedInMadeMemory() {
+    const std::scoped_lock lock(_mutex);
+    return _most_waited > kMostWaitingBytes;
   }
 
   std::exception_ptr Failure() {
@@ -116,7 +162,7 @@ class Waiting {
   std::mutex _mutex;
   std::condition_variable _room, _ready;
   std::deque<Made> _made;
-  size_t _bytes = 0;
+  size_t _bytes = 0, _most_waited = 0, _to_make, _most;
   int _working;
   bool _stopped = false;
   std::exception_ptr _failure;
@@ -129,12 +175,22 @@ struct Stopped {};
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
                     const std::function<void(const TexelBand&)>& take, const std::function<void(const Page&)>& ready) {
   std::vector<const Page*> pages;
+  std::vector<size_t> made_bytes;  // of each page, that readying it makes
+  std::vector<size_t> page_of;     // of each layer
   for (const LayerToSend& layer : layers) {
-    if (std::ranges::find(pages, layer.page) == pages.end()) pages.push_back(layer.page);
+    const auto known = std::ranges::find(pages, layer.page);
+    page_of.push_back(size_t(known - pages.begin()));
+    if (known == pages.end()) {
+      pages.push_back(layer.page);
+      made_bytes.push_back(0);
+    }
+    if (layer.made_when_ready) made_bytes[page_of.back()] += BytesOf(layer);
   }
+  std::optional<Waiting> waiting;
   size_t readied = 0;
   const auto ready_next = [&] {
     if (ready) ready(*pages[readied]);
+    if (waiting) waiting->Readied(made_bytes[readied]);
     ++readied;
   };
   const auto ready_up_to = [&](const Page* page) {
@@ -151,7 +207,8 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
     }
     return;
   }
-  Waiting waiting{int(workers)};
+  const size_t to_make = std::reduce(made_bytes.begin(), made_bytes.end(), size_t(0));
+  waiting.emplace(int(workers), to_make, to_make / kShareOfMadeWaiting);
   std::atomic<size_t> next = 0;
   std::vector<std::jthread> threads;
   {
@@ -163,27 +220,26 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
         waiting.Stop();
         threads.clear();
       }
-    } stops_all{waiting, threads};
+    } stops_all{*waiting, threads};
     for (unsigned worker = 0; worker < workers; ++worker) {
       threads.emplace_back([&] {
         try {
           for (size_t index; (index = next++) < layers.size();) {
             MakeBandsOf(layers[index], band_rows, [&](const TexelBand& band) {
-              if (!waiting.Add(band)) throw Stopped();
+              if (!waiting->Add(band, page_of[index])) throw Stopped();
             });
           }
         } catch (const Stopped&) {
         } catch (...) {
-          waiting.Fail(std::current_exception());
+          waiting->Fail(std::current_exception());
         }
-        waiting.Done();
+        waiting->Done();
       });
     }
-    // Pages are readied in turn whenever nothing is waiting to be taken, and before their first band.
+    // Pages are readied in turn whenever no band of a page readied is waiting to be taken.
     for (;;) {
-      const std::optional<Made> made = waiting.Next(readied == pages.size());
+      const std::optional<Made> made = waiting->Next(readied, readied == pages.size());
       if (made) {
-        ready_up_to(made->band.page);
         take(made->band);
       } else if (readied < pages.size()) {
         ready_next();
@@ -192,7 +248,11 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
       }
     }
   }
-  if (const std::exception_ptr failure = waiting.Failure()) std::rethrow_exception(failure);
+  // What a worker frees stays in an arena of its own, which the next picture's workers may not want.
+#ifdef __GLIBC__
+  if (waiting->WaitedInMadeMemory()) malloc_trim(0);
+#endif
+  if (const std::exception_ptr failure = waiting->Failure()) std::rethrow_exception(failure);
 }
 
 }  // namespace engine

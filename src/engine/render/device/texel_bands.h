@@ -16,6 +16,8 @@ struct LayerToSend {
   int layer = 0;
   IVec2 held;      // the size at which the page is held, no larger than its own
   int levels = 1;  // the page's own texels and its reduced copies, each half the size of the one before
+  // The page's memory is made by readying it: until then, its bands may wait in as much memory as it will take.
+  bool made_when_ready = false;
 };
 
 struct TexelBand {
@@ -27,8 +29,10 @@ struct TexelBand {
 
 // Hands every band of every layer to `take`, on the calling thread: the bands of one level of a layer in order, but
 // those of different layers in any order. `ready` is called on the calling thread for each page, in the order of the
-// layers, before the first band of the page is taken, and earlier whenever that thread would otherwise wait. A
-// failure to read a page is thrown here, once all work has stopped; the pages not yet readied are then left so.
+// layers, before the first band of the page is taken, and earlier whenever that thread has no band that it could
+// take. The workers go on while it readies a page, as far as the memory of the pages made when ready that are not
+// yet readied goes: what waits and what is made together never pass what all is made. A failure to read a page is
+// thrown here, once all work has stopped; the pages not yet readied are then left so.
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
                     const std::function<void(const TexelBand&)>& take,
                     const std::function<void(const Page&)>& ready = {});

@@ -1,0 +1,144 @@
+#include "engine/render/device/texel_bands.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/device/resampling.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBandRows = 16;
+constexpr size_t kFewBandsEach = size_t(1) << 20;  // what workers may hold without waiting in made memory
+
+// A layer of texels that tell where they lie, read a band at a time, counting what has been read.
+class CountedPage : public Page {
+ public:
+  CountedPage(IVec2 size, uint8_t mark, std::atomic<size_t>& bytes_read)
+      : Page(size), _mark(mark), _bytes_read(bytes_read) {}
+
+  static Pixel At(int x, int y, uint8_t mark) { return {uint8_t(x), uint8_t(y), uint8_t(x / 256 + y / 256), mark}; }
+
+  std::vector<Pixel> ReadRows(int first, int count) const override {
+    std::vector<Pixel> rows;
+    for (int y = first; y < first + count; ++y) {
+      for (int x = 0; x < Width(); ++x) rows.push_back(At(x, y, _mark));
+    }
+    return rows;
+  }
+
+  void ReadLayerInBands(int, int rows, const std::function<void(std::span<const Pixel>)>& take) const override {
+    for (int first = 0; first < Height(); first += rows) {
+      const std::vector<Pixel> band = ReadRows(first, std::min(rows, Height() - first));
+      _bytes_read += band.size() * sizeof(Pixel);
+      take(band);
+    }
+  }
+
+ private:
+  uint8_t _mark;
+  std::atomic<size_t>& _bytes_read;
+};
+
+struct Pages {
+  std::atomic<size_t> bytes_read = 0;
+  std::vector<std::unique_ptr<CountedPage>> pages;
+  std::vector<LayerToSend> layers;
+
+  Pages(int count, IVec2 size, bool made_when_ready) {
+    for (int i = 0; i < count; ++i) {
+      pages.push_back(std::make_unique<CountedPage>(size, uint8_t(i), bytes_read));
+      layers.push_back({pages.back().get(), 0, size, 1, made_when_ready});
+    }
+  }
+};
+
+// Every texel arrives where it lies, each band after its page was readied, the bands of a layer in order.
+TEST(TexelBands, EveryBandComesInOrderAfterItsPageIsReadied) {
+  const IVec2 size{300, 200};
+  Pages given(5, size, true);
+  std::vector<const Page*> readied;
+  std::map<const Page*, int> next_row;
+  std::map<const Page*, std::vector<Pixel>> texels;
+  MakeTexelBands(
+      given.layers, kBandRows,
+      [&](const TexelBand& band) {
+        ASSERT_TRUE(std::ranges::find(readied, band.page) != readied.end());
+        EXPECT_EQ(band.row, next_row[band.page]);
+        next_row[band.page] += band.size.y;
+        texels[band.page].insert(texels[band.page].end(), band.texels.begin(), band.texels.end());
+      },
+      [&](const Page& page) { readied.push_back(&page); });
+
+  ASSERT_EQ(readied.size(), given.pages.size());
+  for (size_t i = 0; i < given.pages.size(); ++i) {
+    EXPECT_EQ(readied[i], given.pages[i].get());  // in the order of the layers
+    EXPECT_EQ(texels[given.pages[i].get()], given.pages[i]->ReadRows(0, size.y));
+  }
+}
+
+// A page held at exactly half its size is halved rather than resampled: the same texels, whatever bands it is read
+// in, its reduced copies too.
+TEST(TexelBands, APageHeldAtHalfItsSizeIsWhatResamplingGives) {
+  const IVec2 own{70, 44}, held = own / 2;
+  std::vector<Pixel> noise(size_t(own.x) * own.y);
+  for (size_t i = 0; i < noise.size(); ++i) {
+    const auto bits = uint32_t(i * 2654435761u);
+    noise[i] = {uint8_t(bits), uint8_t(bits >> 8), uint8_t(bits >> 16), uint8_t(bits >> 24)};
+  }
+  EXPECT_EQ(Halved(noise, own), Resampled(noise, own, held));
+
+  std::atomic<size_t> bytes_read = 0;
+  const CountedPage page(own, 7, bytes_read);
+  const std::vector<Pixel> whole = Resampled(page.ReadRows(0, own.y), own, held);
+  for (const int band_rows : {6, 16, 44}) {
+    SCOPED_TRACE(band_rows);
+    std::vector<std::vector<Pixel>> levels(3);
+    const LayerToSend layers[] = {{&page, 0, held, 3}};
+    MakeTexelBands(layers, band_rows, [&](const TexelBand& band) {
+      EXPECT_EQ(size_t(band.row) * band.size.x, levels[band.level].size());
+      levels[band.level].insert(levels[band.level].end(), band.texels.begin(), band.texels.end());
+    });
+    EXPECT_EQ(levels[0], whole);
+    EXPECT_EQ(levels[1], Halved(whole, held));
+    EXPECT_EQ(levels[2], Halved(levels[1], HalfOf(held)));
+  }
+}
+
+// While the driver makes the first page's texture, the workers go on with the pages in part of the memory that those
+// will take, and no further; pages whose memory is not made then get no such room. Nothing here is timed: the waits
+// only give the workers the chance to read past their bounds.
+TEST(TexelBands, WorkersGoOnInAShareOfTheMemoryStillToBeMadeWhileAPageIsReadied) {
+  if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "the bands are made on one thread here";
+  const IVec2 size{1024, 1024};
+  constexpr size_t kPageBytes = size_t(4) << 20, kShare = 4 * kPageBytes / 8;
+  for (const bool made : {true, false}) {
+    SCOPED_TRACE(made ? "made when readied" : "already made");
+    Pages given(4, size, made);
+    size_t read_while_readying = 0;
+    MakeTexelBands(
+        given.layers, kBandRows, [](const TexelBand&) {},
+        [&](const Page& page) {
+          if (&page != given.pages.front().get()) return;
+          for (int wait = 0; wait < 1000 && made && given.bytes_read < kShare; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          read_while_readying = given.bytes_read;
+        });
+    if (made) {
+      EXPECT_GE(read_while_readying, kShare);
+      EXPECT_LT(read_while_readying, kShare + 2 * kFewBandsEach);
+    } else {
+      EXPECT_LT(read_while_readying, kFewBandsEach);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
