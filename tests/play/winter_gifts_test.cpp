@@ -409,6 +409,34 @@ TEST(WinterGifts, AGiftBoughtBeforeADecorationHangsLeavesTheLessonAWayToItsEnd) 
   EXPECT_EQ(child.Setting("WinterPanelTutorial"), 1);
 }
 
+// A club with dolls shows their selector in the corner below its tree. The finger that shows the tree stands on a
+// part of it that a tap there opens, in every club, and on every screen in the club whose tree stands lowest.
+TEST(WinterGifts, WhereTheLessonsFingerShowsTheTreeATapOpensThePanel) {
+  constexpr struct {
+    const char *club, *screen;
+  } kCases[] = {{"SportClubLocation", "1280x720"}, {"SportClubLocation", "1024x768"},
+                {"SportClubLocation", "1600x720"}, {"WaterClubLocation", "1280x720"},
+                {"DrawClubLocation", "1280x720"},  {"DanceClubLocation", "1280x720"}};
+  for (const auto& [club, screen] : kCases) {
+    SCOPED_TRACE(testing::Message() << club << " at " << screen);
+    // No doll of her own made there yet: the club has two, and the selector is up.
+    ClubVisitor child({.scene = club,
+                       .settings = {{"SportClub_tutorial", 1},
+                                    {"SpotClubLocationTutorial", 1},
+                                    {"WaterClubLocationTutorial", 1},
+                                    {"FirstPlayWinterEvent", 1},
+                                    {"DailyRewardWinter", 7},
+                                    {"FiftyFiftyResult", 0}},
+                       .arguments = {"--date", "2026-12-15T10:00:00", "--size", screen},
+                       .data_folder = fmt::format("{}-{}", club, screen)});
+    child.Until(club);
+    child.WaitToSee("TutorialFinger");
+    ASSERT_TRUE(child.Sees("characters_ui/Selector"));
+    child.Tap(child.PointOf("TutorialFinger"));
+    child.WaitForEvent("sound", "winter_panel_show", 3);
+  }
+}
+
 TEST(WinterGifts, AWinterPieceBoughtOnTheClothesPageIsBoughtForTheFittingRoomToo) {
   ClubVisitor child(Visit("2026-12-15T10:00:00", {{kSnowflakes, 40}}));
   child.Until(kClub);
