@@ -281,6 +281,25 @@ TEST(WinterGifts, TheBackKeyOpensAGiftThatIsUpBeforeItShutsThePanel) {
   EXPECT_EQ(child.Scene(), kClub);
 }
 
+// A gift day of the calendar opens its gift ball as the calendar shuts. The lesson's finger waits for the ball too:
+// over it, it would show nothing that a tap there reaches.
+TEST(WinterGifts, TheReceptionsLessonWaitsUntilTheCalendarsGiftIsTaken) {
+  PlayOptions options = CalendarVisit("2026-12-16T09:00:00");
+  options.settings.erase("WinterPanelTutorial");
+  options.settings.insert({{"DailyRewardWinter", 1}, {"FiftyFiftyResult", 0}});
+  ClubVisitor child(options);
+  ASSERT_TRUE(CalendarOpens(child));
+  child.Tap("Calendar/Body/Window/Claim");
+  child.WaitToSee("Gift/Body/Tap");
+  child.Wait(3);
+  EXPECT_FALSE(child.Sees("TutorialFinger"));
+  child.Tap("Gift/Body/Tap");
+  child.WaitUntilGone("Gift/Body/Tap", 5);
+  child.WaitToSee("TutorialFinger", 3);
+  child.Tap(child.PointOf("TutorialFinger"));
+  child.WaitForEvent("sound", "winter_panel_show", 3);
+}
+
 // The lesson, in whichever way the device was drawn into. An early tap on the tree comes before the finger shows it.
 void TakeTheLesson(ClubVisitor& child, bool forced, bool early) {
   child.Until(kClub);

@@ -87,7 +87,8 @@ void WinterEventPanelTutorial::NextStep(StepDelegate step, float delayBefore, fl
 
 Routine WinterEventPanelTutorial::RunStep(float delayBefore, float delayAfter) {
   co_await Seconds(delayBefore);
-  while (calendar && calendar->IsUp()) co_await NextFrame();
+  // A finger over them would show what they hide, and a tap there would only land on them.
+  co_await Until([this] { return !IsCovered(); });
   if (_tutorStep) (this->*_tutorStep)();
   co_await Seconds(delayAfter);
   if (delayAfter <= 0) co_await NextFrame();
@@ -97,6 +98,8 @@ Routine WinterEventPanelTutorial::RunStep(float delayBefore, float delayAfter) {
 void WinterEventPanelTutorial::InvokeNextStep() {
   if (const StepDelegate next = std::exchange(_nextTutorStep, nullptr)) (this->*next)();
 }
+
+bool WinterEventPanelTutorial::IsCovered() const { return (calendar && calendar->IsUp()) || (gift && gift->IsShown()); }
 
 void WinterEventPanelTutorial::PointAt(Vec3 world) {
   if (!finger) return;

@@ -1,7 +1,7 @@
 // The reception's first lesson, once the club's own is done: a finger leads from the tree to the decorations tab,
 // onto the tree with a decoration, to a gift booster, to the games tab and into a winter game. Each device is drawn
 // once into one of two ways of starting it: forced, which holds the club still and brings the camera to the tree
-// first, or free, which only points at the tree.
+// first, or free, which only points at the tree. No step shows while the calendar or a gift stands over the club.
 #pragma once
 
 #include "engine/prelude.h"
@@ -26,12 +26,13 @@ namespace DailyReward {
 class DailyRewardManager;
 }
 class DraggableDecorManager;
+class OpenDecorGift;
 class WinderDecorBooster;
 
 class WinterEventPanelTutorial : public Component {
  public:
   AUTHORED(WinterEventPanelTutorial, Component, finger, locationTutorialPrefsKey, touchChecker, winterEventManager,
-           draggableDecorManager, bookmarks, minigamesButtons, tapTreePoint, decorBoosterButtons, calendar);
+           draggableDecorManager, bookmarks, minigamesButtons, tapTreePoint, decorBoosterButtons, calendar, gift);
 
   using StepDelegate = void (WinterEventPanelTutorial::*)();
 
@@ -73,6 +74,8 @@ class WinterEventPanelTutorial : public Component {
   Routine RunStep(float delayBefore, float delayAfter);
   void PointAt(Vec3 world);
   void Unlisten();
+  // The calendar or a gift ball over the club, which hides whatever a finger would show.
+  bool IsCovered() const;
 
   Ref<QEL_Tutorials::Finger> finger;
   std::string locationTutorialPrefsKey;
@@ -84,6 +87,7 @@ class WinterEventPanelTutorial : public Component {
   Ref<Node> tapTreePoint;
   std::vector<Ref<WinderDecorBooster>> decorBoosterButtons;
   Ref<DailyReward::DailyRewardManager> calendar;  // no step is shown through its window
+  Ref<OpenDecorGift> gift;                        // nor through a gift ball
 
   bool _isCanStartTutorial = false, _tutorialIsStarted = false, _hasTappedBooster = false;
   StepDelegate _tutorStep = nullptr, _nextTutorStep = nullptr;
