@@ -85,7 +85,8 @@ void Playback::Step() {
     Platform::SetNow(Platform::Now().After(1.0 / _frames_per_second));
   } else {
     const auto began = std::chrono::steady_clock::now();
-    const double main_began = Milliseconds(CLOCK_THREAD_CPUTIME_ID), all_began = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    // The process's clock is read around the main thread's, so that all that the main thread spent is within it.
+    const double all_began = Milliseconds(CLOCK_PROCESS_CPUTIME_ID), main_began = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     Measure();
     if (_draws) Renderer::Present();
     const double whole = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
