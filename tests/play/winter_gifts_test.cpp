@@ -328,6 +328,9 @@ void TakeTheLesson(ClubVisitor& child, bool forced, bool early) {
   EXPECT_TRUE(child.Sees("TutorialFinger"));
   child.Tap("WinderDecorBooster");
   child.WaitToSee("Gift/Body/Tap");
+  // No finger over the gift ball that the booster brings: a tap there would only land on the ball.
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("TutorialFinger"));
   child.Tap("Gift/Body/Tap");
   child.WaitUntilGone("Gift/Body/Tap", 5);
   child.Wait(0.5);

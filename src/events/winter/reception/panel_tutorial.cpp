@@ -48,6 +48,16 @@ void WinterEventPanelTutorial::OnFrame() {
   if (_isCanStartTutorial && !_tutorialIsStarted && Settings::Has(locationTutorialPrefsKey) &&
       !Settings::Has(WinterPanelTutorialKey))
     StartTutorial();
+  KeepFingerOffCovers();
+}
+
+// A calendar or a gift ball that comes up over a step already shown hides its finger, which comes back when it has
+// gone: a tap on the finger would only land on what covers it.
+void WinterEventPanelTutorial::KeepFingerOffCovers() {
+  if (!finger || !_pointedAt) return;
+  const bool covered = IsCovered(), shown = finger->GetNode()->IsActive();
+  if (covered && shown) finger->Hide();
+  if (!covered && !shown) PointAt(*_pointedAt);
 }
 
 bool WinterEventPanelTutorial::GetResult() {
@@ -103,12 +113,14 @@ bool WinterEventPanelTutorial::IsCovered() const { return (calendar && calendar-
 
 void WinterEventPanelTutorial::PointAt(Vec3 world) {
   if (!finger) return;
+  _pointedAt = world;
   finger->GetNode()->SetPosition(world);
   finger->Show();
   finger->SetAnimation(FingerAnimations::Tap, FingerAnimations::None, true);
 }
 
 void WinterEventPanelTutorial::HideFinger() {
+  _pointedAt.reset();
   if (finger) finger->Hide();
 }
 
@@ -163,6 +175,7 @@ void WinterEventPanelTutorial::TapToDecorBooster() {
 }
 
 void WinterEventPanelTutorial::CompleteTapDecorBooster() {
+  HideFinger();  // what the booster gives comes up over where it was
   _hasTappedBooster = true;
   for (const Ref<WinderDecorBooster>& booster : decorBoosterButtons) booster->OnButtonClick.Remove(this);
   WinterEventAnalytics::SendTutorialStepComplete(WinterEventTutorialStep::Step_4);

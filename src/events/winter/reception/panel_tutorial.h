@@ -76,6 +76,7 @@ class WinterEventPanelTutorial : public Component {
   void Unlisten();
   // The calendar or a gift ball over the club, which hides whatever a finger would show.
   bool IsCovered() const;
+  void KeepFingerOffCovers();
 
   Ref<QEL_Tutorials::Finger> finger;
   std::string locationTutorialPrefsKey;
@@ -91,6 +92,7 @@ class WinterEventPanelTutorial : public Component {
 
   bool _isCanStartTutorial = false, _tutorialIsStarted = false, _hasTappedBooster = false;
   StepDelegate _tutorStep = nullptr, _nextTutorStep = nullptr;
+  std::optional<Vec3> _pointedAt;  // where the finger of the step shown points, while it does
   RoutineHandle _stepRoutine;
 };
 
