@@ -53,6 +53,20 @@ void Carry(Player& child, const std::string& item, const std::string& place) {
   child.Wait(0.3);
 }
 
+// A tap takes the gift ball that is up, and it goes.
+void TakeTheGift(Player& child) {
+  child.Tap("Gift/Body/Tap");
+  child.WaitUntilGone("Gift/Body/Tap", 5);
+}
+
+// A gift ball comes up with no finger of the lesson over it, where a tap would only land on the ball; then it is taken.
+void TakeTheGiftWithNoFingerOverIt(Player& child, double looked) {
+  child.WaitToSee("Gift/Body/Tap");
+  child.Wait(looked);
+  EXPECT_FALSE(child.Sees("TutorialFinger"));
+  TakeTheGift(child);
+}
+
 bool Hangs(Player& child, int place, const std::string& item) {
   const std::vector<SeenNode> decor = child.FindAll("Places/Place" + std::to_string(place) + "/Decor", true);
   return !decor.empty() && decor.front().active && decor.front()["picture"].Text().ends_with("tree_" + item);
@@ -194,8 +208,7 @@ TEST(WinterGifts, TheCalendarGivesADayEveryTwelveHoursAndNeverTwiceForAClockMove
     // The second day is a gift of the first set, the player's at once.
     child.WaitToSee("Gift/Body/Tap");
     EXPECT_EQ(child.StoredOnDisk()["DailyRewardWinter"].Int(), 2);
-    child.Tap("Gift/Body/Tap");
-    child.WaitUntilGone("Gift/Body/Tap", 5);
+    TakeTheGift(child);
   }
   // Claimed at nine: a clock set back to one and then forward to two gives nothing until nine at night.
   nothing_on({"2026-12-16T01:00:00", "2026-12-16T14:00:00"});
@@ -290,11 +303,7 @@ TEST(WinterGifts, TheReceptionsLessonWaitsUntilTheCalendarsGiftIsTaken) {
   ClubVisitor child(options);
   ASSERT_TRUE(CalendarOpens(child));
   child.Tap("Calendar/Body/Window/Claim");
-  child.WaitToSee("Gift/Body/Tap");
-  child.Wait(3);
-  EXPECT_FALSE(child.Sees("TutorialFinger"));
-  child.Tap("Gift/Body/Tap");
-  child.WaitUntilGone("Gift/Body/Tap", 5);
+  TakeTheGiftWithNoFingerOverIt(child, 3);
   child.WaitToSee("TutorialFinger", 3);
   child.Tap(child.PointOf("TutorialFinger"));
   child.WaitForEvent("sound", "winter_panel_show", 3);
@@ -327,12 +336,7 @@ void TakeTheLesson(ClubVisitor& child, bool forced, bool early) {
   child.Wait(0.8);
   EXPECT_TRUE(child.Sees("TutorialFinger"));
   child.Tap("WinderDecorBooster");
-  child.WaitToSee("Gift/Body/Tap");
-  // No finger over the gift ball that the booster brings: a tap there would only land on the ball.
-  child.Wait(1);
-  EXPECT_FALSE(child.Sees("TutorialFinger"));
-  child.Tap("Gift/Body/Tap");
-  child.WaitUntilGone("Gift/Body/Tap", 5);
+  TakeTheGiftWithNoFingerOverIt(child, 1);  // nor over the one that the booster brings
   child.Wait(0.5);
   child.Tap("Tabs/Games");
   child.Wait(0.8);
@@ -415,18 +419,14 @@ TEST(WinterGifts, AGiftBoughtBeforeADecorationHangsLeavesTheLessonAWayToItsEnd) 
   child.Wait(1);
   child.Tap("WinderDecorBooster");
   child.WaitToSee("Gift/Body/Tap");
-  child.Tap("Gift/Body/Tap");
-  child.WaitUntilGone("Gift/Body/Tap", 5);
+  TakeTheGift(child);
   Carry(child, "ball_red", "Place0");
   child.Wait(1);
   for (int step = 0; step < 4 && child.Setting("WinterPanelTutorial").IsNull(); ++step) {
     ASSERT_TRUE(child.Sees("TutorialFinger")) << "step " << step;
     child.Tap(child.PointOf("TutorialFinger"));
     child.Wait(1);
-    if (child.Sees("Gift/Body/Tap")) {
-      child.Tap("Gift/Body/Tap");
-      child.WaitUntilGone("Gift/Body/Tap", 5);
-    }
+    if (child.Sees("Gift/Body/Tap")) TakeTheGift(child);
   }
   EXPECT_EQ(child.Setting("WinterPanelTutorial"), 1);
 }

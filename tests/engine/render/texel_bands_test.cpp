@@ -114,7 +114,6 @@ TEST(TexelBands, APageHeldAtHalfItsSizeIsWhatResamplingGives) {
 // will take, and no further; pages whose memory is not made then get no such room. Nothing here is timed: the waits
 // only give the workers the chance to read past their bounds.
 TEST(TexelBands, WorkersGoOnInAShareOfTheMemoryStillToBeMadeWhileAPageIsReadied) {
-  if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "the bands are made on one thread here";
   const IVec2 size{1024, 1024};
   constexpr size_t kPageBytes = size_t(4) << 20, kShare = 4 * kPageBytes / 8;
   for (const bool made : {true, false}) {
@@ -130,7 +129,8 @@ TEST(TexelBands, WorkersGoOnInAShareOfTheMemoryStillToBeMadeWhileAPageIsReadied)
           }
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
           read_while_readying = given.bytes_read;
-        });
+        },
+        /*most_workers=*/3);  // as on a machine of four processors or more, whatever this one has
     if (made) {
       EXPECT_GE(read_while_readying, kShare);
       EXPECT_LT(read_while_readying, kShare + 2 * kFewBandsEach);

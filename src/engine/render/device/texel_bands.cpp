@@ -173,7 +173,8 @@ struct Stopped {};
 }  // namespace
 
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
-                    const std::function<void(const TexelBand&)>& take, const std::function<void(const Page&)>& ready) {
+                    const std::function<void(const TexelBand&)>& take, const std::function<void(const Page&)>& ready,
+                    unsigned most_workers) {
   std::vector<const Page*> pages;
   std::vector<size_t> made_bytes;  // of each page, that readying it makes
   std::vector<size_t> page_of;     // of each layer
@@ -198,8 +199,8 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
     while (readied <= index) ready_next();
   };
 
-  const unsigned workers =
-      std::min({unsigned(layers.size()), kMostWorkers, std::max(1u, std::thread::hardware_concurrency() - 1)});
+  if (most_workers == 0) most_workers = std::max(1u, std::thread::hardware_concurrency() - 1);
+  const unsigned workers = std::min({unsigned(layers.size()), kMostWorkers, most_workers});
   if (workers <= 1) {
     for (const LayerToSend& layer : layers) {
       ready_up_to(layer.page);

@@ -32,9 +32,11 @@ struct TexelBand {
 // layers, before the first band of the page is taken, and earlier whenever that thread has no band that it could
 // take. The workers go on while it readies a page, as far as the memory of the pages made when ready that are not
 // yet readied goes: what waits and what is made together never pass what all is made. A failure to read a page is
-// thrown here, once all work has stopped; the pages not yet readied are then left so.
+// thrown here, once all work has stopped; the pages not yet readied are then left so. `most_workers` bounds the
+// workers beside the calling thread, which are otherwise as many as the machine's other processors, and never more
+// than four or than the layers.
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
                     const std::function<void(const TexelBand&)>& take,
-                    const std::function<void(const Page&)>& ready = {});
+                    const std::function<void(const Page&)>& ready = {}, unsigned most_workers = 0);
 
 }  // namespace engine

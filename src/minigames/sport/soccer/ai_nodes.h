@@ -17,6 +17,16 @@ struct AiTargets {
   Vec3 Center{}, DefencePoint{};
 };
 
+// A node that reads where she and the ball are.
+class WatchingNode : public Tree::Node {
+ protected:
+  WatchingNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer)
+      : _aiTargets(std::move(aiTargets)), _aiPlayer(aiPlayer) {}
+
+  AiTargets _aiTargets;
+  Ref<engine::Node> _aiPlayer;
+};
+
 // The controls that the nodes work.
 struct IInputSystemCaller {
   virtual ~IInputSystemCaller() = default;
@@ -78,19 +88,16 @@ class DefenceGateUpConditionNode : public Tree::Node {
 };
 
 // Runs to the goal mouth and turns to face the field there.
-class DefenceGateUpNode : public Tree::Node {
+class DefenceGateUpNode : public WatchingNode {
  public:
   DefenceGateUpNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, IInputSystemCaller& inputSystemCaller,
                     Ref<DirectionFlipper> directionFlipper)
-      : _aiTargets(std::move(aiTargets)),
-        _aiPlayer(aiPlayer),
+      : WatchingNode(std::move(aiTargets), aiPlayer),
         _inputSystemCaller(inputSystemCaller),
         _directionFlipper(directionFlipper) {}
   TaskStatus Evaluate() override;
 
  private:
-  AiTargets _aiTargets;
-  Ref<engine::Node> _aiPlayer;
   IInputSystemCaller& _inputSystemCaller;
   Ref<DirectionFlipper> _directionFlipper;
   bool _inDefencePoint = false;
@@ -109,24 +116,19 @@ class DifficultyNode : public Tree::Node {
 };
 
 // The ball is in her half and not behind the player, or it is behind her.
-class DefenceTerritoryConditionNode : public Tree::Node {
+class DefenceTerritoryConditionNode : public WatchingNode {
  public:
   DefenceTerritoryConditionNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer)
-      : _aiTargets(std::move(aiTargets)), _aiPlayer(aiPlayer) {}
+      : WatchingNode(std::move(aiTargets), aiPlayer) {}
   TaskStatus Evaluate() override;
-
- private:
-  AiTargets _aiTargets;
-  Ref<engine::Node> _aiPlayer;
 };
 
 // Keeps by the ball in her own half, and runs home while it flies out of reach.
-class DefenceTerritoryNode : public Tree::Node {
+class DefenceTerritoryNode : public WatchingNode {
  public:
   DefenceTerritoryNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, float groundYPosition,
                        IInputSystemCaller& inputSystemCaller, float distanceToBallRight, float distanceToBallLeft)
-      : _aiTargets(std::move(aiTargets)),
-        _aiPlayer(aiPlayer),
+      : WatchingNode(std::move(aiTargets), aiPlayer),
         _groundYPosition(groundYPosition),
         _inputSystemCaller(inputSystemCaller),
         _distanceToBallRight(distanceToBallRight),
@@ -134,23 +136,17 @@ class DefenceTerritoryNode : public Tree::Node {
   TaskStatus Evaluate() override;
 
  private:
-  AiTargets _aiTargets;
-  Ref<engine::Node> _aiPlayer;
   float _groundYPosition;
   IInputSystemCaller& _inputSystemCaller;
   float _distanceToBallRight, _distanceToBallLeft;
 };
 
 // The ball lies on the side she attacks.
-class KickBallConditionNode : public Tree::Node {
+class KickBallConditionNode : public WatchingNode {
  public:
   KickBallConditionNode(Ref<engine::Node> aiPlayer, AiTargets aiTargets)
-      : _aiPlayer(aiPlayer), _aiTargets(std::move(aiTargets)) {}
+      : WatchingNode(std::move(aiTargets), aiPlayer) {}
   TaskStatus Evaluate() override;
-
- private:
-  Ref<engine::Node> _aiPlayer;
-  AiTargets _aiTargets;
 };
 
 // Kicks forward or up, by chance, and then rests. She swings whether the ball is in reach or not.
@@ -174,26 +170,23 @@ class KickBallNode : public Tree::Node {
 };
 
 // The ball is far off in the player's half, or behind the player.
-class DefenceConditionNode : public Tree::Node {
+class DefenceConditionNode : public WatchingNode {
  public:
   DefenceConditionNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, float minDistanceToBall)
-      : _aiTargets(std::move(aiTargets)), _aiPlayer(aiPlayer), _minDistanceToBall(minDistanceToBall) {}
+      : WatchingNode(std::move(aiTargets), aiPlayer), _minDistanceToBall(minDistanceToBall) {}
   TaskStatus Evaluate() override;
 
  private:
-  AiTargets _aiTargets;
-  Ref<engine::Node> _aiPlayer;
   float _minDistanceToBall;
 };
 
 // Wanders between the centre and her goal, waiting a while at each spot.
-class DefenceNode : public Tree::Node {
+class DefenceNode : public WatchingNode {
  public:
   DefenceNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, IInputSystemCaller& inputSystemCaller,
               float minWaitStayTime, float maxWaitStayTime, ICoroutineRunner& coroutineRunner,
               Ref<DirectionFlipper> directionFlipper)
-      : _aiTargets(std::move(aiTargets)),
-        _aiPlayer(aiPlayer),
+      : WatchingNode(std::move(aiTargets), aiPlayer),
         _inputSystemCaller(inputSystemCaller),
         _coroutineRunner(coroutineRunner),
         _directionFlipper(directionFlipper),
@@ -204,8 +197,6 @@ class DefenceNode : public Tree::Node {
  private:
   void StayAtDefencePosition();
 
-  AiTargets _aiTargets;
-  Ref<engine::Node> _aiPlayer;
   IInputSystemCaller& _inputSystemCaller;
   ICoroutineRunner& _coroutineRunner;
   Ref<DirectionFlipper> _directionFlipper;
@@ -215,31 +206,24 @@ class DefenceNode : public Tree::Node {
 };
 
 // The ball lies between the two dolls, and near her or in her half.
-class AttackConditionNode : public Tree::Node {
+class AttackConditionNode : public WatchingNode {
  public:
   AttackConditionNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, float maxDistanceToBall)
-      : _aiTargets(std::move(aiTargets)), _aiPlayer(aiPlayer), _maxDistanceToBall(maxDistanceToBall) {}
+      : WatchingNode(std::move(aiTargets), aiPlayer), _maxDistanceToBall(maxDistanceToBall) {}
   TaskStatus Evaluate() override;
 
  private:
-  AiTargets _aiTargets;
-  Ref<engine::Node> _aiPlayer;
   float _maxDistanceToBall;
 };
 
 // Keeps within `ballOffset` of the ball.
-class AttackNode : public Tree::Node {
+class AttackNode : public WatchingNode {
  public:
   AttackNode(AiTargets aiTargets, Ref<engine::Node> aiPlayer, IInputSystemCaller& inputSystemCaller, float ballOffset)
-      : _aiTargets(std::move(aiTargets)),
-        _aiPlayer(aiPlayer),
-        _inputSystemCaller(inputSystemCaller),
-        _ballOffset(ballOffset) {}
+      : WatchingNode(std::move(aiTargets), aiPlayer), _inputSystemCaller(inputSystemCaller), _ballOffset(ballOffset) {}
   TaskStatus Evaluate() override;
 
  private:
-  AiTargets _aiTargets;
-  Ref<engine::Node> _aiPlayer;
   IInputSystemCaller& _inputSystemCaller;
   float _ballOffset;
 };
