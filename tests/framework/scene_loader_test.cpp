@@ -46,6 +46,12 @@ struct FullscreenAd : SleeplessSceneBaseOffer {
   }
 };
 
+// Counts what is read ahead for "Park"; what is read for "Detour" fails.
+int parks_read_ahead = 0;
+[[maybe_unused]] const bool kReadsAheadForPark = SceneLoaderBase::ReadAheadFor("Park", [] { ++parks_read_ahead; });
+[[maybe_unused]] const bool kReadsAheadForDetour =
+    SceneLoaderBase::ReadAheadFor("Detour", [] { throw std::runtime_error("the disk is gone"); });
+
 class SceneLoaderTest : public testing::Test, public Object {
  protected:
   SceneLoaderTest() {
@@ -116,6 +122,23 @@ TEST_F(SceneLoaderTest, ActivationCanBeHeldBack) {
   transition->AllowSceneActivation();
   RunFrames(3);
   EXPECT_EQ(World::ActiveScene(), "Park");
+}
+
+TEST_F(SceneLoaderTest, ReadingAheadBeginsAsTheTransitionToItsSceneIsAppliedAndNoFailureHoldsItBack) {
+  SceneLoader::SwitchToScene("Park");
+  EXPECT_EQ(parks_read_ahead, 1) << "at once, before the screen has faded";
+  EXPECT_EQ(World::ActiveScene(), "Home");
+  ExpectError("There is still a transition");
+  SceneLoader::SwitchToScene("Park");
+  EXPECT_EQ(parks_read_ahead, 1) << "a refused transition reads nothing";
+  RunSeconds(3);
+  EXPECT_EQ(World::ActiveScene(), "Park");
+
+  ExpectError("the disk is gone");
+  GoTo("Detour");
+  EXPECT_EQ(World::ActiveScene(), "Detour");
+  GoTo("Home");
+  EXPECT_EQ(parks_read_ahead, 1) << "only a transition to its own scene reads";
 }
 
 TEST_F(SceneLoaderTest, AStoppedTransitionDoesNothingMore) {

@@ -29,8 +29,8 @@ std::string Posters(const std::vector<std::pair<int, std::string>>& posters) {
 int Count(ClubVisitor& child, const std::string& query) { return int(child.FindAll(query).size()); }
 
 TEST(DrawClubStickers, SheCutsPrintsAndShredsAndOnlyTheShreddedPosterIsGone) {
-  const std::string red = Poster({1, 0.3f, 0.4f, 1}), blue = Poster({0.2f, 0.5f, 1, 1}),
-                    sun = Poster({1, 0.8f, 0.2f, 1});
+  constexpr engine::Color kRed{1, 0.3f, 0.4f, 1}, kBlue{0.2f, 0.5f, 1, 1}, kSun{1, 0.8f, 0.2f, 1};
+  const std::string red = Poster(kRed), blue = Poster(kBlue), sun = Poster(kSun);
   ClubVisitor child(
       {.scene = "Map",
        .settings = PastTheSportLessons({{"MapTutorial", 1}, {kPosters, Posters({{0, red}, {3, blue}, {4, sun}})}})});
@@ -58,6 +58,12 @@ TEST(DrawClubStickers, SheCutsPrintsAndShredsAndOnlyTheShreddedPosterIsGone) {
   child.LookAt(-30);
   const int stickers = Count(child, "StickerActivity");
   EXPECT_EQ(Count(child, "StickerController:path=sw_poster_sticker"), 3);
+  // Read as the screen faded to the club, each poster's sticker has the colour of its poster.
+  for (const auto& [id, color] : {std::pair{0, kRed}, {3, kBlue}, {4, kSun}}) {
+    const SeenNode sticker = child.Find(fmt::format("StickerController:ID={}", id));
+    const float channels[] = {color.r, color.g, color.b, color.a};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sticker["stickerColor"].Items().at(i).Float(), channels[i], 0.01f) << id;
+  }
   const std::string doll = child.Doll(0);
   child.Bring(doll, "StickerWall/Rug");
   child.Bring("Scissors", doll);

@@ -60,9 +60,21 @@ Ref<TransitionHandler> SceneLoaderBase::ApplyTransition(Owned<TransitionHandler>
     Complain("There is still a transition to the scene, so the next transition is impossible!");
   } else if (handler->IsValid()) {
     Note("Apply {}: {}", KindOf(*handler), handler->target_scene);
+    const auto [first, last] = read_aheads().equal_range(handler->target_scene);
     Running() = std::move(handler);
+    for (auto read = first; read != last; ++read) Shielded("Reading ahead for " + read->first, read->second);
   }
   return GetTransitionHandler();
+}
+
+bool SceneLoaderBase::ReadAheadFor(std::string_view scene, void (*begin)()) {
+  read_aheads().emplace(scene, begin);
+  return true;
+}
+
+std::multimap<std::string, void (*)(), std::less<>>& SceneLoaderBase::read_aheads() {
+  static auto& read_aheads = *new std::multimap<std::string, void (*)(), std::less<>>;
+  return read_aheads;
 }
 
 void SceneLoaderBase::SetTargetScene(std::string scene) {

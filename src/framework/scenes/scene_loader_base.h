@@ -5,6 +5,8 @@
 // duration means that of the project settings.
 #pragma once
 
+#include <map>
+
 #include "framework/core/safe_event.h"
 #include "framework/scenes/loadable.h"
 #include "framework/scenes/transition_handler.h"
@@ -34,6 +36,11 @@ class SceneLoaderBase {
                                                    float override_duration = -1);
   static Ref<TransitionHandler> ApplyTransition(Owned<TransitionHandler> handler);
   static void SetTargetScene(std::string scene);
+  // Work that the first frame of a scene would otherwise wait for, begun on the main thread as a transition to that
+  // scene is applied, so that it can go on elsewhere while the screen fades. The scene must not rely on it: a scene
+  // can also come in without a transition, or after an offer's. Whoever has such work registers it beside its class:
+  //   [[maybe_unused]] const bool kReadsAhead = SceneLoaderBase::ReadAheadFor("Harbour", Harbour::ReadAhead);
+  static bool ReadAheadFor(std::string_view scene, void (*begin)());
 
   static bool IsLoadingLevel() { return bool(GetTransitionHandler()); }
   static Ref<TransitionHandler> GetTransitionHandler();
@@ -99,6 +106,7 @@ class SceneLoaderBase {
   }
 
   static std::vector<std::shared_ptr<ILoadable>>& loaddable_list();
+  static std::multimap<std::string, void (*)(), std::less<>>& read_aheads();
   static FadeType GetFadeType();
 
   static inline int priority = 0;  // of the one ad offer that children may be shown in this transition

@@ -90,6 +90,27 @@ TEST_F(StickerWall, EachReadablePosterHangsAsAStickerOfItsColourOnOnePageAndTheR
   EXPECT_TRUE(PostersHolder::Posters().Posters.empty()) << "the posters were let go";
 }
 
+// As a transition to the club would: read ahead, then perhaps changed before the club is built.
+TEST_F(StickerWall, PostersReadAheadHangAsTheyAreStoredWhenTheWallIsBuilt) {
+  const auto visit = [&](const std::vector<PostersHolder::PosterInfo>& read,
+                         std::vector<PostersHolder::PosterInfo> now) {
+    Settings::SetText("POSTERS_HOLDER", ToJson(PostersHolder::PostersList{read}));
+    StickersGenerator::ReadAhead();
+    Visit(std::move(now));
+    std::map<int, Color> hung;
+    for (const auto& sticker : PosterStickers()) {
+      hung[*sticker->StickerID()] = sticker->StickerColor();
+      EXPECT_EQ(sticker->StickerRenderer()->Size().x, 2.56f);
+    }
+    return hung;
+  };
+  const std::vector<PostersHolder::PosterInfo> two = {{3, PosterOf(kRed)}, {5, PosterOf(kBlue)}};
+  EXPECT_EQ(visit(two, two), (std::map<int, Color>{{3, kRed}, {5, kBlue}}));
+  EXPECT_EQ(visit(two, {{5, PosterOf(kBlue)}, {6, PosterOf(kRed)}}), (std::map<int, Color>{{5, kBlue}, {6, kRed}}))
+      << "one shredded and one made since the reading began";
+  EXPECT_EQ(visit(two, {}), (std::map<int, Color>{}));
+}
+
 TEST_F(StickerWall, TheMostCommonColourIsTheFirstMetOfTheMostFrequentOrWhite) {
   const auto texture = [](IVec2 size, std::vector<Color> colors) {
     std::vector<Pixel> pixels;

@@ -6,6 +6,7 @@
 #include "engine/core/parallel.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/templates.h"
+#include "framework/scenes/scene_loader.h"
 #include "toolkit/save/posters_holder.h"
 
 namespace Location::DrawClub {
@@ -76,11 +77,46 @@ uint32_t Key(Pixel pixel) {
   return uint32_t(pixel.r) | uint32_t(pixel.g) << 8 | uint32_t(pixel.b) << 16 | uint32_t(pixel.a) << 24;
 }
 
+// The reading begun as the last transition to the club began, until the club takes it. Never destroyed, like what is
+// left at exit, so that no exit waits for a reading.
+std::optional<StickersGenerator::Reading>& ReadAheadOf() {
+  static auto& reading = *new std::optional<StickersGenerator::Reading>;
+  return reading;
+}
+
+// The posters as they are stored now, without a copy; none when no text is stored.
+const std::string* StoredPosters() {
+  const auto stored = Settings::All().find(PostersHolder::HOLDER_KEY);
+  return stored == Settings::All().end() ? nullptr : std::get_if<std::string>(&stored->second);
+}
+
+StickersGenerator::Reading BeginReading(std::string stored) {
+  auto text = std::make_shared<const std::string>(std::move(stored));
+  return {text, std::async(std::launch::async, [text] { return StickersGenerator::DecodeStored(*text); })};
+}
+
+[[maybe_unused]] const bool kReadsAhead =
+    SceneLoader::ReadAheadFor(NameOf(Scenes::DrawClubLocation), StickersGenerator::ReadAhead);
+
 }  // namespace
 
+void StickersGenerator::ReadAhead() {
+  const std::string* stored = StoredPosters();
+  std::optional<Reading>& ahead = ReadAheadOf();
+  if (ahead && stored && *ahead->stored == *stored) return;
+  ahead.reset();
+  if (stored) ahead = BeginReading(*stored);
+}
+
 void StickersGenerator::OnCreated() {
-  if (!Settings::Has(PostersHolder::HOLDER_KEY)) return;
-  _decoding = std::async(std::launch::async, DecodeStored, std::string(Settings::GetText(PostersHolder::HOLDER_KEY)));
+  const std::string* stored = StoredPosters();
+  std::optional<Reading> ahead = std::exchange(ReadAheadOf(), std::nullopt);
+  // What was read ahead is taken only while it is what is stored: a poster saved or shredded since then shows as it is.
+  if (ahead && stored && *ahead->stored == *stored) {
+    _reading = std::move(ahead);
+  } else if (Settings::Has(PostersHolder::HOLDER_KEY)) {
+    _reading = BeginReading(Settings::GetText(PostersHolder::HOLDER_KEY));
+  }
 }
 
 std::vector<StickersGenerator::Decoded> StickersGenerator::Decode(const std::vector<SavedPoster>& posters) {
@@ -98,21 +134,19 @@ std::vector<StickersGenerator::Decoded> StickersGenerator::Decode(const std::vec
   return decoded;
 }
 
-std::optional<std::vector<StickersGenerator::Decoded>> StickersGenerator::DecodeStored(std::string stored) {
+std::optional<std::vector<StickersGenerator::Decoded>> StickersGenerator::DecodeStored(std::string_view stored) {
   PostersHolder::PostersList list;
   try {
     list = FromJson<PostersHolder::PostersList>(stored);
   } catch (const DataError&) {
     return std::nullopt;
   }
-  stored.clear();
-  stored.shrink_to_fit();
   return Decode(list.Posters);
 }
 
 std::vector<StickersGenerator::Decoded> StickersGenerator::TakeDecoded() {
-  if (_decoding.valid()) {
-    if (std::optional<std::vector<Decoded>> decoded = _decoding.get()) return std::move(*decoded);
+  if (std::optional<Reading> reading = std::exchange(_reading, std::nullopt)) {
+    if (std::optional<std::vector<Decoded>> decoded = reading->decoded.get()) return std::move(*decoded);
   }
   // Nothing was stored as the club was built, or what is stored is no list, which the holder reports.
   std::vector<Decoded> decoded = Decode(PostersHolder::Posters().Posters);

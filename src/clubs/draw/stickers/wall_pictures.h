@@ -68,7 +68,8 @@ namespace Game::DrawClubLocation::Scripts {
 
 // Hangs a sticker of every saved poster on the sticker wall as the club opens, then lets the posters go. The stickers
 // share their pictures' pages, a few dozen to a page, so that the wall is drawn in one call. The posters are decoded,
-// and their colours found, on other threads while the rest of the club is built.
+// and their colours found, on other threads: from the moment the screen starts to fade to the club, or else as the club
+// is built, while its other rooms are made.
 class StickersGenerator : public Component {
  public:
   AUTHORED(StickersGenerator, Component, _stickerControllerTemplate, _wallHolder, _spawnPoint);
@@ -93,7 +94,16 @@ class StickersGenerator : public Component {
   // Each on a worker of its own, as far as there are cores.
   static std::vector<Decoded> Decode(const std::vector<SavedPoster>& posters);
   // The stored text of the posters read and decoded; none when it is no list of posters.
-  static std::optional<std::vector<Decoded>> DecodeStored(std::string stored);
+  static std::optional<std::vector<Decoded>> DecodeStored(std::string_view stored);
+  // Begins to read the stored posters on other threads, as a transition to the club begins. The club takes what was
+  // read if the stored posters are still those that were read, and reads them again if not.
+  static void ReadAhead();
+
+  // The stored text of the posters as a reading of them began, and that reading.
+  struct Reading {
+    std::shared_ptr<const std::string> stored;
+    std::future<std::optional<std::vector<Decoded>>> decoded;
+  };
 
  private:
   std::vector<Decoded> TakeDecoded();
@@ -102,9 +112,9 @@ class StickersGenerator : public Component {
   void OnFirstFrame() override { GenerateStickers(); }
 
   Ref<Location::DrawClub::StickerController> _stickerControllerTemplate;
-  Ref<Location::ActivityTaker> _wallHolder;                    // with a WallHolderTaker
-  Ref<Node> _spawnPoint;                                       // not used
-  std::future<std::optional<std::vector<Decoded>>> _decoding;  // from the stored text as the club was built
+  Ref<Location::ActivityTaker> _wallHolder;  // with a WallHolderTaker
+  Ref<Node> _spawnPoint;                     // not used
+  std::optional<Reading> _reading;           // of what was stored as the club was built
 };
 
 }  // namespace Game::DrawClubLocation::Scripts
