@@ -67,7 +67,13 @@ Playback::Playback(const Options& options)
     for (const auto& [key, value] : details.Members()) event.Set(key, value);
   });
   World::scene_loaded.Add(Owner::RunLong(), [this] { _loads_in_frame = true; });
-  if (options.window) _window.emplace(Application::Name(), options.launch.size, false);
+  if (options.window) {
+    // A driver stuck in the graphics driver for good, its display gone, has nobody left to tell.
+    _window.emplace(Application::Name(), options.launch.size, false, [] {
+      Log::Warning("The driver quits: the display has gone away");
+      Application::Exit(EXIT_FAILURE);
+    });
+  }
   Renderer::SetDrawing(_draws);
 }
 

@@ -64,11 +64,14 @@ class FramePacer {
 // settings flushed, and ends as it always does; the exit of another thread is left alone.
 std::thread::id playing_thread;
 
-void QuitOnExit() {
-  if (std::this_thread::get_id() != playing_thread) return;
+void QuitAsTheDisplayHasGone() {
   Log::Warning("The game quits: the display has gone away");
   Application::ShutDown();
   Application::Exit(EXIT_FAILURE);
+}
+
+void QuitOnExit() {
+  if (std::this_thread::get_id() == playing_thread) QuitAsTheDisplayHasGone();
 }
 
 void Loop(Window& window) {
@@ -124,7 +127,9 @@ void Application::Run(GameDescription game, int argc, char** argv) {
       Mixer::OpenSpeaker();
       ReturnFreedMemory();
     });
-    Window window(Name(), options.size, full_screen);
+    // Where the graphics driver hangs on a lost display instead, the window's watch quits the same way from its own
+    // thread, the game's being stuck in the driver for good.
+    Window window(Name(), options.size, full_screen, QuitAsTheDisplayHasGone);
     content.get();
     settings.get();
     Start();

@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr IVec2 kSmallestSize{320, 180};
+// How long a picture may still take to be shown once the display has gone: a driver still showing one after that
+// never will.
+constexpr std::chrono::seconds kPatienceWithALostDisplay{2};
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
   switch (key.scancode) {
@@ -75,12 +78,16 @@ const char* NamedDisplay() {
 
 }  // namespace
 
-Window::Window(const std::string& title, IVec2 size, bool full_screen) {
+Window::Window(const std::string& title, IVec2 size, bool full_screen, std::function<void()> display_lost) {
   // A touch must not also arrive as a click, nor a click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // OpenGL ES through EGL on an X display too: the older way in loads a library of its own and makes a trial window
+  // and context before the game's. Its driver can hang in a picture once the display has gone; the watch below
+  // ends the game then.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("There is no display ({}).", SDL_GetError()));
   if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     // A display that is named but cannot be reached has gone away, or was never there: the game would play to
@@ -99,7 +106,10 @@ Window::Window(const std::string& title, IVec2 size, bool full_screen) {
     throw std::runtime_error(fmt::format("The game needs a window with OpenGL ES 3 ({}).", SDL_GetError()));
   }
   SDL_SetWindowMinimumSize(_window, std::min(size.x, kSmallestSize.x), std::min(size.y, kSmallestSize.y));
-  GraphicsContext::OpenOn(_window);
+  if (const int socket = DisplaySocket(_window); socket >= 0) {
+    _watch = std::make_unique<DisplayWatch>(socket, kPatienceWithALostDisplay, std::move(display_lost));
+  }
+  GraphicsContext::OpenOn(_window, _watch.get());
   // The desktop may have chosen another size, and the first scene must see the final one.
   SDL_PumpEvents();
   MatchScreenSize();

@@ -2,9 +2,12 @@
 // when it is hidden, loses the focus or is closed. F11 and Alt+Return switch full screen.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/platform/display_watch.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -15,8 +18,9 @@ namespace engine {
 class Window {
  public:
   // The size is in the desktop's points; on a dense display the screen gets more pixels than that.
-  // Throws std::runtime_error with a message for the player.
-  Window(const std::string& title, IVec2 size, bool full_screen);
+  // `display_lost` ends the game, from another thread, where the display has gone away while the graphics driver was
+  // showing a picture and the driver never came back. Throws std::runtime_error with a message for the player.
+  Window(const std::string& title, IVec2 size, bool full_screen, std::function<void()> display_lost);
 
   // Passes on all that has happened since the last call, waiting up to that long if nothing has.
   void PumpEvents(float wait_seconds = 0);
@@ -32,7 +36,8 @@ class Window {
   Vec2 PixelAt(int x, int y) const;
 
   SDL_Window* _window;
-  IVec2 _windowed_size;  // before it went full screen
+  std::unique_ptr<DisplayWatch> _watch;  // where the window system lets the game watch its display
+  IVec2 _windowed_size;                  // before it went full screen
 };
 
 }  // namespace engine

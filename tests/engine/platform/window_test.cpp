@@ -96,17 +96,22 @@ std::unique_ptr<Started> StartDisplay(const std::filesystem::path& output) {
   return display;
 }
 
+// The graphics driver can hang for good where the display goes while it shows a picture, and the game's watch must
+// end it then: the display goes at a few moments of its frames.
 TEST(Window, TheGameQuitsWhenItsDisplayGoesAway) {
   ASSERT_TRUE(std::filesystem::exists(kVirtualDisplay)) << kVirtualDisplay << " is missing: scripts/setup installs it";
   const struct {
     const char* when;
     bool before_the_window;
+    std::chrono::milliseconds after_the_first_picture;
     const char* said;
-  } kCases[] = {{"while it plays", false, "the display has gone away"},
-                {"before it opens its window", true, "There is no display"}};
-  for (const auto& [when, before_the_window, said] : kCases) {
+  } kCases[] = {{"as it shows its first picture", false, 0ms, "the display has gone away"},
+                {"while it plays", false, 150ms, "the display has gone away"},
+                {"a little later", false, 420ms, "the display has gone away"},
+                {"before it opens its window", true, 0ms, "There is no display"}};
+  for (const auto& [when, before_the_window, after_the_first_picture, said] : kCases) {
     SCOPED_TRACE(when);
-    const std::filesystem::path folder = TestFolder() / (before_the_window ? "before" : "while");
+    const std::filesystem::path folder = TestFolder() / when;
     create_directories(folder);
     std::unique_ptr<Started> display = StartDisplay(folder / "display.txt");
     if (before_the_window) display.reset();
@@ -119,6 +124,7 @@ TEST(Window, TheGameQuitsWhenItsDisplayGoesAway) {
         ASSERT_FALSE(game.WaitForEnd(0s)) << "it ended first:\n" << Read(output);
         std::this_thread::sleep_for(20ms);
       }
+      std::this_thread::sleep_for(after_the_first_picture);
       display.reset();
     }
     const std::optional<int> code = game.WaitForEnd(kPatience);

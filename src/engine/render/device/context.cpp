@@ -5,10 +5,13 @@
 #include <EGL/eglext.h>
 #include <SDL.h>
 
+#include "engine/platform/display_watch.h"
+
 namespace engine {
 namespace {
 
 SDL_Window* shown_in = nullptr;
+DisplayWatch* watch = nullptr;
 bool is_open = false;
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
@@ -35,10 +38,11 @@ void GraphicsContext::PrepareForWindow() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-void GraphicsContext::OpenOn(SDL_Window* window) {
+void GraphicsContext::OpenOn(SDL_Window* window, DisplayWatch* display_watch) {
   if (!SDL_GL_CreateContext(window)) FailToOpen(SDL_GetError());
   SDL_GL_SetSwapInterval(1);
   shown_in = window;
+  watch = display_watch;
   is_open = true;
 }
 
@@ -50,7 +54,9 @@ void GraphicsContext::EnsureOpen() {
 bool GraphicsContext::HasWindow() { return shown_in; }
 
 void GraphicsContext::Present() {
-  if (shown_in) SDL_GL_SwapWindow(shown_in);
+  if (!shown_in) return;
+  const DisplayWatch::Showing showing(watch);
+  SDL_GL_SwapWindow(shown_in);
 }
 
 }  // namespace engine
