@@ -157,6 +157,49 @@ TEST(WinterReception, ATapOnTheTreeWhileTheClubGlidesToItStillEndsAtTheTree) {
   ExpectCameraAtTree(child);
 }
 
+// The camera's glide as a club opens in winter gives way to her finger at once: a doll carried to the edge of the
+// screen pulls the room along, and a swipe scrolls it, as on any other day.
+TEST(WinterReception, TheGlideAsAClubOpensGivesWayToACarryAndASwipe) {
+  const std::map<std::string, std::string> masters{{"DrawClubLocation", "DRAW_CLUB"},
+                                                   {"DanceClubLocation", "DANCE_CLUB"},
+                                                   {"SportClubLocation", "SPORT_CLUB"},
+                                                   {"WaterClubLocation", "WATER_CLUB"}};
+  const struct {
+    const char* gesture;
+    engine::Vec2 from, to;  // a query for the carried doll stands for `from`
+    float pulled;           // how far the camera has gone to the right half a second later, at least
+  } kGestures[] = {{"carry", {}, {1250, 380}, 3}, {"swipe", {1000, 150}, {400, 150}, 5}};
+  for (const char* club : kClubs) {
+    for (const auto& [gesture, from, to, pulled] : kGestures) {
+      SCOPED_TRACE(std::string(club) + " " + gesture);
+      PlayOptions options = Visit(club);
+      options.settings.insert({"LocationOnSceneMastersSkins_" + masters.at(club), R"({"Masters":["Zuri"]})"});
+      ClubVisitor child(options);
+      child.Until(club);
+      child.Wait(0.1);
+      const float start = CameraAt(child).x;
+      if (std::string(gesture) == "carry") {
+        child.Press("PersonageActivity");
+        child.MoveTo(engine::Vec2(640, 300), 0.1);
+      } else {
+        child.Press(from);
+      }
+      child.MoveTo(to, 0.1);
+      // Smoothly on, never back.
+      float last = CameraAt(child).x;
+      for (int step = 0; step < 8; ++step) {
+        child.Wait(0.05);
+        const float now = CameraAt(child).x;
+        EXPECT_GE(now, last - 0.01f);
+        EXPECT_LT(now - last, 3);
+        last = now;
+      }
+      EXPECT_GT(last, start + pulled);
+      child.Lift();
+    }
+  }
+}
+
 // The glide to the tree is for a club that opens; a doll that comes back from a game is shown at her mat.
 TEST(WinterReception, ADollBackFromAGameIsShownAtHerMatAndNotAtTheTree) {
   PlayOptions options = Visit("Map");

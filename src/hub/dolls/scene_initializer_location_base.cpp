@@ -73,7 +73,7 @@ void SceneInitializerLocationBase::OnFirstFrame() {
 
 void SceneInitializerLocationBase::GlideToWinterStart(Vec2 startCameraPos, float seconds) const {
   if (EventHolder::GetEvent() != EventValueType::WinterEvent || (_back && _back->BroughtADollBack())) return;
-  Tween::Move(cameraFollowController->GetNode(), startCameraPos, seconds);
+  cameraFollowController->GlideTo(startCameraPos, seconds);
 }
 
 void SceneInitializerLocationBase::ReportFirstVisit(const std::string& key) {

@@ -24,7 +24,10 @@ void CameraFollow::OnCreated() {
 }
 
 void CameraFollow::OnEnabled() {
-  Listen(MovableActivity::startDrag, [this](Ref<Activity> item) { MoveCamera(item->GetNode()); });
+  Listen(MovableActivity::startDrag, [this](Ref<Activity> item) {
+    _glide.Kill();
+    MoveCamera(item->GetNode());
+  });
   Listen(MovableActivity::endDrag, [this](Ref<Activity> item) { StartFix(item); });
   Listen(CameraMoving::movementStart, &CameraFollow::OnSwipe);
   Listen(ClubDolls::dollChanged, [this](Ref<PersonageController> doll) {
@@ -65,9 +68,8 @@ void CameraFollow::StartMove(Ref<Node> target, bool frezeYposition, bool needToF
   _mode = Mode::Still;
   _moveTo = target;
   SetOnPos(target->Position(), frezeYposition, true);
+  // A drag that begins on the way ends the glide, and gives the camera back when it ends.
   _glide.Then(this, [this, needToFixOnTheEnd] {
-    // A drag that began on the way keeps the camera, and gives it back when it ends.
-    if (_mode == Mode::Following && _moveTo && _moveTo->IsActive()) return;
     _mode = needToFixOnTheEnd ? Mode::Centring : Mode::Still;
     movementStop();
   });
@@ -80,6 +82,11 @@ void CameraFollow::SetOnPos(Vec2 target, bool frezeYposition, bool useTween) {
   // A kept height is left to the dip, which may be under way.
   _glide =
       frezeYposition ? Tween::MoveX(GetNode(), centre.x, kGlideSeconds) : Tween::Move(GetNode(), centre, kGlideSeconds);
+}
+
+void CameraFollow::GlideTo(Vec2 point, float seconds) {
+  _glide.Kill();
+  _glide = Tween::Move(GetNode(), point, seconds);
 }
 
 void CameraFollow::MoveCamera(Ref<Node> target) {

@@ -1,5 +1,6 @@
 // Moves a club's camera by itself: after what is dragged to the edge of the view, onto a doll who was set down, to
-// wherever it is sent, and down a little while the doll panel is open.
+// wherever it is sent, and down a little while the doll panel is open. A glide of its own gives way to a finger: a
+// swipe or a carry takes the camera over from wherever the glide has brought it.
 #pragma once
 
 #include "engine/animation/tween/tween.h"
@@ -16,6 +17,8 @@ class CameraFollow : public LocationCamera {
   void Stop();
   void StartMove(Ref<Node> target, bool frezeYposition, bool needToFixOnTheEnd);
   void SetOnPos(Vec2 target, bool frezeYposition, bool useTween);
+  // Glides there by itself, as a club opens in winter.
+  void GlideTo(Vec2 point, float seconds);
   // Follows it as if it were being dragged, and then centres on it.
   void MoveCamera(Ref<Node> target);
   void StartFix() { _mode = Mode::Centring; }
