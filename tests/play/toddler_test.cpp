@@ -321,15 +321,98 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
   }
 }
 
+// Each thing she has, with all that is kept of it.
+using Belongings = std::map<std::string, Data>;
+
+// The entries of a record under one key, by the field that names each; or a note that it does not read.
+void AddEntries(Belongings& belongings, const std::string& key, const Data& value, std::string_view list,
+                std::string_view name) {
+  if (!value.IsText()) return;
+  try {
+    const Data record = Data::FromJson(value.Text());
+    for (const Data& entry : record[list].Items()) belongings[fmt::format("{} {}", key, entry[name].AsText())] = entry;
+  } catch (const engine::DataError&) {
+    belongings[key + " unreadable"] = true;
+  }
+}
+
+// Winter's record: what she holds, and what hangs where on the tree.
+void AddWinterBelongings(Belongings& belongings, const Data& value) {
+  if (!value.IsText()) return;
+  try {
+    const Data progress = Data::FromJson(value.Text());
+    const auto add = [&](std::string_view what, const Data& dictionary) {
+      const Data::List &keys = dictionary["_keys"].Items(), &values = dictionary["_values"].Items();
+      for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i)
+        belongings[fmt::format("{} {}", what, keys[i].AsText())] = values[i];
+    };
+    add("held", progress["InventoryData"]["Inventory"]);
+    add("on the tree", progress["WinterData"]["TreeDecors"]);
+  } catch (const engine::DataError&) {
+    belongings["Progress unreadable"] = true;
+  }
+}
+
+// Of a store: the dolls that she has made with their looks, those she has bought, whatever else she paid for, her
+// posters, photos, paintings and clips with their pictures, and what winter has given her.
+Belongings BelongingsIn(const Data& stored) {
+  Belongings belongings;
+  for (const auto& [key, value] : stored.Members()) {
+    for (const char* kept :
+         {"CharacterAvailability_", "Content Item - ", "ZUM_NumberColoring_Image_", "ZUM_NumberColoring_Layers_",
+          "FreePaintingPhoto", "DrawClub_StillLife", "DanceClub_Photo"}) {
+      if (key.starts_with(kept)) belongings[key] = value;
+    }
+    if (key.starts_with("LocationCharactersSkins_")) AddEntries(belongings, key, value, "CharactersSkins", "_id");
+    if (key == "POSTERS_HOLDER") AddEntries(belongings, key, value, "Posters", "ID");
+    if (key == "DanceVideos" || key == "WinterDanceVideos") AddEntries(belongings, key, value, "_clips", "_id");
+    if (key == "Progress") AddWinterBelongings(belongings, value);
+  }
+  return belongings;
+}
+
+// Whether `later` still holds all that `earlier` held, whole and equal. A record may have gained members, as it does
+// when the game writes one that was stored without them.
+bool Holds(const Data& later, const Data& earlier) {
+  if (earlier.IsMap()) {
+    return later.IsMap() && std::ranges::all_of(earlier.Members(), [&](const auto& member) {
+             const Data* kept = later.Find(member.first);
+             return kept && Holds(*kept, member.second);
+           });
+  }
+  if (earlier.IsList()) {
+    return later.IsList() && later.Items().size() == earlier.Items().size() &&
+           std::ranges::equal(later.Items(), earlier.Items(), Holds);
+  }
+  return later == earlier;
+}
+
+enum class Keeping { kPresence, kValue };
+
+void ExpectKept(const Data& before, const Data& after, Keeping keeping, std::string_view when) {
+  const Belongings had = BelongingsIn(before), has = BelongingsIn(after);
+  std::vector<std::string> lost;
+  for (const auto& [what, value] : had) {
+    const auto kept = has.find(what);
+    if (kept == has.end())
+      lost.push_back(what);
+    else if (keeping == Keeping::kValue && !Holds(kept->second, value))
+      lost.push_back(
+          fmt::format("{}: {} became {}", what, value.ToJson().substr(0, 160), kept->second.ToJson().substr(0, 160)));
+  }
+  EXPECT_THAT(lost, testing::IsEmpty()) << when;
+}
+
 TEST_P(ToddlerPlay, KeepsWhatWasStoredWhenKilled) {
   for (int kills = 0; kills < _seconds / 20; ++kills) {
     _toddler.Play(10);
     if (!_player.IsRunning()) _player.Restart();
     _player.Pause();
-    const Data diamonds = _player.Setting(kDiamonds);
+    const Data diamonds = _player.Setting(kDiamonds), stored = _player.StoredOnDisk();
     _player.Kill();
     _player.Restart({.scene = GetParam().scene});
     EXPECT_EQ(_player.Setting(kDiamonds), diamonds);
+    ExpectKept(stored, _player.Do("settings")["settings"], Keeping::kValue, "after a pause");
   }
 }
 
@@ -376,60 +459,6 @@ TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   toddler.GoToTheMap();
 }
 
-// The entries of a record under one key, by the field that names each; or a note that it does not read.
-void AddEntries(std::set<std::string>& belongings, const std::string& key, const Data& value, std::string_view list,
-                std::string_view name) {
-  if (!value.IsText()) return;
-  try {
-    const Data record = Data::FromJson(value.Text());
-    for (const Data& entry : record[list].Items()) {
-      belongings.insert(fmt::format("{} {}", key, entry[name].AsText()));
-    }
-  } catch (const engine::DataError&) {
-    belongings.insert(key + " unreadable");
-  }
-}
-
-// Winter's record: what she holds, and what hangs where on the tree.
-void AddWinterBelongings(std::set<std::string>& belongings, const Data& value) {
-  if (!value.IsText()) return;
-  try {
-    const Data progress = Data::FromJson(value.Text());
-    const auto add = [&](std::string_view what, const Data& dictionary) {
-      const Data::List &keys = dictionary["_keys"].Items(), &values = dictionary["_values"].Items();
-      for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i)
-        belongings.insert(fmt::format("{} {} {}", what, keys[i].AsText(), values[i].AsText()));
-    };
-    add("held", progress["InventoryData"]["Inventory"]);
-    add("on the tree", progress["WinterData"]["TreeDecors"]);
-  } catch (const engine::DataError&) {
-    belongings.insert("Progress unreadable");
-  }
-}
-
-// Of a store: the dolls that she has made, those she has bought, whatever else she paid for, her posters, photos,
-// paintings and clips, and what winter has given her.
-std::set<std::string> Belongings(const Data& stored) {
-  std::set<std::string> belongings;
-  for (const auto& [key, value] : stored.Members()) {
-    for (const char* kept : {"CharacterAvailability_", "Content Item - ", "ZUM_NumberColoring_Image_",
-                             "FreePaintingPhoto", "DrawClub_StillLife", "DanceClub_Photo"}) {
-      if (key.starts_with(kept)) belongings.insert(key);
-    }
-    if (key.starts_with("LocationCharactersSkins_")) AddEntries(belongings, key, value, "CharactersSkins", "_id");
-    if (key == "POSTERS_HOLDER") AddEntries(belongings, key, value, "Posters", "ID");
-    if (key == "DanceVideos" || key == "WinterDanceVideos") AddEntries(belongings, key, value, "_clips", "_id");
-    if (key == "Progress") AddWinterBelongings(belongings, value);
-  }
-  return belongings;
-}
-
-void ExpectKept(const Data& before, const Data& after, std::string_view when) {
-  std::vector<std::string> lost;
-  std::ranges::set_difference(Belongings(before), Belongings(after), std::back_inserter(lost));
-  EXPECT_THAT(lost, testing::IsEmpty()) << when;
-}
-
 // What the game said of a stored value that it could not read, in any of the ways its stores say it.
 std::vector<std::string> StoresReportedDamaged(const Player& player) {
   std::vector<std::string> reported;
@@ -462,11 +491,14 @@ TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
     if (!player.IsRunning()) player.Restart();
     // She may be holding a doll in the air, or the game may be between two scenes.
     if (chance() % 2) player.Press(engine::Vec2(chance() % 1280, chance() % 720));
+    std::optional<FlushWatch> watch(std::in_place, player);
     const Data before = player.StoredOnDisk();
     const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(chance() % 40'000);
     player.KillWhilePlaying(1 + chance() % 4, [&] { return std::chrono::steady_clock::now() >= moment; });
     const Data stored = player.StoredOnDisk();
-    ExpectKept(before, stored, "on the disk");
+    // A flush in the meantime may have changed what she has, as play does; without one, all is as it was read.
+    ExpectKept(before, stored, watch->HasSeenAFlush() ? Keeping::kPresence : Keeping::kValue, "on the disk");
+    watch.reset();
 
     const bool from_the_start = chance() % 2;
     player.Restart({.scene = from_the_start ? "" : GetParam().scene});
@@ -476,7 +508,7 @@ TEST_P(KilledAtRandom, StartsAgainWithAllThatWasStored) {
       GoIn(player, GetParam());
     EXPECT_THAT(StoresReportedDamaged(player), testing::IsEmpty());
     const Data seen = player.Do("settings")["settings"];
-    ExpectKept(stored, seen, "in the game");
+    ExpectKept(stored, seen, Keeping::kValue, "in the game");
     for (const char* count : {kDiamonds, kSnowflakes}) EXPECT_EQ(seen[count], stored[count]) << count;
   }
   toddler.GoToTheMap();

@@ -212,7 +212,7 @@ Data Player::StoredOnDisk() const {
   Data stored = Data::Map{};
   sqlite3* database = nullptr;
   // As any other program that opens it: what the log holds counts, and the game may go on writing meanwhile.
-  const std::string path = _data_folder / "settings.db";
+  const std::string path = StoreFile();
   if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* rows = nullptr;
     sqlite3_prepare_v2(database, "SELECT key, value FROM settings", -1, &rows, nullptr);
@@ -349,3 +349,24 @@ void Player::GiveUp(std::string_view why) {
   }
   throw std::runtime_error(report);
 }
+
+FlushWatch::FlushWatch(const Player& player) {
+  const std::string path = player.StoreFile();
+  if (sqlite3_open_v2(path.c_str(), &_database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) _first = Version();
+}
+
+FlushWatch::~FlushWatch() { sqlite3_close(_database); }
+
+// The store's count of the changes that others have made to it, as this connection last saw it.
+std::optional<int64_t> FlushWatch::Version() const {
+  sqlite3_stmt* query = nullptr;
+  std::optional<int64_t> version;
+  if (sqlite3_prepare_v2(_database, "PRAGMA data_version", -1, &query, nullptr) == SQLITE_OK &&
+      sqlite3_step(query) == SQLITE_ROW) {
+    version = sqlite3_column_int64(query, 0);
+  }
+  sqlite3_finalize(query);
+  return version;
+}
+
+bool FlushWatch::HasSeenAFlush() const { return !_first || Version() != _first; }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/core/math.h"
 
 class ChildProcess;
+struct sqlite3;
 
 struct PlayOptions {
   std::string scene;                             // opened in place of the first one, and waited for
@@ -124,6 +126,7 @@ class Player {
   std::vector<HeardSound> Sounds();
   // What has reached the disk, read beside the game as another program would: a map of keys to values.
   engine::Data StoredOnDisk() const;
+  std::filesystem::path StoreFile() const { return _data_folder / "settings.db"; }
   void Shot(const std::filesystem::path& file);
 
   // Since the start or the last ForgetEvents. Kinds: "scene", "sound", "animation", "analytics", "vibration", "link",
@@ -173,4 +176,22 @@ class Player {
   std::vector<SeenEvent> _events;
   std::map<std::string, bool> _expected_errors;  // whether each has come
   std::deque<std::string> _last_steps;
+};
+
+// Tells whether the game has flushed its store since the watch began, as another program that holds it open would:
+// what was read from the disk before is then all that there is on it.
+class FlushWatch {
+ public:
+  explicit FlushWatch(const Player& player);
+  FlushWatch(const FlushWatch&) = delete;
+  FlushWatch& operator=(const FlushWatch&) = delete;
+  ~FlushWatch();
+
+  bool HasSeenAFlush() const;  // also when it cannot tell
+
+ private:
+  std::optional<int64_t> Version() const;
+
+  sqlite3* _database = nullptr;
+  std::optional<int64_t> _first;
 };
