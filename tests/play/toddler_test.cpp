@@ -235,23 +235,25 @@ std::string PictureThatClaimsToBeHuge() {
   return engine::EncodeBase64(png);
 }
 
-// What a damaged store, or one that somebody has meddled with, might hold in place of a value. A long text or a
-// picture in place of a number is no worse than a word.
+constexpr char kWord[] = "junk", kWordJunk[] = "a word", kLongTextJunk[] = "20 MB of text",
+               kHugePictureJunk[] = "a picture that claims 60000 x 60000";
+
+// What a damaged store, or one that somebody has meddled with, might hold in place of a value.
 std::vector<std::pair<std::string, std::string>> JunkFor(const Data& value) {
   const std::string text = value.AsText();
   std::vector<std::pair<std::string, std::string>> junk{
-      {"a word", "junk"},
+      {kWordJunk, kWord},
       {"a cut text", text.substr(0, text.size() / 2) + "{"},
       {"a record of another shape", R"({"_":[true,{"x":null}],"Scores":7})"},
       {"a huge number", "2147483647"},
       {"a number too large for any count", "1e30"},
       {"a negative number", "-7"}};
-  if (!value.IsText()) return junk;
+  // Of a number, its digits over and over, which a reader too ready to take a number would take.
   constexpr size_t kLongText = 20 << 20;
   std::string long_text;
-  for (long_text.reserve(kLongText); long_text.size() < kLongText;) long_text += text.empty() ? "junk" : text;
+  for (long_text.reserve(kLongText); long_text.size() < kLongText;) long_text += text.empty() ? kWord : text;
   long_text.resize(kLongText);
-  junk.emplace_back("20 MB of text", std::move(long_text));
+  junk.emplace_back(kLongTextJunk, std::move(long_text));
   // A picture kept inside a record is swapped there, so that the record still reads.
   static const std::string kPngStart = engine::EncodeBase64("\x89PNG").substr(0, 4),
                            kHuge = PictureThatClaimsToBeHuge();
@@ -261,39 +263,105 @@ std::vector<std::pair<std::string, std::string>> JunkFor(const Data& value) {
     huge.replace(at, end == std::string::npos ? end : end - at, kHuge);
   }
   if (huge == text) huge = kHuge;
-  junk.emplace_back("a picture that claims 60000 x 60000", std::move(huge));
+  junk.emplace_back(kHugePictureJunk, std::move(huge));
   return junk;
+}
+
+// Keys with what each is given in place of its value; none to leave it out.
+using Junked = std::map<std::string, std::optional<std::string>>;
+
+// What an opening left: the store as it quit, and the scene and the log a second in.
+struct Opened {
+  Data stored;
+  std::vector<std::string> seen;  // every node with its text, then every line logged
+};
+
+// How two openings with junk in the same keys went otherwise: the same scene, log and store, each junk key left as
+// it was given or written over alike.
+std::vector<std::string> Differences(const Opened& one, const Junked& in_one, const Opened& other,
+                                     const Junked& in_other) {
+  const auto marked = [](Data stored, const Junked& junked) {
+    for (const auto& [key, junk] : junked) {
+      for (const std::string& copy : {key, key + "_unreadable"}) {
+        Data* value = stored.Find(copy);
+        if (value && junk && value->IsText() && value->Text() == *junk) *value = "(as given)";
+      }
+    }
+    return stored;
+  };
+  const Data stored = marked(one.stored, in_one), other_stored = marked(other.stored, in_other);
+  std::vector<std::string> differences;
+  for (const auto& [key, value] : stored.Members()) {
+    const Data* others = other_stored.Find(key);
+    if (!others || *others != value) differences.push_back("stored " + key);
+  }
+  for (const auto& [key, value] : other_stored.Members()) {
+    if (!stored.Find(key)) differences.push_back("stored " + key);
+  }
+  const auto [mismatch, others] = std::ranges::mismatch(one.seen, other.seen);
+  if (mismatch != one.seen.end() || others != other.seen.end()) {
+    differences.push_back(fmt::format("seen \"{}\" against \"{}\"",
+                                      mismatch == one.seen.end() ? "" : mismatch->substr(0, 200),
+                                      others == other.seen.end() ? "" : others->substr(0, 200)));
+  }
+  return differences;
+}
+
+// The same on any build, so that a seed that failed picks the same keys again.
+uint64_t Hashed(std::string_view text) {
+  uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return hash;
 }
 
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
   constexpr float kMostMemoryMb = 350;
+  // A number key must turn away a long text or a picture as it turns away a word: the same scene, log and store.
+  // Each opening with a long text writes and reads a store of 20 MB, so a run gives one to this many of the scene's
+  // number keys, chosen by the seed, which ./check changes every day.
+  constexpr size_t kNumberKeysGivenALongText = 2;
+  const std::string_view visit = GetParam().name;
   // What every run stores is tried in the menu alone.
   const Data common = Player({.scene = "Loading", .data_folder = "common"}).Do("settings")["settings"];
   _toddler.Play(_seconds);
   if (!_player.IsRunning()) _player.Restart();
   Data stored = _player.Do("settings")["settings"];
   for (const SeldomStored& seldom : SeldomStoredValues()) {
-    if (seldom.visit == std::string_view(GetParam().name) && !stored.Find(seldom.key))
-      stored.Set(seldom.key, seldom.value);
+    if (seldom.visit == visit && !stored.Find(seldom.key)) stored.Set(seldom.key, seldom.value);
   }
   _player.Quit();
-  // Each opening starts from a store of its own that holds just these values, with the key changed or left out.
-  const auto open_with = [&](const std::string& key, const std::optional<std::string>& junk) {
+  // Each opening starts from a store of its own that holds just these values, changed as junked.
+  const auto open_with = [&](const Junked& junked, bool is_compared = false) {
     PlayOptions options = OptionsFor(GetParam(), _seed);
     options.data_folder = "opened";
     options.tolerates_errors = true;  // it may well complain of what it cannot read
     for (const auto& [other, value] : stored.Members()) options.settings[other] = value;
-    if (junk)
-      options.settings[key] = *junk;
-    else
-      options.settings.erase(key);
+    for (const auto& [key, junk] : junked) {
+      if (junk)
+        options.settings[key] = *junk;
+      else
+        options.settings.erase(key);
+    }
     std::filesystem::remove_all(TestFolder() / options.data_folder);
-    Player opened(options);
-    GoIn(opened, GetParam());
-    opened.Wait(1);
-    EXPECT_LT(opened.Do("stats")["peak_rss_mb"].Float(), kMostMemoryMb);
-    opened.Quit();
-    return opened.StoredOnDisk();  // read beside the game: quicker than its answer, with 20 MB in it
+    Player player(options);
+    GoIn(player, GetParam());
+    player.Wait(1);
+    EXPECT_LT(player.Do("stats")["peak_rss_mb"].Float(), kMostMemoryMb);
+    Opened opened;
+    if (is_compared) {
+      const Data tree = player.Do("tree");
+      for (const Data& node : tree["nodes"].Items())
+        opened.seen.push_back(
+            fmt::format("{} {} {}", node["path"].Text(), node["active"].Bool(), node["text"].AsText()));
+    }
+    player.Quit();
+    if (is_compared) {
+      for (const SeenEvent& event : player.Events()) {
+        if (event.kind == "log") opened.seen.push_back(event.details["level"].AsText() + ": " + event.name);
+      }
+    }
+    opened.stored = player.StoredOnDisk();  // read beside the game: quicker than its answer, with 20 MB in it
+    return opened;
   };
   // The other keys that differ: what is kept aside of the junk is its own business.
   const auto changes = [](const std::string& key, const Data& expected, const Data& seen) {
@@ -306,19 +374,45 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
     }
     return changed;
   };
-  const Data untouched = open_with("", std::nullopt);
+  const auto is_tried = [&](const std::string& key) { return !common.Find(key) || visit == "MainMenu"; };
+  std::vector<std::string> numbers;
   for (const auto& [key, value] : stored.Members()) {
-    if (common.Find(key) && GetParam().name != std::string_view("MainMenu")) continue;
+    if (is_tried(key) && !value.IsText()) numbers.push_back(key);
+  }
+  std::ranges::sort(numbers, {},
+                    [&](const std::string& key) { return Hashed(fmt::format("{} {} {}", _seed, visit, key)); });
+  const std::set<std::string> given_a_long_text(
+      numbers.begin(), numbers.begin() + static_cast<ptrdiff_t>(std::min(numbers.size(), kNumberKeysGivenALongText)));
+
+  const Data untouched = open_with({}).stored;
+  for (const auto& [key, value] : stored.Members()) {
+    if (!is_tried(key)) continue;
     std::optional<Data> without;  // junk may count as nothing stored, and what follows from that may follow
+    std::optional<Opened> with_a_word;
+    const bool is_number = !value.IsText(), is_compared = given_a_long_text.contains(key);
     for (const auto& [junk, text] : JunkFor(value)) {
+      if (is_number && (junk == kHugePictureJunk || (junk == kLongTextJunk && !is_compared))) continue;
       SCOPED_TRACE(key + " holding " + junk);
-      const Data seen = open_with(key, text);
-      std::vector<std::string> changed = changes(key, untouched, seen);
+      const Opened opened = open_with({{key, text}}, is_compared);
+      if (is_compared && junk == kWordJunk) with_a_word = opened;
+      if (is_compared && junk == kLongTextJunk) {
+        EXPECT_THAT(Differences(opened, {{key, text}}, *with_a_word, {{key, kWord}}), testing::IsEmpty());
+      }
+      std::vector<std::string> changed = changes(key, untouched, opened.stored);
       if (changed.empty()) continue;
-      if (!without) without = open_with(key, std::nullopt);
-      if (!changes(key, *without, seen).empty()) EXPECT_THAT(changed, testing::IsEmpty());
+      if (!without) without = open_with({{key, std::nullopt}}).stored;
+      if (!changes(key, *without, opened.stored).empty()) EXPECT_THAT(changed, testing::IsEmpty());
     }
   }
+  // A picture in place of every number at once: a few bytes each, so all of them in one opening.
+  if (numbers.empty()) return;
+  Junked words, pictures;
+  for (const std::string& key : numbers) {
+    words[key] = kWord;
+    pictures[key] = PictureThatClaimsToBeHuge();
+  }
+  SCOPED_TRACE(fmt::format("every number key holding {}", kHugePictureJunk));
+  EXPECT_THAT(Differences(open_with(pictures, true), pictures, open_with(words, true), words), testing::IsEmpty());
 }
 
 // Each thing she has, with all that is kept of it.
