@@ -8,9 +8,9 @@
 
 #include <sqlite3.h>
 
-#include "engine/platform/folders.h"
 #include "media/localization/languages.h"
 #include "support/child_process.h"
+#include "support/runner.h"
 #include "support/test_folder.h"
 
 using engine::Data;
@@ -48,7 +48,7 @@ std::string Line(const std::string& command, Data::Map arguments) {
 
 std::filesystem::path FailurePicture() {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  return engine::ProgramFolder() / "failures" / fmt::format("{}.{}.png", test.test_suite_name(), test.name());
+  return FailureFile(fmt::format("{}.{}", test.test_suite_name(), test.name()), ".png");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "support/runner.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <list>
 #include <optional>
@@ -20,6 +22,9 @@
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
+
+#include "engine/formats/files.h"
+#include "engine/platform/folders.h"
 
 namespace {
 
@@ -42,7 +47,8 @@ constexpr std::string_view kUsage = R"(usage: clubtown-tests [PATH...] [options]
   --verbose               print the output and time of passing tests too
   --in-process            run one test without forking, for a debugger
   --no-time-limit         let the tests take as long as they take, as the long runs by hand do
-JOBS in the environment limits how many run side by side.
+JOBS in the environment limits how many run side by side. A failed test's whole output is kept in failures/ beside
+this program, with any picture that it took of the screen.
 )";
 
 struct Options {
@@ -113,6 +119,15 @@ std::string_view FromTheTop(std::string_view file) {
   return file;
 }
 
+// As gtest has it: left out unless asked for with --gtest_also_run_disabled_tests.
+bool IsDisabled(std::string_view suite, std::string_view test) {
+  constexpr std::string_view kDisabled = "DISABLED_";
+  if (GTEST_FLAG_GET(also_run_disabled_tests)) return false;
+  // A parameterised suite's name begins with the name of its instance.
+  if (const size_t slash = suite.rfind('/'); slash != std::string_view::npos) suite.remove_prefix(slash + 1);
+  return suite.starts_with(kDisabled) || test.starts_with(kDisabled);
+}
+
 std::vector<Test> SelectTests(const Options& options) {
   std::vector<Test> tests;
   const testing::UnitTest& all = *testing::UnitTest::GetInstance();
@@ -122,6 +137,7 @@ std::vector<Test> SelectTests(const Options& options) {
       const std::string name = fmt::format("{}.{}", suite.name(), suite.GetTestInfo(t)->name());
       const std::string_view file = FromTheTop(suite.GetTestInfo(t)->file());
       if (LongestPrefix(options.paths, file) <= LongestPrefix(options.skipped_paths, file)) continue;
+      if (IsDisabled(suite.name(), suite.GetTestInfo(t)->name())) continue;
       const bool by_hand = file.starts_with(kByHandFolder);
       if (by_hand && LongestPrefix(options.paths, file) < static_cast<int>(kByHandFolder.size()) - 1) continue;
       if (PassesFilter(name)) tests.push_back({name, file.starts_with(kPlayThroughFolder), by_hand});
@@ -184,7 +200,7 @@ class Runner {
         std::this_thread::sleep_for(kPollInterval);
       }
     }
-    for (const std::string& name : _failed) fmt::print("FAILED {}\n", name);
+    for (const std::string& failure : _failed) fmt::print("FAILED {}\n", failure);
     fmt::print("{} passed, {} failed\n", tests.size() - _failed.size(), _failed.size());
     return _failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
   }
@@ -230,7 +246,6 @@ class Runner {
     kill(-run.process, SIGKILL);  // whatever the test started and left behind
 
     const bool passed = fs::exists(run.folder / "passed");
-    if (!passed) _failed.push_back(run.test.name);
     if (!passed || _options.verbose) {
       const char* verdict = passed                ? "passed"
                             : overdue             ? "timed out"
@@ -238,7 +253,14 @@ class Runner {
                                                   : "failed";
       std::ostringstream output;
       output << std::ifstream(run.folder / "output").rdbuf();
-      fmt::print("---- {}: {} ({:.2f} s)\n{}", run.test.name, verdict, time.count(), output.str());
+      const std::string report =
+          fmt::format("---- {}: {} ({:.2f} s)\n{}", run.test.name, verdict, time.count(), output.str());
+      fmt::print("{}", report);
+      if (!passed) {
+        const std::string kept = Keep(run.test, report);
+        fmt::print("  all of it is kept in {}\n", kept);
+        _failed.push_back(fmt::format("{}, kept in {}", run.test.name, kept));
+      }
       std::fflush(stdout);
     }
     std::error_code ignored;
@@ -246,12 +268,32 @@ class Runner {
     return true;
   }
 
+  // The output of a failed test, beside the pictures that it took of the screen, and when it failed.
+  static std::string Keep(const Test& test, const std::string& report) {
+    const fs::path file = FailureFile(test.name, ".log");
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> date{};
+    std::strftime(date.data(), date.size(), "%F %T", &utc);
+    try {
+      engine::WriteFile(file, fmt::format("{} UTC\n{}", date.data(), report));
+      return file.string();
+    } catch (const fs::filesystem_error& error) {
+      return fmt::format("nowhere ({})", error.what());
+    }
+  }
+
   Options _options;
   std::function<void(const fs::path&)> _prepare;
-  std::vector<std::string> _failed;
+  std::vector<std::string> _failed;  // each with where its output is kept
 };
 
 }  // namespace
+
+fs::path FailureFile(std::string_view test, std::string_view extension) {
+  return engine::ProgramFolder() / "failures" / fmt::format("{}{}", test, extension);
+}
 
 int RunTestsApart(int argc, char** argv, const std::function<void(const fs::path&)>& prepare) {
   constexpr int kMisuse = 2;
