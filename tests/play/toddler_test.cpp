@@ -2,9 +2,12 @@
 // TODDLER_SEED and TODDLER_SECONDS choose another or a longer run, TODDLER_KILLS how often she pulls the plug.
 #include "support/toddler.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+
+#include <fnmatch.h>
 
 #include "engine/formats/base64.h"
 #include "engine/render/texture.h"
@@ -553,14 +556,54 @@ TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   toddler.GoToTheMap();
 }
 
-// What the game said of a stored value that it could not read, in any of the ways its stores say it.
+// Each way in which a store says that what it holds does not read, as it logs it; a star stands for what varies.
+constexpr std::array kDamageReports = {
+    "The stored settings are damaged (*); they are kept as *",
+    "the stored \"*\" is unreadable",  // a saved record, the posters
+    "the stored picture \"*\" is damaged: *",
+    "the stored snapshot \"*\" is no picture of at most * x *: its picture shows uncoloured",
+    "the saved poster * shows nothing: *",
+    "a stored music video does not read and is left out: *",
+    "the picture of a music video does not decode: *",
+    "the stored \"*\" does not read, and no music video is shown: *",
+    "The winter progress did not read whole; what read is kept",
+    "The scores under * cannot be read: *",
+};
+
+bool IsDamageReport(const std::string& message) {
+  return std::ranges::any_of(kDamageReports,
+                             [&](const char* report) { return fnmatch(report, message.c_str(), 0) == 0; });
+}
+
+TEST(Toddler, CountsAsDamagedOnlyWhatAStoreSaysOfItself) {
+  for (const char* damaged : {
+           "The stored settings are damaged (file is not a database); they are kept as /d/settings.db.damaged-1",
+           "the stored \"LocationCharactersSkins_3\" is unreadable",
+           "the stored picture \"DrawClub_StillLife\" is damaged: it is no picture",
+           "the stored snapshot \"ZUM_NumberColoring_Image_4\" is no picture of at most 2048 x 2048: its picture "
+           "shows uncoloured",
+           "the saved poster 7 shows nothing: no Base64",
+           "a stored music video does not read and is left out: no number at _id",
+           "the picture of a music video does not decode: no Base64",
+           "the stored \"DanceVideos\" does not read, and no music video is shown: cut short",
+           "The winter progress did not read whole; what read is kept",
+           "The scores under Scores_Bowling cannot be read: no list at Scores",
+       }) {
+    EXPECT_TRUE(IsDamageReport(damaged)) << damaged;
+  }
+  for (const char* other :
+       {"QEL ADS ► Show Rewarded failed. Ad not ready.",
+        "QEL Localization ► LoadableLangText: could not read resources Menu\nThere is no such text.",
+        "The settings cannot be stored in /d: disk I/O error"}) {
+    EXPECT_FALSE(IsDamageReport(other)) << other;
+  }
+}
+
+// What the game said of a stored value that it could not read.
 std::vector<std::string> StoresReportedDamaged(const Player& player) {
   std::vector<std::string> reported;
   for (const SeenEvent& event : player.Events()) {
-    if (event.kind != "log") continue;
-    for (const char* words : {"damaged", "unreadable", "not read", "cannot be read", "not decode", "no picture"}) {
-      if (event.name.find(words) != std::string::npos) reported.push_back(event.name.substr(0, 200));
-    }
+    if (event.kind == "log" && IsDamageReport(event.name)) reported.push_back(event.name.substr(0, 200));
   }
   return reported;
 }
