@@ -320,9 +320,9 @@ uint64_t Hashed(std::string_view text) {
 TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
   constexpr float kMostMemoryMb = 350;
   // A number key must turn away a long text or a picture as it turns away a word: the same scene, log and store.
-  // Each opening with a long text writes and reads a store of 20 MB, so a run gives one to this many of the scene's
-  // number keys, chosen by the seed, which ./check changes every day.
-  constexpr size_t kNumberKeysGivenALongText = 2;
+  // Each opening with a long text writes and reads a store of 20 MB, seconds on a busy machine, so a run gives one to
+  // this many of the scene's number keys, chosen by the seed, which ./check changes every day.
+  constexpr size_t kNumberKeysGivenALongText = 1;
   const std::string_view visit = GetParam().name;
   // What every run stores is tried in the menu alone.
   const Data common = Player({.scene = "Loading", .data_folder = "common"}).Do("settings")["settings"];
@@ -396,7 +396,7 @@ TEST_P(ToddlerPlay, OpensWithJunkInAnyStoredValue) {
     for (const auto& [junk, text] : JunkFor(value)) {
       if (is_number && (junk == kHugePictureJunk || (junk == kLongTextJunk && !is_compared))) continue;
       SCOPED_TRACE(key + " holding " + junk);
-      const Opened opened = open_with({{key, text}}, is_compared);
+      const Opened opened = open_with({{key, text}}, is_compared && (junk == kWordJunk || junk == kLongTextJunk));
       if (is_compared && junk == kWordJunk) with_a_word = opened;
       if (is_compared && junk == kLongTextJunk) {
         EXPECT_THAT(Differences(opened, {{key, text}}, *with_a_word, {{key, kWord}}), testing::IsEmpty());
