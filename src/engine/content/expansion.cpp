@@ -1,6 +1,7 @@
 #include "engine/content/expansion.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/fields.h"
 #include "engine/core/text.h"
@@ -204,11 +205,37 @@ void ExpandInto(Data::List& nodes, Data item, int depth) {
   nodes.push_back(std::move(node));
 }
 
+// An item named by a path from the top, `node: /Hud/Title`, changes that node of those expanded before it (one that an
+// included file brought, say) in place of adding one.
+Data* NodeToChange(Data::List& expanded, const Data& item) {
+  const Data* name = item.IsMap() ? item.Find("node") : nullptr;
+  if (!name || !name->IsText() || !name->Text().starts_with('/')) return nullptr;
+  for (const std::string_view key : {"template", "with", "each", "repeat", "include"}) {
+    if (item.Find(key)) item.Fail(fmt::format("a node named by a path is changed, and takes no `{}`", key));
+  }
+  const std::string_view path = std::string_view(name->Text()).substr(1);
+  const std::string_view top = path.substr(0, path.find('/'));
+  for (Data& node : std::ranges::reverse_view(expanded)) {
+    if (node["node"].AsText() != top) continue;
+    if (Data* changed = top.size() == path.size() ? &node : FindChild(node, path.substr(top.size() + 1)))
+      return changed;
+  }
+  name->Fail(fmt::format("there is no node '{}' to change", name->Text()));
+}
+
 }  // namespace
 
 Data::List ExpandNodes(const Data& nodes) {
   Data::List expanded;
-  for (const Data& item : nodes.Items()) ExpandInto(expanded, item, 0);
+  for (const Data& item : nodes.Items()) {
+    if (Data* changed = NodeToChange(expanded, item)) {
+      Data change = item;
+      change.Erase("node");
+      Overlay(*changed, std::move(change), 0);
+    } else {
+      ExpandInto(expanded, item, 0);
+    }
+  }
   return expanded;
 }
 

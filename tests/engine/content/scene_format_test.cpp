@@ -15,13 +15,16 @@ chair:
   children: [{node: Seat, children: [{node: Cushion, Probe: {}}]}, {node: Back}]
 stool: {template: chair, with: {legs: 3}, without: Back})");
   Catalog::Add({"nodes", "room", Data::FromYaml(R"([{node: Tile<i>, at: [1, 0], repeat: {count: 3, step: [2, 0]}},
-                    {node: Stone<i>, at: [0, 1], repeat: {count: 3, step: [1, 0], stagger: [[0, 0], [0, -2]]}}])")});
+                    {node: Stone<i>, at: [0, 1], repeat: {count: 3, step: [1, 0], stagger: [[0, 0], [0, -2]]}},
+                    {node: Rug, template: chair, Probe: {mood: Calm}}])")});
   LoadTestScene(R"(
 - template: chair
   children: [{node: Seat/Cushion, Probe: {number: 8}}]
   each: [{node: A}, {node: B, with: {legs: 5}, Probe: {mood: Unknown}, children: [{node: Cat}]}]
 - {template: stool}
-- include: room)");
+- include: room
+- {node: /Rug, Probe: {number: 6}, without: Back}
+- {node: /Rug/Seat/Cushion, Probe: {number: 9}, children: [{node: Pin}]})");
   EXPECT_EQ(At("A")->number, 4);
   EXPECT_EQ(At("B")->number, 5);
   EXPECT_EQ(At("B")->mood, Mood::Unknown);
@@ -34,6 +37,12 @@ stool: {template: chair, with: {legs: 3}, without: Back})");
   // The offsets come in turn, over the steps.
   EXPECT_EQ(World::FindNode("Stone1")->Position(), engine::Vec3(1, -1, 0));
   EXPECT_EQ(World::FindNode("Stone2")->Position(), engine::Vec3(2, 1, 0));
+  // A node named by a path from the top changes one that the included file brought, field by field.
+  EXPECT_EQ(At("Rug")->number, 6);
+  EXPECT_EQ(At("Rug")->mood, Mood::Calm);
+  EXPECT_EQ(At("Rug")->GetNode()->ChildCount(), 1);
+  EXPECT_EQ(At("Rug/Seat/Cushion")->number, 9);
+  EXPECT_EQ(World::FindNode("Pin")->Path(), "Rug/Seat/Cushion/Pin");
 }
 
 TEST(SceneFormat, ReferencesFindTheNearest) {
@@ -72,6 +81,8 @@ TEST(SceneFormat, MistakesNameFileAndLine) {
     ASSERT_EQ(Recorded("log").size(), before + 1) << line;
     EXPECT_THAT(Recorded("log").back(), HasSubstr(message));
   }
+  ExpectError("there is no node '/A/Seat' to change");
+  NodeBuilder().Check(Data::FromYaml("[{node: A}, {node: /A/Seat, Probe: {}}]"));
   ExpectError("contains itself");
   NodeBuilder().Check(Data::FromYaml("[{template: loop}]"));
   EXPECT_THAT([] { Data::FromYaml("a: 1\nb: [", "x.yaml"); }, testing::ThrowsMessage<DataError>(HasSubstr("x.yaml:")));
