@@ -347,6 +347,46 @@ TEST_F(MusicVideoPlay, AShowIsRecordedWatchedKeptAndPaidThenWatchedAgainAndThrow
   EXPECT_FALSE(child.Sees("Clip/Play"));
 }
 
+// The cards of the list, at the narrowest and the widest screens: a finger reaches the buttons of each, whole on the
+// screen and clear of the sign, the home button and the new clip's button; a row longer than the screen is dragged
+// along to its last card.
+TEST(MusicVideoList, EveryCardIsWithinAFingersReachOnEveryShapeOfScreen) {
+  const std::string clip = R"({"_id":0,"_dataActions":[],"_dollData":[],"_clipSpriteString":"","_clipTime":2.0})";
+  const std::string one = fmt::format(R"({{"_clips":[{}]}})", clip);
+  const std::string five = fmt::format(R"({{"_clips":[{0},{0},{0},{0},{0}]}})", clip);
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(size);
+    Player child({.scene = kScene, .settings = Lessons({{"DanceVideos", one}}), .arguments = {"--size", size}});
+    child.WaitToSee("Clips/List/NewClip");
+    for (const char* button : {"Clip/Play", "Empty/Create", "Clips/List/NewClip", "Clips/List/Home"}) {
+      EXPECT_TRUE(child.Find(button).visible) << button;
+    }
+    // A press on the card, away from its buttons, shows its bin; the bin asks, and no keeps the clip.
+    child.Tap("Clip/Length");
+    child.Tap(child.WaitToSee("Clip/Remove", 1));
+    child.Wait(0.6);
+    EXPECT_EQ(child.Find("Question/Box/Title").text, "Delete this Video?");
+    child.Tap("Question/Box/Answers/No");
+    child.Wait(0.6);
+    child.Tap("Clip/Play");
+    child.WaitUntilGone("Clips/List/NewClip", 1);
+    child.WaitToSee("Clips/List/NewClip", 10);
+    child.Tap("Empty/Create");
+    child.WaitToSee("Kinds/Dolls", 3);
+  }
+  Player child({.scene = kScene, .settings = Lessons({{"DanceVideos", five}}), .arguments = {"--size", "1024x768"}});
+  child.WaitToSee("Clips/List/NewClip");
+  const std::vector<SeenNode> plays = child.FindAll("Clip/Play");
+  ASSERT_EQ(plays.size(), 5u);
+  EXPECT_TRUE(plays.front().visible);
+  const SeenNode& last = plays.back();
+  EXPECT_FALSE(last.visible);
+  for (int drag = 0; drag < 4 && !child.LookAgain(last).visible; ++drag) child.Drag({900, 380}, {200, 380});
+  child.Wait(1);
+  child.Tap(last);
+  child.WaitUntilGone("Clips/List/NewClip", 1);
+}
+
 }  // namespace
 
 namespace {
