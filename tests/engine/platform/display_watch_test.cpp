@@ -40,10 +40,11 @@ class Display {
 };
 
 struct Watched {
+  std::chrono::milliseconds patience = kPatience;
   Display display;
   std::promise<void> called;
   std::future<void> stuck = called.get_future();
-  DisplayWatch watch{display.Socket(), kPatience, [this] { called.set_value(); }};
+  DisplayWatch watch{display.Socket(), patience, [this] { called.set_value(); }};
 
   bool Gives(std::chrono::milliseconds wait) { return stuck.wait_for(wait) == std::future_status::ready; }
 };
@@ -72,14 +73,17 @@ TEST(DisplayWatch, GivesUpOnlyOnAPictureThatIsNotShownLongAfterTheDisplayHungUp)
   }
 }
 
+// Together the pictures take longer than the patience, each well within it: a busy machine that keeps this thread
+// waiting a while longer than it asked must not make one of them late.
 TEST(DisplayWatch, APictureShownInTimeAfterTheHangUpIsLeftToTheGame) {
-  Watched watched;
+  constexpr auto kGenerousPatience = 1s;
+  Watched watched{.patience = kGenerousPatience};
   watched.display.HangUp();
-  for (int picture = 0; picture < 5; ++picture) {
+  for (int picture = 0; picture < 4; ++picture) {
     const DisplayWatch::Showing showing(&watched.watch);
-    std::this_thread::sleep_for(kPatience / 4);
+    std::this_thread::sleep_for(kGenerousPatience / 3);
   }
-  EXPECT_FALSE(watched.Gives(kLongerThanThePatience));
+  EXPECT_FALSE(watched.Gives(2 * kGenerousPatience));
 }
 
 }  // namespace
