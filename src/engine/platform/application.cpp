@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 constexpr int kLargeBlockBytes = 1 << 20;
+// Of what is free at the top of the heap, the most that is kept for the next frame.
+constexpr int kKeptFreeBytes = 8 << 20;
 
 GameDescription game;
 std::string requested_scene;
@@ -49,9 +51,14 @@ void HandleSignals() {
 // Large blocks, such as the texels of a page on their way to the graphics device, go back to the system as soon as
 // they are freed. Left to itself, the allocator raises that bound whenever one is freed, and then keeps the next ones
 // for good: a scene change would leave the memory of the pages it read behind.
-void ReturnLargeBlocks() {
+//
+// The small blocks that a frame frees stay for the next one. The graphics driver takes and frees several megabytes of
+// them in every picture it draws; given back at once, they come back the next frame a page of the system's at a time,
+// which cost a 3D game a fifth of its frame.
+void ChooseMemoryBounds() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 #endif
 }
 
@@ -83,7 +90,7 @@ void Application::Prepare(const LaunchOptions& options) {
 }
 
 void Application::PrepareProcess(const LaunchOptions& options) {
-  ReturnLargeBlocks();
+  ChooseMemoryBounds();
   HandleSignals();
   requested_scene = options.scene;
   Screen::Resize(options.size);

@@ -1,5 +1,10 @@
 #include "engine/platform/application.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/resource.h>
+
 #include "engine/platform/settings.h"
 #include "support/support.h"
 
@@ -48,5 +53,50 @@ TEST(Application, HooksRunInOrderAndWhatTheyStoreIsFlushed) {
   Settings::Open(TestFolder());
   EXPECT_TRUE(Settings::Has("saved on quit"));
 }
+
+// Only the system's own allocator keeps to the bounds that the game sets; a sanitizer brings one of its own.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+
+// Pages that the system had to hand out while `work` ran, on this thread.
+long FreshPagesIn(const std::function<void()>& work) {
+  rusage before{}, after{};
+  getrusage(RUSAGE_THREAD, &before);
+  work();
+  getrusage(RUSAGE_THREAD, &after);
+  return after.ru_minflt - before.ru_minflt;
+}
+
+// Takes `count` blocks of `bytes`, writes them all, and frees them, as the graphics driver does in each picture.
+void UseAndFree(int count, size_t bytes) {
+  std::vector<void*> blocks;
+  for (int i = 0; i < count; ++i) {
+    blocks.push_back(std::malloc(bytes));
+    std::memset(blocks.back(), i + 1, bytes);
+  }
+  for (void* block : blocks) std::free(block);
+}
+
+TEST(Application, WhatAFrameFreesIsKeptForTheNextWhileALargeBlockGoesBack) {
+  Application::Prepare({.data_folder = TestFolder()});
+  const long page = sysconf(_SC_PAGESIZE);
+  struct Case {
+    const char* what;
+    int count;
+    size_t bytes;
+    bool kept;
+  };
+  for (const auto& [what, count, bytes, kept] :
+       {Case{"a frame's small blocks", 96, 64 << 10, true}, Case{"a large block", 1, 4 << 20, false}}) {
+    UseAndFree(count, bytes);
+    const long pages = long(count * bytes) / page, fresh = FreshPagesIn([&] { UseAndFree(count, bytes); });
+    if (kept) {
+      EXPECT_LT(fresh, pages / 10) << what << ": " << fresh << " of " << pages << " pages came anew";
+    } else {
+      EXPECT_GT(fresh, pages * 9 / 10) << what << ": only " << fresh << " of " << pages << " pages came anew";
+    }
+  }
+}
+
+#endif
 
 }  // namespace
