@@ -83,6 +83,11 @@ class Page {
   mutable int _first_layer = 0, _held_layers = 0;  // those that it is drawn from, and those between
   mutable size_t _device_bytes = 0;
   mutable int _stale_begin = 0, _stale_end;  // the rows that the device has not seen
+  // What the screen has asked of it beyond what it is held as, while that waits (none at a scale of 0), and the
+  // pictures in which that was first asked and last raised.
+  mutable float _wanted_scale = 0;
+  mutable int _wanted_copies = 0;
+  mutable int64_t _wanted_first = 0, _wanted_last = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <zstd.h>
 
+#include "engine/core/frame.h"
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
 #include "engine/render/mask.h"
@@ -256,6 +257,41 @@ TEST_F(Drawing, ACookedPageShownJustPastAStepIsHeldAtThatStepFromPictureToPictur
     EXPECT_THAT(At(-1, -1), Is(kRed));
     EXPECT_EQ(Renderer::TextureBytes(), 36 * 36 * sizeof(Pixel)) << "picture " << picture;
   }
+}
+
+// A picture that the screen shows growing a little at a time, or shrinking, would have its page made again at every
+// step; the page waits until the picture has stopped, and is then made once, at the size that it ends at.
+TEST_F(Drawing, APageThatTheScreenShowsGrowingByStepsIsMadeAgainOnceItHasStopped) {
+  const Ref<Sprite> sprite = Make<Sprite>();
+  sprite->picture = Cooked(
+      Quarters(64),
+      "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  Renderer::SetDrawing(true);
+  const auto held = [] { return Renderer::TextureBytes() / sizeof(Pixel); };
+  const auto show = [&](float pixels, int pictures = 1) {  // for the page's 64 texels
+    sprite->GetNode()->SetLocalScale(pixels / 10);
+    for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
+  };
+  show(32);
+  show(48);
+  EXPECT_EQ(held(), 52 * 52) << "held far smaller than shown, it is made again at once, with room to grow";
+
+  for (const float pixels : {53, 55, 57, 58}) {
+    show(pixels);
+    EXPECT_EQ(held(), 52 * 52) << "drawn as it is held while it grows, at " << pixels << " pixels";
+  }
+  show(58, 30);
+  EXPECT_EQ(held(), 60 * 60) << "made again once it has stopped growing";
+
+  show(62);
+  EXPECT_EQ(held(), 60 * 60);
+  EXPECT_THAT(At(1, 1), Is(kBlue));
+  EXPECT_EQ(held(), 64 * 64) << "a capture does not wait";
+
+  show(16, 2);
+  EXPECT_EQ(held(), 64 * 64) << "shown small, it waits for its reduced copies too";
+  show(16, 30);
+  EXPECT_EQ(held(), 64 * 64 + 32 * 32 + 16 * 16);
 }
 
 // Larger than a band of rows on its way to the device, and not a whole number of them; in two layers, which are

@@ -18,6 +18,13 @@ constexpr float kMostTexelsPerPixel = 2;
 // less than half: smaller than that, it is drawn from reduced copies.
 constexpr float kScaleSteps = 16, kLeastScale = 0.5f, kRoomToGrow = 1.05f, kRoundingSlack = 0.01f;
 constexpr int kMaskUnit = 1;
+// A page already held that the screen shows a step or two larger than it is held, or so small that it wants reduced
+// copies, is made again once the screen has shown it so for this many pictures without asking more of it, or at the
+// latest after the longest wait: a picture that grows in a tween, or a camera that closes in, would otherwise have it
+// made again, whole, at every step. Meanwhile it is drawn as it is held. A page held further behind, a layer that it
+// lacks, and a capture do not wait.
+constexpr int64_t kPicturesToSettle = 30, kLongestWait = 90;
+constexpr float kStepsThatMayWait = 2;
 // Of a page's rows, read at a time on their way to the device: the fewer, the less each worker holds. As many as a
 // cooked layer packs together, so that each band is unpacked straight into place.
 constexpr int kBandRows = kPackedRows;
@@ -92,6 +99,9 @@ void Retire(GLuint texture) {
 }
 
 size_t page_bytes = 0;
+// The pictures drawn on the screen so far, by which a page's wait is counted, and whether the one under way is one.
+int64_t screen_pictures = 0;
+bool picture_is_on_screen = false;
 
 // Every page that has a texture, in no order that matters.
 std::vector<const Page*>& HeldPages() {
@@ -256,6 +266,8 @@ void GraphicsDevice::Begin(Target target, IVec2 size) {
   DeadTextures().clear();
   _size = size;
   _target = nullptr;
+  picture_is_on_screen = target == Target::Screen;
+  if (picture_is_on_screen) ++screen_pictures;
   if (target == Target::Memory || !GraphicsContext::HasWindow()) {
     _target = target == Target::Memory ? &_memory : &_screen;
     Fit(*_target, size, GL_RGBA8);
@@ -416,21 +428,37 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
 bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store) {
   const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
   float scale = std::min(fit, Stepped(shown));
-  if (page._handle) {
-    scale = Stepped(shown) > page._scale ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : page._scale;
-  }
-  const int copies_shown = CopiesShown(page, call, scale), copies = std::max(page._copies, copies_shown);
   auto [first, last] = LayersShown(page, call);
   if (page._handle) {
+    const float asked = std::max(page._scale, page._wanted_scale);
+    scale = Stepped(shown) > asked ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : asked;
     first = std::min(first, page._first_layer);
     last = std::max(last, page._first_layer + page._held_layers - 1);
   }
-  if (!page._handle || scale != page._scale || copies != page._copies || first != page._first_layer ||
-      last - first + 1 != page._held_layers) {
+  int copies = std::max({page._copies, page._wanted_copies, CopiesShown(page, call, scale)});
+  const bool has_its_layers = first == page._first_layer && last - first + 1 == page._held_layers;
+  if (page._handle && has_its_layers && (scale != page._scale || copies != page._copies) &&
+      WaitsToGrow(page, scale, copies)) {
+    scale = page._scale;
+    copies = page._copies;
+  }
+  if (!page._handle || scale != page._scale || copies != page._copies || !has_its_layers) {
     Resize(page, scale, copies, first, last);
     to_store ? to_store->push_back(&page) : Store(page, true);
   }
-  return copies_shown > 0;
+  return copies > 0 && CopiesShown(page, call, scale) > 0;
+}
+
+bool GraphicsDevice::WaitsToGrow(const Page& page, float scale, int copies) {
+  if (!picture_is_on_screen || (scale - page._scale) * kScaleSteps > kStepsThatMayWait + kRoundingSlack) return false;
+  if (page._wanted_scale == 0) {
+    page._wanted_first = page._wanted_last = screen_pictures;
+  } else if (scale > page._wanted_scale || copies > page._wanted_copies) {
+    page._wanted_last = screen_pictures;
+  }
+  page._wanted_scale = std::max(page._wanted_scale, scale);
+  page._wanted_copies = std::max(page._wanted_copies, copies);
+  return screen_pictures - page._wanted_last < kPicturesToSettle && screen_pictures - page._wanted_first < kLongestWait;
 }
 
 void GraphicsDevice::Bind(const Page& page, const DrawCall& call) {
@@ -459,6 +487,8 @@ void GraphicsDevice::LetGo(const Page& page) {
   glDeleteTextures(1, &page._handle);
   page._handle = 0;
   page._copies = 0;
+  page._wanted_scale = 0;
+  page._wanted_copies = 0;
   page_bytes -= std::exchange(page._device_bytes, 0);
   std::erase(HeldPages(), &page);
 }
@@ -473,6 +503,8 @@ void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first
   page._first_layer = first_layer;
   page._held_layers = last_layer - first_layer + 1;
   page._has_reduced_copies = false;
+  page._wanted_scale = 0;
+  page._wanted_copies = 0;
   page._stale_begin = 0;
   page._stale_end = page.Height();
   page._device_bytes = 0;

@@ -54,6 +54,9 @@ class GraphicsDevice {
   // Sizes a page as a call shows it, and makes it a texture of that size at once or, given `to_store`, leaves it
   // there for later. True where the call shows it so small that it is drawn from reduced copies.
   static bool Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store = nullptr);
+  // Whether a page that is held is still to wait before it is made again at `scale` with `copies`, which it is then
+  // asked for.
+  static bool WaitsToGrow(const Page& page, float scale, int copies);
   static void Bind(const Page& page, const DrawCall& call);
   // Than the call shows it: at a larger size, with reduced copies or with layers that it does not draw from.
   static bool IsHeldLarger(const Page& page, const DrawCall& call);
