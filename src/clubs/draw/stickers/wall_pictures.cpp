@@ -121,16 +121,23 @@ void StickersGenerator::OnCreated() {
 
 std::vector<StickersGenerator::Decoded> StickersGenerator::Decode(const std::vector<SavedPoster>& posters) {
   std::vector<Decoded> decoded(posters.size());
+  std::vector<Asset<Texture>> textures(posters.size());
   ForEachInParallel(posters.size(), [&](size_t i) {
     Decoded& poster = decoded[i];
     poster.id = posters[i].ID;
     try {
-      poster.texture = ::Game::Scripts::Utils::ScreenshotUtils::Base64StringToTexture2D(posters[i].Base64);
-      poster.color = GetMostCommonColor(*poster.texture);
+      textures[i] = ::Game::Scripts::Utils::ScreenshotUtils::Base64StringToTexture2D(posters[i].Base64);
+      poster.color = GetMostCommonColor(*textures[i]);
     } catch (const DataError& error) {
       poster.fault = error.what();
     }
   });
+  PosterSheet sheet(int(posters.size()));
+  for (size_t i = 0; i < posters.size(); ++i) {
+    if (const Asset<Texture> texture = std::exchange(textures[i], nullptr)) {
+      decoded[i].picture = sheet.Add(*texture, {0.5f, 0.5f}, kPixelsPerUnit);
+    }
+  }
   return decoded;
 }
 
@@ -156,10 +163,9 @@ std::vector<StickersGenerator::Decoded> StickersGenerator::TakeDecoded() {
 
 void StickersGenerator::GenerateStickers() {
   const std::vector<Decoded> posters = TakeDecoded();
-  PosterSheet sheet(int(posters.size()));
   const auto wall = _wallHolder->Get<WallHolderTaker>();
   for (const Decoded& poster : posters) {
-    if (!poster.texture) {
+    if (!poster.picture) {
       // It stays saved: another version of the game may read it, and the others hang as ever.
       Log::Warning("the saved poster {} shows nothing: {}", poster.id, poster.fault);
       continue;
@@ -168,7 +174,7 @@ void StickersGenerator::GenerateStickers() {
     const auto item = sticker->Get<StickerActivity>();
     _wallHolder->SetActivity(item);
     sticker->GetNode()->SetLocalPosition(wall->RandomPointInBounds());
-    sticker->SetStickerRenderer(sheet.Add(*poster.texture, {0.5f, 0.5f}, kPixelsPerUnit));
+    sticker->SetStickerRenderer(poster.picture);
     sticker->SetStickerID(poster.id);
     sticker->SetStickerColor(poster.color);
     sticker->GetNode()->SetLocalScale(kStickerScale);

@@ -68,8 +68,8 @@ namespace Game::DrawClubLocation::Scripts {
 
 // Hangs a sticker of every saved poster on the sticker wall as the club opens, then lets the posters go. The stickers
 // share their pictures' pages, a few dozen to a page, so that the wall is drawn in one call. The posters are decoded,
-// and their colours found, on other threads: from the moment the screen starts to fade to the club, or else as the club
-// is built, while its other rooms are made.
+// their colours found and their pictures laid on the pages on other threads: from the moment the screen starts to
+// fade to the club, or else as the club is built, while its other rooms are made.
 class StickersGenerator : public Component {
  public:
   AUTHORED(StickersGenerator, Component, _stickerControllerTemplate, _wallHolder, _spawnPoint);
@@ -82,16 +82,16 @@ class StickersGenerator : public Component {
   static Color GetMostCommonColor(const Asset<Picture>& sprite);
   static Color GetMostCommonColor(const Texture& texture);
 
-  // A saved poster as the decoding leaves it: its picture and colour, or why it shows nothing.
+  // A saved poster as the decoding leaves it: its picture on a shared page and its colour, or why it shows nothing.
   struct Decoded {
     int id = 0;
-    Asset<Texture> texture;
+    Asset<Picture> picture;
     Color color;
     std::string fault;
   };
   using SavedPoster = ::Poster::Game::Scripts::Game::Poster::PostersHolder::PosterInfo;
 
-  // Each on a worker of its own, as far as there are cores.
+  // Each on a worker of its own, as far as there are cores, then laid on the pages in the order of the list.
   static std::vector<Decoded> Decode(const std::vector<SavedPoster>& posters);
   // The stored text of the posters read and decoded; none when it is no list of posters.
   static std::optional<std::vector<Decoded>> DecodeStored(std::string_view stored);
