@@ -22,6 +22,19 @@ std::vector<Pixel> Page::ReadLayerRows(int layer, int first, int count) const {
   return own;
 }
 
+std::vector<Pixel> Page::ReadLayerBlock(int layer, IVec2 corner, IVec2 size) const {
+  const std::vector<Pixel> rows = ReadLayerRows(layer, corner.y, size.y);
+  const int width = LayerSize().x;
+  if (corner.x == 0 && size.x == width) return rows;
+  std::vector<Pixel> block;
+  block.reserve(size_t(size.x) * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const auto row = rows.begin() + ptrdiff_t(y) * width + corner.x;
+    block.insert(block.end(), row, row + size.x);
+  }
+  return block;
+}
+
 void Page::ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const {
   (void)rows;
   take(ReadLayerRows(layer, 0, Height()));

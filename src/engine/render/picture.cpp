@@ -80,28 +80,39 @@ class CookedPage : public Page {
   }
 
   std::vector<Pixel> ReadLayerRows(int layer, int first, int count) const override {
+    return ReadLayerBlock(layer, {0, first}, {LayerSize().x, count});
+  }
+
+  std::vector<Pixel> ReadLayerBlock(int layer, IVec2 corner, IVec2 size) const override {
     const std::filesystem::path& file = _files[layer];
     std::string packed(std::filesystem::file_size(file), '\0');
     std::ifstream(file, std::ios::binary).read(packed.data(), std::ssize(packed));
-    const IVec2 size = LayerSize();
-    if (const size_t band_bytes = size_t(size.x) * sizeof(Pixel) * std::min(kPackedRows, size.y);
+    const int width = LayerSize().x;
+    if (const size_t band_bytes = size_t(width) * sizeof(Pixel) * std::min(kPackedRows, Height());
         ZSTD_getFrameContentSize(packed.data(), packed.size()) == band_bytes) {
-      return ReadBands(layer, packed, first, count);
+      return ReadBands(layer, packed, corner, size);
     }
-    std::vector<Pixel> pixels(size_t(size.x) * size.y);
+    std::vector<Pixel> pixels(size_t(width) * Height());
     const size_t bytes = pixels.size() * sizeof(Pixel);
     if (ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size()) != bytes) Damaged(layer);
-    pixels.resize(size_t(first + count) * size.x);
-    pixels.erase(pixels.begin(), pixels.begin() + ptrdiff_t(first) * size.x);
-    return pixels;
+    if (corner.x == 0 && size.x == width) {
+      pixels.resize(size_t(corner.y + size.y) * width);
+      pixels.erase(pixels.begin(), pixels.begin() + ptrdiff_t(corner.y) * width);
+      return pixels;
+    }
+    std::vector<Pixel> block(size_t(size.x) * size.y);
+    for (int y = 0; y < size.y; ++y) {
+      std::copy_n(&pixels[size_t(corner.y + y) * width + corner.x], size.x, &block[size_t(y) * size.x]);
+    }
+    return block;
   }
 
  private:
   // From a layer cooked as frames of a band of rows each: the bands before the rows wanted are skipped unpacked,
   // and those after are not read.
-  std::vector<Pixel> ReadBands(int layer, const std::string& packed, int first, int count) const {
-    const int width = LayerSize().x;
-    std::vector<Pixel> rows(size_t(width) * count), band(size_t(width) * kPackedRows);
+  std::vector<Pixel> ReadBands(int layer, const std::string& packed, IVec2 corner, IVec2 size) const {
+    const int width = LayerSize().x, first = corner.y, count = size.y;
+    std::vector<Pixel> block(size_t(size.x) * count), band(size_t(width) * kPackedRows);
     size_t at = 0;
     for (int row = 0; row < first + count; row += kPackedRows) {
       const size_t frame = ZSTD_findFrameCompressedSize(packed.data() + at, packed.size() - at);
@@ -110,12 +121,13 @@ class CookedPage : public Page {
       if (row + band_rows > first) {
         const size_t bytes = size_t(width) * band_rows * sizeof(Pixel);
         if (ZSTD_decompress(band.data(), bytes, packed.data() + at, frame) != bytes) Damaged(layer);
-        const int from = std::max(row, first), to = std::min(row + band_rows, first + count);
-        std::copy_n(&band[size_t(from - row) * width], size_t(to - from) * width, &rows[size_t(from - first) * width]);
+        for (int y = std::max(row, first); y < std::min(row + band_rows, first + count); ++y) {
+          std::copy_n(&band[size_t(y - row) * width + corner.x], size.x, &block[size_t(y - first) * size.x]);
+        }
       }
       at += frame;
     }
-    return rows;
+    return block;
   }
 
   [[noreturn]] void Damaged(int layer) const {
@@ -234,9 +246,9 @@ Asset<Texture> Picture::CutFromPage() const {
   // A picture lies on one layer: only that one is unpacked.
   const int layer_width = _page->LayerSize().x, layer = std::min(top_left.x / layer_width, _page->Layers() - 1);
   const int left = top_left.x - layer * layer_width;
-  std::vector<Pixel> rows = _page->ReadLayerRows(layer, top_left.y, held.y);
+  std::vector<Pixel> rows = _page->ReadLayerBlock(layer, {left, top_left.y}, held);
   for (int y = 0; y < held.y; ++y) {
-    const std::span row = std::span(rows).subspan(size_t(y) * layer_width + left, held.x);
+    const std::span row = std::span(rows).subspan(size_t(y) * held.x, held.x);
     std::ranges::transform(row, row.begin(), &Pixel::Unpremultiplied);
     texture->Write(corner + IVec2(0, held.y - 1 - y), {held.x, 1}, row);
   }

@@ -224,6 +224,29 @@ TEST_F(Drawing, ACookedPictureKeepsItsTrimPivotAndUpside) {
   EXPECT_EQ(alone.At({2, 2}), kClear);
 }
 
+TEST_F(Drawing, APictureCutFromACookedPageHasItsOwnTexelsWhereverItLies) {
+  constexpr int kSide = 48;
+  std::vector<Pixel> page(kSide * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) page[size_t(y) * kSide + x] = {uint8_t(x * 5), uint8_t(y * 5), 7, 255};
+  }
+  for (const bool in_bands : {true, false}) {
+    WritePage(page, "page", in_bands);
+    // Over two bands of rows, and neither at the left nor at the right.
+    const Asset<Texture> cut =
+        Picture::Load(CookedEntry("{page: page, page_size: [48, 48], rect: [7, 10, 23, 30], size: [2.3, 3], "
+                                  "trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}"))
+            ->AsTexture();
+    ASSERT_EQ(cut->Size(), IVec2(23, 30));
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 23; ++x) {
+        const Pixel texel = cut->Pixels()[size_t(29 - y) * 23 + x];  // rows bottom up
+        ASSERT_EQ(texel, (Pixel{uint8_t((7 + x) * 5), uint8_t((10 + y) * 5), 7, 255})) << x << ", " << y << in_bands;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, ACookedPageShownSmallIsHeldSmallUntilItIsShownLarger) {
   const Ref<Sprite> sprite = Make<Sprite>();
   sprite->picture = Cooked(
