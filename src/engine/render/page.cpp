@@ -30,7 +30,8 @@ std::vector<Pixel> Page::ReadLayerBlock(int layer, IVec2 corner, IVec2 size) con
   block.reserve(size_t(size.x) * size.y);
   for (int y = 0; y < size.y; ++y) {
     const auto row = rows.begin() + ptrdiff_t(y) * width + corner.x;
-    block.insert(block.end(), row, row + size.x);
+    block.insert(block.end(), row, row + std::clamp(width - corner.x, 0, size.x));
+    block.resize(size_t(y + 1) * size.x);  // what lies beyond the layer comes out clear
   }
   return block;
 }

@@ -101,8 +101,9 @@ class CookedPage : public Page {
       return pixels;
     }
     std::vector<Pixel> block(size_t(size.x) * size.y);
-    for (int y = 0; y < size.y; ++y) {
-      std::copy_n(&pixels[size_t(corner.y + y) * width + corner.x], size.x, &block[size_t(y) * size.x]);
+    const int columns = Within(corner.x, size.x, width);
+    for (int y = 0; y < Within(corner.y, size.y, Height()); ++y) {
+      std::copy_n(&pixels[size_t(corner.y + y) * width + corner.x], columns, &block[size_t(y) * size.x]);
     }
     return block;
   }
@@ -111,10 +112,10 @@ class CookedPage : public Page {
   // From a layer cooked as frames of a band of rows each: the bands before the rows wanted are skipped unpacked,
   // and those after are not read.
   std::vector<Pixel> ReadBands(int layer, const std::string& packed, IVec2 corner, IVec2 size) const {
-    const int width = LayerSize().x, first = corner.y, count = size.y;
+    const int width = LayerSize().x, first = corner.y, count = size.y, columns = Within(corner.x, size.x, width);
     std::vector<Pixel> block(size_t(size.x) * count), band(size_t(width) * kPackedRows);
     size_t at = 0;
-    for (int row = 0; row < first + count; row += kPackedRows) {
+    for (int row = 0; row < std::min(first + count, Height()); row += kPackedRows) {
       const size_t frame = ZSTD_findFrameCompressedSize(packed.data() + at, packed.size() - at);
       if (ZSTD_isError(frame)) Damaged(layer);
       const int band_rows = std::min(kPackedRows, Height() - row);
@@ -122,13 +123,16 @@ class CookedPage : public Page {
         const size_t bytes = size_t(width) * band_rows * sizeof(Pixel);
         if (ZSTD_decompress(band.data(), bytes, packed.data() + at, frame) != bytes) Damaged(layer);
         for (int y = std::max(row, first); y < std::min(row + band_rows, first + count); ++y) {
-          std::copy_n(&band[size_t(y - row) * width + corner.x], size.x, &block[size_t(y - first) * size.x]);
+          std::copy_n(&band[size_t(y - row) * width + corner.x], columns, &block[size_t(y - first) * size.x]);
         }
       }
       at += frame;
     }
     return block;
   }
+
+  // How many of `count` from `first` lie within `0..end`: what lies beyond a block's layer comes out clear.
+  static int Within(int first, int count, int end) { return std::clamp(end - first, 0, count); }
 
   [[noreturn]] void Damaged(int layer) const {
     throw std::runtime_error(

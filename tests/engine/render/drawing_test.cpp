@@ -230,18 +230,29 @@ TEST_F(Drawing, APictureCutFromACookedPageHasItsOwnTexelsWhereverItLies) {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) page[size_t(y) * kSide + x] = {uint8_t(x * 5), uint8_t(y * 5), 7, 255};
   }
+  // Over two bands of rows, and neither at the left nor at the right; and reaching past the page, which comes out
+  // clear.
+  const struct {
+    IVec2 corner, size;
+  } kBlocks[] = {{{7, 10}, {23, 30}}, {{40, 40}, {16, 12}}};
   for (const bool in_bands : {true, false}) {
     WritePage(page, "page", in_bands);
-    // Over two bands of rows, and neither at the left nor at the right.
-    const Asset<Texture> cut =
-        Picture::Load(CookedEntry("{page: page, page_size: [48, 48], rect: [7, 10, 23, 30], size: [2.3, 3], "
-                                  "trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}"))
-            ->AsTexture();
-    ASSERT_EQ(cut->Size(), IVec2(23, 30));
-    for (int y = 0; y < 30; ++y) {
-      for (int x = 0; x < 23; ++x) {
-        const Pixel texel = cut->Pixels()[size_t(29 - y) * 23 + x];  // rows bottom up
-        ASSERT_EQ(texel, (Pixel{uint8_t((7 + x) * 5), uint8_t((10 + y) * 5), 7, 255})) << x << ", " << y << in_bands;
+    for (const auto& [corner, size] : kBlocks) {
+      const Asset<Texture> cut =
+          Picture::Load(CookedEntry(fmt::format("{{page: page, page_size: [48, 48], rect: [{}, {}, {}, {}], "
+                                                "size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+                                                corner.x, corner.y, size.x, size.y)))
+              ->AsTexture();
+      ASSERT_EQ(cut->Size(), size);
+      for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+          const IVec2 on_page = corner + IVec2(x, y);
+          const Pixel texel = cut->Pixels()[size_t(size.y - 1 - y) * size.x + x];  // rows bottom up
+          const Pixel wanted = on_page.x < kSide && on_page.y < kSide
+                                   ? Pixel{uint8_t(on_page.x * 5), uint8_t(on_page.y * 5), 7, 255}
+                                   : Pixel{};
+          ASSERT_EQ(texel, wanted) << on_page.x << ", " << on_page.y << (in_bands ? " in bands" : "");
+        }
       }
     }
   }
