@@ -2,8 +2,9 @@
 //
 // When the display goes away, the display's library ends the game from the next call that notices (the main loop
 // turns that into a quit). But the graphics driver, in the middle of showing a picture, can spin for ever on the lost
-// connection and never return to make that call: the game would play on to nobody, with nobody to close it. If a
-// picture is still being shown that long after the display hung up, the watch calls `stuck` from its own thread.
+// connection and never return to make that call: the game would play on to nobody, with nobody to close it. Once the
+// display has hung up, a picture that has been showing for longer than the patience is taken to be stuck, and the
+// watch calls `stuck` from its own thread.
 #pragma once
 
 #include <atomic>
