@@ -119,15 +119,6 @@ std::string_view FromTheTop(std::string_view file) {
   return file;
 }
 
-// As gtest has it: left out unless asked for with --gtest_also_run_disabled_tests.
-bool IsDisabled(std::string_view suite, std::string_view test) {
-  constexpr std::string_view kDisabled = "DISABLED_";
-  if (GTEST_FLAG_GET(also_run_disabled_tests)) return false;
-  // A parameterised suite's name begins with the name of its instance.
-  if (const size_t slash = suite.rfind('/'); slash != std::string_view::npos) suite.remove_prefix(slash + 1);
-  return suite.starts_with(kDisabled) || test.starts_with(kDisabled);
-}
-
 std::vector<Test> SelectTests(const Options& options) {
   std::vector<Test> tests;
   const testing::UnitTest& all = *testing::UnitTest::GetInstance();
@@ -137,7 +128,6 @@ std::vector<Test> SelectTests(const Options& options) {
       const std::string name = fmt::format("{}.{}", suite.name(), suite.GetTestInfo(t)->name());
       const std::string_view file = FromTheTop(suite.GetTestInfo(t)->file());
       if (LongestPrefix(options.paths, file) <= LongestPrefix(options.skipped_paths, file)) continue;
-      if (IsDisabled(suite.name(), suite.GetTestInfo(t)->name())) continue;
       const bool by_hand = file.starts_with(kByHandFolder);
       if (by_hand && LongestPrefix(options.paths, file) < static_cast<int>(kByHandFolder.size()) - 1) continue;
       if (PassesFilter(name)) tests.push_back({name, file.starts_with(kPlayThroughFolder), by_hand});

@@ -1,6 +1,7 @@
 #include "support/runner.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/formats/files.h"
 #include "support/child_process.h"
@@ -9,21 +10,39 @@ namespace {
 
 using testing::HasSubstr;
 
-// Run only by the test below, which asks for them.
-TEST(Runner, DISABLED_FailsSayingWhy) {
-  std::fputs("what it was doing as it went wrong\n", stderr);
-  ADD_FAILURE() << "the reason it failed";
-}
+// Two tests for the runner to run, one failing and one passing. They exist only in a run that the test below starts
+// with this variable set, so that an ordinary run never meets the one that fails.
+constexpr const char* kWithTheFixtures = "CLUBTOWN_RUNNER_FIXTURES";
 
-TEST(Runner, DISABLED_Passes) { std::puts("nothing went wrong"); }
+class FailsSayingWhy : public testing::Test {
+  void TestBody() override {
+    std::fputs("what it was doing as it went wrong\n", stderr);
+    ADD_FAILURE() << "the reason it failed";
+  }
+};
+
+class Passes : public testing::Test {
+  void TestBody() override { std::puts("nothing went wrong"); }
+};
+
+const bool kFixturesRegistered = [] {
+  if (!std::getenv(kWithTheFixtures)) return false;
+  testing::RegisterTest("RunnerFixture", "FailsSayingWhy", nullptr, nullptr, __FILE__, __LINE__,
+                        []() -> testing::Test* { return new FailsSayingWhy; });
+  testing::RegisterTest("RunnerFixture", "Passes", nullptr, nullptr, __FILE__, __LINE__,
+                        []() -> testing::Test* { return new Passes; });
+  return true;
+}();
 
 TEST(Runner, KeepsTheWholeOutputOfAFailedTestAndNothingOfAPassingOne) {
-  const std::filesystem::path failed = FailureFile("Runner.DISABLED_FailsSayingWhy", ".log");
-  const std::filesystem::path passed = FailureFile("Runner.DISABLED_Passes", ".log");
+  ASSERT_FALSE(kFixturesRegistered) << "the fixtures are only for the run this test starts";
+  const std::filesystem::path failed = FailureFile("RunnerFixture.FailsSayingWhy", ".log");
+  const std::filesystem::path passed = FailureFile("RunnerFixture.Passes", ".log");
   for (const auto& file : {failed, passed}) std::filesystem::remove(file);
 
-  ChildProcess tests("clubtown-tests",
-                     {"tests/support/", "--gtest_filter=Runner.DISABLED_*", "--gtest_also_run_disabled_tests"});
+  setenv(kWithTheFixtures, "1", 1);
+  ChildProcess tests("clubtown-tests", {"tests/support/", "--gtest_filter=RunnerFixture.*"});
+  unsetenv(kWithTheFixtures);
   std::string printed;
   while (const std::optional<std::string> line = tests.ReadLine()) printed += *line + "\n";
   EXPECT_EQ(tests.Finish(), EXIT_FAILURE);
@@ -31,16 +50,11 @@ TEST(Runner, KeepsTheWholeOutputOfAFailedTestAndNothingOfAPassingOne) {
   EXPECT_THAT(printed, HasSubstr(failed.string()));
 
   const std::string kept = engine::ReadFile(failed).value_or("");
-  EXPECT_THAT(kept, HasSubstr("Runner.DISABLED_FailsSayingWhy: failed"));
+  EXPECT_THAT(kept, HasSubstr("RunnerFixture.FailsSayingWhy: failed"));
   EXPECT_THAT(kept, HasSubstr("what it was doing as it went wrong"));
   EXPECT_THAT(kept, HasSubstr("the reason it failed"));
   EXPECT_FALSE(std::filesystem::exists(passed));
   std::filesystem::remove(failed);
-}
-
-// Unless asked for, they are left out, as gtest leaves them: none matches.
-TEST(Runner, LeavesOutDisabledTests) {
-  EXPECT_EQ(ChildProcess("clubtown-tests", {"tests/support/", "--gtest_filter=Runner.DISABLED_*"}).Finish(), 2);
 }
 
 }  // namespace
