@@ -387,6 +387,47 @@ TEST(MusicVideoList, EveryCardIsWithinAFingersReachOnEveryShapeOfScreen) {
   child.WaitUntilGone("Clips/List/NewClip", 1);
 }
 
+// The stage at the narrowest and the widest screens, June and winter: a child builds a stage, records a show,
+// watches it and keeps it by touch, each control on the screen when it is wanted, and the photo choice holds the one
+// photo that the show took.
+TEST(MusicVideoStage, IsBuiltRecordedAndKeptByTouchOnEveryShapeOfScreen) {
+  for (const char* scene : {kScene, "MusicVideoWinter"}) {
+    for (const char* size : {"1024x768", "1600x720"}) {
+      SCOPED_TRACE(fmt::format("{} at {}", scene, size));
+      Player child({.scene = scene, .settings = Lessons(), .arguments = {"--size", size}});
+      Studio studio{child};
+      child.Tap(child.WaitToSee("Clips/List/NewClip"));
+      child.Wait(1);
+      EXPECT_TRUE(child.Find("Hud/Back").visible);
+      child.Tap("Kinds/Dolls");
+      studio.PullOut("DollMika", "LeftSpot/Stand");
+      child.Tap("Kinds/Lights");
+      studio.PullOut("Item1", "TrussMiddle");
+      ASSERT_EQ(studio.Count("DollAction"), 1);
+      ASSERT_EQ(studio.Count("ElementAction"), 1);
+      child.Tap(child.WaitToSee("RecordPanel/Record"));
+      child.Wait(1);
+      child.Tap("ElementAction:id=1");
+      child.Tap("DollAction:character=Mika");
+      child.Tap(child.WaitToSee("Dances/dancing_2"));
+      EXPECT_TRUE(child.Find("Hud/Back").visible);
+      child.WaitToSee("StopPanel/Stop", 8);
+      child.Wait(1);
+      child.Tap("StopPanel/Stop");
+      for (const char* button : {"Play", "Pause", "Again", "Clear"}) {
+        EXPECT_TRUE(child.Find(fmt::format("Player/Buttons/{}", button)).visible) << button;
+      }
+      child.Tap("Player/Buttons/Play");
+      child.WaitToSee("Choice/Frames/Frame0", 20);
+      EXPECT_FALSE(child.Sees("Choice/Frames/Frame1")) << "a photo at the start only";
+      EXPECT_TRUE(child.Find("Choice/Back").visible);
+      child.Tap("Choice/Frames/Frame0");
+      child.WaitToSee("MusicVideoWinPanel");
+      EXPECT_EQ(child.Setting(kDiamonds), 110);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "gameflow/win_panels/win_panel_factory.h"
 #include "minigames/dance/music_video/scene.h"
 #include "support/support.h"
@@ -213,6 +214,31 @@ TEST_F(MusicVideoScene, KeepsThreePhotosOfTheStageAtTheirOwnSize) {
   photos->SelectedFrame(3);  // there is no fourth
   photos->Clear();
   EXPECT_EQ(photos->PhotoCount(), 0);
+}
+
+// The photo choice's board holds the photos taken in a rim of its own, and is no wider: one photo stood alone on a
+// board made for three.
+TEST_F(MusicVideoScene, TheBoardOfPhotosIsAsWideAsThePhotosItHolds) {
+  BuildAStage();
+  const Ref<Node> board = photos->GetNode()->FindChild("Choice/Frames");
+  for (int count = 1; count <= 3; ++count) {
+    SCOPED_TRACE(count);
+    photos->Clear();
+    for (int photo = 0; photo < count; ++photo) photos->DoPhoto();
+    photos->ShowFramePanel();
+    RunFrames(2);
+    const Rect area = UiRect::Of(board)->WorldArea();
+    std::optional<Rect> held;
+    for (const Ref<Node>& frame : board->Children()) {
+      if (!frame->IsActive()) continue;
+      const Rect shown = UiRect::Of(frame)->WorldArea();
+      held = held ? held->Including(shown.min).Including(shown.max) : shown;
+    }
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(area.Contains(held->min) && area.Contains(held->max));
+    EXPECT_GT(area.Width() - held->Width(), 20) << "a rim each side";
+    EXPECT_LT(area.Width() - held->Width(), 100) << "and no more";
+  }
 }
 
 // A clip's slot shows its length in minutes and seconds.
