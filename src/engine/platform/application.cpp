@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <malloc.h>
@@ -27,8 +31,25 @@ constexpr int kKeptFreeBytes = 8 << 20;
 GameDescription game;
 std::string requested_scene;
 int target_frame_rate = kDefaultFrameRate;
-bool is_paused = false, has_focus = true, has_shut_down = false;
+bool is_paused = false, has_focus = true;
 std::atomic<bool> is_quitting = false;  // also set by signals
+
+// Held by the thread that shuts the game down until it is done. Another that comes meanwhile, to shut down as well or
+// to end the process, waits for it: ending it sooner would lose what the first had not flushed yet. Recursive, so
+// that a quit hook that ends up asking again on the same thread goes on. Never destroyed, as the process may end on
+// another thread while one holds it.
+std::recursive_mutex& ShuttingDown() {
+  static auto& mutex = *new std::recursive_mutex;
+  return mutex;
+}
+bool has_shut_down = false;  // under that lock
+
+// The thread on which an exit() of the display's library quits the game; none before the loop starts.
+std::atomic<std::thread::id> quits_on_exit;
+
+void QuitOnExit() {
+  if (std::this_thread::get_id() == quits_on_exit.load()) Application::QuitAsTheDisplayHasGone();
+}
 
 void RunHooks(const std::vector<StartHook>& hooks) {
   for (const StartHook& hook : hooks) Guarded(Owner::RunLong(), hook.name, hook.run);
@@ -129,6 +150,7 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::ShutDown() {
+  const std::scoped_lock lock(ShuttingDown());
   if (std::exchange(has_shut_down, true)) return;
   Quit();
   SetPaused(true);
@@ -137,8 +159,21 @@ void Application::ShutDown() {
 }
 
 void Application::Exit(int code) {
+  ShuttingDown().lock();
   std::fflush(nullptr);
   std::_Exit(code);
+}
+
+void Application::QuitAsTheDisplayHasGone() {
+  Log::Warning("The game quits: the display has gone away");
+  ShutDown();
+  Exit(EXIT_FAILURE);
+}
+
+void Application::QuitOnExitFromThisThread() {
+  static const bool kRegistered = std::atexit(QuitOnExit) == 0;
+  if (!kRegistered) throw std::runtime_error("The game cannot watch for its end");
+  quits_on_exit = std::this_thread::get_id();
 }
 
 }  // namespace engine

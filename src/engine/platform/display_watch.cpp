@@ -42,8 +42,15 @@ void DisplayWatch::Watch(int connection) {
   if (!Poll(files, 2, -1)) return;
   // The display has hung up. Whatever is being shown now, or later, must be done within the patience.
   do {
-    const Clock::rep since = _showing_since.load(std::memory_order_acquire);
-    if (since != 0 && Clock::now() - Clock::time_point(Clock::duration(since)) >= _patience) return _stuck();
+    Clock::rep since = _showing_since.load(std::memory_order_acquire);
+    // The picture is taken only if it is still the one that is late, not one that ended meanwhile.
+    if (since > 0 && Clock::now() - Clock::time_point(Clock::duration(since)) >= _patience &&
+        _showing_since.compare_exchange_strong(since, kGivenUp, std::memory_order_acq_rel)) {
+      _stuck();
+      _has_dealt_with_it = true;
+      _has_dealt_with_it.notify_all();
+      return;
+    }
   } while (Sleep(std::max(_patience / 4, std::chrono::milliseconds(1))));
 }
 
@@ -62,7 +69,9 @@ DisplayWatch::Showing::Showing(DisplayWatch* watch) : _watch(watch) {
 }
 
 DisplayWatch::Showing::~Showing() {
-  if (_watch) _watch->_showing_since.store(0, std::memory_order_release);
+  if (_watch && _watch->_showing_since.exchange(0, std::memory_order_acq_rel) == kGivenUp) {
+    _watch->_has_dealt_with_it.wait(false);
+  }
 }
 
 int DisplaySocket(SDL_Window* window) {

@@ -4,7 +4,8 @@
 // turns that into a quit). But the graphics driver, in the middle of showing a picture, can spin for ever on the lost
 // connection and never return to make that call: the game would play on to nobody, with nobody to close it. Once the
 // display has hung up, a picture that has been showing for longer than the patience is taken to be stuck, and the
-// watch calls `stuck` from its own thread.
+// watch calls `stuck` from its own thread. Should the picture be done after all, the drawing thread waits until
+// `stuck` has returned, which the game's never does: it does not play on beside the game's end.
 #pragma once
 
 #include <atomic>
@@ -24,7 +25,7 @@ class DisplayWatch {
   DisplayWatch& operator=(const DisplayWatch&) = delete;
   ~DisplayWatch();
 
-  // A picture being shown, from the thread that draws: one at a time.
+  // A picture being shown, from the thread that draws: one at a time. Its end waits while the watch deals with it.
   class Showing {
    public:
     explicit Showing(DisplayWatch* watch);
@@ -45,8 +46,11 @@ class DisplayWatch {
   const std::chrono::milliseconds _patience;
   const std::function<void()> _stuck;
   int _stop[2] = {-1, -1};
-  // When the picture under way began to be shown, on the clock's count; 0 when none is.
+  // When the picture under way began to be shown, on the clock's count; 0 when none is, and kGivenUp once the watch
+  // has taken it to be stuck.
+  static constexpr Clock::rep kGivenUp = -1;
   std::atomic<Clock::rep> _showing_since{0};
+  std::atomic<bool> _has_dealt_with_it{false};  // `stuck` has returned
   std::thread _thread;
 };
 

@@ -59,21 +59,6 @@ class FramePacer {
   WallClock::time_point _last = WallClock::now(), _due = _last;
 };
 
-// The display's library tells of a lost connection to the display by ending the process with exit(), from inside
-// whatever call noticed it. If that was the game's own thread, the game quits as though it had been asked to, its
-// settings flushed, and ends as it always does; the exit of another thread is left alone.
-std::thread::id playing_thread;
-
-void QuitAsTheDisplayHasGone() {
-  Log::Warning("The game quits: the display has gone away");
-  Application::ShutDown();
-  Application::Exit(EXIT_FAILURE);
-}
-
-void QuitOnExit() {
-  if (std::this_thread::get_id() == playing_thread) QuitAsTheDisplayHasGone();
-}
-
 void Loop(Window& window) {
   bool has_shown_a_picture = false;
   for (FramePacer pacer; !Application::IsQuitting();) {
@@ -133,8 +118,7 @@ void Application::Run(GameDescription game, int argc, char** argv) {
     content.get();
     settings.get();
     Start();
-    playing_thread = std::this_thread::get_id();
-    std::atexit(QuitOnExit);
+    QuitOnExitFromThisThread();
     Loop(window);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

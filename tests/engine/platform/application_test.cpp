@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <latch>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/settings.h"
 #include "support/support.h"
@@ -52,6 +56,57 @@ TEST(Application, HooksRunInOrderAndWhatTheyStoreIsFlushed) {
   EXPECT_TRUE(Settings::Has("saved on pause"));
   Settings::Open(TestFolder());
   EXPECT_TRUE(Settings::Has("saved on quit"));
+}
+
+// Its quit hook stores a few megabytes, which take a while to flush, and counts the times it ran.
+class QuitWriter : public Component {
+ public:
+  AUTHORED(QuitWriter, Component);
+
+  static constexpr size_t kWrittenBytes = 8 << 20;
+
+ protected:
+  void OnAppQuit() override {
+    Settings::SetInt("quits", Settings::GetInt("quits") + 1);
+    Settings::SetText("written on quit", std::string(kWrittenBytes, 'q'));
+  }
+};
+REGISTER(QuitWriter);
+
+// The game in `folder` quits from two threads at once, as when the display's library ends the process on the main
+// thread just as the display's watch, on its own, takes the last picture to be stuck.
+[[noreturn]] void QuitTwiceAtOnce(const std::filesystem::path& folder) {
+  Catalog::Add({"scene", "Quitting", Data::FromYaml("[{node: Writer, QuitWriter: {}}]")});
+  Application::Describe({.first_scene = "Quitting"});
+  Settings::Open(folder);
+  Application::Start();
+  Application::QuitOnExitFromThisThread();
+  std::latch together(2);
+  std::thread watch([&together] {
+    together.arrive_and_wait();
+    Application::QuitAsTheDisplayHasGone();
+  });
+  together.arrive_and_wait();
+  std::exit(EXIT_FAILURE);
+}
+
+TEST(Application, QuittingFromTwoThreadsAtOnceShutsDownOnceAndEndsWithTheSettingsWhole) {
+  constexpr int kRounds = 30;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    const std::filesystem::path folder = TestFolder() / std::to_string(round);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) QuitTwiceAtOnce(folder);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by " << strsignal(WTERMSIG(status));
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+    Settings::Open(folder);
+    EXPECT_EQ(Settings::GetInt("quits"), 1);
+    EXPECT_EQ(Settings::GetText("written on quit").size(), QuitWriter::kWrittenBytes);
+    Settings::Close();
+  }
 }
 
 // Only the system's own allocator keeps to the bounds that the game sets; a sanitizer brings one of its own.

@@ -86,5 +86,23 @@ TEST(DisplayWatch, APictureShownInTimeAfterTheHangUpIsLeftToTheGame) {
   EXPECT_FALSE(watched.Gives(2 * kGenerousPatience));
 }
 
+// The game's `stuck` ends the process. Should the picture that it gave up on be done after all, the game must not
+// play on beside its end.
+TEST(DisplayWatch, APictureDoneAsTheWatchGivesUpOnItEndsOnlyOnceTheWatchHasDealtWithIt) {
+  Display display;
+  std::promise<void> begun;
+  std::atomic<bool> dealt = false;
+  DisplayWatch watch(display.Socket(), kPatience, [&] {
+    begun.set_value();
+    std::this_thread::sleep_for(kLongerThanThePatience);
+    dealt = true;
+  });
+  std::optional<DisplayWatch::Showing> showing(std::in_place, &watch);
+  display.HangUp();
+  ASSERT_EQ(begun.get_future().wait_for(kLongest), std::future_status::ready);
+  showing.reset();
+  EXPECT_TRUE(dealt);
+}
+
 }  // namespace
 }  // namespace engine
