@@ -134,4 +134,27 @@ TEST(Window, TheGameQuitsWhenItsDisplayGoesAway) {
   }
 }
 
+// Where the display goes as the window and its context are being made, a graphics library that reads the display's
+// answers without looking whether there was one brings the game down: the older way into the context did so in a
+// third of these openings. The game must end as it does at any other moment.
+TEST(Window, TheGameQuitsWhenItsDisplayGoesAwayAsItOpensItsWindow) {
+  ASSERT_TRUE(std::filesystem::exists(kVirtualDisplay)) << kVirtualDisplay << " is missing: scripts/setup installs it";
+  constexpr int kMoments = 10;
+  constexpr auto kApart = 15ms;  // the window opens within the first 150 ms or so of a start
+  for (int moment = 0; moment < kMoments; ++moment) {
+    const auto after = moment * kApart;
+    SCOPED_TRACE(fmt::format("the display goes {} ms after the start", after.count()));
+    const std::filesystem::path folder = TestFolder() / std::to_string(moment);
+    create_directories(folder);
+    std::unique_ptr<Started> display = StartDisplay(folder / "display.txt");
+    const std::filesystem::path output = folder / "game.txt";
+    Started game({engine::ProgramFolder() / "clubtown", "--data-dir", folder / "data"}, output);
+    std::this_thread::sleep_for(after);
+    display->Kill();
+    const std::optional<int> code = game.WaitForEnd(kPatience);
+    ASSERT_TRUE(code) << "it plays on to nobody:\n" << Read(output);
+    EXPECT_EQ(*code, EXIT_FAILURE) << Read(output);
+  }
+}
+
 }  // namespace
