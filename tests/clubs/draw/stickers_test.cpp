@@ -134,6 +134,39 @@ TEST_F(StickerWall, TheMostCommonColourIsTheFirstMetOfTheMostFrequentOrWhite) {
   }
 }
 
+// A poster as large as the wall's with a colour of its own at every texel, but for those given: the count must hold
+// tens of thousands of colours apart and still break ties by the walk down the columns.
+TEST_F(StickerWall, TheMostCommonColourIsFoundAmongAsManyColoursAsTexels) {
+  constexpr IVec2 kSize{256, 256};
+  constexpr Pixel kEarlyInRows{1, 2, 200, 255}, kEarlyInColumns{3, 4, 200, 255}, kThrice{5, 6, 200, 128};
+  const auto poster = [&](std::vector<std::pair<IVec2, Pixel>> given) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) pixels.push_back({uint8_t(x), uint8_t(y), 100, 255});
+    }
+    for (const auto& [at, pixel] : given) pixels[size_t(at.y) * kSize.x + at.x] = pixel;
+    return Texture(kSize, std::move(pixels));
+  };
+  const struct {
+    const char* what;
+    Texture texture;
+    Pixel most;
+  } kCases[] = {
+      {"all apart: the first column's bottom", poster({}), {0, 0, 100, 255}},
+      {"two pairs: the pair met first down the columns",
+       poster({{{200, 3}, kEarlyInRows},
+               {{201, 10}, kEarlyInRows},
+               {{100, 250}, kEarlyInColumns},
+               {{255, 255}, kEarlyInColumns}}),
+       kEarlyInColumns},
+      {"the only colour met thrice, at the far end",
+       poster({{{253, 255}, kThrice}, {{254, 255}, kThrice}, {{255, 255}, kThrice}, {{0, 0}, kEarlyInRows}}), kThrice},
+  };
+  for (const auto& [what, texture, most] : kCases) {
+    EXPECT_EQ(Pixel::From(StickersGenerator::GetMostCommonColor(texture)), most) << what;
+  }
+}
+
 TEST_F(StickerWall, ShreddingAPosterStickerDeletesItsPosterAndAPaperStickerDeletesNone) {
   Visit({{0, PosterOf(kRed)}, {1, PosterOf(kBlue)}});
   const auto stickers = PosterStickers();

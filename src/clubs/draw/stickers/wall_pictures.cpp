@@ -77,6 +77,79 @@ uint32_t Key(Pixel pixel) {
   return uint32_t(pixel.r) | uint32_t(pixel.g) << 8 | uint32_t(pixel.b) << 16 | uint32_t(pixel.a) << 24;
 }
 
+// How often each colour comes, in a table of open addressing that starts small and doubles whenever it is half full:
+// a poster of a few hundred colours takes a few kilobytes, not a place for each of its texels. Each thread keeps its
+// table for the next poster, so that only its first grows it. A visible texel is never 0, which marks a free place.
+class ColourTally {
+ public:
+  // This thread's, empty.
+  static ColourTally& OfThisThread() {
+    thread_local ColourTally tally;
+    tally.Clear();
+    return tally;
+  }
+
+  // One more texel of that colour, met at `place` in the order that settles ties.
+  void Count(uint32_t key, size_t place) {
+    Entry& entry = _entries[Find(key)];
+    if (entry.key == 0) {
+      entry = {key, 0, place};
+      if (++_used * 2 > _entries.size()) return Grow(key);
+    }
+    entry.first = std::min(entry.first, place);
+    ++entry.count;
+  }
+
+  // The colour counted most often, of equals the one met first; none when nothing was counted. Empties the table.
+  std::optional<uint32_t> TakeMost() {
+    Entry most;
+    for (Entry& entry : _entries) {
+      if (entry.key != 0 && (entry.count > most.count || (entry.count == most.count && entry.first < most.first))) {
+        most = entry;
+      }
+      entry = {};
+    }
+    _used = 0;
+    return most.key != 0 ? std::optional(most.key) : std::nullopt;
+  }
+
+ private:
+  static constexpr size_t kFirstSize = 1024;
+
+  struct Entry {
+    uint32_t key = 0;
+    uint32_t count = 0;
+    size_t first = 0;
+  };
+
+  void Clear() {
+    if (std::exchange(_used, 0) != 0) std::ranges::fill(_entries, Entry{});
+  }
+
+  // Where the colour is, or the free place where it would go. The hash's top bits are its well mixed ones.
+  size_t Find(uint32_t key) const {
+    const size_t mask = _entries.size() - 1;
+    size_t place = (key * 2654435761u) >> _shift;
+    while (_entries[place].key != key && _entries[place].key != 0) place = (place + 1) & mask;
+    return place;
+  }
+
+  // Doubles the table, and counts the colour just added there.
+  void Grow(uint32_t added) {
+    std::vector<Entry> entries(_entries.size() * 2);
+    std::swap(entries, _entries);
+    --_shift;
+    for (const Entry& entry : entries) {
+      if (entry.key != 0) _entries[Find(entry.key)] = entry;
+    }
+    ++_entries[Find(added)].count;
+  }
+
+  std::vector<Entry> _entries = std::vector<Entry>(kFirstSize);
+  int _shift = 32 - std::countr_zero(kFirstSize);
+  size_t _used = 0;
+};
+
 // The reading begun as the last transition to the club began, until the club takes it. Never destroyed, like what is
 // left at exit, so that no exit waits for a reading.
 std::optional<StickersGenerator::Reading>& ReadAheadOf() {
@@ -185,42 +258,20 @@ Color StickersGenerator::GetMostCommonColor(const Asset<Picture>& sprite) {
   return sprite ? GetMostCommonColor(*sprite->AsTexture()) : kWhite;
 }
 
-// Counts by rows in a table of open addressing, and breaks ties by the order in which a walk down each column from the
-// left would meet them. A visible texel is never 0, which marks a free entry.
+// Counts by rows, and breaks ties by the order in which a walk down each column from the left would meet them.
 Color StickersGenerator::GetMostCommonColor(const Texture& texture) {
-  struct Tally {
-    uint32_t key = 0;
-    int count = 0;
-    size_t first = 0;
-  };
+  ColourTally& tally = ColourTally::OfThisThread();
   const std::span<const Pixel> pixels = texture.Pixels();
-  const size_t mask = std::bit_ceil(std::max<size_t>(pixels.size() * 2, 16)) - 1;
-  std::vector<Tally> tallies(mask + 1);
   const IVec2 size = texture.Size();
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const Pixel pixel = pixels[size_t(y) * size.x + x];
-      if (pixel.a == 0) continue;
-      const uint32_t key = Key(pixel);
-      size_t slot = (key * 2654435761u) & mask;
-      while (tallies[slot].key != key && tallies[slot].key != 0) slot = (slot + 1) & mask;
-      Tally& tally = tallies[slot];
-      const size_t met = size_t(x) * size.y + y;
-      if (tally.key == 0) tally = {key, 0, met};
-      tally.first = std::min(tally.first, met);
-      ++tally.count;
+      if (pixel.a != 0) tally.Count(Key(pixel), size_t(x) * size.y + y);
     }
   }
-  const Tally* most = nullptr;
-  for (const Tally& tally : tallies) {
-    if (tally.key != 0 &&
-        (!most || tally.count > most->count || (tally.count == most->count && tally.first < most->first))) {
-      most = &tally;
-    }
-  }
-  if (!most) return kWhite;
-  const uint32_t key = most->key;
-  return Pixel{uint8_t(key), uint8_t(key >> 8), uint8_t(key >> 16), uint8_t(key >> 24)}.ToColor();
+  const std::optional<uint32_t> key = tally.TakeMost();
+  if (!key) return kWhite;
+  return Pixel{uint8_t(*key), uint8_t(*key >> 8), uint8_t(*key >> 16), uint8_t(*key >> 24)}.ToColor();
 }
 
 }  // namespace Game::DrawClubLocation::Scripts
