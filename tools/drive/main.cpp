@@ -45,7 +45,9 @@ int Drive(Options options) {
     return CommandLine::kMisuseExitCode;
   }
 
-  for (const auto& [key, value] : options.settings) Settings::Set(key, value);
+  // Handed over, not copied: a setting may hold megabytes.
+  for (auto& [key, value] : options.settings) Settings::Set(key, std::move(value));
+  options.settings.clear();
   Settings::Flush();
   Application::Start();
   Serve(channel, playback);

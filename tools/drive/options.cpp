@@ -1,9 +1,9 @@
 #include "drive/options.h"
 
-#include <fstream>
 #include <limits>
 
 #include "engine/core/text.h"
+#include "engine/formats/files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/platform.h"
@@ -35,9 +35,9 @@ bool ReadSetting(const std::string& text, Settings::Values& settings) {
 bool ReadSettingFile(const std::string& text, Settings::Values& settings) {
   const size_t equals = text.find('=');
   if (equals == 0 || equals == text.npos) return false;
-  std::ifstream file(text.substr(equals + 1), std::ios::binary);
+  std::optional<std::string> file = ReadFile(text.substr(equals + 1));
   if (!file) return false;
-  settings[text.substr(0, equals)] = std::string(std::istreambuf_iterator<char>(file), {});
+  settings[text.substr(0, equals)] = std::move(*file);
   return true;
 }
 

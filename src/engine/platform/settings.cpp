@@ -156,6 +156,8 @@ std::string Settings::GetText(std::string_view key, std::string_view fallback) {
   return value ? *value : std::string(fallback);
 }
 
+const std::string* Settings::FindText(std::string_view key) { return Find<std::string>(key); }
+
 const Settings::Values& Settings::All() { return Current().values; }
 
 void Settings::Set(std::string_view key, Value value) {
@@ -170,6 +172,15 @@ void Settings::Erase(std::string_view key) {
   if (found == Current().values.end()) return;
   Current().changed.emplace(key);
   Current().values.erase(found);
+}
+
+void Settings::Rename(std::string_view from, std::string_view to) {
+  const auto found = Current().values.find(from);
+  if (found == Current().values.end() || from == to) return;
+  Value value = std::move(found->second);
+  Current().values.erase(found);
+  Current().changed.emplace(from);
+  Set(to, std::move(value));
 }
 
 void Settings::EraseAll() {

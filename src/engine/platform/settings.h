@@ -35,6 +35,9 @@ class Settings {
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetText(std::string_view key, std::string_view fallback = "");
+  // The text under a key where it lies, for one that may hold megabytes; none for a missing key or another kind of
+  // value. It holds until that key is next set or erased.
+  static const std::string* FindText(std::string_view key);
   static const Values& All();
 
   static void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -42,6 +45,9 @@ class Settings {
   static void SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   static void Set(std::string_view key, Value value);
   static void Erase(std::string_view key);
+  // Moves the value under `from`, in place of whatever `to` held, without copying it. Nothing changes where `from`
+  // holds none.
+  static void Rename(std::string_view from, std::string_view to);
   static void EraseAll();
 
   static void Flush();

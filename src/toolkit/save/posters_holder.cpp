@@ -14,8 +14,10 @@ std::string UnreadableKey() {
 // None when something is stored that is no list of posters.
 std::optional<PostersHolder::PostersList> Read() {
   if (!Settings::Has(PostersHolder::HOLDER_KEY)) return PostersHolder::PostersList();
+  const std::string* stored = Settings::FindText(PostersHolder::HOLDER_KEY);
+  if (!stored) return std::nullopt;
   try {
-    return FromJson<PostersHolder::PostersList>(Settings::GetText(PostersHolder::HOLDER_KEY));
+    return FromJson<PostersHolder::PostersList>(*stored);
   } catch (const DataError&) {
     return std::nullopt;
   }
@@ -87,7 +89,7 @@ void PostersHolder::RemovePosterFromHolder(int posterID) {
 
 void PostersHolder::SavePosters() {
   const PostersList& posters = Posters();
-  if (std::exchange(_unreadableStored, false)) Settings::Set(UnreadableKey(), Settings::All().find(HOLDER_KEY)->second);
+  if (std::exchange(_unreadableStored, false)) Settings::Rename(HOLDER_KEY, UnreadableKey());
   Settings::Set(HOLDER_KEY, PostersJson(posters));
   Settings::Flush();
 }

@@ -68,6 +68,30 @@ TEST_F(StoredSettings, AFlushWritesOnlyWhatChanged) {
   EXPECT_LT(fs::file_size(file.string() + "-wal"), picture.size() / 10);
 }
 
+// A text of megabytes is read where it lies and moved to another key as it is; the store follows.
+TEST_F(StoredSettings, ATextIsFoundWhereItLiesAndRenamedWithoutACopy) {
+  Settings::SetText("picture", std::string(3'000'000, 'x'));
+  Settings::SetInt("count", 7);
+  Settings::SetText("aside", "what was there");
+  Settings::Flush();
+  const std::string* picture = Settings::FindText("picture");
+  ASSERT_TRUE(picture);
+  const char* texels = picture->data();
+  EXPECT_FALSE(Settings::FindText("count")) << "not a text";
+  EXPECT_FALSE(Settings::FindText("missing"));
+
+  Settings::Rename("picture", "aside");
+  Settings::Rename("missing", "count");
+  ASSERT_TRUE(Settings::FindText("aside"));
+  EXPECT_EQ(Settings::FindText("aside")->data(), texels) << "copied";
+  EXPECT_FALSE(Settings::Has("picture"));
+  EXPECT_EQ(Settings::GetInt("count"), 7) << "nothing to move leaves the other as it was";
+  Settings::Flush();
+  Reopen();
+  EXPECT_EQ(Settings::GetText("aside"), std::string(3'000'000, 'x'));
+  EXPECT_FALSE(Settings::Has("picture"));
+}
+
 // Flushes rounds of three values that belong together for ever, and reports each round once it is flushed.
 [[noreturn]] void WriteRounds(const fs::path& folder, int report) {
   Settings::Open(folder);

@@ -180,6 +180,24 @@ TEST(WinterProgress, AnUnreadableTextIsPutAsideBeforeTheFirstSaveOverItAndNothin
             "{\"InventoryData\":{\"Inventory\":{\"_keys\":[\"Ball_Red\"],\"_val");
 }
 
+// Junk of any size costs no copy of it: a text far longer than any record is not read, though it would read, and is
+// put aside as it lies.
+TEST(WinterProgress, ATextLongerThanAnyRecordIsPutAsideUnreadAndUncopied) {
+  Settings::SetInt("FirstPlayWinterEvent", 1);
+  const std::string padding(SaveLoadService::LongestText, ' ');
+  Settings::SetText(
+      "Progress",
+      Stored(Dictionary(R"(["Ball_Red"])", "[3]"), Dictionary("[]", "[]"), Dictionary("[]", "[]")) + padding);
+  const char* stored = Settings::FindText("Progress")->data();
+  StartWinter();
+  EXPECT_EQ(InventoryService::GetItemQuantity("Ball_Red"), 0);
+
+  InventoryService::AddItem("Ball_Blue", 1);
+  ASSERT_TRUE(Settings::FindText("Progress_unreadable"));
+  EXPECT_EQ(Settings::FindText("Progress_unreadable")->data(), stored) << "copied";
+  EXPECT_EQ(InventoryService::GetItemQuantity("Ball_Blue"), 1);
+}
+
 TEST(WinterProgress, ThingsThatTheCataloguesLackAreLeftOutAsTheClubOpens) {
   Settings::SetInt("FirstPlayWinterEvent", 1);
   const std::string text = Stored(Dictionary(R"(["Ball_Red","Old_Sock"])", "[1,4]"),

@@ -158,10 +158,7 @@ std::optional<StickersGenerator::Reading>& ReadAheadOf() {
 }
 
 // The posters as they are stored now, without a copy; none when no text is stored.
-const std::string* StoredPosters() {
-  const auto stored = Settings::All().find(PostersHolder::HOLDER_KEY);
-  return stored == Settings::All().end() ? nullptr : std::get_if<std::string>(&stored->second);
-}
+const std::string* StoredPosters() { return Settings::FindText(PostersHolder::HOLDER_KEY); }
 
 StickersGenerator::Reading BeginReading(std::string stored) {
   auto text = std::make_shared<const std::string>(std::move(stored));

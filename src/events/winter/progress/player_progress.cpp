@@ -91,16 +91,17 @@ std::string SaveLoadService::Write(PlayerProgress progress) {
 }
 
 void SaveLoadService::SaveProgress() {
-  if (_unreadable) {
-    Settings::SetText(UnreadableKey, *_unreadable);
-    _unreadable.reset();
-  }
+  if (std::exchange(_keepsUnreadable, false)) Settings::Rename(ProgressKey, UnreadableKey);
   Settings::SetText(ProgressKey, Write(PersistentProgressService::Progress()));
 }
 
 PlayerProgress SaveLoadService::Read(std::string_view text, bool& complete) {
   PlayerProgress progress;
   progress.InitializeFields();
+  if (text.size() > LongestText) {
+    complete = false;
+    return progress;
+  }
   Data top;
   try {
     top = Data::FromJson(text);
@@ -146,14 +147,14 @@ PlayerProgress SaveLoadService::Read(std::string_view text, bool& complete) {
 }
 
 std::optional<PlayerProgress> SaveLoadService::LoadProgress() {
-  _unreadable.reset();
-  const std::string text = Settings::GetText(ProgressKey);
-  if (text.empty()) return std::nullopt;
+  _keepsUnreadable = false;
+  const std::string* text = Settings::FindText(ProgressKey);
+  if (!text || text->empty()) return std::nullopt;
   bool complete = true;
-  PlayerProgress progress = Read(text, complete);
+  PlayerProgress progress = Read(*text, complete);
   if (!complete) {
     Log::Warning("The winter progress did not read whole; what read is kept");
-    _unreadable = text;
+    _keepsUnreadable = true;
   }
   return progress;
 }

@@ -2,7 +2,8 @@
 // cooldowns. One record for the whole run, kept as one JSON text under "Progress".
 //
 // A stored text that does not read, or reads only in part, never stops winter: what reads is kept, the rest dropped,
-// and the text as it was is put aside under "Progress_unreadable" before anything is written over it.
+// and the text as it was is put aside under "Progress_unreadable" before anything is written over it. A text far
+// longer than any record is not read at all, and is put aside whole, without a copy.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +93,9 @@ class SaveLoadService {
  public:
   static constexpr std::string_view ProgressKey = "Progress";
   static constexpr std::string_view UnreadableKey = "Progress_unreadable";
+  // The longest stored text that is read: a record of every winter item and every place on the tree takes a few
+  // kilobytes.
+  static constexpr size_t LongestText = 1 << 20;
 
   // Into the stored settings, without flushing them.
   static void SaveProgress();
@@ -102,12 +106,12 @@ class SaveLoadService {
   static PlayerProgress Read(std::string_view text, bool& complete);
   static std::string Write(PlayerProgress progress);
 
-  // Whether the stored text must be put aside before the next save.
-  static bool KeepsUnreadableText() { return _unreadable.has_value(); }
-  static void SetUnreadable(std::string text) { _unreadable = std::move(text); }
+  // Whether the stored text, as it is until the next save, must be put aside then.
+  static bool KeepsUnreadableText() { return _keepsUnreadable; }
+  static void KeepUnreadable() { _keepsUnreadable = true; }
 
  private:
-  static inline std::optional<std::string> _unreadable;
+  static inline bool _keepsUnreadable = false;
 };
 
 }  // namespace Infrastructure

@@ -51,7 +51,6 @@ void PlayOnce(const SoundName& name) {
 
 void WinterEventBootstraper::OnCreated() {
   _assetProvider = std::make_unique<ResourcesSyncAssetProvider>();
-  const std::string stored = Settings::GetText(SaveLoadService::ProgressKey);
   std::optional<PlayerProgress> loaded = SaveLoadService::LoadProgress();
   PersistentProgressService::SetProgress(loaded ? std::move(*loaded) : PlayerProgress{});
   PersistentProgressService::Progress().InitializeFields();
@@ -62,7 +61,7 @@ void WinterEventBootstraper::OnCreated() {
   const int places = tree ? int(tree->DecorPositions().size()) : std::numeric_limits<int>::max();
   if (DropUnknown(PersistentProgressService::Progress(), places)) {
     Log::Warning("The winter progress holds things that the catalogues or the tree lack; they are left out");
-    if (!SaveLoadService::KeepsUnreadableText()) SaveLoadService::SetUnreadable(stored);
+    SaveLoadService::KeepUnreadable();
   }
 }
 
