@@ -23,6 +23,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/core/parallel.h"
 #include "engine/formats/files.h"
 #include "engine/platform/folders.h"
 
@@ -47,8 +48,8 @@ constexpr std::string_view kUsage = R"(usage: clubtown-tests [PATH...] [options]
   --verbose               print the output and time of passing tests too
   --in-process            run one test without forking, for a debugger
   --no-time-limit         let the tests take as long as they take, as the long runs by hand do
-JOBS in the environment limits how many run side by side. A failed test's whole output is kept in failures/ beside
-this program, with any picture that it took of the screen.
+As many run side by side as there are processors that it may use, or as JOBS in the environment says. A failed
+test's whole output is kept in failures/ beside this program, with any picture that it took of the screen.
 )";
 
 struct Options {
@@ -140,7 +141,7 @@ std::vector<Test> SelectTests(const Options& options) {
 
 int JobCount() {
   const char* jobs = std::getenv("JOBS");
-  return std::max(1, jobs ? std::atoi(jobs) : static_cast<int>(std::thread::hardware_concurrency()));
+  return std::max(1, jobs ? std::atoi(jobs) : static_cast<int>(engine::UsableProcessors()));
 }
 
 // The game stores its settings through to the disk again and again, and a test waits for the disk each time. Unless

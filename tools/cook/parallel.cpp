@@ -7,12 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/parallel.h"
+
 namespace cook {
 namespace {
 
 int ThreadLimit() {
   const char* jobs = std::getenv("JOBS");
-  return std::max(1, jobs ? std::atoi(jobs) : int(std::thread::hardware_concurrency()));
+  return std::max(1, jobs ? std::atoi(jobs) : int(engine::UsableProcessors()));
 }
 
 std::atomic<int> spare_threads = ThreadLimit() - 1;

@@ -18,12 +18,16 @@
 
 namespace engine {
 
+// The processors that this process may run on: where it is held to some of the machine's, as a container or
+// `taskset` may do, only those. At least 1.
+unsigned UsableProcessors();
+
 // At most this many threads, the caller's among them, and never more than the machine has cores to spare.
 inline constexpr unsigned kMostLoadingWorkers = 4;
 
 template <class Each>
 void ForEachInParallel(size_t count, Each&& each, unsigned most = kMostLoadingWorkers) {
-  const unsigned spare = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned spare = UsableProcessors();
   const unsigned workers = unsigned(std::min<size_t>({count, size_t(most), size_t(spare)}));
   std::atomic<size_t> next = 0;
   std::atomic<bool> failed = false;

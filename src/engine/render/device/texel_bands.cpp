@@ -9,6 +9,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/parallel.h"
 #include "engine/render/device/resampling.h"
 
 namespace engine {
@@ -199,7 +200,7 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
     while (readied <= index) ready_next();
   };
 
-  if (most_workers == 0) most_workers = std::max(1u, std::thread::hardware_concurrency() - 1);
+  if (most_workers == 0) most_workers = std::max(1u, UsableProcessors() - 1);
   const unsigned workers = std::min({unsigned(layers.size()), kMostWorkers, most_workers});
   if (workers <= 1) {
     for (const LayerToSend& layer : layers) {
