@@ -165,8 +165,12 @@ void Application::Exit(int code) {
 }
 
 void Application::QuitAsTheDisplayHasGone() {
-  Log::Warning("The game quits: the display has gone away");
-  ShutDown();
+  {
+    // Said once, and under the lock: the log is the main thread's, and the other may be quitting too.
+    const std::scoped_lock lock(ShuttingDown());
+    if (!has_shut_down) Log::Warning("The game quits: the display has gone away");
+    ShutDown();
+  }
   Exit(EXIT_FAILURE);
 }
 

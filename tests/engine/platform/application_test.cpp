@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <latch>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/formats/files.h"
 #include "engine/platform/settings.h"
 #include "support/support.h"
 
@@ -74,8 +76,9 @@ class QuitWriter : public Component {
 REGISTER(QuitWriter);
 
 // The game in `folder` quits from two threads at once, as when the display's library ends the process on the main
-// thread just as the display's watch, on its own, takes the last picture to be stuck.
-[[noreturn]] void QuitTwiceAtOnce(const std::filesystem::path& folder) {
+// thread just as the display's watch, on its own, takes the last picture to be stuck. What it says goes to `said`.
+[[noreturn]] void QuitTwiceAtOnce(const std::filesystem::path& folder, const std::filesystem::path& said) {
+  if (!std::freopen(said.c_str(), "w", stderr)) std::abort();
   Catalog::Add({"scene", "Quitting", Data::FromYaml("[{node: Writer, QuitWriter: {}}]")});
   Application::Describe({.first_scene = "Quitting"});
   Settings::Open(folder);
@@ -94,14 +97,17 @@ TEST(Application, QuittingFromTwoThreadsAtOnceShutsDownOnceAndEndsWithTheSetting
   constexpr int kRounds = 30;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
-    const std::filesystem::path folder = TestFolder() / std::to_string(round);
+    const std::filesystem::path folder = TestFolder() / std::to_string(round),
+                                said = TestFolder() / fmt::format("said in round {}", round);
     const pid_t game = fork();
     ASSERT_GE(game, 0);
-    if (game == 0) QuitTwiceAtOnce(folder);
+    if (game == 0) QuitTwiceAtOnce(folder, said);
     int status = 0;
     ASSERT_EQ(waitpid(game, &status, 0), game);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by " << strsignal(WTERMSIG(status));
     EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+    EXPECT_EQ(engine::ReadFile(said), "warning: The game quits: the display has gone away\n")
+        << "said once, and only that";
     Settings::Open(folder);
     EXPECT_EQ(Settings::GetInt("quits"), 1);
     EXPECT_EQ(Settings::GetText("written on quit").size(), QuitWriter::kWrittenBytes);
