@@ -82,18 +82,26 @@ std::string Read(const std::filesystem::path& file) {
   return text.str();
 }
 
-// A display of its own, of a number that no other is using, named to the programs started after it.
+// A display of its own, of a number that no other is using, named to the programs started after it. The number lies
+// far above those that a display picks for itself, the lowest free ones: on a machine shared with other tests, one of
+// theirs would soon take the number of one of ours that had gone, and a game meant to find no display would find it.
 std::unique_ptr<Started> StartDisplay(const std::filesystem::path& output) {
-  int told = -1;
-  auto display = std::make_unique<Started>(
-      std::vector<std::string>{kVirtualDisplay, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x720x24"},
-      output, &told);
-  std::string number;
-  for (char c; read(told, &c, 1) == 1 && c != '\n';) number += c;
-  close(told);
-  if (number.empty()) throw std::runtime_error("the virtual display did not start: " + Read(output));
-  setenv("DISPLAY", (":" + number).c_str(), 1);
-  return display;
+  constexpr int kFirstNumber = 300, kNumbers = 600, kTries = 20;
+  for (int tried = 0; tried < kTries; ++tried) {
+    const std::string number = std::to_string(kFirstNumber + (getpid() + tried * 37) % kNumbers);
+    int told = -1;
+    auto display =
+        std::make_unique<Started>(std::vector<std::string>{kVirtualDisplay, ":" + number, "-displayfd", "3",
+                                                           "-nolisten", "tcp", "-screen", "0", "1280x720x24"},
+                                  output, &told);
+    std::string ready;
+    for (char c; read(told, &c, 1) == 1 && c != '\n';) ready += c;
+    close(told);
+    if (ready != number) continue;  // another display has that number
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return display;
+  }
+  throw std::runtime_error("the virtual display did not start: " + Read(output));
 }
 
 // The graphics driver can hang for good where the display goes while it shows a picture, and the game's watch must
