@@ -244,6 +244,39 @@ TEST(WinterReception, TheGlideAsAClubOpensGivesWayToACarryAndASwipe) {
   }
 }
 
+// The glide as a club opens in winter ends where the camera may look from at every shape of the screen, and stays
+// there: a carry that follows the rules of the club has nothing to bring back.
+TEST(WinterReception, TheGlideAsAClubOpensStaysWhereTheCameraMayLook) {
+  for (const char* club : kClubs) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", club, width, height));
+      PlayOptions options = Visit(club);
+      options.arguments.insert(options.arguments.end(), {"--size", fmt::format("{}x{}", width, height)});
+      Player child(options);
+      child.Until(club);
+      const SeenNode limits = child.Find("LocationController");
+      const float half_width = HalfHeight(child) * static_cast<float>(width) / static_cast<float>(height);
+      const float left = limits["_xCameraMIN"].Float() + half_width, right = limits["_xCameraMAX"].Float() - half_width;
+      const float low = limits["_yCameraMIN"].Float(), high = limits["_yCameraMAX"].Float();
+      // The farthest it went each way on its glide.
+      engine::Vec3 camera = CameraAt(child), least = camera, most = camera;
+      for (int step = 0; step < 20; ++step) {
+        child.Wait(0.1);
+        camera = CameraAt(child);
+        least = glm::min(least, camera);
+        most = glm::max(most, camera);
+      }
+      EXPECT_GE(least.x, left - 0.01f);
+      EXPECT_LE(most.x, right + 0.01f);
+      EXPECT_GE(least.y, low - 0.01f);
+      EXPECT_LE(most.y, high + 0.01f);
+      child.Wait(1);
+      EXPECT_NEAR(CameraAt(child).x, camera.x, 0.01f);
+      EXPECT_NEAR(CameraAt(child).y, camera.y, 0.01f);
+    }
+  }
+}
+
 // The glide to the tree is for a club that opens; a doll that comes back from a game is shown at her mat.
 TEST(WinterReception, ADollBackFromAGameIsShownAtHerMatAndNotAtTheTree) {
   PlayOptions options = Visit("Map");

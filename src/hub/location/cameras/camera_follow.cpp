@@ -86,7 +86,8 @@ void CameraFollow::SetOnPos(Vec2 target, bool frezeYposition, bool useTween) {
 
 void CameraFollow::GlideTo(Vec2 point, float seconds) {
   _glide.Kill();
-  _glide = Tween::Move(GetNode(), point, seconds);
+  // Where the club lets the camera look from, at this shape of the screen, or a finger would pull it back from there.
+  _glide = Tween::Move(GetNode(), Limited(point), seconds);
 }
 
 void CameraFollow::MoveCamera(Ref<Node> target) {

@@ -17,7 +17,7 @@ class CameraFollow : public LocationCamera {
   void Stop();
   void StartMove(Ref<Node> target, bool frezeYposition, bool needToFixOnTheEnd);
   void SetOnPos(Vec2 target, bool frezeYposition, bool useTween);
-  // Glides there by itself, as a club opens in winter.
+  // Glides there by itself, as a club opens in winter, or as near to it as the camera may look from.
   void GlideTo(Vec2 point, float seconds);
   // Follows it as if it were being dragged, and then centres on it.
   void MoveCamera(Ref<Node> target);
