@@ -167,4 +167,57 @@ TEST_F(WaterColorSort, TheLessonAndFiveLevelsPayThirtyAndTheNextVisitStartsWitho
   EXPECT_EQ(child.Setting(kDiamonds), back_with) << "a level alone pays nothing";
 }
 
+// As a flask leans to pour and back, its water lies level, each colour a layer on the one beneath it.
+TEST(WaterColorSortPour, WhileAFlaskLeansItsWaterLiesLevelInLayersOneOnAnother) {
+  Player child({.scene = kGame, .settings = {{"Water_Color_Sort_Tutorial", 1}}});
+  child.Until(kGame);
+  child.Wait(2);
+  // A unit's picture is as tall as the step between two of them, which the full ones fill upright.
+  const float unit = child.Find("Flask0/Body/Unit1").world.y - child.Find("Flask0/Body/Unit0").world.y;
+  ASSERT_GT(unit, 0.1f);
+  // The first flask that can pour into another, by what the flasks show.
+  std::optional<std::pair<int, int>> pour;
+  for (int from = 0; from < 5 && !pour; ++from) {
+    for (int to = 0; to < 5 && !pour; ++to) {
+      const auto colour = [&](int flask, int place) {
+        return child.Find(fmt::format("Flask{}/Body/Unit{}", flask, place))["color"];
+      };
+      const auto top = [&](int flask) {
+        int count = 0;
+        while (count < 4 && colour(flask, count).Items().at(3).Float() > 0) ++count;
+        return count;
+      };
+      const int from_count = top(from), to_count = top(to);
+      if (from != to && from_count > 0 && to_count < 4 &&
+          (to_count == 0 || colour(from, from_count - 1).ToJson() == colour(to, to_count - 1).ToJson()))
+        pour = {from, to};
+    }
+  }
+  ASSERT_TRUE(pour);
+  const std::string flask = fmt::format("Flasks/Flask{}", pour->first);
+  child.Tap(flask);
+  child.Wait(0.4);
+  child.Tap(fmt::format("Flasks/Flask{}", pour->second));
+
+  int leaning = 0;
+  for (int step = 0; step < 32; ++step) {
+    child.Wait(0.1);
+    const float tilt = std::remainder(child.Find(flask + "/Body").angle, 360.f);
+    if (std::abs(tilt) < 1) continue;
+    ++leaning;
+    std::vector<SeenNode> layers;
+    for (int place = 0; place < 4; ++place) {
+      const SeenNode layer = child.Find(fmt::format("{}/Body/Unit{}", flask, place));
+      if (layer.scale.y > 1e-3f) layers.push_back(layer);
+    }
+    SCOPED_TRACE(testing::Message() << step << " leaning " << tilt);
+    ASSERT_FALSE(layers.empty());
+    for (size_t i = 0; i < layers.size(); ++i) {
+      EXPECT_NEAR(std::remainder(layers[i].angle, 360.f), 0, 0.1f) << i;
+      if (i > 0) EXPECT_NEAR(layers[i - 1].world.y + unit * layers[i - 1].scale.y, layers[i].world.y, 0.01f) << i;
+    }
+  }
+  EXPECT_GT(leaning, 15);
+}
+
 }  // namespace
