@@ -6,20 +6,22 @@
 namespace Location::DanceClub {
 namespace {
 
-float CameraY() { return Camera::Main()->GetNode()->Position().y; }
+Vec2 CameraAt() { return Camera::Main()->GetNode()->Position(); }
 
-TEST(DanceClub, AVoiceWelcomesHerAndInWinterTheViewGlidesUpInASecond) {
+// In winter the view glides along to the tree, at the height that the club's camera keeps.
+TEST(DanceClub, AVoiceWelcomesHerAndInWinterTheViewGlidesToTheTreeInASecond) {
   for (const bool winter : {false, true}) {
     SCOPED_TRACE(winter ? "in winter" : "out of winter");
     EventHolder::SetEvent(winter ? EventValueType::WinterEvent : EventValueType::NoEvent);
     World::LoadNow("DanceClubLocation");
     RunFrames(2);
-    const float start = CameraY();
+    const Vec2 start = CameraAt();
     EXPECT_THAT(Recorded("sound"), testing::Contains("zumclub_41"));
     RunSeconds(0.5);
-    if (winter) EXPECT_GT(CameraY(), start + 0.05f);
+    if (winter) EXPECT_LT(CameraAt().x, start.x - 0.5f);
     RunSeconds(0.6);
-    EXPECT_NEAR(CameraY(), winter ? 1 : start, 0.01f);
+    EXPECT_NEAR(CameraAt().x, winter ? -2.5f : start.x, 0.01f);
+    EXPECT_NEAR(CameraAt().y, start.y, 0.01f);
   }
 }
 

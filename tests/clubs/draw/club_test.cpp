@@ -8,7 +8,8 @@ namespace {
 
 float CameraY() { return Camera::Main()->GetNode()->Position().y; }
 
-TEST(DrawClub, AVoiceWelcomesHerAndInWinterTheViewGlidesUpInAMoment) {
+// Its winter view lies a little above where the club's camera may look from: the view keeps the club's height.
+TEST(DrawClub, AVoiceWelcomesHerAndInWinterTheViewKeepsToWhereTheCameraMayLook) {
   for (const bool winter : {false, true}) {
     SCOPED_TRACE(winter ? "in winter" : "out of winter");
     EventHolder::SetEvent(winter ? EventValueType::WinterEvent : EventValueType::NoEvent);
@@ -16,10 +17,10 @@ TEST(DrawClub, AVoiceWelcomesHerAndInWinterTheViewGlidesUpInAMoment) {
     RunFrames(2);
     const float start = CameraY();
     EXPECT_THAT(Recorded("sound"), testing::Contains("zumclub_55"));
-    RunSeconds(0.6);
-    if (winter) EXPECT_GT(CameraY(), start + 0.05f);
-    RunSeconds(0.7);
-    EXPECT_NEAR(CameraY(), winter ? 0.2f : start, 0.01f);
+    for (int step = 0; step < 13; ++step) {
+      RunSeconds(0.1);
+      EXPECT_NEAR(CameraY(), start, 0.01f) << step;
+    }
   }
 }
 
