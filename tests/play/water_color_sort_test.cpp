@@ -167,6 +167,46 @@ TEST_F(WaterColorSort, TheLessonAndFiveLevelsPayThirtyAndTheNextVisitStartsWitho
   EXPECT_EQ(child.Setting(kDiamonds), back_with) << "a level alone pays nothing";
 }
 
+// What the workshop shows stays clear of the buttons and the counter, the wall, its tiles and the table aside, which
+// run under everything.
+void ExpectTheRoomClearOfTheButtons(Player& child) {
+  const std::set<std::string> under_everything{"Workshop/Wall", "Workshop/Tiles", "Workshop/Table", "Workshop/Cloth"};
+  std::vector<SeenNode> buttons;
+  for (const char* button : {"Hud/Home", "Hud/Reload", "Hud/Rounds"}) {
+    for (const SeenNode& found : child.FindAll(button)) buttons.push_back(found);
+  }
+  ASSERT_GE(buttons.size(), 2u);
+  for (const SeenNode& thing : child.FindAll("Workshop/*")) {
+    if (!thing.bounds || under_everything.contains(thing.path)) continue;
+    for (const SeenNode& button : buttons) {
+      ASSERT_TRUE(button.bounds);
+      EXPECT_FALSE(thing.bounds->Overlaps(*button.bounds)) << thing.path << " under " << button.path;
+    }
+  }
+}
+
+TEST(WaterColorSortRoom, StaysClearOfTheButtonsAtEveryShapeInTheLessonAndWithFiveFlasks) {
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child({.scene = kGame, .arguments = {"--size", screen}, .data_folder = screen});
+    child.Until(kGame);
+    child.Wait(2);
+    {
+      SCOPED_TRACE("the lesson");
+      ExpectTheRoomClearOfTheButtons(child);
+    }
+    const std::vector<SeenNode> two = child.FindAll("FlaskModel");
+    ASSERT_EQ(two.size(), 2u);
+    child.Tap(two[0]);
+    child.Wait(0.4);
+    child.Tap(two[1]);
+    child.Wait(kPour + kNextLevel + 1.5);  // and the view eases back over the row of five
+    ASSERT_EQ(child.FindAll("FlaskModel").size(), 5u);
+    SCOPED_TRACE("five flasks");
+    ExpectTheRoomClearOfTheButtons(child);
+  }
+}
+
 // As a flask leans to pour and back, its water lies level, each colour a layer on the one beneath it.
 TEST(WaterColorSortPour, WhileAFlaskLeansItsWaterLiesLevelInLayersOneOnAnother) {
   Player child({.scene = kGame, .settings = {{"Water_Color_Sort_Tutorial", 1}}});

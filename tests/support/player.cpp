@@ -38,6 +38,8 @@ SeenNode NodeFrom(const Data& data) {
                 .screen = PointFrom(data["screen"]),
                 .fields = data["fields"]};
   for (const Data& name : data["components"].Items()) node.components.push_back(name.Text());
+  if (const Data& bounds = data["bounds"]; !bounds.IsNull())
+    node.bounds = engine::Rect{PointFrom(bounds), {bounds.Items().at(2).Float(), bounds.Items().at(3).Float()}};
   return node;
 }
 

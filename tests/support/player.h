@@ -52,6 +52,7 @@ struct SeenNode {
   engine::Vec3 scale;  // the product of the scales above it
   float angle = 0;     // about z, in degrees
   engine::Vec2 screen;
+  std::optional<engine::Rect> bounds;  // what it draws, in pixels from the top left: `min` is the top left corner
   engine::Data fields;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -48,6 +49,32 @@ std::optional<Vec2> TouchPoint(Node& node) {
   return ThroughCameras(node, node.Position());
 }
 
+std::array<Vec2, 4> CornersOf(const Rect& area) {
+  return {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)};
+}
+
+// Of what the node draws itself, or of its place in the interface.
+std::optional<Rect> ScreenBounds(Node& node) {
+  constexpr float kCannotSay = 1e5f;  // a drawable that cannot say how far it reaches says everywhere
+  std::vector<Vec2> corners;
+  if (node.FindAbove<Canvas>(Inactive::Include)) {
+    const Ref<UiRect> rect = node.Get<UiRect>();
+    if (!rect) return std::nullopt;
+    for (const Vec2& corner : CornersOf(rect->Area())) corners.push_back(rect->LocalToScreen(corner));
+  } else {
+    const Ref<Drawable> drawn = node.Get<Drawable>();
+    if (!drawn || drawn->LocalBounds().Width() > kCannotSay) return std::nullopt;
+    for (const Vec2& corner : CornersOf(drawn->LocalBounds())) {
+      const std::optional<Vec2> point = ThroughCameras(node, node.ToWorld(corner));
+      if (!point) return std::nullopt;
+      corners.push_back(*point);
+    }
+  }
+  Rect bounds{corners.front(), corners.front()};
+  for (const Vec2& corner : corners) bounds = bounds.Including(corner);
+  return bounds;
+}
+
 bool IsOnScreen(Node& node) {
   const std::optional<Vec2> point = TouchPoint(node);
   return point && Screen::Area().Contains(*point);
@@ -73,6 +100,11 @@ Data Describe(Node& node) {
                                {"screen", Describe(TouchPoint(node).value_or(Flipped(kNowhere)))},
                                {"visible", IsOnScreen(node)}};
   if (const std::optional<std::string> text = TextOf(node)) description.Set("text", *text);
+  if (const std::optional<Rect> bounds = ScreenBounds(node)) {
+    const Vec2 top_left = Flipped({bounds->min.x, bounds->max.y}),
+               bottom_right = Flipped({bounds->max.x, bounds->min.y});
+    description.Set("bounds", Data::List{top_left.x, top_left.y, bottom_right.x, bottom_right.y});
+  }
   return description;
 }
 
