@@ -2,7 +2,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "minigames/art/water_color_sort/game_logic.h"
-#include "minigames/art/water_color_sort/glass.h"
 #include "support/touch.h"
 
 namespace Game::DrawClub::WaterColorSort::Scripts {
@@ -15,32 +14,6 @@ size_t Units(const Holders& holders) {
   size_t units = 0;
   for (const std::vector<int>& holder : holders) units += holder.size();
   return units;
-}
-
-// A tube one wide and three tall, with a round bottom.
-TEST(WaterColorSortGlass, HoldsWhatItHeldUprightLevelAsItLeansAndNoMoreThanItsWhole) {
-  const Glass glass(Rect{{-0.5f, 0}, {0.5f, 3}});
-  const float whole = glass.AreaUpTo(3);
-  EXPECT_NEAR(whole, 2.5f + kPi / 8, 0.01f);
-  EXPECT_NEAR(glass.AreaUpTo(2) - glass.AreaUpTo(1), 1, 1e-4f);
-  EXPECT_FLOAT_EQ(glass.AreaUpTo(-1), 0);
-  for (const float degrees : {0.f, 15.f, -40.f, 60.f}) {
-    SCOPED_TRACE(degrees);
-    float below = glass.Lowest(degrees);
-    for (const float height : {0.2f, 0.9f, 1.6f, 2.4f}) {
-      const float area = glass.AreaUpTo(height), level = glass.LevelHolding(area, degrees);
-      EXPECT_NEAR(glass.AreaBelow(level, degrees), area, 1e-3f) << height;
-      EXPECT_GT(level, below) << height;
-      below = level;
-    }
-    EXPECT_FLOAT_EQ(glass.LevelHolding(0, degrees), glass.Lowest(degrees));
-    EXPECT_FLOAT_EQ(glass.LevelHolding(whole + 1, degrees), glass.Highest(degrees));
-  }
-  // Upright, water lies as high as it did; leaning sixty degrees, as high and as far as the tube goes.
-  EXPECT_NEAR(glass.LevelHolding(glass.AreaUpTo(1.7f), 0), 1.7f, 1e-3f);
-  EXPECT_NEAR(glass.Lowest(60), 0.5f * std::cos(60 * kRadiansPerDegree) - 0.5f, 1e-3f);
-  EXPECT_NEAR(glass.Highest(60), 3 * std::cos(60 * kRadiansPerDegree) + 0.5f * std::sin(60 * kRadiansPerDegree), 1e-3f);
-  EXPECT_NEAR(glass.Reach(60), 3 * std::sin(60 * kRadiansPerDegree) + 0.5f * std::cos(60 * kRadiansPerDegree), 1e-3f);
 }
 
 TEST(WaterColorSortLevels, AreFourColoursOfFourInFiveFlasksAndNeverComeOutSorted) {

@@ -3,11 +3,9 @@
 
 #include "engine/prelude.h"
 #include "engine/render/drawable.h"
-#include "minigames/art/water_color_sort/glass.h"
 
 namespace engine {
 class BoxCollider;
-class Mask;
 class Particles;
 class SortGroup;
 class Sprite;
@@ -55,13 +53,11 @@ class FlaskView : public Component {
 };
 
 // The pour: the flask tilts over its target while the water in it stays level, a stream runs, its top units drain
-// one by one as the target's new ones rise, and it tilts back. The heights of the units are what it reads. However
-// the flask leans, each unit is laid out as a level band of the glass from the water beneath it up to the level that
-// holds as much as the unit did upright, the lowest reaching down into the glass's round bottom.
+// one by one as the target's new ones rise, and it tilts back. The heights of the units are what it reads.
 class FlaskAnimator : public Component {
  public:
   AUTHORED(FlaskAnimator, Component, _flaskTransform, _liquids, _duration, _angle, _pourInDuration, _leftLiquidDrop,
-           _rightLiquidDrop, _flaskModel, _filledParticle, _inside);
+           _rightLiquidDrop, _flaskModel, _filledParticle);
 
   // Full height for the units that the model holds, none for the rest.
   void UpdateState();
@@ -71,14 +67,8 @@ class FlaskAnimator : public Component {
  private:
   static constexpr std::array _correctSounds{"zumclub_16", "zumclub_17", "zumclub_20", "zumclub_21"};
 
-  void OnCreated() override;
-  void OnLateFrame() override { LayOut(); }
-
-  std::vector<int> UnitsShown() const;
+  std::vector<Ref<Node>> UnitsShown() const;
   void MirrorTo(bool left);
-  void SetHeight(int unit, float height);
-  Tween Fill(int unit, float height, float seconds);
-  void LayOut();
 
   Ref<Node> _flaskTransform;
   std::vector<Ref<Node>> _liquids;  // matching the view's places
@@ -88,14 +78,6 @@ class FlaskAnimator : public Component {
   Ref<Node> _leftLiquidDrop, _rightLiquidDrop;
   Ref<FlaskModel> _flaskModel;
   Ref<Particles> _filledParticle;
-  Ref<Mask> _inside;  // the glass, which cuts the water
-
-  std::vector<float> _heights;       // of the units, upright: 1 full, 0 absent
-  std::vector<Vec3> _restPositions;  // of the units in the upright flask
-  std::vector<Vec3> _restScales;
-  float _unitWidth = 1, _unitHeight = 1;  // of the water a full unit shows, its pivot at the middle of its bottom
-  std::optional<Glass> _glass;
-  std::optional<float> _laidOutFor;  // the tilt, while the units stand as they were laid out for it
 };
 
 class Flask : public Component {
