@@ -22,17 +22,6 @@ PlayOptions Visit(const std::string& club, const char* date = kDecember) {
           .arguments = {"--date", date}};
 }
 
-// The same, with one doll of the club's own in it.
-PlayOptions VisitWithZuri(const std::string& club) {
-  const std::map<std::string, std::string> masters{{"DrawClubLocation", "DRAW_CLUB"},
-                                                   {"DanceClubLocation", "DANCE_CLUB"},
-                                                   {"SportClubLocation", "SPORT_CLUB"},
-                                                   {"WaterClubLocation", "WATER_CLUB"}};
-  PlayOptions options = Visit(club);
-  options.settings.insert({"LocationOnSceneMastersSkins_" + masters.at(club), R"({"Masters":["Zuri"]})"});
-  return options;
-}
-
 float HalfHeight(Player& player) { return player.Find("Camera:path=Club/Camera")["half_height"].Float(); }
 
 engine::Vec3 CameraAt(Player& player) { return player.Find("Club/Camera").world; }
@@ -117,45 +106,6 @@ TEST(WinterReception, ATapBesideTheTopOfTheTreeOpensNothing) {
   child.WaitForEvent("sound", "winter_panel_show");
 }
 
-// Every club's fir stands before the floor where dolls stand. A doll behind it is picked up by a finger that presses
-// her there and moves, and a tap there is still the fir's.
-TEST(WinterReception, ADollBehindTheTreeIsCarriedByAFingerThatMovesAndATapThereOpensTheTree) {
-  for (const char* club : kClubs) {
-    SCOPED_TRACE(club);
-    ClubVisitor child(VisitWithZuri(club));
-    child.Until(club);
-    child.Wait(2);
-    const std::string doll = child.Doll(0);
-    const engine::Vec3 foot = child.Find("Reception/Tree").world;
-    // The club centres on a doll let down: with the tree in the middle, it stays still under her finger.
-    child.LookAt(foot.x, 0.3f);
-    const engine::Vec2 behind = child.ScreenPoint(foot + engine::Vec3(0, 2, 0));
-    // Low on her, where the fir stands in front of her.
-    const auto over_the_fir = [&] {
-      const engine::Vec3 put = child.Find(doll).world, point = put + engine::Vec3(0, 0.8f, 0);
-      EXPECT_GT(put.y, foot.y);
-      EXPECT_LT(point.y, foot.y + 3);
-      return child.ScreenPoint(point);
-    };
-    child.Press(doll);
-    child.MoveTo(behind, 0.4);
-    child.Lift();
-    child.Wait(0.1);
-
-    const float put = child.Find(doll).world.x;
-    const engine::Vec2 finger = over_the_fir();
-    child.Press(finger);
-    child.MoveTo(finger + engine::Vec2(250, 0), 0.3);
-    EXPECT_GT(child.Find(doll).world.x, put + 3);
-    child.MoveTo(behind, 0.3);
-    child.Lift();
-    child.Wait(0.1);
-
-    child.Tap(over_the_fir());
-    child.WaitForEvent("sound", "winter_panel_show");
-  }
-}
-
 TEST(WinterReception, ThePanelsTabsAndSetButtonsEachShowTheirOwn) {
   ClubVisitor child(Visit("DrawClubLocation"));
   child.Until("DrawClubLocation");
@@ -210,6 +160,10 @@ TEST(WinterReception, ATapOnTheTreeWhileTheClubGlidesToItStillEndsAtTheTree) {
 // The camera's glide as a club opens in winter gives way to her finger at once: a doll carried to the edge of the
 // screen pulls the room along, and a swipe scrolls it, as on any other day.
 TEST(WinterReception, TheGlideAsAClubOpensGivesWayToACarryAndASwipe) {
+  const std::map<std::string, std::string> masters{{"DrawClubLocation", "DRAW_CLUB"},
+                                                   {"DanceClubLocation", "DANCE_CLUB"},
+                                                   {"SportClubLocation", "SPORT_CLUB"},
+                                                   {"WaterClubLocation", "WATER_CLUB"}};
   const struct {
     const char* gesture;
     engine::Vec2 from, to;  // a query for the carried doll stands for `from`
@@ -218,7 +172,9 @@ TEST(WinterReception, TheGlideAsAClubOpensGivesWayToACarryAndASwipe) {
   for (const char* club : kClubs) {
     for (const auto& [gesture, from, to, pulled] : kGestures) {
       SCOPED_TRACE(std::string(club) + " " + gesture);
-      ClubVisitor child(VisitWithZuri(club));
+      PlayOptions options = Visit(club);
+      options.settings.insert({"LocationOnSceneMastersSkins_" + masters.at(club), R"({"Masters":["Zuri"]})"});
+      ClubVisitor child(options);
       child.Until(club);
       child.Wait(0.1);
       const float start = CameraAt(child).x;

@@ -7,7 +7,6 @@
 #include "engine/input/picking.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "hub/items/activity.h"
 
 namespace Location {
 namespace {
@@ -23,19 +22,6 @@ Ref<Node> BestToTouch(const std::vector<Ref<Node>>& hits) {
         std::max(draggable ? draggable->HitIndexDrag() : INT_MIN, tappable ? tappable->HitIndexTap() : INT_MIN);
     if (priority <= best) continue;
     best = priority;
-    found = hit;
-  }
-  return found;
-}
-
-// Of what can be carried, a tie goes to the first hit.
-Ref<Node> BestToCarry(const std::vector<Ref<Node>>& hits) {
-  Ref<Node> found;
-  int best = INT_MIN;
-  for (const Ref<Node>& hit : hits) {
-    const auto draggable = hit->Get<IDragHitPriority>();
-    if (!draggable || draggable->HitIndexDrag() <= best) continue;
-    best = draggable->HitIndexDrag();
     found = hit;
   }
   return found;
@@ -111,28 +97,17 @@ void TouchChecker::OnTouchStart(const Gesture& gesture) {
   std::vector<Ref<Node>> hits = GetHits();
   Picking::FrontFirst(hits, *Camera::Main());
   touchedObject = BestToTouch(hits);
-  // An item that is only tapped keeps the press, but not a finger that moves on: that carries what stands with it.
-  const bool only_tapped =
-      touchedObject && !touchedObject->Get<IDragHitPriority>() && touchedObject->Get<StationaryActivity>();
-  _carriedIfMoved = only_tapped ? BestToCarry(hits) : nullptr;
   const bool dragObjectSet = static_cast<bool>(touchedObject);
   startDrag();
   if (!dragObjectSet) startTap();
 }
 
 void TouchChecker::OnTouchHeld(const Gesture& gesture) {
-  if (!_dragStart || gesture.finger_count > 1 || !_isActive) return;
-  if (gesture.swiped && _carriedIfMoved) {
-    // As though the finger had landed on it, where it is now.
-    touchedObject = std::exchange(_carriedIfMoved, nullptr);
-    startDrag();
-  }
-  drag();
+  if (_dragStart && gesture.finger_count <= 1 && _isActive) drag();
 }
 
 void TouchChecker::OnTouchUp(const Gesture& gesture) {
   _dragStart = false;
-  _carriedIfMoved = nullptr;
   const std::vector<Ref<Node>> hits = GetHits();
   if (!touchedObject) {
     // A finger that found nothing where it landed and then moved was panning the view: whatever it is lifted over

@@ -1,7 +1,5 @@
 // Turns touches into the events of a club, and decides which object a touch is about. Objects take part by carrying a
 // priority on the node of their collider. Every listener hears every touch, and compares `touchedObject` with its node.
-// A press that goes to an item which is only tapped, such as a fir standing before a doll, stays its tap while the
-// finger stays; once the finger moves on, it is a press on what can be carried there, and carries it.
 #pragma once
 
 #include "toolkit/patterns/subscriber.h"
@@ -55,8 +53,7 @@ class TouchChecker : public Subscriber {
 
   LayerMask _layerMask = LayerMask::All();
   bool _isActive = true, _dragStart = false, _isTwist = false, _isPinch = false;
-  bool _landedOnUi = false;   // the finger's press went to a button or a panel, and its lift taps nothing here
-  Ref<Node> _carriedIfMoved;  // what stands with the item that the press went to, and that the finger takes if it moves
+  bool _landedOnUi = false;  // the finger's press went to a button or a panel, and its lift taps nothing here
   static inline std::vector<Ref<Node>> _targetToDropList;
 };
 
