@@ -9,8 +9,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // At 1280x720 a unit is 72 pixels.
 constexpr std::string_view kYard = R"(
@@ -131,6 +133,31 @@ TEST(Driver, ShowsTheScreenAndItsFigures) {
   player.Pause();
   player.Wait(0.5);
   EXPECT_EQ(player.Do("stats")["frames"], 0);
+}
+
+// Each frame's time and the textures that it made, which a frame that nobody draws does not make.
+TEST(Driver, TellsWhatEachFrameMade) {
+  for (const bool drawn : {true, false}) {
+    Player player(
+        {.scene = "MainMenu", .arguments = drawn ? std::vector<std::string>{"--draw"} : std::vector<std::string>{}});
+    player.Tap("Menu/Play");
+    const Data answer = player.Do("frames", {{"seconds", 1.5}});
+    ASSERT_EQ(answer["frames"].Items().size(), 90u);
+    std::vector<std::string> made;
+    for (const Data& frame : answer["frames"].Items()) {
+      EXPECT_EQ(frame["ms"].Float() > 0, drawn);
+      for (const Data& texture : frame["textures"].Items()) {
+        EXPECT_GT(texture["mb"].Float(), 0) << texture.ToJson();
+        EXPECT_GE(texture["layers"].Int(), 1) << texture.ToJson();
+        made.push_back(texture["why"].Text() + " " + texture["page"].Text());
+      }
+    }
+    if (drawn) {
+      EXPECT_THAT(made, Contains(HasSubstr("first town/art"))) << "the map's own pages, as it first shows them";
+    } else {
+      EXPECT_THAT(made, IsEmpty());
+    }
+  }
 }
 
 TEST(Driver, ListsClassesThatStandInContentThroughASubclassOrAreMadeByCode) {

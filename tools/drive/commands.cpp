@@ -70,9 +70,10 @@ Data Commands::Answer(std::string_view line) {
 
 Data Commands::Dispatch(const Data& request) {
   static const std::map<std::string_view, Data (Commands::*)(const Data&)> kInTime = {
-      {"wait", &Commands::Wait}, {"until", &Commands::Until},   {"touch", &Commands::Touch},  {"tap", &Commands::Tap},
-      {"drag", &Commands::Drag}, {"wheel", &Commands::Wheel},   {"key", &Commands::PressKey}, {"type", &Commands::Type},
-      {"app", &Commands::App},   {"events", &Commands::Events}, {"stats", &Commands::Stats},
+      {"wait", &Commands::Wait},     {"until", &Commands::Until}, {"touch", &Commands::Touch},
+      {"tap", &Commands::Tap},       {"drag", &Commands::Drag},   {"wheel", &Commands::Wheel},
+      {"key", &Commands::PressKey},  {"type", &Commands::Type},   {"app", &Commands::App},
+      {"events", &Commands::Events}, {"stats", &Commands::Stats}, {"frames", &Commands::Frames},
   };
   static const std::map<std::string_view, Data (*)(const Data&)> kInstant = {
       {"find", FindNodes}, {"tree", ListTree},       {"point", LocatePoint},   {"settings", ListSettings},
@@ -172,6 +173,9 @@ Data Commands::App(const Data& request) {
 
 Data Commands::Events(const Data&) { return Data::Map{{"events", _playback.TakeEvents()}}; }
 Data Commands::Stats(const Data&) { return _playback.TakeStats(); }
+Data Commands::Frames(const Data& request) {
+  return Data::Map{{"frames", _playback.RunTimed(SecondsIn(request, "seconds"))}};
+}
 
 int Commands::FreeFinger() const {
   int finger = 0;

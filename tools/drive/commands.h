@@ -36,6 +36,7 @@ class Commands {
   Data App(const Data& request);
   Data Events(const Data& request);
   Data Stats(const Data& request);
+  Data Frames(const Data& request);
 
   int FreeFinger() const;
   void Land(int finger, engine::Vec2 point);

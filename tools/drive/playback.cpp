@@ -117,6 +117,30 @@ void Playback::Run(double seconds) {
   for (int left = FramesIn(seconds); left > 0; --left) Step();
 }
 
+Data::List Playback::RunTimed(double seconds) {
+  Data::List frames;
+  for (int left = FramesIn(seconds); left > 0 && !Application::IsQuitting(); --left) {
+    const size_t timed = _whole_frame_milliseconds.size();
+    Step();
+    Data::List textures;
+    for (const TextureMade& made : Renderer::TexturesMade()) {
+      textures.push_back(Data::Map{{"page", made.page},
+                                   {"size", Data::List{made.size.x, made.size.y}},
+                                   {"layers", made.layers},
+                                   {"copies", made.copies},
+                                   {"mb", made.bytes / kBytesPerMegabyte},
+                                   {"why", made.why},
+                                   {"ms", made.milliseconds},
+                                   {"fresh_pages", made.fresh_pages}});
+    }
+    const bool drawn = _draws && _whole_frame_milliseconds.size() > timed;
+    frames.push_back(Data::Map{{"time", Time()},
+                               {"ms", drawn ? _whole_frame_milliseconds.back() : 0.0},
+                               {"textures", drawn ? std::move(textures) : Data::List{}}});
+  }
+  return frames;
+}
+
 void Playback::Idle() {
   if (_window) _window->PumpCloseOnly();
 }

@@ -22,6 +22,8 @@ class Playback {
   // Neither does anything once the game is quitting.
   void Step();
   void Run(double seconds);
+  // The same, with each frame's wall time and the textures that it made.
+  engine::Data::List RunTimed(double seconds);
   // Keeps a window alive between commands.
   void Idle();
 

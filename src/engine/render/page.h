@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -42,6 +44,18 @@ struct Pixel {
   static uint8_t Byte(float channel) { return uint8_t(std::min(1.f, std::max(0.f, channel)) * 255 + 0.5f); }
 };
 
+// A texture that the device made for a page, and why: for figures of what a frame spent.
+struct TextureMade {
+  std::string page;  // what the page is
+  IVec2 size;        // of each layer, as it is held
+  int layers = 1, copies = 0;
+  size_t bytes = 0;
+  // "first" for a page without a texture, else what it now has that the old did not: "size", "copies" or "layers"
+  std::string_view why;
+  double milliseconds = 0;  // that the driver took to make it
+  long fresh_pages = 0;     // of memory, that the system handed the driver meanwhile
+};
+
 class Page {
  public:
   Page(const Page&) = delete;
@@ -53,6 +67,8 @@ class Page {
   int Height() const { return _size.y; }
   int Layers() const { return _layers; }
   IVec2 LayerSize() const { return {_size.x / _layers, _size.y}; }
+  // For figures and messages: the file it comes from, or what kind of page it is.
+  virtual std::string Name() const { return "a texture"; }
 
   // Rows `first` to `first + count`, premultiplied, across all layers. Row 0 is where the texture coordinate v is 0.
   virtual std::vector<Pixel> ReadRows(int first, int count) const = 0;
@@ -86,6 +102,7 @@ class Page {
   mutable int _first_layer = 0, _held_layers = 0;  // those that it is drawn from, and those between
   mutable size_t _device_bytes = 0;
   mutable int _stale_begin = 0, _stale_end;  // the rows that the device has not seen
+  mutable std::string_view _made_because;    // of the texture that it is to have next
   // What the screen has asked of it beyond what it is held as, while that waits (none at a scale of 0), and the
   // pictures in which that was first asked and last raised.
   mutable float _wanted_scale = 0;

@@ -14,18 +14,21 @@ namespace {
 // them.
 class CookedPage : public Page {
  public:
-  CookedPage(std::vector<std::filesystem::path> files, IVec2 layer_size)
-      : Page(layer_size, int(files.size())), _files(std::move(files)) {
+  CookedPage(std::vector<std::filesystem::path> files, IVec2 layer_size, std::string folder)
+      : Page(layer_size, int(files.size())), _files(std::move(files)), _folder(std::move(folder)) {
     may_be_coarse = true;
   }
 
-  static Asset<Page> Shared(std::vector<std::filesystem::path> files, IVec2 layer_size) {
+  // `folder` is that of the picture that first asks for it.
+  static Asset<Page> Shared(std::vector<std::filesystem::path> files, IVec2 layer_size, std::string folder) {
     static std::map<std::string, std::weak_ptr<Page>> pages;
     std::weak_ptr<Page>& known = pages[files.front().string()];
     Asset<Page> page = known.lock();
-    if (!page) known = page = std::make_shared<CookedPage>(std::move(files), layer_size);
+    if (!page) known = page = std::make_shared<CookedPage>(std::move(files), layer_size, std::move(folder));
     return page;
   }
+
+  std::string Name() const override { return fmt::format("{} ({})", _folder, _files.front().stem().string()); }
 
   std::vector<Pixel> ReadRows(int first, int count) const override {
     if (Layers() == 1) return ReadLayerRows(0, first, count);
@@ -163,6 +166,7 @@ class CookedPage : public Page {
   }
 
   std::vector<std::filesystem::path> _files;
+  std::string _folder;
 };
 
 template <int kCount>
@@ -193,7 +197,8 @@ Asset<Picture> Picture::Load(const ContentEntry& entry) {
 
   auto picture = std::make_shared<Picture>();
   picture->_name = entry.Name();
-  picture->_page = CookedPage::Shared(std::move(files), page_size);
+  picture->_page =
+      CookedPage::Shared(std::move(files), page_size, std::filesystem::path(entry.Name()).parent_path().string());
   picture->_uv = {uv(rect[0], rect[1] + rect[3]), uv(rect[0] + rect[2], rect[1])};
   picture->_size = ReadNumbers<2>(data.Require("size"));
   picture->_pivot = ReadNumbers<2>(data.Require("pivot"));

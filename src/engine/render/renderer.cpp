@@ -162,4 +162,9 @@ double Renderer::DriverSeconds() { return driver_seconds; }
 size_t Renderer::TextureBytes() { return GraphicsDevice::PageBytes(); }
 size_t Renderer::TextureCount() { return GraphicsDevice::PageCount(); }
 
+std::vector<TextureMade> Renderer::TexturesMade() {
+  const std::span made = GraphicsDevice::TexturesMade();
+  return {made.begin(), made.end()};
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/content/catalog.h"
 #include "engine/core/math.h"
+#include "engine/render/page.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ class Renderer {
   // Of the pages that the device holds.
   static size_t TextureBytes();
   static size_t TextureCount();
+  // Those that the last frame drawn made, and any captures since.
+  static std::vector<TextureMade> TexturesMade();
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/render/device/device.h"
 
+#include <chrono>
+
 #include <GLES3/gl3.h>
+#include <sys/resource.h>
 
 #include "engine/render/device/context.h"
 #include "engine/render/device/resampling.h"
@@ -99,6 +102,7 @@ void Retire(GLuint texture) {
 }
 
 size_t page_bytes = 0;
+std::vector<TextureMade> textures_made;
 // The pictures drawn on the screen so far, by which a page's wait is counted, and whether the one under way is one.
 int64_t screen_pictures = 0;
 bool picture_is_on_screen = false;
@@ -107,6 +111,13 @@ bool picture_is_on_screen = false;
 std::vector<const Page*>& HeldPages() {
   static auto* pages = new std::vector<const Page*>;
   return *pages;
+}
+
+// Of this thread: the pages of memory that the system has handed it on first touch.
+long FreshPagesSoFar() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
 }
 
 size_t BytesOf(IVec2 size) { return sizeof(Pixel) * size.x * size.y; }
@@ -226,6 +237,7 @@ void GraphicsDevice::Forget(const Page& page) {
 
 size_t GraphicsDevice::PageBytes() { return page_bytes; }
 size_t GraphicsDevice::PageCount() { return HeldPages().size(); }
+std::span<const TextureMade> GraphicsDevice::TexturesMade() { return textures_made; }
 
 GraphicsDevice::GraphicsDevice() {
   GraphicsContext::EnsureOpen();
@@ -267,7 +279,10 @@ void GraphicsDevice::Begin(Target target, IVec2 size) {
   _size = size;
   _target = nullptr;
   picture_is_on_screen = target == Target::Screen;
-  if (picture_is_on_screen) ++screen_pictures;
+  if (picture_is_on_screen) {
+    ++screen_pictures;
+    textures_made.clear();
+  }
   if (target == Target::Memory || !GraphicsContext::HasWindow()) {
     _target = target == Target::Memory ? &_memory : &_screen;
     Fit(*_target, size, GL_RGBA8);
@@ -495,6 +510,10 @@ void GraphicsDevice::LetGo(const Page& page) {
 
 // A page held at another size, or with reduced copies, gets a new texture, which is then filled whole.
 void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first_layer, int last_layer) {
+  page._made_because = !page._handle                                                                         ? "first"
+                       : first_layer < page._first_layer || last_layer - first_layer + 1 > page._held_layers ? "layers"
+                       : scale > page._scale                                                                 ? "size"
+                                                                                                             : "copies";
   page_bytes -= page._device_bytes;
   const IVec2 layer = page.LayerSize();
   page._scale = scale;
@@ -524,10 +543,16 @@ void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
   } else {
     glDeleteTextures(1, &page._handle);
   }
+  const auto start = std::chrono::steady_clock::now();
+  const long faults = FreshPagesSoFar();
   glGenTextures(1, &page._handle);
   glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + page._copies, GL_RGBA8, page._held_size.x, page._held_size.y,
                  page._held_layers);
+  textures_made.push_back({page.Name(), page._held_size, page._held_layers, page._copies, page._device_bytes,
+                           page._made_because,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                           FreshPagesSoFar() - faults});
 }
 
 // Changed rows of a page held whole go as they are; otherwise all its layers go whole.

@@ -26,6 +26,8 @@ class GraphicsDevice {
   static void Forget(const Page& page);
   static size_t PageBytes();  // of all pages on the device
   static size_t PageCount();
+  // Since the last picture on the screen began, that one and any captures after it.
+  static std::span<const TextureMade> TexturesMade();
 
   // The screen is the window if there is one. Only what was drawn to memory can be read back.
   void Begin(Target target, IVec2 size);
