@@ -36,9 +36,10 @@ std::vector<Pixel> Page::ReadLayerBlock(int layer, IVec2 corner, IVec2 size) con
   return block;
 }
 
-void Page::ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const {
+void Page::ReadLayerInBands(int layer, int first, int count, int rows,
+                            const std::function<void(std::span<const Pixel>)>& take) const {
   (void)rows;
-  take(ReadLayerRows(layer, 0, Height()));
+  take(ReadLayerRows(layer, first, count));
 }
 
 Page::~Page() {

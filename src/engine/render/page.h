@@ -77,9 +77,10 @@ class Page {
   // Of one layer, the block of `size` whose first row is `corner.y` and whose first texel in each row is `corner.x`,
   // without holding whole rows: a picture's own texels.
   virtual std::vector<Pixel> ReadLayerBlock(int layer, IVec2 corner, IVec2 size) const;
-  // All rows of one layer, handed on in order a band of about `rows` at a time, so that no more of them need be
-  // held at once.
-  virtual void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const;
+  // Rows `first` to `first + count` of one layer, handed on in order a band of about `rows` at a time, so that no
+  // more of them need be held at once.
+  virtual void ReadLayerInBands(int layer, int first, int count, int rows,
+                                const std::function<void(std::span<const Pixel>)>& take) const;
 
   bool repeats = false;        // beyond 0..1, in place of stretching the edge
   bool smooth = true;          // blends neighbouring texels

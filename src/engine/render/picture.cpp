@@ -44,13 +44,21 @@ class CookedPage : public Page {
   }
 
   // A layer cooked as frames of a band of rows each is unpacked frame by frame straight into the band handed on,
-  // which needs no window of past texels: that is most of what unpacking holds. Another is unpacked as a stream.
-  void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const override {
+  // which needs no window of past texels: that is most of what unpacking holds. The frames before the rows wanted
+  // are skipped unpacked, and those after are not read. Another is unpacked as a stream.
+  void ReadLayerInBands(int layer, int first, int count, int rows,
+                        const std::function<void(std::span<const Pixel>)>& take) const override {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
     std::ifstream file(_files[layer], std::ios::binary);
     std::vector<Pixel> band(size_t(rows) * LayerSize().x);
     const size_t row_bytes = size_t(LayerSize().x) * sizeof(Pixel), all_bytes = row_bytes * Height();
     const size_t band_bytes = std::min(band.size() * sizeof(Pixel), all_bytes);
+    const size_t first_byte = row_bytes * first, end_byte = std::min(all_bytes, row_bytes * (first + count));
+    // Of a band that begins `at` bytes into the layer, the part that was asked for.
+    const auto take_within = [&](size_t at, std::span<const Pixel> texels) {
+      const size_t from = std::max(at, first_byte), to = std::min(at + texels.size_bytes(), end_byte);
+      if (to > from) take(texels.subspan((from - at) / sizeof(Pixel), (to - from) / sizeof(Pixel)));
+    };
     std::string packed(std::max(ZSTD_DStreamInSize(), ZSTD_compressBound(band_bytes)), '\0');
     size_t begin = 0, end = 0;  // of what was read and not yet unpacked
     const auto read_more = [&] {
@@ -63,12 +71,18 @@ class CookedPage : public Page {
     };
     read_more();
     if (ZSTD_getFrameContentSize(packed.data(), end) != band_bytes) {
-      return Unpack(layer, unpacker.get(), file, packed, end, band, take);
+      return Unpack(layer, unpacker.get(), file, packed, end, band, take_within);
     }
-    for (size_t handed = 0; handed < all_bytes;) {
+    for (size_t handed = 0; handed < end_byte;) {
       const size_t frame = ZSTD_findFrameCompressedSize(packed.data() + begin, end - begin);
       if (ZSTD_isError(frame)) {
         if (!read_more()) Damaged(layer);  // cut short
+        continue;
+      }
+      if (handed + band_bytes <= first_byte) {
+        if (ZSTD_getFrameContentSize(packed.data() + begin, frame) != band_bytes) Damaged(layer);
+        begin += frame;
+        handed += band_bytes;
         continue;
       }
       const size_t made = ZSTD_decompressDCtx(unpacker.get(), band.data(), band_bytes, packed.data() + begin, frame);
@@ -77,7 +91,7 @@ class CookedPage : public Page {
         Damaged(layer);
       }
       const size_t bytes = std::min(made, all_bytes - handed);
-      take(std::span(band).first(bytes / sizeof(Pixel)));
+      take_within(handed, std::span(band).first(bytes / sizeof(Pixel)));
       handed += bytes;
     }
   }
@@ -142,10 +156,10 @@ class CookedPage : public Page {
         fmt::format("the atlas page {} is damaged: cook the content again", _files[layer].string()));
   }
 
-  // Hands on the layer's rows a band at a time, from the `read` bytes at the start of `packed` and then from the
-  // rest of the file.
+  // Hands on the layer's rows a band at a time, with the bytes of the layer before each, from the `read` bytes at the
+  // start of `packed` and then from the rest of the file.
   void Unpack(int layer, ZSTD_DCtx* unpacker, std::ifstream& file, std::string& packed, size_t read,
-              std::vector<Pixel>& band, const std::function<void(std::span<const Pixel>)>& take) const {
+              std::vector<Pixel>& band, const std::function<void(size_t, std::span<const Pixel>)>& take) const {
     const size_t all_bytes = size_t(LayerSize().x) * sizeof(Pixel) * Height();
     ZSTD_outBuffer out{band.data(), band.size() * sizeof(Pixel), 0};
     ZSTD_inBuffer in{packed.data(), read, 0};
@@ -159,7 +173,7 @@ class CookedPage : public Page {
       if (in.pos == taken && out.pos == made) Damaged(layer);  // cut short
       if (out.pos < out.size && handed + out.pos < all_bytes) continue;
       const size_t bytes = std::min(out.pos, all_bytes - handed);
-      take(std::span(band).first(bytes / sizeof(Pixel)));
+      take(handed, std::span(band).first(bytes / sizeof(Pixel)));
       handed += bytes;
       out.pos = 0;
     }

@@ -258,6 +258,29 @@ TEST_F(Drawing, APictureCutFromACookedPageHasItsOwnTexelsWhereverItLies) {
   }
 }
 
+// Rows of a layer read from any row on, across bands or within one, to the last; packed in bands or not.
+TEST_F(Drawing, TheRowsReadFromACookedLayerAreThoseAskedFor) {
+  constexpr int kSide = 48;
+  std::vector<Pixel> page(kSide * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) page[size_t(y) * kSide + x] = {uint8_t(x * 5), uint8_t(y * 5), 7, 255};
+  }
+  for (const bool in_bands : {true, false}) {
+    const Asset<Picture> picture = Cooked(page, "{page: page, page_size: [48, 48], rect: [0, 0, 48, 48], size: [1, 1],"
+                                                " trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+    WritePage(page, "page", in_bands);
+    for (const auto& [first, count] : {std::pair{0, 48}, {7, 30}, {16, 16}, {20, 3}, {40, 8}, {47, 1}}) {
+      std::vector<Pixel> read;
+      picture->GetPage().ReadLayerInBands(0, first, count, kPackedRows, [&](std::span<const Pixel> band) {
+        EXPECT_EQ(band.size() % kSide, 0u);
+        read.insert(read.end(), band.begin(), band.end());
+      });
+      EXPECT_EQ(read, std::vector(page.begin() + first * kSide, page.begin() + (first + count) * kSide))
+          << first << " to " << first + count << (in_bands ? " in bands" : "");
+    }
+  }
+}
+
 TEST_F(Drawing, ACookedPageShownSmallIsHeldSmallUntilItIsShownLarger) {
   const Ref<Sprite> sprite = Make<Sprite>();
   sprite->picture = Cooked(

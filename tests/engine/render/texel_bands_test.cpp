@@ -32,9 +32,10 @@ class CountedPage : public Page {
     return rows;
   }
 
-  void ReadLayerInBands(int, int rows, const std::function<void(std::span<const Pixel>)>& take) const override {
-    for (int first = 0; first < Height(); first += rows) {
-      const std::vector<Pixel> band = ReadRows(first, std::min(rows, Height() - first));
+  void ReadLayerInBands(int, int first, int count, int rows,
+                        const std::function<void(std::span<const Pixel>)>& take) const override {
+    for (int row = first; row < first + count; row += rows) {
+      const std::vector<Pixel> band = ReadRows(row, std::min(rows, first + count - row));
       _bytes_read += band.size() * sizeof(Pixel);
       take(band);
     }
@@ -58,27 +59,59 @@ struct Pages {
   }
 };
 
-// Every texel arrives where it lies, each band after its page was readied, the bands of a layer in order.
-TEST(TexelBands, EveryBandComesInOrderAfterItsPageIsReadied) {
-  const IVec2 size{300, 200};
+// Every texel arrives once, where it lies, each band after its page was readied; the pages are readied in the order of
+// the layers. The pages are taller than a worker's piece of one.
+TEST(TexelBands, EveryTexelComesOnceWhereItLiesAfterItsPageIsReadied) {
+  const IVec2 size{300, 700};
   Pages given(5, size, true);
   std::vector<const Page*> readied;
-  std::map<const Page*, int> next_row;
   std::map<const Page*, std::vector<Pixel>> texels;
+  std::map<const Page*, std::vector<int>> times_sent;
   MakeTexelBands(
       given.layers, kBandRows,
       [&](const TexelBand& band) {
         ASSERT_TRUE(std::ranges::find(readied, band.page) != readied.end());
-        EXPECT_EQ(band.row, next_row[band.page]);
-        next_row[band.page] += band.size.y;
-        texels[band.page].insert(texels[band.page].end(), band.texels.begin(), band.texels.end());
+        ASSERT_EQ(band.size.x, size.x);
+        std::vector<Pixel>& page = texels[band.page];
+        page.resize(size_t(size.x) * size.y);
+        times_sent[band.page].resize(size.y);
+        std::ranges::copy(band.texels, page.begin() + ptrdiff_t(band.row) * size.x);
+        for (int row = band.row; row < band.row + band.size.y; ++row) ++times_sent[band.page][row];
       },
-      [&](const Page& page) { readied.push_back(&page); });
+      [&](const Page& page) { readied.push_back(&page); }, /*most_workers=*/3);
 
   ASSERT_EQ(readied.size(), given.pages.size());
   for (size_t i = 0; i < given.pages.size(); ++i) {
-    EXPECT_EQ(readied[i], given.pages[i].get());  // in the order of the layers
+    EXPECT_EQ(readied[i], given.pages[i].get());
+    EXPECT_EQ(times_sent[given.pages[i].get()], std::vector(size.y, 1));
     EXPECT_EQ(texels[given.pages[i].get()], given.pages[i]->ReadRows(0, size.y));
+  }
+}
+
+// Made in pieces by several workers, a tall layer is what it is made whole: held whole, at half its size and at any
+// other, with its reduced copies.
+TEST(TexelBands, ALayerMadeInPiecesIsTheLayerMadeWhole) {
+  std::atomic<size_t> bytes_read = 0;
+  const struct {
+    IVec2 own, held;
+  } kCases[] = {{{64, 1100}, {64, 1100}}, {{64, 1100}, {32, 550}}, {{90, 1300}, {71, 987}}};
+  for (const auto& [own, held] : kCases) {
+    SCOPED_TRACE(fmt::format("{} by {} held at {} by {}", own.x, own.y, held.x, held.y));
+    const CountedPage page(own, 3, bytes_read);
+    const std::vector<Pixel> whole = Resampled(page.ReadRows(0, own.y), own, held);
+    std::vector<std::vector<Pixel>> levels(3);
+    const IVec2 sizes[] = {held, HalfOf(held), HalfOf(HalfOf(held))};
+    for (int level = 0; level < 3; ++level) levels[level].resize(size_t(sizes[level].x) * sizes[level].y);
+    const LayerToSend layers[] = {{&page, 0, held, 3}};
+    MakeTexelBands(
+        layers, kBandRows,
+        [&](const TexelBand& band) {
+          std::ranges::copy(band.texels, levels[band.level].begin() + ptrdiff_t(band.row) * band.size.x);
+        },
+        {}, /*most_workers=*/3);
+    EXPECT_EQ(levels[0], whole);
+    EXPECT_EQ(levels[1], Halved(whole, held));
+    EXPECT_EQ(levels[2], Halved(levels[1], sizes[1]));
   }
 }
 

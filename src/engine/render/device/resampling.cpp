@@ -30,14 +30,16 @@ using Whole = int32_t __attribute__((vector_size(16)));
 
 }  // namespace
 
-Resampler::Resampler(IVec2 size, IVec2 new_size, int band, Rows take)
+Resampler::Resampler(IVec2 size, IVec2 new_size, int band, Rows take, int first_row, int end_row)
     : _size(size),
       _new_size(new_size),
       _band(std::max(band, 1)),
       _take(std::move(take)),
       _down(size.y),
       _rows_left(new_size.y, 0),
-      _row(new_size.x) {
+      _row(new_size.x),
+      _end_row(end_row < 0 ? new_size.y : end_row),
+      _first_done(first_row) {
   // Every new column takes as many old ones, those it does not cover with no share, so that all take the same turns.
   const std::vector<Span> across = SpansOf(size.x, new_size.x);
   for (const Span& span : across) _taps = std::max(_taps, int(span.shares.size()));
@@ -48,9 +50,13 @@ Resampler::Resampler(IVec2 size, IVec2 new_size, int band, Rows take)
   }
   _texels.resize(size.x + _taps);
   const std::vector<Span> down = SpansOf(size.y, new_size.y);
-  for (int y = 0; y < new_size.y; ++y) {
+  for (int y = first_row; y < _end_row; ++y) {
     for (size_t k = 0; k < down[y].shares.size(); ++k) _down[down[y].first + int(k)].push_back({y, down[y].shares[k]});
     _rows_left[y] = int(down[y].shares.size());
+  }
+  if (first_row < _end_row) {
+    _first_taken = _next_row = down[first_row].first;
+    _end_taken = down[_end_row - 1].first + int(down[_end_row - 1].shares.size());
   }
   // Since no side grows, a row goes into two new ones at most, and no more than two are begun at a time.
   for (std::vector<Lanes>& sums : _open) sums.assign(new_size.x, Lanes{});
@@ -61,7 +67,7 @@ void Resampler::Take(std::span<const Pixel> rows) {
   Lanes* const texels = _texels.data();
   Lanes* const row_sums = _row.data();
   const int width = _size.x, new_width = _new_size.x;
-  for (size_t start = 0; start + width <= rows.size(); start += width, ++_next_row) {
+  for (size_t start = 0; start + width <= rows.size() && _next_row < _end_taken; start += width, ++_next_row) {
     const Pixel* source = &rows[start];
     for (int x = 0; x < width; ++x) {
       Bytes bytes;
@@ -99,7 +105,7 @@ void Resampler::Finish(int row, std::vector<Lanes>& sums) {
     sum = Lanes{};
   }
   const int done = int(_done.size()) / _new_size.x;
-  if (done < _band && row + 1 < _new_size.y) return;
+  if (done < _band && row + 1 < _end_row) return;
   _take(_first_done, _done);
   _first_done += done;
   _done.clear();

@@ -12,12 +12,17 @@ namespace engine {
 
 // Each texel the mean of the texels that it covers, in part or whole. No side grows. It takes the rows in order, a
 // band at a time, and hands on the new rows in order as soon as they are done, `band` rows at a time (the last band
-// may be shorter), so that neither the old nor the new texels need all be held at once.
+// may be shorter), so that neither the old nor the new texels need all be held at once. It may make only the new
+// rows from `first_row` to `end_row`, from the old rows that they cover, and those are the same texels as when all
+// are made.
 class Resampler {
  public:
   using Rows = std::function<void(int first, std::span<const Pixel> rows)>;
 
-  Resampler(IVec2 size, IVec2 new_size, int band, Rows take);
+  Resampler(IVec2 size, IVec2 new_size, int band, Rows take, int first_row = 0, int end_row = -1);
+  // The old rows that it takes, from the first.
+  int FirstRowTaken() const { return _first_taken; }
+  int RowsTaken() const { return _end_taken - _first_taken; }
   void Take(std::span<const Pixel> rows);
 
  private:
@@ -41,7 +46,7 @@ class Resampler {
   std::array<std::vector<Lanes>, 2> _open;  // the sums of the new rows begun, by row parity
   std::vector<Lanes> _texels, _row;         // of the row being taken, then across
   std::vector<Pixel> _done;                 // new rows not yet handed on
-  int _next_row = 0, _first_done = 0;
+  int _end_row, _first_taken = 0, _end_taken = 0, _next_row = 0, _first_done;
 };
 
 std::vector<Pixel> Resampled(const std::vector<Pixel>& pixels, IVec2 size, IVec2 new_size);

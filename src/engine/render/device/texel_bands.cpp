@@ -20,6 +20,10 @@ namespace {
 constexpr unsigned kMostWorkers = 4;
 // Of bands made and not yet taken, past which the workers wait: a few bands each.
 constexpr size_t kMostWaitingBytes = size_t(1) << 19;
+// A layer is made in pieces of this many of the rows at which it is held, side by side, so that a picture need not
+// wait for one worker to make its largest layer alone. A whole number of packed bands, which halve alone down to the
+// smallest reduced copy.
+constexpr int kPieceRows = 256;
 // A software driver takes about as long to make a large texture as the workers take to fill it, and no band can be
 // taken meanwhile: so the workers may also go on in this share of the memory of the pages still to be made. That share
 // is what the memory's peak may grow by; it is given back once the picture's pages are sent.
@@ -32,9 +36,10 @@ size_t BytesOf(const LayerToSend& layer) {
   return bytes;
 }
 
-// Makes the bands of one layer, the reduced copies of each band of its own texels right after it. Bands of an even
-// count of rows halve alone.
-void MakeBandsOf(const LayerToSend& layer, int band_rows, const std::function<void(const TexelBand&)>& take) {
+// Makes the bands of one layer from the row `first` at which it is held to the row `end`, the reduced copies of each
+// band of its own texels right after it. Bands of an even count of rows halve alone.
+void MakeBandsOf(const LayerToSend& layer, int first, int end, int band_rows,
+                 const std::function<void(const TexelBand&)>& take) {
   const Page& page = *layer.page;
   const IVec2 own = page.LayerSize(), held = layer.held;
   std::vector<Pixel> reduced;
@@ -52,8 +57,8 @@ void MakeBandsOf(const LayerToSend& layer, int band_rows, const std::function<vo
     }
   };
   if (held == own) {
-    int row = 0;
-    page.ReadLayerInBands(layer.layer, band_rows, [&](std::span<const Pixel> band) {
+    int row = first;
+    page.ReadLayerInBands(layer.layer, first, end - first, band_rows, [&](std::span<const Pixel> band) {
       send(row, band);
       row += int(band.size()) / own.x;
     });
@@ -61,23 +66,30 @@ void MakeBandsOf(const LayerToSend& layer, int band_rows, const std::function<vo
     // Each texel the mean of a block of two by two, as the resampler would make it, in a quarter of the time. Rows are
     // halved as many at a time as the reduced copies can halve again alone, and the rest at the end.
     const int unit = 2 << std::max(layer.levels - 1, 0);
-    int row = 0;
+    int row = first;
     std::vector<Pixel> rows;
     const auto halve = [&](int count) {
       send(row, Halved(std::span(rows).first(size_t(count) * own.x), {own.x, count}));
       row += count / 2;
       rows.erase(rows.begin(), rows.begin() + ptrdiff_t(count) * own.x);
     };
-    page.ReadLayerInBands(layer.layer, band_rows, [&](std::span<const Pixel> band) {
+    page.ReadLayerInBands(layer.layer, 2 * first, 2 * (end - first), band_rows, [&](std::span<const Pixel> band) {
       rows.insert(rows.end(), band.begin(), band.end());
       if (const int count = int(rows.size()) / own.x / unit * unit; count > 0) halve(count);
     });
     if (!rows.empty()) halve(int(rows.size()) / own.x);
   } else {
-    Resampler resampler(own, held, band_rows, send);
-    page.ReadLayerInBands(layer.layer, band_rows, [&](std::span<const Pixel> band) { resampler.Take(band); });
+    Resampler resampler(own, held, band_rows, send, first, end);
+    page.ReadLayerInBands(layer.layer, resampler.FirstRowTaken(), resampler.RowsTaken(), band_rows,
+                          [&](std::span<const Pixel> band) { resampler.Take(band); });
   }
 }
+
+// Rows `first` to `end` of the layer of that index, at the size at which it is held.
+struct Piece {
+  size_t layer = 0;
+  int first = 0, end = 0;
+};
 
 struct Made {
   TexelBand band;
@@ -200,12 +212,18 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
     while (readied <= index) ready_next();
   };
 
+  std::vector<Piece> pieces;
+  for (size_t index = 0; index < layers.size(); ++index) {
+    for (int first = 0; first < layers[index].held.y; first += kPieceRows) {
+      pieces.push_back({index, first, std::min(first + kPieceRows, layers[index].held.y)});
+    }
+  }
   if (most_workers == 0) most_workers = std::max(1u, UsableProcessors() - 1);
-  const unsigned workers = std::min({unsigned(layers.size()), kMostWorkers, most_workers});
+  const unsigned workers = std::min({unsigned(pieces.size()), kMostWorkers, most_workers});
   if (workers <= 1) {
     for (const LayerToSend& layer : layers) {
       ready_up_to(layer.page);
-      MakeBandsOf(layer, band_rows, take);
+      MakeBandsOf(layer, 0, layer.held.y, band_rows, take);
     }
     return;
   }
@@ -226,9 +244,10 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
     for (unsigned worker = 0; worker < workers; ++worker) {
       threads.emplace_back([&] {
         try {
-          for (size_t index; (index = next++) < layers.size();) {
-            MakeBandsOf(layers[index], band_rows, [&](const TexelBand& band) {
-              if (!waiting->Add(band, page_of[index])) throw Stopped();
+          for (size_t index; (index = next++) < pieces.size();) {
+            const Piece& piece = pieces[index];
+            MakeBandsOf(layers[piece.layer], piece.first, piece.end, band_rows, [&](const TexelBand& band) {
+              if (!waiting->Add(band, page_of[piece.layer])) throw Stopped();
             });
           }
         } catch (const Stopped&) {

@@ -1,7 +1,7 @@
 // The texels of pages on their way to the device: read, fitted to the size at which each is held and reduced, a band
-// of rows at a time. Where there are several layers to send, worker threads make their bands side by side while the
-// caller's thread sends those that are done, so that a scene's first picture waits for the slowest layer rather than
-// for all of them, and no layer is ever held whole.
+// of rows at a time. Worker threads make the bands of the layers, each cut in pieces of rows, side by side while the
+// caller's thread sends those that are done, so that a scene's first picture waits for the slowest piece rather than
+// for a whole layer, and no layer is ever held whole.
 #pragma once
 
 #include <functional>
@@ -27,14 +27,13 @@ struct TexelBand {
   std::span<const Pixel> texels;
 };
 
-// Hands every band of every layer to `take`, on the calling thread: the bands of one level of a layer in order, but
-// those of different layers in any order. `ready` is called on the calling thread for each page, in the order of the
+// Hands every band of every layer to `take`, on the calling thread, each once, in any order. `ready` is called on the calling thread for each page, in the order of the
 // layers, before the first band of the page is taken, and earlier whenever that thread has no band that it could
 // take. The workers go on while it readies a page, as far as the memory of the pages made when ready that are not
 // yet readied goes: what waits and what is made together never pass what all is made. A failure to read a page is
 // thrown here, once all work has stopped; the pages not yet readied are then left so. `most_workers` bounds the
 // workers beside the calling thread, which are otherwise as many as the machine's other processors, and never more
-// than four or than the layers.
+// than four or than the pieces.
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
                     const std::function<void(const TexelBand&)>& take,
                     const std::function<void(const Page&)>& ready = {}, unsigned most_workers = 0);
