@@ -100,6 +100,7 @@ void Application::Run(GameDescription game, int argc, char** argv) {
   if (verbose) Log::EchoFrom(Log::Level::Info);
 
   try {
+    Window::PrepareProcess();
     PrepareProcess(options);
     // The window and its graphics driver are the slowest to come: the content, and the settings and the speaker,
     // are opened meanwhile, side by side.

@@ -78,6 +78,11 @@ const char* NamedDisplay() {
 
 }  // namespace
 
+// With no message bus named for the desktop's session, the bus library that the window library uses for input methods
+// would start one of its own for the display, forking the game as it opens to look for the program that launches it.
+// Nothing that the game asks of the bus is worth that: it goes without, as it would with a bus that could not start.
+void Window::PrepareProcess() { setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", /*replace=*/0); }
+
 Window::Window(const std::string& title, IVec2 size, bool full_screen, std::function<void()> display_lost) {
   // A touch must not also arrive as a click, nor a click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

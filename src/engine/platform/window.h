@@ -21,6 +21,8 @@ class Window {
   // `display_lost` ends the game, from another thread, where the display has gone away while the graphics driver was
   // showing a picture and the driver never came back. Throws std::runtime_error with a message for the player.
   Window(const std::string& title, IVec2 size, bool full_screen, std::function<void()> display_lost);
+  // Call before any other thread of the game's starts, as it sets what the window library's own libraries read.
+  static void PrepareProcess();
 
   // Passes on all that has happened since the last call, waiting up to that long if nothing has.
   void PumpEvents(float wait_seconds = 0);
