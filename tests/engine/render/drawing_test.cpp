@@ -266,8 +266,9 @@ TEST_F(Drawing, TheRowsReadFromACookedLayerAreThoseAskedFor) {
     for (int x = 0; x < kSide; ++x) page[size_t(y) * kSide + x] = {uint8_t(x * 5), uint8_t(y * 5), 7, 255};
   }
   for (const bool in_bands : {true, false}) {
-    const Asset<Picture> picture = Cooked(page, "{page: page, page_size: [48, 48], rect: [0, 0, 48, 48], size: [1, 1],"
-                                                " trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+    const Asset<Picture> picture = Cooked(page,
+                                          "{page: page, page_size: [48, 48], rect: [0, 0, 48, 48], size: [1, 1],"
+                                          " trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
     WritePage(page, "page", in_bands);
     for (const auto& [first, count] : {std::pair{0, 48}, {7, 30}, {16, 16}, {20, 3}, {40, 8}, {47, 1}}) {
       std::vector<Pixel> read;

@@ -143,6 +143,62 @@ TEST(TexelBands, APageHeldAtHalfItsSizeIsWhatResamplingGives) {
   }
 }
 
+// Pages that are read only once the calling thread has done what it was to do meanwhile, or after a long wait.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool is_open = false, was_kept_waiting = false;
+};
+
+class GatedPage : public CountedPage {
+ public:
+  GatedPage(IVec2 size, Gate& gate, std::atomic<size_t>& bytes_read) : CountedPage(size, 1, bytes_read), _gate(gate) {}
+
+  void ReadLayerInBands(int layer, int first, int count, int rows,
+                        const std::function<void(std::span<const Pixel>)>& take) const override {
+    {
+      std::unique_lock lock(_gate.mutex);
+      if (!_gate.opened.wait_for(lock, std::chrono::seconds(10), [&] { return _gate.is_open; })) {
+        _gate.was_kept_waiting = true;
+      }
+    }
+    CountedPage::ReadLayerInBands(layer, first, count, rows, take);
+  }
+
+ private:
+  Gate& _gate;
+};
+
+// The calling thread does what it was given to do meanwhile once, as soon as it would wait for the workers, and so
+// while they are at work; with no workers beside it, at the end. The workers here read nothing until it is done.
+TEST(TexelBands, WhatIsGivenToDoMeanwhileIsDoneOnceWhileTheWorkersWork) {
+  for (const unsigned workers : {3u, 1u}) {
+    SCOPED_TRACE(fmt::format("{} workers", workers));
+    Gate gate;
+    gate.is_open = workers == 1;
+    std::atomic<size_t> bytes_read = 0;
+    const IVec2 size{64, 600};
+    const GatedPage first(size, gate, bytes_read), second(size, gate, bytes_read);
+    const LayerToSend layers[] = {{&first, 0, size}, {&second, 0, size}};
+    const std::thread::id caller = std::this_thread::get_id();
+    int times_done = 0;
+    size_t read_before = 0;
+    MakeTexelBands(
+        layers, kBandRows, [](const TexelBand&) {}, {}, workers,
+        [&] {
+          ++times_done;
+          EXPECT_EQ(std::this_thread::get_id(), caller);
+          read_before = bytes_read;
+          const std::scoped_lock lock(gate.mutex);
+          gate.is_open = true;
+          gate.opened.notify_all();
+        });
+    EXPECT_EQ(times_done, 1);
+    EXPECT_FALSE(gate.was_kept_waiting) << "done only once all was read";
+    if (workers == 1) EXPECT_EQ(read_before, 2 * size_t(size.x) * size.y * sizeof(Pixel));
+  }
+}
+
 // While the driver makes the first page's texture, the workers go on with the pages in part of the memory that those
 // will take, and no further; pages whose memory is not made then get no such room. Nothing here is timed: the waits
 // only give the workers the chance to read past their bounds.

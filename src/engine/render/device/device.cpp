@@ -349,8 +349,15 @@ void GraphicsDevice::Prepare(std::span<const DrawList* const> lists, bool only_t
   const auto store_all = [&] {
     for (const Page* page : std::vector(to_store)) store(*page);
   };
+  // While this thread would wait for the workers, it links the programs that the picture draws with, as a scene's
+  // first picture does.
+  const auto link_programs = [&] {
+    for (const DrawList* list : lists) {
+      for (const DrawCall& call : list->calls) ProgramFor(call.state);
+    }
+  };
   try {
-    MakeTexelBands(layers, kBandRows, Send, store);
+    MakeTexelBands(layers, kBandRows, Send, store, 0, layers.empty() ? std::function<void()>() : link_programs);
   } catch (...) {
     store_all();
     throw;

@@ -187,7 +187,8 @@ struct Stopped {};
 
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
                     const std::function<void(const TexelBand&)>& take, const std::function<void(const Page&)>& ready,
-                    unsigned most_workers) {
+                    unsigned most_workers, const std::function<void()>& meanwhile) {
+  bool is_meanwhile_due = bool(meanwhile);
   std::vector<const Page*> pages;
   std::vector<size_t> made_bytes;  // of each page, that readying it makes
   std::vector<size_t> page_of;     // of each layer
@@ -225,6 +226,7 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
       ready_up_to(layer.page);
       MakeBandsOf(layer, 0, layer.held.y, band_rows, take);
     }
+    if (is_meanwhile_due) meanwhile();
     return;
   }
   const size_t to_make = std::reduce(made_bytes.begin(), made_bytes.end(), size_t(0));
@@ -259,11 +261,13 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
     }
     // Pages are readied in turn whenever no band of a page readied is waiting to be taken.
     for (;;) {
-      const std::optional<Made> made = waiting->Next(readied, readied == pages.size());
+      const std::optional<Made> made = waiting->Next(readied, readied == pages.size() && !is_meanwhile_due);
       if (made) {
         take(made->band);
       } else if (readied < pages.size()) {
         ready_next();
+      } else if (std::exchange(is_meanwhile_due, false)) {
+        meanwhile();
       } else {
         break;
       }

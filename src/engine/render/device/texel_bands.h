@@ -27,15 +27,17 @@ struct TexelBand {
   std::span<const Pixel> texels;
 };
 
-// Hands every band of every layer to `take`, on the calling thread, each once, in any order. `ready` is called on the calling thread for each page, in the order of the
-// layers, before the first band of the page is taken, and earlier whenever that thread has no band that it could
-// take. The workers go on while it readies a page, as far as the memory of the pages made when ready that are not
-// yet readied goes: what waits and what is made together never pass what all is made. A failure to read a page is
-// thrown here, once all work has stopped; the pages not yet readied are then left so. `most_workers` bounds the
-// workers beside the calling thread, which are otherwise as many as the machine's other processors, and never more
-// than four or than the pieces.
+// Hands every band of every layer to `take`, on the calling thread, each once, in any order. `ready` is called on the
+// calling thread for each page, in the order of the layers, before the first band of the page is taken, and earlier
+// whenever that thread has no band that it could take. The workers go on while it readies a page, as far as the memory
+// of the pages made when ready that are not yet readied goes: what waits and what is made together never pass what all
+// is made. A failure to read a page is thrown here, once all work has stopped; the pages not yet readied are then left
+// so. `most_workers` bounds the workers beside the calling thread, which are otherwise as many as the machine's other
+// processors, and never more than four or than the pieces. `meanwhile` is run once on the calling thread, the first
+// time that it has nothing to take or ready and would wait for the workers, or else at the end.
 void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
                     const std::function<void(const TexelBand&)>& take,
-                    const std::function<void(const Page&)>& ready = {}, unsigned most_workers = 0);
+                    const std::function<void(const Page&)>& ready = {}, unsigned most_workers = 0,
+                    const std::function<void()>& meanwhile = {});
 
 }  // namespace engine
