@@ -75,18 +75,17 @@ const bool kSideBySideRegistered = [] {
 }();
 
 // Held to two processors, as a container or `taskset` may hold it, the runner runs two tests at a time, whatever the
-// machine has.
+// machine has; held to the one a machine may have, one at a time.
 TEST(Runner, RunsAsManyTestsAtOnceAsItHasProcessorsToRunOn) {
   ASSERT_FALSE(kSideBySideRegistered) << "the fixtures are only for the run this test starts";
   cpu_set_t usable;
   ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
-  cpu_set_t two;
-  CPU_ZERO(&two);
-  for (int processor = 0; processor < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++processor) {
-    if (CPU_ISSET(processor, &usable)) CPU_SET(processor, &two);
+  cpu_set_t held;
+  CPU_ZERO(&held);
+  for (int processor = 0; processor < CPU_SETSIZE && CPU_COUNT(&held) < 2; ++processor) {
+    if (CPU_ISSET(processor, &usable)) CPU_SET(processor, &held);
   }
-  if (CPU_COUNT(&two) < 2) GTEST_SKIP() << "this test runs on one processor";
-  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
   const std::filesystem::path folder = TestFolder() / "side by side";
   for (const char* part : {"running", "seen"}) std::filesystem::create_directories(folder / part);
   setenv(kSideBySideFolder, folder.c_str(), 1);
@@ -103,7 +102,7 @@ TEST(Runner, RunsAsManyTestsAtOnceAsItHasProcessorsToRunOn) {
     EXPECT_GE(seen, 1) << "test " << number;
     most = std::max(most, seen);
   }
-  EXPECT_EQ(most, 2);
+  EXPECT_EQ(most, CPU_COUNT(&held));
 }
 
 TEST(Runner, KeepsTheWholeOutputOfAFailedTestAndNothingOfAPassingOne) {
