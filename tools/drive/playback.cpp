@@ -110,7 +110,10 @@ void Playback::Measure() {
   RunFrame(1.0 / _frames_per_second);
   if (_rehearses) Renderer::Rehearse();
   _frame_milliseconds.push_back(std::max(0.0, OwnMilliseconds() - start));
-  if (_draws || _rehearses) _most_draw_calls = std::max(_most_draw_calls, Renderer::DrawCalls());
+  if (_draws || _rehearses) {
+    _most_draw_calls = std::max(_most_draw_calls, Renderer::DrawCalls());
+    _most_triangles = std::max(_most_triangles, Renderer::Triangles());
+  }
 }
 
 void Playback::Run(double seconds) {
@@ -155,6 +158,7 @@ Data Playback::TakeStats() {
       {"cpu_ms", Summary(std::exchange(_frame_milliseconds, {}))},
       {"frame_ms", Summary(std::exchange(_whole_frame_milliseconds, {}))},
       {"draw_calls", std::max(std::exchange(_most_draw_calls, 0), Renderer::DrawCalls())},
+      {"triangles", std::max(std::exchange(_most_triangles, 0), Renderer::Triangles())},
       {"load_ms", World::LastLoadMilliseconds()},
       {"load_frame_ms", _load_frame_milliseconds},
       {"load_frame_cpu_ms", Data::Map{{"main", _load_frame_processor.main}, {"all", _load_frame_processor.all}}},

@@ -65,6 +65,16 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// An axis-aligned box by its lowest and highest corners.
+struct Box {
+  Vec3 min, max;
+
+  Vec3 Size() const { return max - min; }
+  Vec3 Center() const { return (min + max) / 2.f; }
+  Box Including(Vec3 p) const { return {glm::min(min, p), glm::max(max, p)}; }
+  bool operator==(const Box&) const = default;
+};
+
 // Unlike std::clamp it accepts a reversed range, in which the lower limit is tested first.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {

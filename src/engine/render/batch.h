@@ -48,6 +48,8 @@ class Batch {
   bool Shows(const Rect& area) const;
   // How many pixels a unit covers near a point, under the transform: for sharp text and feathered edges.
   float PixelsPerUnit(Vec3 point = {}) const;
+  // How many pixels a unit of the world covers at a point of it, whatever the transform.
+  float PixelsPerWorldUnit(Vec3 world) const { return ZoomAt(world); }
 
   // A picture at its own size, with its pivot on the origin.
   void Add(const Picture& picture, Color color = kWhite);

@@ -33,6 +33,11 @@ class Drawable : public Component {
 
   // A box around all that Draw submits, in the node's space. One that cannot say is never culled.
   virtual Rect LocalBounds() const { return kEverywhere; }
+  // The same with its depth, for what reaches out of the node's plane: this is what is culled against a view.
+  virtual Box LocalBox() const {
+    const Rect bounds = LocalBounds();
+    return {WithZ(bounds.min), WithZ(bounds.max)};
+  }
   // The batch comes set to the node's transform, the colour and the material. Draw is not called in every frame, so
   // it must change nothing that play depends on.
   virtual void Draw(Batch& batch) = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/view.h"
 
+#include <array>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 
@@ -29,17 +31,21 @@ View View::OfOverlays(IVec2 screen_size) {
 bool View::Shows(const Drawable& drawable) const {
   if (!IsMeantFor(drawable, camera)) return false;
   const Mat4& transform = drawable.DrawTransform();
-  const Rect bounds = drawable.LocalBounds();
-  const Vec2 middle = bounds.Center(), half = bounds.Size() / 2.f;
-  const Vec4 center = projection * (transform[0] * middle.x + transform[1] * middle.y + transform[3]);
-  const Vec4 across = projection * (transform[0] * half.x), up = projection * (transform[1] * half.y);
-  // It is out of view when even its innermost corner is beyond one of the sides.
-  const auto reaches = [&](float side) {
-    const auto inwards = [side](Vec4 p) { return p.w + side * Vec2(p); };
-    const Vec2 innermost = inwards(center) + glm::abs(inwards(across)) + glm::abs(inwards(up));
-    return innermost.x >= 0 && innermost.y >= 0;
-  };
-  return reaches(1) && reaches(-1);
+  const Box bounds = drawable.LocalBox();
+  const Vec3 middle = bounds.Center(), half = bounds.Size() / 2.f;
+  const Vec4 center = projection * (transform * Vec4(middle, 1));
+  const std::array<Vec4, 3> reach{projection * (transform[0] * half.x), projection * (transform[1] * half.y),
+                                  projection * (transform[2] * half.z)};
+  // It is out of view when even its innermost corner is beyond one of the sides, or before or behind the depths shown.
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {1.f, -1.f}) {
+      const auto inwards = [&](Vec4 p) { return p.w + side * p[axis]; };
+      float innermost = inwards(center);
+      for (const Vec4& along : reach) innermost += std::abs(inwards(along));
+      if (innermost < 0) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace engine

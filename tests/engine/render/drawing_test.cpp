@@ -136,6 +136,43 @@ TEST_F(Drawing, ModelsInARowDrawTheirSoftEdgesAfterAllTheirSolids) {
   EXPECT_THAT(At(5.7f, 0.6f), Is(kBlack)) << "a masked one keeps its highlight to its mask";
 }
 
+TEST_F(Drawing, AModelOutOfViewCostsNothingUnlessSomeOfItReachesIn) {
+  const Ref<Model> aside = Make<Model>({30, 0, 0}), behind = Make<Model>({0, 0, -20});
+  aside->parts = behind->parts = {{.sphere = 1, .color = kRed}};
+  camera->perspective = true;
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::DrawCalls(), 0);
+  EXPECT_EQ(Renderer::Triangles(), 0);
+
+  // A rail from beyond the side to the middle, turned so that its length lies along the screen.
+  const Ref<Model> rail = Make<Model>({30, 0, 0});
+  rail->parts = {{.profile = {{0.5f, -40}, {0.5f, 0}}, .rotation = {0, 90, 0}, .color = kBlue}};
+  EXPECT_GT(At(0, 0).b, 0.5f);
+  EXPECT_GT(Renderer::Triangles(), 0);
+}
+
+TEST_F(Drawing, AModelFurtherAwayHasFewerSidesAndStaysRound) {
+  camera->perspective = true;
+  const Ref<Model> ball = Make<Model>({0, 0, -5});
+  ball->parts = {{.sphere = 2, .color = kRed}};
+  Renderer::Rehearse();
+  const int near = Renderer::Triangles();
+
+  ball->GetNode()->SetPosition({0, 0, 0});
+  const Asset<Texture> picture = Renderer::Capture();
+  EXPECT_LT(Renderer::Triangles(), near);
+  const Vec2 middle(camera->WorldToScreen(Vec3()));
+  const float radius = glm::distance(middle, Vec2(camera->WorldToScreen(Vec3(0, 2, 0))));
+  for (float angle = 0; angle < 360; angle += 7.5f) {
+    EXPECT_GT(picture->At(middle + Direction(angle) * (radius - 1)).r, 0.4f) << angle;
+    EXPECT_THAT(picture->At(middle + Direction(angle) * (radius + 2.5f)), Is(kBlack)) << angle;
+  }
+
+  ball->GetNode()->SetPosition({0, 0, 30});
+  Renderer::Rehearse();
+  EXPECT_LT(Renderer::Triangles(), near / 3);
+}
+
 TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenTree) {
   const Ref<Sprite> red = Square(kRed), green = Square(kGreen);
   EXPECT_THAT(At(0, 0), Is(kGreen));

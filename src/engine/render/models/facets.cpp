@@ -3,24 +3,28 @@
 namespace engine {
 namespace {
 
-constexpr int kSides = 28;
-constexpr int kSphereRings = 18;
+// Rings of a sphere with the most sides: a little more than half as many, as the steps along a ring are shorter.
+constexpr int kMostSphereRings = 18;
+constexpr int kLeastSphereRings = 4;
+// Corners closer than this are in one place, and a surface whose corners turn by less than this angle goes on smoothly.
+constexpr float kSamePlace = 1e-4f;
+const float kLeastSmoothCosine = std::cos(30 * kRadiansPerDegree);
 
-std::vector<Vec2> HalfCircle(float radius) {
+std::vector<Vec2> HalfCircle(float radius, int sides) {
+  const int rings = std::max(kLeastSphereRings, int(std::lround(float(sides) * kMostSphereRings / Facets::kMostSides)));
   std::vector<Vec2> profile;
-  for (int ring = 0; ring <= kSphereRings; ++ring)
-    profile.push_back(Direction(180.f * ring / kSphereRings - 90) * radius);
+  for (int ring = 0; ring <= rings; ++ring) profile.push_back(Direction(180.f * ring / rings - 90) * radius);
   return profile;
 }
 
 }  // namespace
 
-Facets::Facets(const std::vector<ModelPart>& parts) {
+Facets::Facets(const std::vector<ModelPart>& parts, int sides) {
   for (const ModelPart& part : parts) {
     const size_t first_corner = corners.size();
     if (part.box) AddBox(*part.box);
-    if (part.sphere) AddTurned(HalfCircle(*part.sphere));
-    AddTurned(part.profile);
+    if (part.sphere) AddTurned(HalfCircle(*part.sphere, sides), sides);
+    AddTurned(part.profile, sides);
     Place(part, first_corner);
   }
   for (const auto [a, b, c] : faces) {
@@ -48,14 +52,14 @@ void Facets::AddBox(Vec3 size) {
   }
 }
 
-void Facets::AddTurned(std::span<const Vec2> profile) {
+void Facets::AddTurned(std::span<const Vec2> profile, int sides) {
   for (size_t ring = 0; ring < profile.size(); ++ring) {
     const Vec2 point = profile[ring], before = profile[ring ? ring - 1 : 0];
     const Vec2 along = Normalized(point - before) + Normalized(profile[std::min(ring + 1, profile.size() - 1)] - point);
-    for (int side = 0; side <= kSides; ++side) {
-      const Vec2 outwards = Direction(360.f * side / kSides);
-      const Vec2 uv(float(side) / kSides, Unlerp(profile.front().y, profile.back().y, point.y));
-      const int corner = int(corners.size()), below = corner - kSides - 1;
+    for (int side = 0; side <= sides; ++side) {
+      const Vec2 outwards = Direction(360.f * side / sides);
+      const Vec2 uv(float(side) / sides, Unlerp(profile.front().y, profile.back().y, point.y));
+      const int corner = int(corners.size()), below = corner - sides - 1;
       corners.push_back({{outwards * point.x, point.y}, Normalized(Vec3(outwards * along.y, -along.x)), uv});
       if (side > 0 && point != before) AddQuad(below - 1, below, corner, corner - 1);
     }
@@ -78,15 +82,28 @@ void Facets::Place(const ModelPart& part, size_t first_corner) {
 }
 
 void Facets::FindEdges() {
+  std::map<std::array<float, 3>, int> places;
+  std::vector<int> place_of;
+  for (const Corner& corner : corners) {
+    const Vec3 at = glm::round(corner.position / kSamePlace);
+    place_of.push_back(places.try_emplace({at.x, at.y, at.z}, int(place_of.size())).first->second);
+  }
+  const auto alike = [&](int a, int b) { return glm::dot(corners[a].normal, corners[b].normal) >= kLeastSmoothCosine; };
+
   std::map<std::pair<int, int>, size_t> known;
   for (int face = 0; face < int(faces.size()); ++face) {
     for (int i = 0; i < 3; ++i) {
-      const int from = faces[face][i], to = faces[face][(i + 1) % 3];
-      const auto [edge, is_new] = known.try_emplace(std::minmax(from, to), edges.size());
-      if (is_new) {
-        edges.push_back({from, to, face});
+      const int from = faces[face][i], to = faces[face][(i + 1) % 3], across = faces[face][(i + 2) % 3];
+      const auto [found, is_new] = known.try_emplace(std::minmax(place_of[from], place_of[to]), edges.size());
+      Edge* const edge = is_new ? nullptr : &edges[found->second];
+      const bool continues = edge && edge->other_face == kNoFace &&
+                             (place_of[edge->from] == place_of[from] ? alike(edge->from, from) && alike(edge->to, to)
+                                                                     : alike(edge->from, to) && alike(edge->to, from));
+      if (continues) {
+        edge->other_face = face;
+        edge->other_across = across;
       } else {
-        edges[edge->second].other_face = face;
+        edges.push_back({from, to, face, kNoFace, across});
       }
     }
   }

@@ -9,6 +9,11 @@ const Vec3 kTowardsLight = Normalized(Vec3(-0.35f, 0.7f, -0.65f));
 constexpr Color kShade{0.7f, 0.66f, 0.84f};  // shadows are violet, never grey
 constexpr float kFullyLitFrom = 0.68f;       // the cosine at which a face shows its own colour
 constexpr float kHighlightSharpness = 24;
+// How far, in pixels, the straight side of a turned part may fall inside the true curve: less than half a pixel is lost
+// in the soft outline.
+constexpr float kMostFlattening = 0.4f;
+constexpr int kLeastSides = 8;
+constexpr int kSidesStep = 4;  // so that a turned part keeps its quarters
 
 }  // namespace
 
@@ -36,8 +41,9 @@ class ModelSight {
     Light();
   }
 
-  bool Sees(const Mat4& to_world, const DrawList& list) const {
-    return to_world == _to_world && list.projection == _projection && list.viewport.Size() == _viewport;
+  bool Sees(const Facets& facets, const Mat4& to_world, const DrawList& list) const {
+    return &facets == &_facets && to_world == _to_world && list.projection == _projection &&
+           list.viewport.Size() == _viewport;
   }
 
   const std::vector<Vertex>& Highlights(float gloss) {
@@ -75,8 +81,8 @@ class ModelSight {
     for (const Facets::Edge& edge : _facets.edges) {
       const bool other_shows = edge.other_face != Facets::kNoFace && _shows[edge.other_face];
       if (_shows[edge.face] == other_shows) continue;
-      const auto [a, b, c] = _facets.faces[other_shows ? edge.other_face : edge.face];
-      const Vertex &from = lit[edge.from], &to = lit[edge.to], &inner = lit[a + b + c - edge.from - edge.to];
+      const Vertex &from = lit[edge.from], &to = lit[edge.to],
+                   &inner = lit[other_shows ? edge.other_across : edge.across];
       const Vec2 start = ToPixels(from), along = Normalized(ToPixels(to) - start), across(along.y, -along.x);
       const Vec2 outwards = across * -SignOf(glm::dot(across, ToPixels(inner) - start));
       const int first = int(_strips.size());
@@ -114,10 +120,61 @@ class ModelSight {
 
 REGISTER(Model);
 
+Box Model::LocalBox() const { return GetExtent().box; }
+
+const Model::Extent& Model::GetExtent() const {
+  if (_extent) return *_extent;
+  Extent& extent = _extent.emplace(Box{Vec3(INFINITY), Vec3(-INFINITY)});
+  for (const ModelPart& part : parts) {
+    Box own{Vec3(INFINITY), Vec3(-INFINITY)};
+    if (part.box) own = own.Including(-*part.box / 2.f).Including(*part.box / 2.f);
+    if (part.sphere) own = own.Including(Vec3(-*part.sphere)).Including(Vec3(*part.sphere));
+    float turn = part.sphere.value_or(0);
+    for (const Vec2& point : part.profile) {
+      own = own.Including({-point.x, -point.x, point.y}).Including({point.x, point.x, point.y});
+      turn = std::max(turn, std::abs(point.x));
+    }
+    if (own.min.x > own.max.x) continue;
+    extent.widest_turn = std::max(
+        extent.widest_turn, turn * std::max({std::abs(part.scale.x), std::abs(part.scale.y), std::abs(part.scale.z)}));
+    const Quat rotation = RotationFromAngles(part.rotation);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at(corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
+                    corner & 4 ? own.max.z : own.min.z);
+      extent.box = extent.box.Including(part.at + rotation * (at * part.scale));
+    }
+  }
+  if (extent.box.min.x > extent.box.max.x) extent.box = {};
+  return extent;
+}
+
+int Model::SidesFor(const Batch& batch) const {
+  const Extent& extent = GetExtent();
+  const Mat4& to_world = batch.Transform();
+  float pixels_per_unit = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at(corner & 1 ? extent.box.max.x : extent.box.min.x, corner & 2 ? extent.box.max.y : extent.box.min.y,
+                  corner & 4 ? extent.box.max.z : extent.box.min.z);
+    pixels_per_unit = std::max(pixels_per_unit, batch.PixelsPerWorldUnit(to_world * Vec4(at, 1)));
+  }
+  const float stretch = std::max({glm::length(to_world[0]), glm::length(to_world[1]), glm::length(to_world[2])});
+  const float radius = extent.widest_turn * stretch * pixels_per_unit;
+  if (radius <= kMostFlattening) return kLeastSides;
+  // A side of a circle of n sides falls short of it by r (1 - cos(pi / n)) in the middle.
+  const float needed = kPi / std::acos(1 - kMostFlattening / radius);
+  return Clamp(int(std::ceil(needed / kSidesStep)) * kSidesStep, kLeastSides, Facets::kMostSides);
+}
+
+const Facets& Model::FacetsWith(int sides) {
+  std::shared_ptr<const Facets>& facets = _facets[sides];
+  if (!facets) facets = std::make_shared<Facets>(parts, sides);
+  return *facets;
+}
+
 void Model::Draw(Batch& batch) {
-  if (!_facets) _facets = std::make_shared<Facets>(parts);
-  if (!_sight || !_sight->Sees(batch.Transform(), batch.List())) {
-    _sight = std::make_shared<ModelSight>(*_facets, batch.Transform(), batch.List());
+  const Facets& facets = FacetsWith(SidesFor(batch));
+  if (!_sight || !_sight->Sees(facets, batch.Transform(), batch.List())) {
+    _sight = std::make_shared<ModelSight>(facets, batch.Transform(), batch.List());
   }
   _is_drawn = true;
   batch.SetTransform(Mat4());
