@@ -4,11 +4,6 @@
 
 namespace engine {
 
-Pixel Pixel::Premultiplied() const {
-  const auto scaled = [this](int channel) { return uint8_t((channel * a + 127) / 255); };
-  return {scaled(r), scaled(g), scaled(b), a};
-}
-
 std::vector<Pixel> Page::ReadLayerRows(int layer, int first, int count) const {
   std::vector<Pixel> rows = ReadRows(first, count);
   if (_layers == 1) return rows;

@@ -31,7 +31,12 @@ struct Pixel {
 
   static Pixel From(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
   Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
-  Pixel Premultiplied() const;
+  // Inline, and without a branch, so that the compiler can do a row at a time: every texel of a texture on its way
+  // to the device goes through it, such as each picture of a film.
+  Pixel Premultiplied() const {
+    const auto scaled = [this](int channel) { return uint8_t((channel * a + 127) / 255); };
+    return {scaled(r), scaled(g), scaled(b), a};
+  }
   // Inline: every pixel of a capture read back from the device goes through it.
   Pixel Unpremultiplied() const {
     if (a == 0 || a == 255) return *this;

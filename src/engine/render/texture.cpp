@@ -103,4 +103,16 @@ std::vector<Pixel> Texture::ReadRows(int first, int count) const {
   return rows;
 }
 
+// Through one band's memory, which the allocator keeps from frame to frame: a whole film picture read at once would
+// be fresh memory from the system every time.
+void Texture::ReadLayerInBands(int /*layer*/, int rows, const std::function<void(std::span<const Pixel>)>& take) const {
+  const int step = std::max(rows, 1);
+  std::vector<Pixel> band;
+  for (int first = 0; first < Height(); first += step) {
+    band.resize(size_t(std::min(step, Height() - first)) * Width());
+    std::ranges::transform(Pixels().subspan(IndexOf({0, first}), band.size()), band.begin(), &Pixel::Premultiplied);
+    take(band);
+  }
+}
+
 }  // namespace engine

@@ -45,6 +45,27 @@ TEST(Texture, RefusesAPictureLargerThanAskedByItsHeaderAlone) {
   EXPECT_FALSE(Texture::Decode(huge, {2048, 2048}));
 }
 
+// On its way to the device a texture goes premultiplied, a band of rows at a time, so that a film's picture is never
+// held twice whole.
+TEST(Texture, IsReadPremultipliedABandOfRowsAtATime) {
+  Texture texture({3, 37}, kBlue);
+  texture.Set({0, 0}, Pixel{200, 100, 50, 128}.ToColor());
+  texture.Set({1, 20}, Pixel{255, 255, 255, 1}.ToColor());
+  texture.Set({2, 36}, Pixel{9, 99, 255, 0}.ToColor());
+  std::vector<int> bands;
+  std::vector<Pixel> read;
+  texture.ReadLayerInBands(0, 16, [&](std::span<const Pixel> band) {
+    bands.push_back(int(band.size()) / texture.Width());
+    read.insert(read.end(), band.begin(), band.end());
+  });
+  EXPECT_EQ(bands, (std::vector{16, 16, 5}));
+  EXPECT_EQ(read, texture.ReadRows(0, 37));
+  EXPECT_EQ(read[0], (Pixel{100, 50, 25, 128}));
+  EXPECT_EQ(read[61], (Pixel{1, 1, 1, 1}));
+  EXPECT_EQ(read[110], (Pixel{0, 0, 0, 0}));
+  EXPECT_EQ(read[1], Pixel::From(kBlue));
+}
+
 TEST(Texture, KeepsWithinItsEdges) {
   Texture texture({4, 4}, kBlue);
   texture.Set({4, 0}, kRed);
