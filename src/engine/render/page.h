@@ -104,6 +104,8 @@ class Page {
   mutable float _scale = 1;  // of its size, on the device
   mutable IVec2 _held_size;
   mutable bool _has_reduced_copies = false;
+  // Of reduced copies that were made whole, the rows changed since whose copies the device has not seen.
+  mutable int _copies_stale_begin = 0, _copies_stale_end = 0;
   mutable int _copies = 0;                         // reduced copies that it is held with
   mutable int _first_layer = 0, _held_layers = 0;  // those that it is drawn from, and those between
   mutable size_t _device_bytes = 0;

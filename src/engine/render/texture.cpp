@@ -105,12 +105,13 @@ std::vector<Pixel> Texture::ReadRows(int first, int count) const {
 
 // Through one band's memory, which the allocator keeps from frame to frame: a whole film picture read at once would
 // be fresh memory from the system every time.
-void Texture::ReadLayerInBands(int /*layer*/, int rows, const std::function<void(std::span<const Pixel>)>& take) const {
-  const int step = std::max(rows, 1);
+void Texture::ReadLayerInBands(int /*layer*/, int first, int count, int rows,
+                               const std::function<void(std::span<const Pixel>)>& take) const {
+  const int step = std::max(rows, 1), end = std::min(first + count, Height());
   std::vector<Pixel> band;
-  for (int first = 0; first < Height(); first += step) {
-    band.resize(size_t(std::min(step, Height() - first)) * Width());
-    std::ranges::transform(Pixels().subspan(IndexOf({0, first}), band.size()), band.begin(), &Pixel::Premultiplied);
+  for (int row = first; row < end; row += step) {
+    band.resize(size_t(std::min(step, end - row)) * Width());
+    std::ranges::transform(Pixels().subspan(IndexOf({0, row}), band.size()), band.begin(), &Pixel::Premultiplied);
     take(band);
   }
 }

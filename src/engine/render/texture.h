@@ -40,7 +40,8 @@ class Texture : public Page {
   Asset<Texture> Cropped(IVec2 corner, IVec2 size) const;
 
   std::vector<Pixel> ReadRows(int first, int count) const override;
-  void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const override;
+  void ReadLayerInBands(int layer, int first, int count, int rows,
+                        const std::function<void(std::span<const Pixel>)>& take) const override;
 
  private:
   size_t IndexOf(IVec2 position) const { return size_t(position.y) * Width() + position.x; }

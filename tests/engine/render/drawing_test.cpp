@@ -605,6 +605,54 @@ TEST_F(Drawing, AFinePatternDrawnSmallAveragesOutAndFollowsItsTexture) {
   EXPECT_THAT(At(0, 0), Is(kGreen));
 }
 
+// Counts the rows that the device reads of it.
+class CountedTexture : public Texture {
+ public:
+  using Texture::Texture;
+
+  std::vector<Pixel> ReadRows(int first, int count) const override {
+    rows_read += count;
+    return Texture::ReadRows(first, count);
+  }
+  void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const override {
+    Texture::ReadLayerInBands(layer, rows, [&](std::span<const Pixel> band) {
+      rows_read += int(band.size()) / Width();
+      take(band);
+    });
+  }
+
+  mutable int rows_read = 0;
+};
+
+// As glyphs come to the letters' page: a few rows change, and only their band goes again, reduced copies and all.
+TEST_F(Drawing, ATextureShownSmallSendsOnlyTheBandOfRowsThatChangedAgain) {
+  const auto stripes = [](int side, Color color) {
+    std::vector<Pixel> texels(size_t(side) * side, Pixel::From(kBlack));
+    for (size_t i = 0; i < texels.size(); i += 3) texels[i] = Pixel::From(color);
+    return texels;
+  };
+  const auto texture = std::make_shared<CountedTexture>(IVec2(256), stripes(256, kRed));
+  Square(kWhite, {-5, 0, 0})->picture = Picture::Of(texture);  // 40 pixels for 256 texels
+  const Asset<Texture> before = Renderer::Capture();
+  ASSERT_GE(texture->rows_read, 256);
+
+  texture->rows_read = 0;
+  texture->Write({0, 100}, {256, 5}, stripes(256, kGreen));
+  Renderer::Capture();
+  EXPECT_LE(texture->rows_read, 5 + 16) << "the rows themselves, and their band of 16 for the reduced copies";
+
+  Square(kWhite, {5, 0, 0})->picture = Picture::Of(texture->Copy());  // sent whole
+  const Asset<Texture> both = Renderer::Capture();
+  for (int y = 25; y < 75; ++y) {
+    for (int x = 25; x < 75; ++x) ASSERT_EQ(both->At({x, y}), both->At({x + 100, y})) << "at " << x << ", " << y;
+  }
+  int changed = 0;
+  for (int y = 25; y < 75; ++y) {
+    for (int x = 25; x < 75; ++x) changed += before->At({x, y}) != both->At({x, y});
+  }
+  EXPECT_GT(changed, 0) << "the green rows show";
+}
+
 TEST_F(Drawing, ACameraThatIsOffCapturesUprightWithOpacityIntact) {
   const Ref<Camera> photo = Make<Camera>({100, 0, -10});
   photo->background = kClear;

@@ -576,7 +576,13 @@ void GraphicsDevice::Upload(const Page& page) {
   const int first = page._stale_begin, count = page._stale_end - first;
   if (page._held_size == page.LayerSize() && count < page.Height()) {
     page._stale_begin = page._stale_end = 0;
-    page._has_reduced_copies = false;
+    if (std::exchange(page._has_reduced_copies, false)) {
+      page._copies_stale_begin = first;
+      page._copies_stale_end = first + count;
+    } else if (page._copies_stale_begin != page._copies_stale_end) {
+      page._copies_stale_begin = std::min(page._copies_stale_begin, first);
+      page._copies_stale_end = std::max(page._copies_stale_end, first + count);
+    }
     for (int layer = page._first_layer; layer < page._first_layer + page._held_layers; ++layer) {
       const std::vector<Pixel> rows = page.ReadLayerRows(layer, first, count);
       glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, layer - page._first_layer, page._held_size.x, count, 1, GL_RGBA,
@@ -589,12 +595,19 @@ void GraphicsDevice::Upload(const Page& page) {
   MakeTexelBands(layers, kBandRows, Send);
 }
 
-// Made here, since a software driver takes ten times as long over it.
+// Made here, since a software driver takes ten times as long over it. Of copies that were made whole, only the bands
+// of rows that changed since are made again, as a glyph added to the letters' page or a line drawn would have it.
 void GraphicsDevice::UploadReducedCopies(const Page& page) {
   page._has_reduced_copies = true;
+  int first_row = 0, end_row = 0;
+  if (page._copies_stale_begin != page._copies_stale_end) {
+    first_row = page._copies_stale_begin / kBandRows * kBandRows;
+    end_row = std::min(page.Height(), (page._copies_stale_end + kBandRows - 1) / kBandRows * kBandRows);
+    page._copies_stale_begin = page._copies_stale_end = 0;
+  }
   std::vector<LayerToSend> layers;
   for (int layer = page._first_layer; layer < page._first_layer + page._held_layers; ++layer) {
-    layers.push_back({&page, layer, page.LayerSize(), 1 + page._copies});
+    layers.push_back({&page, layer, page.LayerSize(), 1 + page._copies, false, first_row, end_row});
   }
   MakeTexelBands(layers, kBandRows, [](const TexelBand& band) {
     if (band.level > 0) Send(band);
@@ -604,6 +617,7 @@ void GraphicsDevice::UploadReducedCopies(const Page& page) {
 void GraphicsDevice::TakeLayers(const Page& page, std::vector<LayerToSend>& layers) {
   page._stale_begin = page._stale_end = 0;
   page._has_reduced_copies = page._copies > 0;
+  page._copies_stale_begin = page._copies_stale_end = 0;
   for (int layer = page._first_layer; layer < page._first_layer + page._held_layers; ++layer) {
     layers.push_back({&page, layer, page._held_size, 1 + page._copies});
   }

@@ -36,6 +36,12 @@ size_t BytesOf(const LayerToSend& layer) {
   return bytes;
 }
 
+// The rows of a layer to make: all of them, or those that it names.
+std::pair<int, int> RowsToMake(const LayerToSend& layer) {
+  if (layer.end_row > 0) return {layer.first_row, std::min(layer.end_row, layer.held.y)};
+  return {0, layer.held.y};
+}
+
 // Makes the bands of one layer from the row `first` at which it is held to the row `end`, the reduced copies of each
 // band of its own texels right after it. Bands of an even count of rows halve alone.
 void MakeBandsOf(const LayerToSend& layer, int first, int end, int band_rows,
@@ -215,8 +221,9 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
 
   std::vector<Piece> pieces;
   for (size_t index = 0; index < layers.size(); ++index) {
-    for (int first = 0; first < layers[index].held.y; first += kPieceRows) {
-      pieces.push_back({index, first, std::min(first + kPieceRows, layers[index].held.y)});
+    const auto [begin, end] = RowsToMake(layers[index]);
+    for (int first = begin; first < end; first += kPieceRows) {
+      pieces.push_back({index, first, std::min(first + kPieceRows, end)});
     }
   }
   if (most_workers == 0) most_workers = std::max(1u, UsableProcessors() - 1);
@@ -224,7 +231,8 @@ void MakeTexelBands(std::span<const LayerToSend> layers, int band_rows,
   if (workers <= 1) {
     for (const LayerToSend& layer : layers) {
       ready_up_to(layer.page);
-      MakeBandsOf(layer, 0, layer.held.y, band_rows, take);
+      const auto [begin, end] = RowsToMake(layer);
+      MakeBandsOf(layer, begin, end, band_rows, take);
     }
     if (is_meanwhile_due) meanwhile();
     return;

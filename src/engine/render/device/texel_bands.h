@@ -18,6 +18,8 @@ struct LayerToSend {
   int levels = 1;  // the page's own texels and its reduced copies, each half the size of the one before
   // The page's memory is made by readying it: until then, its bands may wait in as much memory as it will take.
   bool made_when_ready = false;
+  // Of a layer held at its own size, only the bands of these rows, when `end_row` is not 0: from a band's first row.
+  int first_row = 0, end_row = 0;
 };
 
 struct TexelBand {
