@@ -614,8 +614,9 @@ class CountedTexture : public Texture {
     rows_read += count;
     return Texture::ReadRows(first, count);
   }
-  void ReadLayerInBands(int layer, int rows, const std::function<void(std::span<const Pixel>)>& take) const override {
-    Texture::ReadLayerInBands(layer, rows, [&](std::span<const Pixel> band) {
+  void ReadLayerInBands(int layer, int first, int count, int rows,
+                        const std::function<void(std::span<const Pixel>)>& take) const override {
+    Texture::ReadLayerInBands(layer, first, count, rows, [&](std::span<const Pixel> band) {
       rows_read += int(band.size()) / Width();
       take(band);
     });

@@ -54,7 +54,7 @@ TEST(Texture, IsReadPremultipliedABandOfRowsAtATime) {
   texture.Set({2, 36}, Pixel{9, 99, 255, 0}.ToColor());
   std::vector<int> bands;
   std::vector<Pixel> read;
-  texture.ReadLayerInBands(0, 16, [&](std::span<const Pixel> band) {
+  texture.ReadLayerInBands(0, 0, texture.Height(), 16, [&](std::span<const Pixel> band) {
     bands.push_back(int(band.size()) / texture.Width());
     read.insert(read.end(), band.begin(), band.end());
   });
