@@ -28,10 +28,6 @@ constexpr int kMaskUnit = 1;
 // lacks, and a capture do not wait.
 constexpr int64_t kPicturesToSettle = 30, kLongestWait = 90;
 constexpr float kStepsThatMayWait = 2;
-// A page held that the screen shows less than this much of a step larger is drawn as it is held, and not asked to
-// grow at all: a picture that sways or breathes about the size of a step, as a doll standing still does, would have it
-// made again, whole, a step larger. Drawn a hair coarser than asked, it looks the same.
-constexpr float kStepsPastThatLookTheSame = 0.25f;
 // Of a page's rows, read at a time on their way to the device: the fewer, the less each worker holds. As many as a
 // cooked layer packs together, so that each band is unpacked straight into place.
 constexpr int kBandRows = kPackedRows;
@@ -452,12 +448,7 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
 // A page grows with some room to spare, as what is shown larger tends to go on growing, and to the layers that are
 // drawn from; it never shrinks.
 bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store) {
-  float shown = ScaleShown(page, call);
-  const float fit = ScaleToFit(page.LayerSize());
-  if (page._handle && picture_is_on_screen && shown > page._scale &&
-      (shown - page._scale) * kScaleSteps < kStepsPastThatLookTheSame) {
-    shown = page._scale;
-  }
+  const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
   float scale = std::min(fit, Stepped(shown));
   auto [first, last] = LayersShown(page, call);
   if (page._handle) {
