@@ -1,6 +1,7 @@
 // The drawing club's two colours-in-order games, entered from its puzzle room and played to their panels by touch.
 #include <cmath>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,18 @@ TEST(ColorsInOrder2Difficulty, AStoredCountOutOfRangeGivesTheDefault) {
     for (const SeenNode& tile : child.FindAll("Puzzle")) pinned += tile["isStatic"].Bool() && !OnTheBorder(tile);
     EXPECT_EQ(pinned, fixed);
   }
+}
+
+// The whole shop is seen at the start, so no painting between the shelves repeats another.
+TEST(ColorsInOrderShop, EveryShelfHangsPaintingsOfItsOwn) {
+  Player child({.scene = "ColorsInOrder"});
+  std::set<std::string> pictures;
+  const std::vector<SeenNode> paintings = child.FindAll("Sprite:path=/Paintings/");
+  for (const SeenNode& painting : paintings) {
+    EXPECT_TRUE(painting.visible) << painting.path;
+    EXPECT_TRUE(pictures.insert(painting["picture"].Text()).second) << painting["picture"].Text() << " hangs twice";
+  }
+  EXPECT_EQ(paintings.size(), 6u);
 }
 
 }  // namespace
