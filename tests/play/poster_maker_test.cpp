@@ -1,5 +1,7 @@
 // The poster maker, entered from the drawing club's sticker wall: a theme picked on the row of cards, a poster made
 // of its pieces by touch, the diamonds, the saved picture and the poster hanging on the club's wall afterwards.
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -177,6 +179,31 @@ TEST_F(PosterMaker, ADamagedStoreIsKeptAsideAndASecondVisitMakesTheNextPoster) {
   child.WaitToSee("ScrapbookingWinPanel", 5);
   EXPECT_EQ(engine::Data::FromJson(child.Setting(kPosters).Text())["Posters"].Items().at(1)["ID"], 1);
   LeaveThePanel();
+}
+
+// Where the theme is picked, the room's pictures and things stand whole on the screen, clear of the Home button and
+// of the cards; the wall, the floor, the rug and the bunting run under everything.
+TEST(PosterMakerRoom, StandsWholeAndClearOfTheButtonsAndCardsAtEveryShape) {
+  const std::set<std::string> under_everything{"Room/Wall", "Room/Floor", "Room/Rug"};
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child({.scene = kGame, .arguments = {"--size", screen}, .data_folder = screen});
+    child.Wait(1.5);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    std::vector<SeenNode> above{child.Find("Hud/Home")};
+    for (const SeenNode& card : child.FindAll("SelectionTileListBox")) {
+      if (card.visible) above.push_back(card);
+    }
+    ASSERT_GE(above.size(), 4u);
+    for (const SeenNode& thing : child.FindAll("Room/*")) {
+      if (!thing.bounds || under_everything.contains(thing.path) || thing.path.starts_with("Room/Bunting")) continue;
+      EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
+      for (const SeenNode& button : above) {
+        ASSERT_TRUE(button.bounds);
+        EXPECT_FALSE(thing.bounds->Overlaps(*button.bounds)) << thing.path << " under " << button.path;
+      }
+    }
+  }
 }
 
 }  // namespace
