@@ -161,4 +161,30 @@ TEST(WinterCardsAlone, HomeLeadsToTheMap) {
   child.Until("Map");
 }
 
+// The window and the fir stand whole on the screen at every shape, clear of the clock, the counter, Home and the cards.
+// The wall, its panel, the floor, the rug and the garland run under everything, the snow is the window's, and the
+// fireplace stands off the left edge but for the widest screens, as the room goes on.
+TEST(WinterCardsRoom, StandsWholeAndClearOfTheButtonsAtEveryShape) {
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child(
+        {.scene = kGame, .arguments = {"--size", screen, "--date", "2026-12-15T10:00:00"}, .data_folder = screen});
+    child.Wait(2);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    std::vector<SeenNode> above;
+    for (const char* thing : {"Hud/Home", "Hud/Time", "Hud/Time/Clock", "Hud/Snowflakes", "Hud/Quilt"}) {
+      above.push_back(child.Find(thing));
+    }
+    for (const char* thing : {"Room/Window", "Room/Fir"}) {
+      const SeenNode seen = child.Find(thing);
+      ASSERT_TRUE(seen.bounds) << thing;
+      EXPECT_TRUE(whole.Contains(seen.bounds->min) && whole.Contains(seen.bounds->max)) << thing << " is cut";
+      for (const SeenNode& button : above) {
+        ASSERT_TRUE(button.bounds) << button.path;
+        EXPECT_FALSE(seen.bounds->Overlaps(*button.bounds)) << thing << " under " << button.path;
+      }
+    }
+  }
+}
+
 }  // namespace
