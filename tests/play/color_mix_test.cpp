@@ -187,4 +187,33 @@ TEST_F(ColorMix, TwoRightPaintsMakeTheSampleAndPayAllThirtyDiamondsThenAPoorerMi
   BackToTheClub();
 }
 
+// Once the view has come down onto the table, each thing that lies about on it shows whole or not at all at every
+// shape, and never under the papers, the panels or Home. The paint splashes run under everything.
+TEST(ColorMixTable, WhatLiesAboutShowsWholeOrNotAtAllAndClearOfThePanels) {
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child({.scene = kGame, .arguments = {"--size", screen}, .data_folder = screen});
+    child.Wait(4);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    std::vector<SeenNode> above;
+    for (const char* thing : {"Papers/Mat", "Papers/Card/Back", "Tools/ColorsPanel", "Tools/BrushPanel",
+                              "Tools/BrushPanel/Brush", "Hud/Home"}) {
+      above.push_back(child.Find(thing));
+    }
+    int shown = 0;
+    for (const char* thing : {"Sponge", "Crayon", "Scissors", "Pencil", "Palette", "Notebook", "SpareBrush", "Ruler"}) {
+      const SeenNode seen = child.Find(std::string("Studio/") + thing);
+      ASSERT_TRUE(seen.bounds) << thing;
+      if (!seen.bounds->Overlaps(whole)) continue;
+      ++shown;
+      EXPECT_TRUE(whole.Contains(seen.bounds->min) && whole.Contains(seen.bounds->max)) << thing << " is cut";
+      for (const SeenNode& panel : above) {
+        ASSERT_TRUE(panel.bounds) << panel.path;
+        EXPECT_FALSE(seen.bounds->Overlaps(*panel.bounds)) << thing << " under " << panel.path;
+      }
+    }
+    EXPECT_GE(shown, 2);
+  }
+}
+
 }  // namespace
