@@ -428,6 +428,43 @@ TEST(MusicVideoStage, IsBuiltRecordedAndKeptByTouchOnEveryShapeOfScreen) {
   }
 }
 
+// What stands beside the stage (the film camera, the clapperboard, balloons, speakers or trees) shows whole or not at
+// all, at every shape of screen, in the editor and while a show is recorded.
+void ExpectTheSidesWholeOrAway(Player& child) {
+  const std::vector<SeenNode> sides = child.FindAll("Studio/Sides/*");
+  ASSERT_GE(sides.size(), 4u);
+  const engine::Vec2 screen = child.ScreenSize();
+  for (const SeenNode& side : sides) {
+    ASSERT_TRUE(side.bounds) << side.path;
+    const engine::Rect& drawn = *side.bounds;
+    const bool away = drawn.max.x <= 0 || drawn.min.x >= screen.x;
+    const bool whole = drawn.min.x >= 0 && drawn.max.x <= screen.x;
+    EXPECT_TRUE(away || whole) << side.path << " is cut at the screen's edge: " << drawn.min.x << " to " << drawn.max.x;
+  }
+}
+
+TEST(MusicVideoStage, WhatStandsBesideItIsWholeOrAwayInTheEditorAndWhileRecordingOnEveryShapeOfScreen) {
+  for (const char* scene : {kScene, "MusicVideoWinter"}) {
+    for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+      SCOPED_TRACE(fmt::format("{} at {}", scene, size));
+      Player child({.scene = scene, .settings = Lessons(), .arguments = {"--size", size}});
+      Studio studio{child};
+      child.Tap(child.WaitToSee("Clips/List/NewClip"));
+      child.Wait(1);
+      {
+        SCOPED_TRACE("the editor");
+        ExpectTheSidesWholeOrAway(child);
+      }
+      child.Tap("Kinds/Dolls");
+      studio.PullOut("DollMika", "LeftSpot/Stand");
+      child.Tap(child.WaitToSee("RecordPanel/Record"));
+      child.Wait(1);
+      SCOPED_TRACE("recording");
+      ExpectTheSidesWholeOrAway(child);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
