@@ -62,7 +62,7 @@ void ClubVisitor::Bring(const std::string& what, const std::string& where) {
   Wait(0.1);
 }
 
-void ClubVisitor::PickUp(const SeenNode& carried, const std::string& what) {
+engine::Vec2 ClubVisitor::PickUp(const SeenNode& carried, const std::string& what) {
   const double end = Time() + kPatience;
   for (int misses = 0; Time() < end; Wait(0.1)) {
     if (const SeenNode now = LookAgain(carried); !now.visible || std::abs(now.screen.x - kMiddle) > kComfortable) {
@@ -72,7 +72,7 @@ void ClubVisitor::PickUp(const SeenNode& carried, const std::string& what) {
     if (!point) continue;
     Press(*point);
     MoveTo(*point - engine::Vec2(0, kLift), 0.15);
-    if (IsHeld(LookAgain(carried))) return;
+    if (IsHeld(LookAgain(carried))) return *point - engine::Vec2(0, kLift);
     // Something else came up, or nothing did: it goes back down where it was, and she tries again.
     MoveTo(*point, 0.15);
     Lift();
@@ -107,6 +107,17 @@ std::optional<engine::Vec2> ClubVisitor::OpenPoint(const SeenNode& node, int64_t
 engine::Vec2 ClubVisitor::Aim(const SeenNode& goal, int64_t carried) {
   const SeenNode now = LookAgain(goal);
   return OpenPoint(now, carried).value_or(now.screen);
+}
+
+void ClubVisitor::SetDown(const std::string& doll, engine::Vec3 feet) {
+  const SeenNode carried = Find(doll);
+  const engine::Vec2 finger = PickUp(carried, doll);
+  const engine::Vec2 hanging = ScreenPoint(LookAgain(carried).world) - finger;  // from the finger to her feet
+  MoveTo(ScreenPoint(feet) - hanging, 0.4);
+  Wait(0.1);
+  MoveTo(ScreenPoint(feet) - hanging);  // the view may have glided on meanwhile
+  Lift();
+  Wait(0.1);
 }
 
 void ClubVisitor::Snatch(const std::string& what) {

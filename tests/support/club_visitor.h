@@ -19,6 +19,8 @@ class ClubVisitor : public Player {
   // Drags an item or a doll onto a place, an item or a doll, wherever they are: she takes it by a part that no other
   // doll stands in front of, lifts it off the floor, carries it along and lets it down where the goal shows.
   void Bring(const std::string& what, const std::string& where);
+  // Carries a doll so that her feet hang over that point of the world, and lets her down there.
+  void SetDown(const std::string& doll, engine::Vec3 feet);
   // Drags it a little way up and to the side, and lets go.
   void Snatch(const std::string& what);
   // A query for the nth doll in the club that keeps meaning her.
@@ -28,8 +30,8 @@ class ClubVisitor : public Player {
   void WaitUntilFree(const std::string& doll, double timeout = kPatience);
 
  private:
-  // Presses it and lifts it a little; fails if it never comes up on the finger.
-  void PickUp(const SeenNode& carried, const std::string& what);
+  // Presses it and lifts it a little; fails if it never comes up on the finger. Gives where the finger is.
+  engine::Vec2 PickUp(const SeenNode& carried, const std::string& what);
   // A point of it on screen where no other doll stands over it, nor the interface: a doll's middle, head or legs.
   std::optional<engine::Vec2> OpenPoint(const SeenNode& node, int64_t also_ignored = 0);
   engine::Vec2 Aim(const SeenNode& goal, int64_t carried);
