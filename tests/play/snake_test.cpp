@@ -133,4 +133,36 @@ TEST(SnakePlay, TheRivalCanBeBeaten) {
   EXPECT_THAT(player.Setting("Snake_PlayWithBot_Score").Text(), ::testing::HasSubstr("OwnerName"));
 }
 
+// While the game cards are up, nothing on the deck stands under them or under Home at any shape: the cards go from a
+// row to two by two between 3:2 and 4:3, and the deck is the same one swum past in play. The board and the ladders
+// reach over the water, where the cards float.
+TEST(SnakeModes, NothingOnTheDeckStandsUnderTheCardsOrHome) {
+  int shown = 0;
+  for (const char* screen : {"1024x768", "1080x720", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    PlayOptions options = AtThePool();
+    options.arguments = {"--size", screen};
+    options.data_folder = screen;
+    Player player(options);
+    player.Wait(1.5);
+    const engine::Rect whole{{0, 0}, player.ScreenSize()};
+    std::vector<SeenNode> above = player.FindAll("Modes/*");
+    std::erase_if(above, [](const SeenNode& node) { return node.path == "Modes/Veil"; });
+    above.push_back(player.Find("Exit/Home"));
+    ASSERT_EQ(above.size(), 5u);
+    for (const char* things : {"Pool/Furniture", "Pool/Palm", "Pool/Lounger/*"}) {
+      for (const SeenNode& thing : player.FindAll(things)) {
+        if (!thing.bounds || !thing.bounds->Overlaps(whole)) continue;
+        ++shown;
+        for (const SeenNode& card : above) {
+          ASSERT_TRUE(card.bounds) << card.path;
+          EXPECT_FALSE(thing.bounds->Overlaps(*card.bounds))
+              << thing.path << " at " << thing.world.x << " under " << card.path;
+        }
+      }
+    }
+  }
+  EXPECT_GE(shown, 6);
+}
+
 }  // namespace
