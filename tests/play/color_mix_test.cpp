@@ -216,4 +216,29 @@ TEST(ColorMixTable, WhatLiesAboutShowsWholeOrNotAtAllAndClearOfThePanels) {
   }
 }
 
+// The poster and the easel on the wall show whole or not at all while the whole wall is in view, and once the view
+// has come down onto the table, the easel's legs stay out of it.
+TEST(ColorMixStudio, ThePosterAndTheEaselShowWholeOnTheWallAndNotOverTheTable) {
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child({.scene = kGame, .arguments = {"--size", screen}, .data_folder = screen});
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    const auto on_the_wall = [&] {
+      std::vector<SeenNode> found = child.FindAll("Studio/Poster");
+      for (const SeenNode& easel : child.FindAll("Studio/Easel")) found.push_back(easel);
+      return found;
+    };
+    child.Wait(0.3);
+    for (const SeenNode& thing : on_the_wall()) {
+      ASSERT_TRUE(thing.bounds) << thing.path;
+      if (!thing.bounds->Overlaps(whole)) continue;
+      EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
+    }
+    child.Wait(4);
+    for (const SeenNode& thing : on_the_wall()) {
+      EXPECT_FALSE(thing.bounds->Overlaps(whole)) << thing.path << " comes into the table's view";
+    }
+  }
+}
+
 }  // namespace
