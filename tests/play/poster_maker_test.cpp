@@ -182,9 +182,10 @@ TEST_F(PosterMaker, ADamagedStoreIsKeptAsideAndASecondVisitMakesTheNextPoster) {
 }
 
 // Where the theme is picked, the room's pictures and things stand whole on the screen, clear of the Home button and
-// of the cards; the wall, the floor, the rug and the bunting run under everything.
+// of the cards; the wall, the floor, the rug and the bunting run under everything. The wall reaches the top of the
+// screen, however far a narrow one draws the view back, and the bunting hangs from there.
 TEST(PosterMakerRoom, StandsWholeAndClearOfTheButtonsAndCardsAtEveryShape) {
-  const std::set<std::string> under_everything{"Room/Wall", "Room/Floor", "Room/Rug"};
+  const std::set<std::string> under_everything{"Room/Wall", "Room/Paper", "Room/Floor", "Room/Rug"};
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
     Player child({.scene = kGame, .arguments = {"--size", screen}, .data_folder = screen});
@@ -195,6 +196,14 @@ TEST(PosterMakerRoom, StandsWholeAndClearOfTheButtonsAndCardsAtEveryShape) {
       if (card.visible) above.push_back(card);
     }
     ASSERT_GE(above.size(), 4u);
+    float wall_top = whole.max.y;
+    for (const char* wall : {"Room/Wall", "Room/Paper"}) {
+      for (const SeenNode& part : child.FindAll(wall)) wall_top = std::min(wall_top, part.bounds->min.y);
+    }
+    EXPECT_LE(wall_top, 0) << "the wall stops short of the top";
+    const std::vector<SeenNode> bunting = child.FindAll("Room/Bunting*");
+    ASSERT_EQ(bunting.size(), 5u);
+    for (const SeenNode& piece : bunting) EXPECT_LE(piece.bounds->min.y, 0) << piece.path << " hangs below the top";
     for (const SeenNode& thing : child.FindAll("Room/*")) {
       if (!thing.bounds || under_everything.contains(thing.path) || thing.path.starts_with("Room/Bunting")) continue;
       EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
