@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform.h"
+#include "engine/render/models/model_shape.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
@@ -113,6 +114,7 @@ void Playback::Measure() {
   if (_draws || _rehearses) {
     _most_draw_calls = std::max(_most_draw_calls, Renderer::DrawCalls());
     _most_triangles = std::max(_most_triangles, Renderer::Triangles());
+    _most_vertices = std::max(_most_vertices, Renderer::Vertices());
   }
 }
 
@@ -159,6 +161,8 @@ Data Playback::TakeStats() {
       {"frame_ms", Summary(std::exchange(_whole_frame_milliseconds, {}))},
       {"draw_calls", std::max(std::exchange(_most_draw_calls, 0), Renderer::DrawCalls())},
       {"triangles", std::max(std::exchange(_most_triangles, 0), Renderer::Triangles())},
+      {"vertices", std::max(std::exchange(_most_vertices, 0), Renderer::Vertices())},
+      {"model_shapes", ModelShape::Count()},
       {"load_ms", World::LastLoadMilliseconds()},
       {"load_frame_ms", _load_frame_milliseconds},
       {"load_frame_cpu_ms", Data::Map{{"main", _load_frame_processor.main}, {"all", _load_frame_processor.all}}},

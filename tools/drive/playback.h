@@ -44,7 +44,7 @@ class Playback {
   bool _rehearses = false;
   std::vector<double> _frame_milliseconds;
   std::vector<double> _whole_frame_milliseconds;  // on the wall clock, with drawing and the driver
-  int _most_draw_calls = 0, _most_triangles = 0;
+  int _most_draw_calls = 0, _most_triangles = 0, _most_vertices = 0;
   bool _loads_in_frame = false;
   double _load_frame_milliseconds = 0;  // the whole frame in which the last scene came in
   struct {

@@ -18,7 +18,7 @@ namespace {
 
 bool draws_frames = false;
 bool has_frame_to_present = false;
-int draw_calls = 0, triangles = 0;
+int draw_calls = 0, triangles = 0, vertices = 0;
 double driver_seconds = 0;
 // Of the scenes left in the run, those that had been when the device last drew the whole screen. The first such
 // picture after a scene is left lets go of the pages that it does not show: what only the scenes left behind drew
@@ -50,6 +50,7 @@ class Painter {
     Finish(_uses_device && std::exchange(scenes_left_when_drawn, World::ScenesLeft()) != World::ScenesLeft());
     draw_calls = _calls;
     triangles = _triangles;
+    vertices = _vertices;
   }
 
   void PaintCamera(const Camera& camera) {
@@ -101,6 +102,7 @@ class Painter {
     batch.Regroup();
     _calls += int(batch.List().calls.size());
     for (const DrawCall& call : batch.List().calls) _triangles += int(call.index_count / 3);
+    _vertices += int(batch.List().vertices.Count());
     _lists.push_back(&batch.List());
     _steps.push_back({[&list = batch.List()](GraphicsDevice& device) { device.Draw(list); }});
   }
@@ -126,7 +128,7 @@ class Painter {
 
   bool _uses_device;
   IVec2 _size;
-  int _calls = 0, _triangles = 0;
+  int _calls = 0, _triangles = 0, _vertices = 0;
 };
 
 void DrawFrame() {
@@ -161,6 +163,7 @@ Asset<Texture> Renderer::Capture(const Camera& camera, IVec2 size) {
 void Renderer::Rehearse() { Painter(std::nullopt, Screen::Size()).PaintScreen(); }
 int Renderer::DrawCalls() { return draw_calls; }
 int Renderer::Triangles() { return triangles; }
+int Renderer::Vertices() { return vertices; }
 double Renderer::DriverSeconds() { return driver_seconds; }
 size_t Renderer::TextureBytes() { return GraphicsDevice::PageBytes(); }
 size_t Renderer::TextureCount() { return GraphicsDevice::PageCount(); }

@@ -27,6 +27,7 @@ class Renderer {
   // Of the last frame drawn, rehearsed or captured whole.
   static int DrawCalls();
   static int Triangles();
+  static int Vertices();
   // Time spent inside the graphics driver during the run, which measurements of our own work leave out.
   static double DriverSeconds();
   // Of the pages that the device holds.

@@ -9,6 +9,7 @@
 #include "engine/render/mask.h"
 #include "engine/render/mesh.h"
 #include "engine/render/models/model.h"
+#include "engine/render/models/model_shape.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_effect.h"
@@ -171,6 +172,54 @@ TEST_F(Drawing, AModelFurtherAwayHasFewerSidesAndStaysRound) {
   ball->GetNode()->SetPosition({0, 0, 30});
   Renderer::Rehearse();
   EXPECT_LT(Renderer::Triangles(), near / 3);
+}
+
+// Thirty pins in rows, each with its own place, turn, tint and stripe, hold one shape; another shape is another, and
+// a shape goes with the last model that holds it.
+TEST_F(Drawing, ModelsOfTheSamePartsShareOneShapeEachWithItsOwnPlaceTurnAndColours) {
+  const auto pin = [](Color stripe) {
+    return std::vector<ModelPart>{
+        {.profile = {{0, 0}, {0.3f, 0.2f}, {0.35f, 1}}, .rotation = {-90, 0, 0}},
+        {.profile = {{0.35f, 1}, {0.2f, 1.6f}, {0, 1.7f}}, .rotation = {-90, 0, 0}, .color = stripe}};
+  };
+  std::vector<Ref<Model>> pins;
+  for (int i = 0; i < 30; ++i) {
+    pins.push_back(Make<Model>({float(i % 10) - 4.5f, float(i / 10) * 2.5f - 4, 0}));
+    pins.back()->parts = pin(i % 2 ? kBlue : kGreen);
+    pins.back()->color = i == 0 ? kRed : kWhite;
+    pins.back()->GetNode()->SetAngles({0, float(i) * 17, i >= 20 ? 20.f : 0.f});
+  }
+  const Ref<Model> ball = Make<Model>({7, 3, 0});
+  ball->parts = {{.sphere = 0.5f, .color = kRed}};
+  EXPECT_EQ(ModelShape::Count(), 0u) << "until they are looked for";
+  const Asset<Texture> picture = Renderer::Capture();
+  EXPECT_EQ(ModelShape::Count(), 2u);
+  const auto at = [&](int i, float height) {
+    return picture->At(camera->WorldToScreen(pins[i]->GetNode()->Position() + Vec3(0, height, 0)));
+  };
+  EXPECT_GT(at(0, 0.5f).r, 0.4f) << "tinted red";
+  EXPECT_LT(at(0, 0.5f).g, 0.2f);
+  EXPECT_GT(at(12, 0.5f).b, 0.5f) << "white";
+  EXPECT_GT(at(12, 1.3f).g, 0.3f) << "a green stripe";
+  EXPECT_LT(at(12, 1.3f).b, 0.2f);
+  EXPECT_GT(at(13, 1.3f).b, 0.3f) << "a blue one";
+  EXPECT_LT(at(13, 1.3f).g, 0.2f);
+
+  for (const Ref<Model>& one : pins) one->GetNode()->Destroy();
+  RunFrames(1);
+  EXPECT_EQ(ModelShape::Count(), 1u);
+}
+
+// Seen straight on, a box shows one face: only its four corners are sent, with four for each side of its outline and
+// the highlight's four.
+TEST_F(Drawing, AModelSendsOnlyTheCornersOfTheFacesTurnedToTheEye) {
+  const Ref<Model> box = Make<Model>();
+  box->parts = {{.box = Vec3(4), .color = kRed}};
+  box->gloss = 0.5f;
+  Renderer::Rehearse();
+  EXPECT_EQ(Renderer::Vertices(), 4 + 4 * 4 + 4);
+  EXPECT_EQ(Renderer::Triangles(), 2 + 4 * 2 + 2);
+  EXPECT_GT(At(0, 0).r, 0.5f);
 }
 
 TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenTree) {

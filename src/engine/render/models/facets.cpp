@@ -20,12 +20,13 @@ std::vector<Vec2> HalfCircle(float radius, int sides) {
 }  // namespace
 
 Facets::Facets(const std::vector<ModelPart>& parts, int sides) {
-  for (const ModelPart& part : parts) {
+  for (int index = 0; index < int(parts.size()); ++index) {
+    const ModelPart& part = parts[index];
     const size_t first_corner = corners.size();
     if (part.box) AddBox(*part.box);
     if (part.sphere) AddTurned(HalfCircle(*part.sphere, sides), sides);
     AddTurned(part.profile, sides);
-    Place(part, first_corner);
+    Place(part, index, first_corner);
   }
   for (const auto [a, b, c] : faces) {
     const Vec3 normal =
@@ -72,12 +73,12 @@ void Facets::AddQuad(int a, int b, int c, int d) {
   if (!Near(glm::distance(corners[c].position, corners[d].position), 0)) faces.push_back({a, c, d});
 }
 
-void Facets::Place(const ModelPart& part, size_t first_corner) {
+void Facets::Place(const ModelPart& part, int index, size_t first_corner) {
   const Quat turn = RotationFromAngles(part.rotation);
   for (Corner& corner : std::span(corners).subspan(first_corner)) {
     corner.position = part.at + turn * (corner.position * part.scale);
     corner.normal = Normalized(turn * (corner.normal / part.scale));
-    corner.color = part.color;
+    corner.part = index;
   }
 }
 

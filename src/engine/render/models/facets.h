@@ -1,5 +1,5 @@
-// The triangles of a model, with their normals and the edges between them. Turned parts go round in `sides` steps, and
-// spheres from pole to pole in as many rings as keep their steps alike.
+// The triangles of a model's shape, with their normals and the edges between them, without colours. Turned parts go
+// round in `sides` steps, and spheres from pole to pole in as many rings as keep their steps alike.
 #pragma once
 
 #include "engine/render/models/model.h"
@@ -13,7 +13,7 @@ struct Facets {
   struct Corner {
     Vec3 position, normal;
     Vec2 uv;
-    Color color;
+    int part = 0;  // whose colour it has
   };
   // Corners in one place and turned nearly alike are one where edges are concerned: the seam of a turned part, the
   // spokes round its poles and where one part goes on from another lie within the surface. A crease is an edge of both
@@ -35,7 +35,7 @@ struct Facets {
   void AddBox(Vec3 size);
   void AddTurned(std::span<const Vec2> profile, int sides);
   void AddQuad(int a, int b, int c, int d);
-  void Place(const ModelPart& part, size_t first_corner);
+  void Place(const ModelPart& part, int index, size_t first_corner);
   void FindEdges();
 };
 

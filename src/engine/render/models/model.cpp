@@ -1,6 +1,7 @@
 #include "engine/render/models/model.h"
 
 #include "engine/render/models/facets.h"
+#include "engine/render/models/model_shape.h"
 
 namespace engine {
 namespace {
@@ -17,28 +18,37 @@ constexpr int kSidesStep = 4;  // so that a turned part keeps its quarters
 
 }  // namespace
 
-// One view of a model: its lit corners, the triangles that face the eye, its soft outline and its highlight. A model
-// that stands still before a still camera is seen the same way frame after frame, so a sight is kept while they stay.
+// One view of a model: its lit corners, the triangles that face the eye, its soft outline and its highlight. Only
+// the corners of faces turned to the eye are lit and sent. A model that stands still before a still camera is seen
+// the same way frame after frame, so a sight is kept while they stay.
 class ModelSight {
  public:
-  ModelSight(const Facets& facets, const Mat4& to_world, const DrawList& list)
+  ModelSight(const Facets& facets, std::span<const Color> colors, const Mat4& to_world, const DrawList& list)
       : _facets(facets),
+        _colors(colors),
         _to_world(to_world),
+        _turn(to_world),
         _projection(list.projection),
         _viewport(list.viewport.Size()),
         _from_screen(glm::inverse(list.projection)),
         _eye(-_from_screen[2]) {
-    const glm::mat3 turn(to_world);
-    for (const Facets::Corner& corner : facets.corners) {
-      lit.push_back({to_world * Vec4(corner.position, 1), corner.uv, corner.color});
-      _normals.push_back(Normalized(turn * corner.normal));
-    }
+    _places.reserve(facets.corners.size());
+    for (const Facets::Corner& corner : facets.corners) _places.emplace_back(to_world * Vec4(corner.position, 1));
+    _drawn_as.assign(facets.corners.size(), kNotDrawn);
+    _shows.reserve(facets.faces.size());
     for (size_t i = 0; i < facets.faces.size(); ++i) {
       const std::array<int, 3>& face = facets.faces[i];
-      _shows.push_back(glm::dot(turn * facets.face_normals[i], TowardsEye(lit[face[0]].position)) > 0);
-      if (_shows.back()) triangles.insert(triangles.end(), face.begin(), face.end());
+      _shows.push_back(glm::dot(_turn * facets.face_normals[i], TowardsEye(_places[face[0]])) > 0);
+      if (!_shows.back()) continue;
+      for (const int corner : face) {
+        if (_drawn_as[corner] == kNotDrawn) {
+          _drawn_as[corner] = int(lit.size());
+          _normals.push_back(NormalOf(corner));
+          lit.push_back(Lit(corner, _normals.back()));
+        }
+        triangles.push_back(_drawn_as[corner]);
+      }
     }
-    Light();
   }
 
   bool Sees(const Facets& facets, const Mat4& to_world, const DrawList& list) const {
@@ -65,15 +75,23 @@ class ModelSight {
     batch.AddTriangles(page, _strips, _strip_indices);
   }
 
-  std::vector<Vertex> lit;
-  std::vector<int> triangles;
+  std::vector<Vertex> lit;     // the corners drawn
+  std::vector<int> triangles;  // of those
 
  private:
-  void Light() {
-    for (size_t i = 0; i < lit.size(); ++i) {
-      lit[i].color =
-          lit[i].color * Lerp(kShade, kWhite, Unlerp(-0.3f, kFullyLitFrom, glm::dot(_normals[i], kTowardsLight)));
-    }
+  static constexpr int kNotDrawn = -1;
+
+  Vec3 NormalOf(int corner) const { return Normalized(_turn * _facets.corners[corner].normal); }
+
+  Vertex Lit(int corner, Vec3 normal) const {
+    const Facets::Corner& own = _facets.corners[corner];
+    return {_places[corner], own.uv,
+            _colors[own.part] * Lerp(kShade, kWhite, Unlerp(-0.3f, kFullyLitFrom, glm::dot(normal, kTowardsLight)))};
+  }
+
+  // An edge of the outline may be one of a face turned away, which is lit only for it.
+  Vertex VertexOf(int corner) const {
+    return _drawn_as[corner] == kNotDrawn ? Lit(corner, NormalOf(corner)) : lit[_drawn_as[corner]];
   }
 
   void MakeFringe() {
@@ -81,8 +99,8 @@ class ModelSight {
     for (const Facets::Edge& edge : _facets.edges) {
       const bool other_shows = edge.other_face != Facets::kNoFace && _shows[edge.other_face];
       if (_shows[edge.face] == other_shows) continue;
-      const Vertex &from = lit[edge.from], &to = lit[edge.to],
-                   &inner = lit[other_shows ? edge.other_across : edge.across];
+      const Vertex from = VertexOf(edge.from), to = VertexOf(edge.to),
+                   inner = VertexOf(other_shows ? edge.other_across : edge.across);
       const Vec2 start = ToPixels(from), along = Normalized(ToPixels(to) - start), across(along.y, -along.x);
       const Vec2 outwards = across * -SignOf(glm::dot(across, ToPixels(inner) - start));
       const int first = int(_strips.size());
@@ -105,11 +123,16 @@ class ModelSight {
   }
 
   const Facets& _facets;
-  Mat4 _to_world, _projection;
+  std::span<const Color> _colors;  // of each part
+  Mat4 _to_world;
+  glm::mat3 _turn;
+  Mat4 _projection;
   Vec2 _viewport;
   Mat4 _from_screen;
-  Vec4 _eye;  // without perspective, a direction
-  std::vector<Vec3> _normals;
+  Vec4 _eye;                   // without perspective, a direction
+  std::vector<Vec3> _places;   // of every corner, in the world
+  std::vector<int> _drawn_as;  // each corner's index among those drawn
+  std::vector<Vec3> _normals;  // of those drawn
   std::vector<bool> _shows;
   bool _has_fringe = false;
   std::vector<Vertex> _strips;
@@ -120,36 +143,19 @@ class ModelSight {
 
 REGISTER(Model);
 
-Box Model::LocalBox() const { return GetExtent().box; }
+Box Model::LocalBox() const { return Shape().GetExtent().box; }
 
-const Model::Extent& Model::GetExtent() const {
-  if (_extent) return *_extent;
-  Extent& extent = _extent.emplace(Box{Vec3(INFINITY), Vec3(-INFINITY)});
-  for (const ModelPart& part : parts) {
-    Box own{Vec3(INFINITY), Vec3(-INFINITY)};
-    if (part.box) own = own.Including(-*part.box / 2.f).Including(*part.box / 2.f);
-    if (part.sphere) own = own.Including(Vec3(-*part.sphere)).Including(Vec3(*part.sphere));
-    float turn = part.sphere.value_or(0);
-    for (const Vec2& point : part.profile) {
-      own = own.Including({-point.x, -point.x, point.y}).Including({point.x, point.x, point.y});
-      turn = std::max(turn, std::abs(point.x));
-    }
-    if (own.min.x > own.max.x) continue;
-    extent.widest_turn = std::max(
-        extent.widest_turn, turn * std::max({std::abs(part.scale.x), std::abs(part.scale.y), std::abs(part.scale.z)}));
-    const Quat rotation = RotationFromAngles(part.rotation);
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 at(corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
-                    corner & 4 ? own.max.z : own.min.z);
-      extent.box = extent.box.Including(part.at + rotation * (at * part.scale));
-    }
+ModelShape& Model::Shape() const {
+  if (!_shape) {
+    _shape = ModelShape::Of(parts);
+    _colors.clear();
+    for (const ModelPart& part : parts) _colors.push_back(part.color);
   }
-  if (extent.box.min.x > extent.box.max.x) extent.box = {};
-  return extent;
+  return *_shape;
 }
 
 int Model::SidesFor(const Batch& batch) const {
-  const Extent& extent = GetExtent();
+  const ModelShape::Extent& extent = Shape().GetExtent();
   const Mat4& to_world = batch.Transform();
   float pixels_per_unit = 0;
   for (int corner = 0; corner < 8; ++corner) {
@@ -165,16 +171,10 @@ int Model::SidesFor(const Batch& batch) const {
   return Clamp(int(std::ceil(needed / kSidesStep)) * kSidesStep, kLeastSides, Facets::kMostSides);
 }
 
-const Facets& Model::FacetsWith(int sides) {
-  std::shared_ptr<const Facets>& facets = _facets[sides];
-  if (!facets) facets = std::make_shared<Facets>(parts, sides);
-  return *facets;
-}
-
 void Model::Draw(Batch& batch) {
-  const Facets& facets = FacetsWith(SidesFor(batch));
+  const Facets& facets = Shape().FacetsWith(SidesFor(batch));
   if (!_sight || !_sight->Sees(facets, batch.Transform(), batch.List())) {
-    _sight = std::make_shared<ModelSight>(facets, batch.Transform(), batch.List());
+    _sight = std::make_shared<ModelSight>(facets, _colors, batch.Transform(), batch.List());
   }
   _is_drawn = true;
   batch.SetTransform(Mat4());

@@ -1,16 +1,15 @@
 // A model is a lit thing in three dimensions, put together from boxes, spheres and turned profiles. Models hide one
 // another by depth, whatever their order. The light comes from above and behind the eye's left shoulder. Turned parts
-// go round in as few sides as keep them round at the size they are shown at, and one out of view costs nothing.
+// go round in as few sides as keep them round at the size they are shown at, and one out of view costs nothing. Models
+// of the same parts share their triangles, whatever their colours, and only the faces turned to the eye are sent.
 //   Model: {parts: [{box: [2, 0.2, 1], color: mint}, {sphere: 0.4, at: [0, 0.5, 0], color: pink}], gloss: 0.5}
 #pragma once
-
-#include <map>
 
 #include "engine/render/drawable.h"
 
 namespace engine {
 
-struct Facets;
+class ModelShape;
 class ModelSight;
 
 struct ModelPart {
@@ -41,22 +40,15 @@ class Model : public Drawable {
   float gloss = 0;               // how bright its highlight is
 
  private:
-  // What is known of the parts without making their triangles: a box around them all, and the widest that a turned
-  // part reaches from its axis.
-  struct Extent {
-    Box box;
-    float widest_turn = 0;
-  };
-
-  const Extent& GetExtent() const;
+  // Taken when it is first looked for, with the colours of its parts.
+  ModelShape& Shape() const;
   // How many sides the turned parts need to look round where the batch shows them.
   int SidesFor(const Batch& batch) const;
-  const Facets& FacetsWith(int sides);
 
-  mutable std::optional<Extent> _extent;
-  std::map<int, std::shared_ptr<const Facets>> _facets;  // by sides
-  std::shared_ptr<ModelSight> _sight;                    // as it was last drawn
-  bool _is_drawn = false;                                // in this picture, and not yet over the solids
+  mutable std::shared_ptr<ModelShape> _shape;
+  mutable std::vector<Color> _colors;  // of each part
+  std::shared_ptr<ModelSight> _sight;  // as it was last drawn
+  bool _is_drawn = false;              // in this picture, and not yet over the solids
 };
 
 }  // namespace engine
