@@ -32,6 +32,19 @@ TEST(FilmReader, TheCookedFilmHasUprightMovingPicturesAndSound) {
   EXPECT_NEAR(FilmReader::ExtractSound(Tour()->file, TestFolder() / "sound.wav")->Length(), 12, 0.2);
 }
 
+// Of the pictures that the film passes between two frames, only the last is converted.
+TEST(FilmReader, ConvertsOnlyTheLastOfThePicturesThatItPasses) {
+  FilmReader reader(Tour()->file);
+  const int height = reader.GetTexture()->Height();
+  EXPECT_EQ(reader.RowsConverted(), height) << "the first picture";
+  EXPECT_TRUE(reader.AdvanceTo(2));
+  EXPECT_EQ(reader.RowsConverted(), 2 * height) << "48 pictures passed, and one converted";
+  reader.AdvanceTo(2);
+  EXPECT_EQ(reader.RowsConverted(), 2 * height) << "still the same picture";
+  reader.AdvanceTo(2.05);
+  EXPECT_EQ(reader.RowsConverted(), 3 * height);
+}
+
 TEST(Video, SkippingCompletesAllThatAreLeftOnceAndGivesTheMusicBack) {
   LoadTestScene("[]");
   int completed = 0;

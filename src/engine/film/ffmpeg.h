@@ -34,6 +34,7 @@ struct Ffmpeg {
 
   // The codec, utility and resampling libraries come with this one.
   SharedLibrary library{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)};
+  LIBRARY_FUNCTION(av_buffer_create);
   LIBRARY_FUNCTION(av_channel_layout_default);
   LIBRARY_FUNCTION(av_dict_free);
   LIBRARY_FUNCTION(av_dict_set);
@@ -41,6 +42,8 @@ struct Ffmpeg {
   LIBRARY_FUNCTION(av_frame_alloc);
   LIBRARY_FUNCTION(av_frame_free);
   LIBRARY_FUNCTION(av_frame_get_buffer);
+  LIBRARY_FUNCTION(av_frame_ref);
+  LIBRARY_FUNCTION(av_frame_unref);
   LIBRARY_FUNCTION(av_interleaved_write_frame);
   LIBRARY_FUNCTION(av_log_set_level);
   LIBRARY_FUNCTION(av_packet_alloc);
@@ -75,9 +78,14 @@ struct Ffmpeg {
 
   struct {
     SharedLibrary library{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
+    LIBRARY_FUNCTION(sws_frame_end);
+    LIBRARY_FUNCTION(sws_frame_start);
     LIBRARY_FUNCTION(sws_freeContext);
     LIBRARY_FUNCTION(sws_getCachedContext);
+    LIBRARY_FUNCTION(sws_receive_slice);
+    LIBRARY_FUNCTION(sws_receive_slice_alignment);
     LIBRARY_FUNCTION(sws_scale);
+    LIBRARY_FUNCTION(sws_send_slice);
   } scaling;
 };
 

@@ -16,6 +16,8 @@ constexpr double kLastPictureSeconds = 0.04;
 // Pictures are decoded beside the game's frames, each on a thread of its own, so that a frame that shows a new one
 // mostly only converts it: the decoder reads a picture ahead for each thread, and gives them back in their order.
 constexpr int kDecodingThreads = 2;
+// The converter writes whole blocks of texels, so its rows are given room for one block more.
+constexpr int kConverterBlock = 64;
 
 struct CloseInput {
   void operator()(AVFormatContext* input) const { Ffmpeg::Get().avformat_close_input(&input); }
@@ -68,22 +70,58 @@ class FilmReader::Track {
   AVFrame& Frame() const { return *_frame; }
   double Time() const { return _time; }  // of the last frame that there was
 
-  void DrawOn(Texture& texture) {
-    _scaler.reset(_av.scaling.sws_getCachedContext(_scaler.release(), _frame->width, _frame->height,
-                                                   AVPixelFormat(_frame->format), texture.Width(), texture.Height(),
-                                                   AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!_scaler) throw std::runtime_error("cannot convert the film's pictures");
-    // The scaler writes whole blocks, so its rows are longer than the texture's, which also lie bottom up.
-    constexpr int kBlock = 64;
-    const int width = texture.Width(), height = texture.Height(), pitch = (width / kBlock + 1) * kBlock;
-    _rows.resize(size_t(pitch) * height);
-    uint8_t* const planes[4] = {reinterpret_cast<uint8_t*>(_rows.data())};
-    const int strides[4] = {pitch * int(sizeof(Pixel))};
-    _av.scaling.sws_scale(_scaler.get(), _frame->data, _frame->linesize, 0, _frame->height, planes, strides);
-    const std::span<Pixel> pixels = texture.EditPixels();
-    for (int y = 0; y < height; ++y)
-      std::copy_n(&_rows[size_t(y) * pitch], width, &pixels[size_t(height - 1 - y) * width]);
+  // The picture that is to be shown, kept while the decoder goes on.
+  void Keep() {
+    _av.av_frame_unref(_shown.get());
+    Ffmpeg::Check(_av.av_frame_ref(_shown.get(), _frame.get()), "keep the film's picture");
   }
+
+  // Converts the picture kept into the texture a band of rows at a time, through memory that stays in the processor's
+  // cache on its way: the converter writes whole blocks, past the end of a row, so it cannot write the texture's rows
+  // itself, which also lie bottom up.
+  void DrawOn(Texture& texture) {
+    _converter.reset(_av.scaling.sws_getCachedContext(_converter.release(), _shown->width, _shown->height,
+                                                      AVPixelFormat(_shown->format), texture.Width(), texture.Height(),
+                                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!_converter) throw std::runtime_error("cannot convert the film's pictures");
+    const int align = std::max(1, int(_av.scaling.sws_receive_slice_alignment(_converter.get())));
+    const int width = texture.Width(), height = texture.Height(),
+              pitch = (width / kConverterBlock + 1) * kConverterBlock;
+    const int rows = (kPackedRows + align - 1) / align * align;
+    _band.resize(size_t(pitch) * rows);
+    const ptrdiff_t row_bytes = ptrdiff_t(pitch) * ptrdiff_t(sizeof(Pixel));
+    if (!_out || _out->width != width || _out->height != height || _out->buf[0]->size != _band.size() * sizeof(Pixel) ||
+        _out->buf[0]->data != reinterpret_cast<uint8_t*>(_band.data())) {
+      _out.reset(_av.av_frame_alloc());
+      _out->width = width;
+      _out->height = height;
+      _out->format = AV_PIX_FMT_RGBA;
+      _out->linesize[0] = int(row_bytes);
+      _out->buf[0] = _av.av_buffer_create(
+          reinterpret_cast<uint8_t*>(_band.data()), _band.size() * sizeof(Pixel), [](void*, uint8_t*) {}, nullptr, 0);
+      if (!_out->buf[0]) throw std::bad_alloc();
+    }
+    const std::span<Pixel> pixels = texture.EditPixels();
+    for (int top = 0; top < height; top += rows) {
+      const int count = std::min(rows, height - top);
+      // The converter writes the picture's row `top` where its row 0 would lie plus `top` rows: here, at the band's
+      // start. The place of row 0 is only counted, never written.
+      _out->data[0] =
+          reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(_band.data()) - uintptr_t(row_bytes * top));
+      Ffmpeg::Check(_av.scaling.sws_frame_start(_converter.get(), _out.get(), _shown.get()), "convert the film");
+      const int sent = _av.scaling.sws_send_slice(_converter.get(), 0, unsigned(_shown->height));
+      const int received =
+          sent < 0 ? sent : _av.scaling.sws_receive_slice(_converter.get(), unsigned(top), unsigned(count));
+      _av.scaling.sws_frame_end(_converter.get());
+      Ffmpeg::Check(received, "convert the film");
+      for (int y = 0; y < count; ++y) {
+        std::copy_n(&_band[size_t(y) * pitch], width, &pixels[size_t(height - 1 - top - y) * width]);
+      }
+    }
+    _rows_converted += height;
+  }
+
+  int64_t RowsConverted() const { return _rows_converted; }
 
  private:
   void Feed() {
@@ -108,9 +146,11 @@ class FilmReader::Track {
   std::unique_ptr<AVFormatContext, CloseInput> _input;
   Ffmpeg::Held<AVCodecContext> _codec;
   Ffmpeg::Held<AVPacket> _packet{_av.av_packet_alloc()};
-  Ffmpeg::Held<AVFrame> _frame{_av.av_frame_alloc()};
-  Ffmpeg::Held<SwsContext> _scaler;
-  std::vector<Pixel> _rows;
+  Ffmpeg::Held<AVFrame> _frame{_av.av_frame_alloc()}, _shown{_av.av_frame_alloc()};
+  Ffmpeg::Held<SwsContext> _converter;
+  std::vector<Pixel> _band;
+  Ffmpeg::Held<AVFrame> _out;  // the band, as the converter writes it
+  int64_t _rows_converted = 0;
   int _index = -1;
   std::optional<double> _start;
   double _time = 0;
@@ -126,8 +166,13 @@ FilmReader::FilmReader(const std::filesystem::path& file)
 
 FilmReader::~FilmReader() = default;
 
+int64_t FilmReader::RowsConverted() const { return _pictures->RowsConverted(); }
+
+// Of the pictures that the film passes, only the last is converted.
 bool FilmReader::AdvanceTo(double time) {
-  for (; _has_next && _pictures->Time() <= time; _has_next = _pictures->Next()) _pictures->DrawOn(*_texture);
+  bool passed = false;
+  for (; _has_next && _pictures->Time() <= time; _has_next = _pictures->Next(), passed = true) _pictures->Keep();
+  if (passed) _pictures->DrawOn(*_texture);
   return _has_next || time < _pictures->Time() + kLastPictureSeconds;
 }
 

@@ -21,6 +21,8 @@ class FilmReader {
   const Asset<Texture>& GetTexture() const { return _texture; }
   // Goes on to the picture of that time. False once the last one has had its turn.
   bool AdvanceTo(double time);
+  // Of all the pictures converted into the texture, how many rows.
+  int64_t RowsConverted() const;
 
   // Decodes the sound track into a file. None for a silent film.
   static Asset<Sound> ExtractSound(const std::filesystem::path& film, const std::filesystem::path& into);
