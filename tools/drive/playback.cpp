@@ -136,7 +136,8 @@ Data::List Playback::RunTimed(double seconds) {
                                    {"mb", made.bytes / kBytesPerMegabyte},
                                    {"why", made.why},
                                    {"ms", made.milliseconds},
-                                   {"fresh_pages", made.fresh_pages}});
+                                   {"fresh_pages", made.fresh_pages},
+                                   {"pictures", made.pictures}});
     }
     const bool drawn = _draws && _whole_frame_milliseconds.size() > timed;
     frames.push_back(Data::Map{{"time", Time()},

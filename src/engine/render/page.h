@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,7 @@ struct TextureMade {
   std::string_view why;
   double milliseconds = 0;  // that the driver took to make it
   long fresh_pages = 0;     // of memory, that the system handed the driver meanwhile
+  int pictures = 0;         // that the screen drew from its old texture while it was made aside
 };
 
 class Page {
@@ -74,6 +76,9 @@ class Page {
   IVec2 LayerSize() const { return {_size.x / _layers, _size.y}; }
   // For figures and messages: the file it comes from, or what kind of page it is.
   virtual std::string Name() const { return "a texture"; }
+  // Of a page whose texels never change, what keeps it while they are read on another thread and the game goes on;
+  // none for one that may change.
+  virtual std::shared_ptr<const Page> SharedIfFixed() const { return nullptr; }
 
   // Rows `first` to `first + count`, premultiplied, across all layers. Row 0 is where the texture coordinate v is 0.
   virtual std::vector<Pixel> ReadRows(int first, int count) const = 0;
@@ -111,6 +116,7 @@ class Page {
   mutable size_t _device_bytes = 0;
   mutable int _stale_begin = 0, _stale_end;  // the rows that the device has not seen
   mutable std::string_view _made_because;    // of the texture that it is to have next
+  mutable bool _is_made_aside = false;       // its next texture, while it is drawn from this one
   // What the screen has asked of it beyond what it is held as, while that waits (none at a scale of 0), and the
   // pictures in which that was first asked and last raised.
   mutable float _wanted_scale = 0;

@@ -12,7 +12,7 @@ namespace {
 
 // The sheets of an atlas, as the layers of one page. Their texels stay on disk, rows top down, until someone wants
 // them.
-class CookedPage : public Page {
+class CookedPage : public Page, public std::enable_shared_from_this<CookedPage> {
  public:
   CookedPage(std::vector<std::filesystem::path> files, IVec2 layer_size, std::string folder)
       : Page(layer_size, int(files.size())), _files(std::move(files)), _folder(std::move(folder)) {
@@ -29,6 +29,7 @@ class CookedPage : public Page {
   }
 
   std::string Name() const override { return fmt::format("{} ({})", _folder, _files.front().stem().string()); }
+  std::shared_ptr<const Page> SharedIfFixed() const override { return weak_from_this().lock(); }
 
   std::vector<Pixel> ReadRows(int first, int count) const override {
     if (Layers() == 1) return ReadLayerRows(0, first, count);

@@ -1,10 +1,13 @@
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include <gmock/gmock.h>
 #include <zstd.h>
 
 #include "engine/core/frame.h"
 #include "engine/render/camera.h"
+#include "engine/render/device/device.h"
 #include "engine/render/line.h"
 #include "engine/render/mask.h"
 #include "engine/render/mesh.h"
@@ -411,14 +414,17 @@ TEST_F(Drawing, APageThatTheScreenShowsGrowingByStepsIsMadeAgainOnceItHasStopped
       Quarters(64),
       "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
   Renderer::SetDrawing(true);
-  const auto held = [] { return Renderer::TextureBytes() / sizeof(Pixel); };
+  const auto held = [] {
+    while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);  // until what is made aside takes its place
+    return Renderer::TextureBytes() / sizeof(Pixel);
+  };
   const auto show = [&](float pixels, int pictures = 1) {  // for the page's 64 texels
     sprite->GetNode()->SetLocalScale(pixels / 10);
     for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
   };
   show(32);
   show(48);
-  EXPECT_EQ(held(), 52 * 52) << "held far smaller than shown, it is made again at once, with room to grow";
+  EXPECT_EQ(held(), 52 * 52) << "held far smaller than shown, it is made again without waiting, with room to grow";
 
   for (const float pixels : {53, 55, 57, 58}) {
     show(pixels);
@@ -672,6 +678,196 @@ TEST_F(Drawing, ATextureShownSmallSendsOnlyTheBandOfRowsThatChangedAgain) {
     for (int x = 25; x < 75; ++x) changed += before->At({x, y}) != both->At({x, y});
   }
   EXPECT_GT(changed, 0) << "the green rows show";
+}
+
+// A texture that is never written, held as small as it is shown as a cooked page is, whose texels wait to be read
+// while it is shut: what the screen draws while its next texture is made aside can be looked at.
+class ShutTexture : public Texture, public std::enable_shared_from_this<ShutTexture> {
+ public:
+  ShutTexture(IVec2 size, std::vector<Pixel> texels, bool* gone) : Texture(size, std::move(texels)), _gone(gone) {
+    may_be_coarse = true;
+  }
+  ~ShutTexture() override { *_gone = true; }
+
+  std::shared_ptr<const Page> SharedIfFixed() const override { return weak_from_this().lock(); }
+  std::vector<Pixel> ReadRows(int first, int count) const override {
+    WaitWhileShut();
+    return Texture::ReadRows(first, count);
+  }
+  void ReadLayerInBands(int layer, int first, int count, int rows,
+                        const std::function<void(std::span<const Pixel>)>& take) const override {
+    WaitWhileShut();
+    Texture::ReadLayerInBands(layer, first, count, rows, take);
+  }
+
+  void Shut() {
+    const std::scoped_lock lock(_mutex);
+    _is_shut = true;
+  }
+  void Open() {
+    const std::scoped_lock lock(_mutex);
+    _is_shut = false;
+    _opened.notify_all();
+  }
+
+ private:
+  void WaitWhileShut() const {
+    std::unique_lock lock(_mutex);
+    _opened.wait(lock, [&] { return !_is_shut; });
+  }
+
+  mutable std::mutex _mutex;
+  mutable std::condition_variable _opened;
+  bool _is_shut = false;
+  bool* _gone;
+};
+
+// Red and blue texel by texel: half its size it is all purple, and whole, shown at its size, red beside blue.
+std::vector<Pixel> Checkered(int side) {
+  std::vector<Pixel> texels(size_t(side) * side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) texels[size_t(y) * side + x] = Pixel::From((x + y) % 2 ? kBlue : kRed);
+  }
+  return texels;
+}
+
+class MadeAside : public Drawing {
+ protected:
+  MadeAside() {
+    texture = std::make_shared<ShutTexture>(IVec2(64), Checkered(64), &gone);
+    Renderer::SetDrawing(true);
+  }
+
+  Ref<Sprite> Show(float pixels) {  // for the texture's 64 texels
+    const Ref<Sprite> sprite = Make<Sprite>();
+    sprite->picture = Picture::Of(texture);
+    sprite->GetNode()->SetLocalScale(pixels / 6.4f);
+    return sprite;
+  }
+
+  // Of the screen as the last frame left it, from the bottom left.
+  static Color OnScreen(int x, int y) {
+    const std::vector<Pixel> pixels = GraphicsDevice::Get().ReadBack();
+    return pixels[size_t(y) * Screen::Size().x + x].Unpremultiplied().ToColor();
+  }
+  // The two pixels at the middle, side by side.
+  static std::pair<Color, Color> Middle() {
+    const IVec2 middle = Screen::Size() / 2;
+    return {OnScreen(middle.x, middle.y), OnScreen(middle.x + 1, middle.y)};
+  }
+
+  static bool IsCheckered() {
+    const auto [left, right] = Middle();
+    return (testing::Value(left, Is(kRed)) && testing::Value(right, Is(kBlue))) ||
+           (testing::Value(left, Is(kBlue)) && testing::Value(right, Is(kRed)));
+  }
+
+  static bool IsPurple() {
+    const auto [left, right] = Middle();
+    return testing::Value(left, Is(kPurple)) && testing::Value(right, Is(kPurple));
+  }
+
+  static constexpr Color kPurple{0.5f, 0, 0.5f, 1};
+
+  static size_t Texels() { return Renderer::TextureBytes() / sizeof(Pixel); }
+
+  bool gone = false;
+  std::shared_ptr<ShutTexture> texture;
+};
+
+// A page that grows is made again aside, and meanwhile drawn as it was held; its first texture is made at once.
+TEST_F(MadeAside, APageIsDrawnFromItsOldTextureUntilTheNewIsWhole) {
+  const Ref<Sprite> sprite = Show(32);
+  RunFrame(1.0 / 60);
+  ASSERT_EQ(Renderer::TexturesMade().size(), 1);
+  EXPECT_EQ(Renderer::TexturesMade()[0].why, "first");
+  EXPECT_TRUE(IsPurple()) << "a first picture is shown in the frame that first draws it, held at half its size";
+  EXPECT_EQ(GraphicsDevice::PagesMadeAside(), 0);
+
+  texture->Shut();
+  sprite->GetNode()->SetLocalScale(10);  // 64 pixels
+  for (int frame = 0; frame < 3; ++frame) {
+    RunFrame(1.0 / 60);
+    EXPECT_TRUE(IsPurple()) << "drawn from the old texture in frame " << frame;
+    EXPECT_TRUE(Renderer::TexturesMade().empty());
+    EXPECT_EQ(GraphicsDevice::PagesMadeAside(), 1);
+    EXPECT_EQ(Texels(), 32 * 32 + 64 * 64) << "both textures are held while the new one is made";
+  }
+
+  texture->Open();
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+  EXPECT_TRUE(IsCheckered()) << "the new texture, in the first frame after it is whole";
+  ASSERT_EQ(Renderer::TexturesMade().size(), 1);
+  EXPECT_EQ(Renderer::TexturesMade()[0].why, "size");
+  EXPECT_GE(Renderer::TexturesMade()[0].pictures, 3);
+  EXPECT_EQ(Texels(), 64 * 64) << "the old one has gone";
+
+  // Shown small, it waits a while for its reduced copies, which are then made aside too; a capture does not wait.
+  sprite->GetNode()->SetLocalScale(1.6f);
+  for (int frame = 0; frame < 40 && GraphicsDevice::PagesMadeAside() == 0; ++frame) RunFrame(1.0 / 60);
+  EXPECT_EQ(GraphicsDevice::PagesMadeAside(), 1);
+  const Asset<Texture> captured = Renderer::Capture();
+  EXPECT_EQ(GraphicsDevice::PagesMadeAside(), 0) << "a capture finishes what is made aside";
+  EXPECT_EQ(Texels(), 64 * 64 + 32 * 32 + 16 * 16);
+  EXPECT_THAT(captured->At({100, 50}), Is(kPurple));
+}
+
+// The old texture has nothing to show of a layer that it does not hold: a picture on one waits for the page.
+TEST_F(MadeAside, APageThatIsToShowALayerItLacksIsMadeAtOnce) {
+  WritePage(std::vector(64 * 64, Pixel::From(kRed)), "aside-red");
+  WritePage(std::vector(64 * 64, Pixel::From(kBlue)), "aside-blue");
+  const auto show = [&](int layer, float x, float scale) {
+    const Ref<Sprite> sprite = Make<Sprite>({x, 0, 0});
+    sprite->picture = Picture::Load(CookedEntry(fmt::format(
+        "{{page: aside-red, pages: [aside-red, aside-blue], layer: {}, page_size: [64, 64], rect: [0, 0, 64, 64],"
+        " size: [0.64, 0.64], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+        layer)));
+    sprite->GetNode()->SetLocalScale(scale);
+    return sprite;
+  };
+  // The driver's thread is kept at the shut texture's making, so that the atlas's waits behind it.
+  const Ref<Sprite> shut = Show(32), blue = show(1, -5, 5);  // 32 pixels each
+  RunFrame(1.0 / 60);
+  texture->Shut();
+  shut->GetNode()->SetLocalScale(10);
+  blue->GetNode()->SetLocalScale(10);
+  RunFrame(1.0 / 60);
+  ASSERT_EQ(GraphicsDevice::PagesMadeAside(), 2);
+  show(0, 5, 10);
+  RunFrame(1.0 / 60);
+  EXPECT_THAT(OnScreen(50, 50), Is(kBlue));
+  EXPECT_THAT(OnScreen(150, 50), Is(kRed)) << "in the frame that first shows it";
+  EXPECT_EQ(Texels(), 32 * 32 + 64 * 64 + 2 * 64 * 64 + 64 * 64)
+      << "the shut texture's two, the atlas's two layers, and the one that was to have one";
+
+  texture->Open();
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+  EXPECT_EQ(Texels(), 64 * 64 + 2 * 64 * 64);
+}
+
+// A scene left while the page of its picture is made aside: the old texture goes at once, and the new one, with the
+// page itself, once its making has stopped.
+TEST_F(MadeAside, ASceneLeftWhileAPageIsMadeAsideLetsGoOfBothTextures) {
+  World::LoadNow("first", Data::FromYaml("[]"));
+  const Ref<Sprite> sprite = Show(32);
+  RunFrame(1.0 / 60);
+  texture->Shut();
+  sprite->GetNode()->SetLocalScale(10);  // 64 pixels
+  RunFrame(1.0 / 60);
+  ASSERT_EQ(GraphicsDevice::PagesMadeAside(), 1);
+
+  ShutTexture& shut = *texture;
+  texture = nullptr;
+  World::LoadNow("second", Data::FromYaml("[]"));
+  RunFrame(1.0 / 60);
+  EXPECT_EQ(Renderer::TextureCount(), 0) << "the old texture has gone";
+  EXPECT_EQ(Texels(), 64 * 64) << "the new one goes once its making has stopped";
+  EXPECT_FALSE(gone) << "the page is kept while its texels may still be read";
+
+  shut.Open();
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+  EXPECT_EQ(Texels(), 0);
+  EXPECT_TRUE(gone);
 }
 
 TEST_F(Drawing, ACameraThatIsOffCapturesUprightWithOpacityIntact) {

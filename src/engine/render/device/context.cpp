@@ -13,6 +13,8 @@ namespace {
 SDL_Window* shown_in = nullptr;
 DisplayWatch* watch = nullptr;
 bool is_open = false;
+// Of the contexts that share the open one's textures with other threads.
+EGLDisplay shared_display = EGL_NO_DISPLAY;
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
   throw std::runtime_error(fmt::format("The game needs OpenGL ES 3, which is not available here ({}).", reason));
@@ -52,6 +54,34 @@ void GraphicsContext::EnsureOpen() {
 }
 
 bool GraphicsContext::HasWindow() { return shown_in; }
+
+// The window's context comes through EGL as well: one that shares it takes its configuration, and needs no surface.
+void* GraphicsContext::ShareWithAnotherThread() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLContext context = eglGetCurrentContext();
+  if (display == EGL_NO_DISPLAY || context == EGL_NO_CONTEXT) return nullptr;
+  EGLConfig config = EGL_NO_CONFIG_KHR;
+  EGLint id = 0, found = 0;
+  if (eglQueryContext(display, context, EGL_CONFIG_ID, &id) && id != 0) {
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    if (!eglChooseConfig(display, wanted, &config, 1, &found) || found != 1) return nullptr;
+  }
+  const EGLint wishes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  const EGLContext shared = eglCreateContext(display, config, context, wishes);
+  if (shared == EGL_NO_CONTEXT) return nullptr;
+  shared_display = display;
+  return shared;
+}
+
+bool GraphicsContext::UseOnThisThread(void* shared) {
+  return shared_display != EGL_NO_DISPLAY &&
+         eglMakeCurrent(shared_display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(shared));
+}
+
+void GraphicsContext::LeaveThisThread() {
+  if (shared_display != EGL_NO_DISPLAY) eglMakeCurrent(shared_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglReleaseThread();
+}
 
 void GraphicsContext::Present() {
   if (!shown_in) return;

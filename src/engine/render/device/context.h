@@ -17,6 +17,12 @@ class GraphicsContext {
   static void EnsureOpen();
 
   static bool HasWindow();
+  // A context for another thread that shares this one's textures, made where this one is current; none where the
+  // driver gives none. A thread takes it with `UseOnThisThread`, which is false where it cannot, and gives it back
+  // with `LeaveThisThread`.
+  static void* ShareWithAnotherThread();
+  static bool UseOnThisThread(void* shared);
+  static void LeaveThisThread();
   // Shows in the window what has been drawn.
   static void Present();
 };

@@ -3,9 +3,11 @@
 #include <chrono>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "engine/render/device/context.h"
+#include "engine/render/device/driver_thread.h"
 #include "engine/render/device/resampling.h"
 #include "engine/render/device/texel_bands.h"
 #include "engine/render/screen_effect.h"
@@ -32,6 +34,9 @@ constexpr float kStepsThatMayWait = 2;
 // cooked layer packs together, so that each band is unpacked straight into place.
 constexpr int kBandRows = kPackedRows;
 static_assert(kBandRows % (1 << kSmallestCopyLevel) == 0, "bands of whole blocks halve alone");
+// Of the workers that read and fit a page made aside, beside the driver's thread: fewer than for a picture that waits
+// for its pages, as the screen's rasteriser goes on meanwhile.
+constexpr unsigned kWorkersAside = 2;
 
 constexpr char kVertexShader[] = R"(
 uniform mat4 projection;
@@ -121,6 +126,71 @@ long FreshPagesSoFar() {
 }
 
 size_t BytesOf(IVec2 size) { return sizeof(Pixel) * size.x * size.y; }
+
+IVec2 HeldSize(const Page& page, float scale) {
+  const IVec2 layer = page.LayerSize();
+  return scale == 1 ? layer : glm::max(IVec2(glm::round(Vec2(layer) * scale)), 1);
+}
+
+// Of a texture of that many layers of a size, with its reduced copies.
+size_t BytesOf(IVec2 size, int layers, int copies) {
+  size_t bytes = 0;
+  for (int level = 0; level <= copies; ++level, size = HalfOf(size)) bytes += BytesOf(size) * layers;
+  return bytes;
+}
+
+// A page's next texture, made aside: how the page is to be held in it, and what its making took.
+struct Aside {
+  std::shared_ptr<const Page> page;  // kept while its texels are read
+  float scale = 1;
+  IVec2 held_size;
+  int copies = 0, first_layer = 0, held_layers = 1;
+  size_t bytes = 0;
+  std::string_view why;
+  int64_t begun = 0;       // the picture on the screen in which it was begun
+  bool is_let_go = false;  // with its page: the texture goes once the job has ended
+  std::shared_ptr<DriverThread::Job> job;
+  // Written on the driver's thread, and read once the job is done.
+  GLuint handle = 0;
+  double milliseconds = 0;
+  long fresh_pages = 0;
+};
+
+std::vector<std::unique_ptr<Aside>>& MadeAside() {
+  static auto* asides = new std::vector<std::unique_ptr<Aside>>;
+  return *asides;
+}
+
+struct StoppedAside {};
+
+// On the driver's thread: the texture, then the bands of its layers, as a picture's pages are made. Nothing waits for
+// it, so the workers wait for the texture in no more memory than a few bands.
+void MakeOnDriverThread(Aside& made, const std::atomic_bool& stopped) {
+  std::vector<LayerToSend> layers;
+  for (int layer = made.first_layer; layer < made.first_layer + made.held_layers; ++layer) {
+    layers.push_back({made.page.get(), layer, made.held_size, 1 + made.copies});
+  }
+  const auto make = [&](const Page&) {
+    const auto start = std::chrono::steady_clock::now();
+    const long faults = FreshPagesSoFar();
+    glGenTextures(1, &made.handle);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, made.handle);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + made.copies, GL_RGBA8, made.held_size.x, made.held_size.y,
+                   made.held_layers);
+    made.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    made.fresh_pages = FreshPagesSoFar() - faults;
+  };
+  const auto send = [&](const TexelBand& band) {
+    if (stopped) throw StoppedAside();
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, band.level, 0, band.row, band.layer - made.first_layer, band.size.x,
+                    band.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, band.texels.data());
+  };
+  MakeTexelBands(layers, kBandRows, send, make, kWorkersAside);
+  // What the workers freed stays in arenas of their own, while both textures are still held.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 // The most of its size that a page may be held at, so that no side passes the largest.
 float ScaleToFit(IVec2 size) { return std::min(1.f, float(kLargestPage) / float(std::max(size.x, size.y))); }
@@ -237,6 +307,7 @@ void GraphicsDevice::Forget(const Page& page) {
 
 size_t GraphicsDevice::PageBytes() { return page_bytes; }
 size_t GraphicsDevice::PageCount() { return HeldPages().size(); }
+size_t GraphicsDevice::PagesMadeAside() { return MadeAside().size(); }
 std::span<const TextureMade> GraphicsDevice::TexturesMade() { return textures_made; }
 
 GraphicsDevice::GraphicsDevice() {
@@ -314,6 +385,7 @@ void GraphicsDevice::WipeDepth(const Rect& area) {
 void GraphicsDevice::Prepare(std::span<const DrawList* const> lists, bool only_these) {
   glActiveTexture(GL_TEXTURE0);
   const std::vector<DrawCall> shown = PagesShown(lists);
+  TakeMadeAside(!picture_is_on_screen);
   // Before any page is sent, so that the memory of those let go of serves the new ones. A page that stays is held
   // as this picture shows it, not as large as a scene left behind showed it.
   if (only_these) {
@@ -448,9 +520,14 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
 // A page grows with some room to spare, as what is shown larger tends to go on growing, and to the layers that are
 // drawn from; it never shrinks.
 bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store) {
+  const auto drawn_as_held = [&] { return page._copies > 0 && CopiesShown(page, call, page._scale) > 0; };
+  auto [first, last] = LayersShown(page, call);
+  if (page._is_made_aside) {
+    if (first >= page._first_layer && last < page._first_layer + page._held_layers) return drawn_as_held();
+    StopMakingAside(page);  // the layers that it lacks cannot be drawn meanwhile: it is made again at once
+  }
   const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
   float scale = std::min(fit, Stepped(shown));
-  auto [first, last] = LayersShown(page, call);
   if (page._handle) {
     const float asked = std::max(page._scale, page._wanted_scale);
     scale = Stepped(shown) > asked ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : asked;
@@ -465,6 +542,10 @@ bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<co
     copies = page._copies;
   }
   if (!page._handle || scale != page._scale || copies != page._copies || !has_its_layers) {
+    // What the old texture lacks but size and copies, it cannot draw meanwhile: the layers.
+    if (to_store && page._handle && has_its_layers && picture_is_on_screen && MakeAside(page, scale, copies)) {
+      return drawn_as_held();
+    }
     Resize(page, scale, copies, first, last);
     to_store ? to_store->push_back(&page) : Store(page, true);
   }
@@ -506,6 +587,7 @@ bool GraphicsDevice::IsHeldLarger(const Page& page, const DrawCall& call) {
 // Between the pictures that drew with it and the first of those that will not, so that its texture can go at once.
 // Held anew, it is sized and filled as if it had never been drawn.
 void GraphicsDevice::LetGo(const Page& page) {
+  StopMakingAside(page);
   glDeleteTextures(1, &page._handle);
   page._handle = 0;
   page._copies = 0;
@@ -522,9 +604,8 @@ void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first
                        : scale > page._scale                                                                 ? "size"
                                                                                                              : "copies";
   page_bytes -= page._device_bytes;
-  const IVec2 layer = page.LayerSize();
   page._scale = scale;
-  page._held_size = scale == 1 ? layer : glm::max(IVec2(glm::round(Vec2(layer) * scale)), 1);
+  page._held_size = HeldSize(page, scale);
   page._copies = copies;
   page._first_layer = first_layer;
   page._held_layers = last_layer - first_layer + 1;
@@ -533,12 +614,85 @@ void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first
   page._wanted_copies = 0;
   page._stale_begin = 0;
   page._stale_end = page.Height();
-  page._device_bytes = 0;
-  IVec2 size = page._held_size;
-  for (int level = 0; level <= copies; ++level, size = HalfOf(size)) {
-    page._device_bytes += BytesOf(size) * page._held_layers;
-  }
+  page._device_bytes = BytesOf(page._held_size, page._held_layers, copies);
   page_bytes += page._device_bytes;
+}
+
+// Only a page whose texels never change, as they are read meanwhile, and only where the driver has a thread for it.
+bool GraphicsDevice::MakeAside(const Page& page, float scale, int copies) {
+  std::shared_ptr<const Page> shared = page.SharedIfFixed();
+  if (!shared) return false;
+  auto aside = std::make_unique<Aside>();
+  Aside& made = *aside;
+  made.page = std::move(shared);
+  made.scale = scale;
+  made.held_size = HeldSize(page, scale);
+  made.copies = copies;
+  made.first_layer = page._first_layer;
+  made.held_layers = page._held_layers;
+  made.bytes = BytesOf(made.held_size, made.held_layers, copies);
+  made.why = scale > page._scale ? "size" : "copies";
+  made.begun = screen_pictures;
+  made.job = DriverThread::Start([&made](const std::atomic_bool& stopped) { MakeOnDriverThread(made, stopped); });
+  if (!made.job) return false;
+  page._is_made_aside = true;
+  page._wanted_scale = 0;
+  page._wanted_copies = 0;
+  page_bytes += made.bytes;
+  MadeAside().push_back(std::move(aside));
+  return true;
+}
+
+// Its texture goes once its making has stopped, which is soon.
+void GraphicsDevice::StopMakingAside(const Page& page) {
+  if (!std::exchange(page._is_made_aside, false)) return;
+  Aside& made = **std::ranges::find_if(
+      MadeAside(), [&](const auto& aside) { return aside->page.get() == &page && !aside->is_let_go; });
+  made.is_let_go = true;
+  DriverThread::Stop(*made.job);
+}
+
+// Before the picture draws anything: the old texture goes with the next picture, as the last may still be drawing
+// from it. A page whose texture could not be read whole takes it all the same, as it would at once.
+void GraphicsDevice::TakeMadeAside(bool all) {
+  std::exception_ptr failure;
+  std::vector<std::unique_ptr<Aside>>& asides = MadeAside();
+  for (size_t index = 0; index < asides.size();) {
+    if (!all && !asides[index]->job->IsDone()) {
+      ++index;
+      continue;
+    }
+    const std::unique_ptr<Aside> made = std::move(asides[index]);
+    asides.erase(asides.begin() + ptrdiff_t(index));
+    try {
+      DriverThread::Finish(*made->job);
+    } catch (const StoppedAside&) {
+    } catch (...) {
+      if (!made->is_let_go) failure = std::current_exception();
+    }
+    const Page& page = *made->page;
+    if (made->is_let_go || !made->handle) {
+      glDeleteTextures(1, &made->handle);
+      page_bytes -= made->bytes;
+      if (!made->is_let_go) page._is_made_aside = false;
+      continue;
+    }
+    page._is_made_aside = false;
+    Retire(page._handle);
+    page_bytes -= page._device_bytes;
+    page._handle = made->handle;
+    page._scale = made->scale;
+    page._held_size = made->held_size;
+    page._copies = made->copies;
+    page._has_reduced_copies = made->copies > 0;
+    page._copies_stale_begin = page._copies_stale_end = 0;
+    page._stale_begin = page._stale_end = 0;
+    page._device_bytes = made->bytes;
+    page._made_because = made->why;
+    textures_made.push_back({page.Name(), made->held_size, made->held_layers, made->copies, made->bytes, made->why,
+                             made->milliseconds, made->fresh_pages, int(screen_pictures - made->begun)});
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 // Before the picture has drawn anything, the old texture can go at once, and its memory with it.
@@ -559,7 +713,7 @@ void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
   textures_made.push_back({page.Name(), page._held_size, page._held_layers, page._copies, page._device_bytes,
                            page._made_because,
                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                           FreshPagesSoFar() - faults});
+                           FreshPagesSoFar() - faults, 0});
 }
 
 // Changed rows of a page held whole go as they are; otherwise all its layers go whole.

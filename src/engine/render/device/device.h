@@ -24,8 +24,12 @@ class GraphicsDevice {
 
   static GraphicsDevice& Get();
   static void Forget(const Page& page);
-  static size_t PageBytes();  // of all pages on the device
+  static size_t PageBytes();  // of all pages on the device, and of the textures made aside for them
   static size_t PageCount();
+  // Pages whose next texture is made aside, on the driver's own thread, while the screen draws from the old: one
+  // that is held already and is to be held larger or with reduced copies. Each takes its new texture in the first
+  // picture after it is whole, and a capture waits for them all.
+  static size_t PagesMadeAside();
   // Since the last picture on the screen began, that one and any captures after it.
   static std::span<const TextureMade> TexturesMade();
 
@@ -64,6 +68,13 @@ class GraphicsDevice {
   static bool IsHeldLarger(const Page& page, const DrawCall& call);
   static void LetGo(const Page& page);
   static void Resize(const Page& page, float scale, int copies, int first_layer, int last_layer);
+  // Begins to make a page's next texture aside, where it can be; it is drawn as it is held meanwhile.
+  static bool MakeAside(const Page& page, float scale, int copies);
+  // Gives the pages made aside that are whole their new textures, and lets go of those of pages let go of; `all`
+  // waits for every one.
+  static void TakeMadeAside(bool all);
+  // Lets go of the texture being made aside for a page, if one is; the page is drawn as it is held.
+  static void StopMakingAside(const Page& page);
   // Makes a page a texture of the size at which it is held. `may_have_drawn` if the picture under way may already
   // have drawn with its old texture.
   static void Store(const Page& page, bool may_have_drawn);
