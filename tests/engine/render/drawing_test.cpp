@@ -812,6 +812,21 @@ TEST_F(MadeAside, APageIsDrawnFromItsOldTextureUntilTheNewIsWhole) {
   EXPECT_THAT(captured->At({100, 50}), Is(kPurple));
 }
 
+// A picture that pops in, shown larger for a moment than it ends: the size that it asks for while its page is made
+// aside is asked of the next texture as soon as that one is whole, as it would have been made at once.
+TEST_F(MadeAside, WhatTheScreenAsksMeanwhileIsMadeNext) {
+  const Ref<Sprite> sprite = Show(32);
+  RunFrame(1.0 / 60);
+  texture->Shut();
+  for (const float pixels : {40, 64, 40}) {
+    sprite->GetNode()->SetLocalScale(pixels / 6.4f);
+    RunFrame(1.0 / 60);
+  }
+  texture->Open();
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+  EXPECT_EQ(Texels(), 64 * 64);
+}
+
 // The old texture has nothing to show of a layer that it does not hold: a picture on one waits for the page.
 TEST_F(MadeAside, APageThatIsToShowALayerItLacksIsMadeAtOnce) {
   WritePage(std::vector(64 * 64, Pixel::From(kRed)), "aside-red");

@@ -166,6 +166,10 @@ struct StoppedAside {};
 // On the driver's thread: the texture, then the bands of its layers, as a picture's pages are made. Nothing waits for
 // it, so the workers wait for the texture in no more memory than a few bands.
 void MakeOnDriverThread(Aside& made, const std::atomic_bool& stopped) {
+  // A texture stays alive while a context has it bound, and the screen's context deletes it: this one lets go of it.
+  struct Unbinds {
+    ~Unbinds() { glBindTexture(GL_TEXTURE_2D_ARRAY, 0); }
+  } unbinds;
   std::vector<LayerToSend> layers;
   for (int layer = made.first_layer; layer < made.first_layer + made.held_layers; ++layer) {
     layers.push_back({made.page.get(), layer, made.held_size, 1 + made.copies});
@@ -522,9 +526,10 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const DrawState& state
 bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<const Page*>* to_store) {
   const auto drawn_as_held = [&] { return page._copies > 0 && CopiesShown(page, call, page._scale) > 0; };
   auto [first, last] = LayersShown(page, call);
-  if (page._is_made_aside) {
-    if (first >= page._first_layer && last < page._first_layer + page._held_layers) return drawn_as_held();
-    StopMakingAside(page);  // the layers that it lacks cannot be drawn meanwhile: it is made again at once
+  // The layers that the old texture lacks cannot be drawn meanwhile: the page is made again at once, with all that
+  // the texture made aside was to have.
+  if (page._is_made_aside && (first < page._first_layer || last >= page._first_layer + page._held_layers)) {
+    StopMakingAside(page);
   }
   const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
   float scale = std::min(fit, Stepped(shown));
@@ -535,6 +540,12 @@ bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<co
     last = std::max(last, page._first_layer + page._held_layers - 1);
   }
   int copies = std::max({page._copies, page._wanted_copies, CopiesShown(page, call, scale)});
+  if (page._is_made_aside) {
+    // What the screen asks beyond the texture being made is asked of the next, once that one is whole.
+    page._wanted_scale = std::max(page._wanted_scale, scale);
+    page._wanted_copies = std::max(page._wanted_copies, copies);
+    return drawn_as_held();
+  }
   const bool has_its_layers = first == page._first_layer && last - first + 1 == page._held_layers;
   if (page._handle && has_its_layers && (scale != page._scale || copies != page._copies) &&
       WaitsToGrow(page, scale, copies)) {
@@ -636,8 +647,8 @@ bool GraphicsDevice::MakeAside(const Page& page, float scale, int copies) {
   made.job = DriverThread::Start([&made](const std::atomic_bool& stopped) { MakeOnDriverThread(made, stopped); });
   if (!made.job) return false;
   page._is_made_aside = true;
-  page._wanted_scale = 0;
-  page._wanted_copies = 0;
+  page._wanted_scale = scale;  // of what is being made, and more if the screen asks more meanwhile
+  page._wanted_copies = copies;
   page_bytes += made.bytes;
   MadeAside().push_back(std::move(aside));
   return true;
@@ -689,6 +700,10 @@ void GraphicsDevice::TakeMadeAside(bool all) {
     page._stale_begin = page._stale_end = 0;
     page._device_bytes = made->bytes;
     page._made_because = made->why;
+    if (page._wanted_scale <= made->scale && page._wanted_copies <= made->copies) {
+      page._wanted_scale = 0;
+      page._wanted_copies = 0;
+    }
     textures_made.push_back({page.Name(), made->held_size, made->held_layers, made->copies, made->bytes, made->why,
                              made->milliseconds, made->fresh_pages, int(screen_pictures - made->begun)});
   }

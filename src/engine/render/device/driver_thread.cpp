@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include "engine/render/device/context.h"
 
@@ -40,8 +41,9 @@ class Worker {
     if (!shared) return nullptr;
     auto* worker = new Worker;
     std::promise<bool> taken;
-    worker->_thread = std::thread([worker, shared, &taken] { worker->Run(shared, taken); });
-    if (!taken.get_future().get()) {
+    std::future<bool> is_taken = taken.get_future();
+    worker->_thread = std::thread([worker, shared, taken = std::move(taken)]() mutable { worker->Run(shared, taken); });
+    if (!is_taken.get()) {
       worker->_thread.join();
       delete worker;
       return nullptr;
@@ -84,7 +86,9 @@ class Worker {
     }
   }
 
+  // A process forked from the one that made the thread has no such thread to stop.
   void Quit() {
+    if (getpid() != _process) return;
     {
       const std::scoped_lock lock(_mutex);
       _quitting = true;
@@ -100,6 +104,7 @@ class Worker {
   std::deque<std::shared_ptr<DriverThread::Job>> _jobs;
   std::shared_ptr<DriverThread::Job> _running;
   bool _quitting = false;
+  const pid_t _process = getpid();
   std::thread _thread;
 };
 
