@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -44,8 +45,18 @@ std::recursive_mutex& ShuttingDown() {
 }
 bool has_shut_down = false;  // under that lock
 
-// The thread on which an exit() of the display's library quits the game; none before the loop starts.
+// The thread on which an exit() of the display's library quits the game; none before the window is made.
 std::atomic<std::thread::id> quits_on_exit;
+
+// What is opened on threads of its own while the window opens. A shutdown waits for them: the settings must not be
+// closed while they are still being read, and nothing may be torn down under a thread still at work.
+std::shared_future<void> content_opened, settings_opened;
+
+void WaitForOpening() {
+  for (const std::shared_future<void>* opened : {&content_opened, &settings_opened}) {
+    if (opened->valid()) opened->wait();
+  }
+}
 
 void QuitOnExit() {
   if (std::this_thread::get_id() == quits_on_exit.load()) Application::QuitAsTheDisplayHasGone();
@@ -67,6 +78,14 @@ void HandleSignals() {
   for (const int request : {SIGTERM, SIGINT, SIGHUP}) std::signal(request, [](int) { Application::Quit(); });
   // A reader that has gone and a file that may not grow are failed writes, and no reason to die unsaved.
   for (const int accident : {SIGPIPE, SIGXFSZ}) std::signal(accident, SIG_IGN);
+}
+
+// What a thread frees stays in an arena of its own, which the threads that go on seldom use: a thread that has done its
+// work gives it back to the system.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 // Large blocks, such as the texels of a page on their way to the graphics device, go back to the system as soon as
@@ -124,6 +143,26 @@ void Application::OpenSettings(const LaunchOptions& options) {
   Settings::Open(Platform::DataFolder());
 }
 
+// The threads are not joined by their futures, which are kept for a shutdown to wait on: they take copies of what they
+// need.
+void Application::OpenMeanwhile(const LaunchOptions& options) {
+  content_opened = std::async(std::launch::async, [] {
+                     OpenContent();
+                     ReturnFreedMemory();
+                   }).share();
+  settings_opened = std::async(std::launch::async, [options] {
+                      OpenSettings(options);
+                      Mixer::OpenSpeaker();
+                      ReturnFreedMemory();
+                    }).share();
+}
+
+void Application::FinishOpening() {
+  WaitForOpening();
+  content_opened.get();
+  settings_opened.get();
+}
+
 void Application::Start() {
   RunHooks(game.before_first_scene);
   World::LoadNow(game.first_scene);
@@ -152,6 +191,7 @@ void Application::SetPaused(bool paused) {
 void Application::ShutDown() {
   const std::scoped_lock lock(ShuttingDown());
   if (std::exchange(has_shut_down, true)) return;
+  WaitForOpening();
   Quit();
   SetPaused(true);
   World::TellQuit();
@@ -168,6 +208,7 @@ void Application::QuitAsTheDisplayHasGone() {
   {
     // Said once, and under the lock: the log is the main thread's, and the other may be quitting too.
     const std::scoped_lock lock(ShuttingDown());
+    WaitForOpening();
     if (!has_shut_down) Log::Warning("The game quits: the display has gone away");
     ShutDown();
   }

@@ -58,25 +58,29 @@ class Application {
   static void SetFocused(bool focused);
   static void SetPaused(bool paused);
   // Once, whichever threads ask and however many at once: the pause hooks, the quit hooks and the settings closed.
-  // Another thread that asks meanwhile returns only once all of it is done.
+  // Another thread that asks meanwhile returns only once all of it is done. What is still being opened beside the
+  // window is waited for first.
   static void ShutDown();
   // Ends the process without destroying the run-long statics, whose order nobody controls. It waits for a shutdown
   // under way on another thread.
   [[noreturn]] static void Exit(int code);
 
   // The display's library tells of a lost display by ending the process with exit(), from inside whatever call
-  // noticed it. From now on, such an exit on this thread quits the game as though it had been asked to, its settings
-  // flushed, with exit code 1; the exit of another thread is left alone.
+  // noticed it, even as the window is being made. From now on, such an exit on this thread quits the game as though it
+  // had been asked to, its settings flushed, with exit code 1; the exit of another thread is left alone.
   static void QuitOnExitFromThisThread();
   // The same, from any thread: where the graphics driver hangs on a lost display, its watch quits so.
   [[noreturn]] static void QuitAsTheDisplayHasGone();
 
  private:
-  // Prepare in parts: what the process must have first, and then what may be read while the window opens, each part
-  // on a thread of its own.
+  // Prepare in parts: what the process must have first, and then what may be read while the window opens.
   static void PrepareProcess(const LaunchOptions& options);
   static void OpenContent();
   static void OpenSettings(const LaunchOptions& options);
+  // The content, and the settings and the speaker, each opened on a thread of its own while the window opens.
+  static void OpenMeanwhile(const LaunchOptions& options);
+  // Waits until both are open, and throws what either threw.
+  static void FinishOpening();
 };
 
 }  // namespace engine

@@ -2,14 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <future>
 #include <random>
 #include <thread>
 #include <utility>
 
-#include <malloc.h>
-
-#include "engine/audio/mixer.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -29,14 +25,6 @@ using WallClock = std::chrono::steady_clock;
 constexpr float kPausedWaitSeconds = 0.1f;
 // A game that opens for longer than this is shown all the same, whatever it has to show (a warning, say).
 constexpr double kLongestOpeningSeconds = 3;
-
-// What a thread frees stays in an arena of its own, which the threads that go on seldom use: a thread that has done its
-// work gives it back to the system.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
 
 class FramePacer {
  public:
@@ -104,22 +92,14 @@ void Application::Run(GameDescription game, int argc, char** argv) {
     PrepareProcess(options);
     // The window and its graphics driver are the slowest to come: the content, and the settings and the speaker,
     // are opened meanwhile, side by side.
-    std::future<void> content = std::async(std::launch::async, [] {
-      OpenContent();
-      ReturnFreedMemory();
-    });
-    std::future<void> settings = std::async(std::launch::async, [&options] {
-      OpenSettings(options);
-      Mixer::OpenSpeaker();
-      ReturnFreedMemory();
-    });
+    OpenMeanwhile(options);
+    // The display may go while the window is being made, too.
+    QuitOnExitFromThisThread();
     // Where the graphics driver hangs on a lost display instead, the window's watch quits the same way from its own
     // thread, the game's being stuck in the driver for good.
     Window window(Name(), options.size, full_screen, QuitAsTheDisplayHasGone);
-    content.get();
-    settings.get();
+    FinishOpening();
     Start();
-    QuitOnExitFromThisThread();
     Loop(window);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

@@ -1,5 +1,6 @@
 // The game in its window on a virtual display of its own, which goes away: the game quits, rather than play on to
 // nobody with nobody to close it. Skipped where there is no virtual display to be had.
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +9,10 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,26 +146,190 @@ TEST(Window, TheGameQuitsWhenItsDisplayGoesAway) {
   }
 }
 
+// Stands between the game and a display, as a display of another number, and hangs up on the game for good once the
+// display has said that much to it: the display goes away at a point of the conversation, whatever the machine's load.
+class Relay {
+ public:
+  // To the display of that number; `cut`: the bytes of the display's after which it hangs up, none for never.
+  Relay(int display, std::optional<size_t> cut) : _display(display), _cut(cut) {
+    constexpr int kFirstNumber = 900, kNumbers = 90, kTries = 20;
+    for (int tried = 0; tried < kTries && _listener < 0; ++tried) {
+      const int number = kFirstNumber + (getpid() + tried * 7) % kNumbers;
+      _listener = Listen(number);
+      _name = ":" + std::to_string(number);
+    }
+    if (_listener < 0 || pipe2(_stop, O_CLOEXEC) != 0) throw std::runtime_error("the relay cannot listen");
+    _thread = std::thread(&Relay::Pass, this);
+  }
+  Relay(const Relay&) = delete;
+  ~Relay() {
+    close(_stop[1]);
+    _thread.join();
+    close(_stop[0]);
+  }
+
+  const std::string& Name() const { return _name; }
+  size_t Said() const { return _said; }  // by the display so far
+
+ private:
+  struct Link {
+    int game, display;
+  };
+
+  // The socket of a display of that number, where the display's library looks first on this system: a name that no
+  // file is left behind for.
+  struct Address {
+    explicit Address(int number) {
+      const std::string path = fmt::format("/tmp/.X11-unix/X{}", number);
+      std::ranges::copy(path, where.sun_path + 1);
+      length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+    }
+    const sockaddr* Pointer() const { return reinterpret_cast<const sockaddr*>(&where); }
+
+    sockaddr_un where{.sun_family = AF_UNIX};
+    socklen_t length;
+  };
+
+  static int Listen(int number) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const Address address(number);
+    if (bind(socket, address.Pointer(), address.length) == 0 && listen(socket, 8) == 0) return socket;
+    close(socket);
+    return -1;
+  }
+
+  int ConnectToTheDisplay() const {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const Address address(_display);
+    if (connect(socket, address.Pointer(), address.length) != 0) ADD_FAILURE() << "the relay cannot reach the display";
+    return socket;
+  }
+
+  // Passes on what one end has sent, with the files that it hands over, but no more than `most` bytes of it: the
+  // bytes passed, none once that end has hung up.
+  static std::optional<size_t> PassOn(int from, int to, size_t most) {
+    std::array<char, 1 << 16> bytes;
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int) * 16)> files{};
+    iovec part{bytes.data(), bytes.size()};
+    msghdr message{.msg_iov = &part, .msg_iovlen = 1, .msg_control = files.data(), .msg_controllen = files.size()};
+    const ssize_t got = recvmsg(from, &message, MSG_CMSG_CLOEXEC);
+    if (got <= 0) return std::nullopt;
+    std::vector<int> handed;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+      const auto* first = reinterpret_cast<const int*>(CMSG_DATA(header));
+      handed.insert(handed.end(), first, first + (header->cmsg_len - CMSG_LEN(0)) / sizeof(int));
+    }
+    const size_t passing = std::min(size_t(got), most);
+    part.iov_len = passing;
+    for (size_t sent = 0; sent < passing;) {
+      const ssize_t now = sendmsg(to, &message, MSG_NOSIGNAL);
+      if (now <= 0) break;
+      sent += now;
+      part.iov_base = bytes.data() + sent;
+      part.iov_len = passing - sent;
+      // The files go with the first bytes.
+      message.msg_control = nullptr;
+      message.msg_controllen = 0;
+    }
+    for (const int file : handed) close(file);
+    return passing;
+  }
+
+  void Pass() {
+    std::vector<Link> links;
+    const auto end = [&](size_t link) {
+      close(links[link].game);
+      close(links[link].display);
+      links.erase(links.begin() + ptrdiff_t(link));
+    };
+    for (;;) {
+      // A closed listener is passed over.
+      std::vector<pollfd> files{{_stop[0], POLLIN, 0}, {_listener, POLLIN, 0}};
+      for (const Link& link : links) {
+        files.push_back({link.game, POLLIN, 0});
+        files.push_back({link.display, POLLIN, 0});
+      }
+      if (poll(files.data(), files.size(), -1) < 0) continue;
+      if (files[0].revents) break;
+      if (files[1].revents) {
+        links.push_back({accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC), ConnectToTheDisplay()});
+        continue;
+      }
+      for (size_t link = 0; link < links.size(); ++link) {
+        const auto [game, display] = links[link];
+        bool open = !files[2 + 2 * link].revents || PassOn(game, display, SIZE_MAX);
+        if (open && files[3 + 2 * link].revents) {
+          const std::optional<size_t> said = PassOn(display, game, _cut ? *_cut - _said : SIZE_MAX);
+          open = said.has_value();
+          _said += said.value_or(0);
+        }
+        if (_cut && _said >= *_cut) {
+          while (!links.empty()) end(0);
+          close(std::exchange(_listener, -1));
+          break;
+        }
+        if (!open) {
+          end(link);
+          break;
+        }
+      }
+    }
+    while (!links.empty()) end(0);
+    if (_listener >= 0) close(_listener);
+  }
+
+  const int _display;
+  const std::optional<size_t> _cut;
+  std::string _name;
+  int _listener = -1;
+  int _stop[2] = {-1, -1};
+  std::atomic<size_t> _said = 0;
+  std::thread _thread;
+};
+
 // Where the display goes as the window and its context are being made, a graphics library that reads the display's
-// answers without looking whether there was one brings the game down: the older way into the context did so in a
-// third of these openings. The game must end as it does at any other moment.
+// answers without looking whether there was one brings the game down, and the display's library ends the process
+// from inside whichever call noticed, with the settings still being opened beside it. The game must end as it does at
+// any other moment, in its own words. The display goes at ten points of what it says until the first picture.
 TEST(Window, TheGameQuitsWhenItsDisplayGoesAwayAsItOpensItsWindow) {
   ASSERT_TRUE(std::filesystem::exists(kVirtualDisplay)) << kVirtualDisplay << " is missing: scripts/setup installs it";
-  constexpr int kMoments = 10;
-  constexpr auto kApart = 15ms;  // the window opens within the first 150 ms or so of a start
-  for (int moment = 0; moment < kMoments; ++moment) {
-    const auto after = moment * kApart;
-    SCOPED_TRACE(fmt::format("the display goes {} ms after the start", after.count()));
-    const std::filesystem::path folder = TestFolder() / std::to_string(moment);
+  const std::unique_ptr<Started> display = StartDisplay(TestFolder() / "display.txt");
+  const int number = std::stoi(std::getenv("DISPLAY") + 1);
+  const auto start = [](const Relay& relay, const std::filesystem::path& folder) {
     create_directories(folder);
-    std::unique_ptr<Started> display = StartDisplay(folder / "display.txt");
-    const std::filesystem::path output = folder / "game.txt";
-    Started game({engine::ProgramFolder() / "clubtown", "--data-dir", folder / "data"}, output);
-    std::this_thread::sleep_for(after);
-    display->Kill();
-    const std::optional<int> code = game.WaitForEnd(kPatience);
-    ASSERT_TRUE(code) << "it plays on to nobody:\n" << Read(output);
-    EXPECT_EQ(*code, EXIT_FAILURE) << Read(output);
+    setenv("DISPLAY", relay.Name().c_str(), 1);
+    return std::make_unique<Started>(
+        std::vector<std::string>{engine::ProgramFolder() / "clubtown", "--verbose", "--data-dir", folder / "data"},
+        folder / "game.txt");
+  };
+
+  size_t until_the_first_picture = 0;
+  {
+    const Relay relay(number, std::nullopt);
+    const std::unique_ptr<Started> game = start(relay, TestFolder() / "whole");
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (Read(TestFolder() / "whole" / "game.txt").find("The first picture was shown") == std::string::npos) {
+      ASSERT_LT(std::chrono::steady_clock::now(), until) << Read(TestFolder() / "whole" / "game.txt");
+      ASSERT_FALSE(game->WaitForEnd(0s)) << Read(TestFolder() / "whole" / "game.txt");
+      std::this_thread::sleep_for(5ms);
+    }
+    until_the_first_picture = relay.Said();
+  }
+
+  constexpr int kMoments = 10;
+  for (int moment = 0; moment < kMoments; ++moment) {
+    const size_t cut = until_the_first_picture * moment / kMoments;
+    SCOPED_TRACE(fmt::format("the display goes after {} of its {} bytes", cut, until_the_first_picture));
+    const std::filesystem::path folder = TestFolder() / std::to_string(moment);
+    const Relay relay(number, cut);
+    const std::unique_ptr<Started> game = start(relay, folder);
+    const std::optional<int> code = game->WaitForEnd(kPatience);
+    const std::string said = Read(folder / "game.txt");
+    ASSERT_TRUE(code) << "it plays on to nobody:\n" << said;
+    EXPECT_EQ(*code, EXIT_FAILURE) << said;
+    EXPECT_THAT(said, testing::AnyOf(HasSubstr("There is no display"), HasSubstr("The game needs a window"),
+                                     HasSubstr("The game quits: the display has gone away")));
+    EXPECT_THAT(said, testing::Not(HasSubstr("Sanitizer")));
   }
 }
 
