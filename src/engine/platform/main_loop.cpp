@@ -102,7 +102,9 @@ void Application::Run(GameDescription game, int argc, char** argv) {
     Start();
     Loop(window);
   } catch (const std::exception& failure) {
+    // Whatever the game had done by then is still stored, as at any other end.
     fmt::print(stderr, "{}\n", failure.what());
+    ShutDown();
     Exit(EXIT_FAILURE);
   }
   ShutDown();

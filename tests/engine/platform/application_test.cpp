@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,6 +114,31 @@ TEST(Application, QuittingFromTwoThreadsAtOnceShutsDownOnceAndEndsWithTheSetting
     EXPECT_EQ(Settings::GetText("written on quit").size(), QuitWriter::kWrittenBytes);
     Settings::Close();
   }
+}
+
+// The whole game in a window of no display, whose first scene is missing from its content, as from a broken
+// install: the game ends with the reason, but what it had stored as it started is kept.
+TEST(Application, AGameThatFailsOnceStartedStillStoresWhatItHad) {
+  const std::filesystem::path folder = TestFolder() / "data", said = TestFolder() / "said";
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    if (!std::freopen(said.c_str(), "w", stderr)) std::abort();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string program = "clubtown", option = "--data-dir", data = folder;
+    std::array<char*, 3> arguments{program.data(), option.data(), data.data()};
+    Application::Run({.name = "Clubtown",
+                      .first_scene = "NoSuchScene",
+                      .before_first_scene = {{"Stores", [] { Settings::SetInt("stored as it started", 1); }}}},
+                     int(arguments.size()), arguments.data());
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by " << strsignal(WTERMSIG(status));
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+  EXPECT_THAT(engine::ReadFile(said).value_or(""), testing::HasSubstr("NoSuchScene"));
+  Settings::Open(folder);
+  EXPECT_EQ(Settings::GetInt("stored as it started"), 1);
 }
 
 // Only the system's own allocator keeps to the bounds that the game sets; a sanitizer brings one of its own.
