@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include <sched.h>
+#include <unistd.h>
 
 #include "engine/formats/files.h"
 #include "support/child_process.h"
@@ -40,25 +43,35 @@ const bool kFixturesRegistered = [] {
   return true;
 }();
 
-// Tests that note how many of them run at once, in the folder this variable names: each marks itself there while it
-// runs, and writes down how many marks it saw.
+// Tests that run until they are let go, for the test below to count how many the runner runs at once. Each marks
+// itself in the folder this variable names while it runs, and waits there until it is let go. They exist only in a
+// run that the test below starts with this variable set.
 constexpr const char* kSideBySideFolder = "CLUBTOWN_RUNNER_SIDE_BY_SIDE";
 constexpr int kSideBySideTests = 6;
+// Only to give up on a runner that has stopped starting tests; nothing waits for it to pass.
+constexpr auto kPatience = std::chrono::seconds(60);
+constexpr auto kLookAgain = std::chrono::milliseconds(2);
 
-class NotesWhoRunsBesideIt : public testing::Test {
+// Waits until `done` holds; false if it never did within the patience.
+bool WaitUntil(const std::function<bool()>& done) {
+  for (const auto until = std::chrono::steady_clock::now() + kPatience; !done();) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(kLookAgain);
+  }
+  return true;
+}
+
+class RunsUntilLetGo : public testing::Test {
  public:
-  explicit NotesWhoRunsBesideIt(int number) : _number(number) {}
+  explicit RunsUntilLetGo(int number) : _number(number) {}
 
  private:
   void TestBody() override {
-    const std::filesystem::path folder = std::getenv(kSideBySideFolder),
-                                mark = folder / "running" / std::to_string(_number);
-    engine::WriteFile(mark, "");
-    // Long enough for all that start together to have started.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    std::ofstream(folder / "seen" / std::to_string(_number))
-        << std::ranges::distance(std::filesystem::directory_iterator(folder / "running"));
-    std::filesystem::remove(mark);
+    const std::filesystem::path folder = std::getenv(kSideBySideFolder), name = std::to_string(_number);
+    // The runner that started it, whose tests the test below counts.
+    engine::WriteFile(folder / "running" / name, std::to_string(getppid()));
+    EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "let go" / name); }));
+    std::filesystem::remove(folder / "running" / name);
   }
 
   int _number;
@@ -67,15 +80,36 @@ class NotesWhoRunsBesideIt : public testing::Test {
 const bool kSideBySideRegistered = [] {
   if (!std::getenv(kSideBySideFolder)) return false;
   for (int number = 0; number < kSideBySideTests; ++number) {
-    testing::RegisterTest("RunnerFixture", fmt::format("NotesWhoRunsBesideIt{}", number).c_str(), nullptr, nullptr,
-                          __FILE__, __LINE__,
-                          [number]() -> testing::Test* { return new NotesWhoRunsBesideIt(number); });
+    testing::RegisterTest("RunnerFixture", fmt::format("RunsUntilLetGo{}", number).c_str(), nullptr, nullptr, __FILE__,
+                          __LINE__, [number]() -> testing::Test* { return new RunsUntilLetGo(number); });
   }
   return true;
 }();
 
+// The processes that `parent` has started and that have not ended.
+int LiveChildrenOf(pid_t parent) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    // "pid (name) state parent ...", where the name may hold anything. The system tells no size for it.
+    std::ostringstream read;
+    read << std::ifstream(entry.path() / "stat").rdbuf();
+    const std::string stat = read.str();
+    const size_t name_end = stat.rfind(')');
+    if (name_end == std::string::npos) continue;
+    char state = 0;
+    pid_t its_parent = 0;
+    std::istringstream(stat.substr(name_end + 1)) >> state >> its_parent;
+    count += its_parent == parent && state != 'Z';
+  }
+  return count;
+}
+
 // Held to two processors, as a container or `taskset` may hold it, the runner runs two tests at a time, whatever the
 // machine has; held to the one a machine may have, one at a time.
+//
+// The tests are let go one at a time. Before each, all that may run by then are waiting, and none can end: a runner
+// that keeps to its number has started no more, while one that does not has started all it would within the one pass
+// that starts them.
 TEST(Runner, RunsAsManyTestsAtOnceAsItHasProcessorsToRunOn) {
   ASSERT_FALSE(kSideBySideRegistered) << "the fixtures are only for the run this test starts";
   cpu_set_t usable;
@@ -86,23 +120,37 @@ TEST(Runner, RunsAsManyTestsAtOnceAsItHasProcessorsToRunOn) {
     if (CPU_ISSET(processor, &usable)) CPU_SET(processor, &held);
   }
   ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
-  const std::filesystem::path folder = TestFolder() / "side by side";
-  for (const char* part : {"running", "seen"}) std::filesystem::create_directories(folder / part);
+  const int at_once = CPU_COUNT(&held);
+  const std::filesystem::path folder = TestFolder() / "side by side", running = folder / "running";
+  for (const char* part : {"running", "let go"}) std::filesystem::create_directories(folder / part);
   setenv(kSideBySideFolder, folder.c_str(), 1);
   unsetenv("JOBS");
-  ChildProcess tests("clubtown-tests", {"tests/support/", "--gtest_filter=RunnerFixture.NotesWhoRunsBesideIt*"});
+  ChildProcess tests("clubtown-tests", {"tests/support/", "--gtest_filter=RunnerFixture.RunsUntilLetGo*"});
+
+  // Those of the tests that are running, in order; not a mark still being written, which has a name of its own.
+  const auto marks = [&] {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(running)) {
+      if (!entry.path().has_extension()) found.push_back(entry.path());
+    }
+    std::ranges::sort(found);
+    return found;
+  };
+  int most = 0;
+  for (int let_go = 0; let_go < kSideBySideTests; ++let_go) {
+    const size_t waiting = std::min(at_once, kSideBySideTests - let_go);
+    ASSERT_TRUE(WaitUntil([&] { return marks().size() >= waiting; })) << "fewer tests run than may";
+    const std::filesystem::path next = marks().front();
+    const std::optional<std::string> runner = engine::ReadFile(next);
+    ASSERT_TRUE(runner);
+    most = std::max(most, LiveChildrenOf(std::stoi(*runner)));
+    engine::WriteFile(folder / "let go" / next.filename(), "");
+    ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::exists(next); }));
+  }
   std::string printed;
   while (const std::optional<std::string> line = tests.ReadLine()) printed += *line + "\n";
   EXPECT_EQ(tests.Finish(), EXIT_SUCCESS) << printed;
-
-  int most = 0;
-  for (int number = 0; number < kSideBySideTests; ++number) {
-    int seen = 0;
-    std::ifstream(folder / "seen" / std::to_string(number)) >> seen;
-    EXPECT_GE(seen, 1) << "test " << number;
-    most = std::max(most, seen);
-  }
-  EXPECT_EQ(most, CPU_COUNT(&held));
+  EXPECT_EQ(most, at_once);
 }
 
 TEST(Runner, KeepsTheWholeOutputOfAFailedTestAndNothingOfAPassingOne) {
