@@ -1,8 +1,10 @@
-// The benchmarks share one process, with the game's content mounted: each must leave the world as it found it.
+// The benchmarks share one process, with the game's content mounted and the game's bounds on memory: each must leave
+// the world as it found it.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/content/catalog.h"
+#include "engine/platform/application.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/platform.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 namespace {
 
 void RunBenchmarks() {
+  // What the game frees and takes back frame after frame costs what it costs in the game.
+  Application::ChooseMemoryBounds();
   const TemporaryFolder folder;
   Platform::SetFolders(folder.Path(), folder.Path() / "cache");
   Catalog::Mount(ProgramFolder() / "content");

@@ -88,6 +88,8 @@ void ReturnFreedMemory() {
 #endif
 }
 
+}  // namespace
+
 // Large blocks, such as the texels of a page on their way to the graphics device, go back to the system as soon as
 // they are freed. Left to itself, the allocator raises that bound whenever one is freed, and then keeps the next ones
 // for good: a scene change would leave the memory of the pages it read behind.
@@ -95,14 +97,12 @@ void ReturnFreedMemory() {
 // The small blocks that a frame frees stay for the next one. The graphics driver takes and frees several megabytes of
 // them in every picture it draws; given back at once, they come back the next frame a page of the system's at a time,
 // which cost a 3D game a fifth of its frame.
-void ChooseMemoryBounds() {
+void Application::ChooseMemoryBounds() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 #endif
 }
-
-}  // namespace
 
 const std::string& Application::Name() { return game.name; }
 const std::string& Application::Identifier() { return game.identifier; }

@@ -50,6 +50,10 @@ class Application {
   // The whole life of the game in a window.
   [[noreturn]] static void Run(GameDescription game, int argc, char** argv);
 
+  // The bounds that the game sets on the allocator as it starts: what a frame frees is kept for the next, and large
+  // blocks go back to the system at once. What measures the game's work sets them too.
+  static void ChooseMemoryBounds();
+
   // The steps of Run, for a program with a loop of its own. Prepare mounts the content and opens the settings, and
   // throws std::runtime_error with a message for the player. From then on SIGTERM and SIGINT mean Quit.
   static void Describe(GameDescription game);
