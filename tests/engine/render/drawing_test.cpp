@@ -187,7 +187,8 @@ TEST_F(Drawing, ModelsOfTheSamePartsShareOneShapeEachWithItsOwnPlaceTurnAndColou
   };
   std::vector<Ref<Model>> pins;
   for (int i = 0; i < 30; ++i) {
-    pins.push_back(Make<Model>({float(i % 10) - 4.5f, float(i / 10) * 2.5f - 4, 0}));
+    const int row = i / 10, column = i % 10;
+    pins.push_back(Make<Model>({float(column) - 4.5f, float(row) * 2.5f - 4, 0}));
     pins.back()->parts = pin(i % 2 ? kBlue : kGreen);
     pins.back()->color = i == 0 ? kRed : kWhite;
     pins.back()->GetNode()->SetAngles({0, float(i) * 17, i >= 20 ? 20.f : 0.f});
