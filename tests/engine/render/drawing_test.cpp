@@ -6,6 +6,7 @@
 #include <zstd.h>
 
 #include "engine/core/frame.h"
+#include "engine/platform/diagnostics.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/device.h"
 #include "engine/render/line.h"
@@ -443,6 +444,31 @@ TEST_F(Drawing, APageThatTheScreenShowsGrowingByStepsIsMadeAgainOnceItHasStopped
   EXPECT_EQ(held(), 64 * 64) << "shown small, it waits for its reduced copies too";
   show(16, 30);
   EXPECT_EQ(held(), 64 * 64 + 32 * 32 + 16 * 16);
+}
+
+// Pictures drawn and not shown, as before a capture: the driver may not have done their drawing when a page that they
+// drew from is made again. The old texture's memory is given back all the same, at once.
+TEST_F(Drawing, APageMadeAgainAfterPicturesNotShownGivesBackTheMemoryOfItsOldTexture) {
+  constexpr int kSide = 1024;
+  std::vector<Ref<Sprite>> sprites;
+  for (int sprite = 0; sprite < 4; ++sprite) {
+    sprites.push_back(Make<Sprite>());
+    sprites.back()->picture = Picture::Of(Texture::Make({kSide, kSide}, kWhite));
+  }
+  Renderer::SetDrawing(true);
+  const auto show = [&](float side, int pictures) {
+    for (const Ref<Sprite>& sprite : sprites) sprite->size = {side, side};
+    for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
+  };
+  show(kSide / 10.f, 2);  // a texel to a pixel
+  const size_t held = Renderer::TextureBytes();
+  const int64_t allocated = MemoryUse::Read().allocated;
+
+  show(2, 40);  // so small that they are made again with reduced copies
+  ASSERT_GT(Renderer::TextureBytes(), held);
+  const int64_t more_held = int64_t(Renderer::TextureBytes() - held), old_textures = int64_t(held);
+  EXPECT_LT(MemoryUse::Read().allocated - allocated, more_held + old_textures / 2)
+      << "the driver still holds the old textures";
 }
 
 // Larger than a band of rows on its way to the device, and not a whole number of them; in two layers, which are

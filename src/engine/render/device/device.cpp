@@ -100,11 +100,15 @@ std::vector<GLuint>& DeadTextures() {
   return *textures;
 }
 
-// Textures are deleted between frames, once the driver has finished drawing with them. A software driver loses for
-// good the memory of one deleted under drawing that it has not yet done.
+// Textures are deleted between pictures, once the driver has finished drawing with them: the software driver keeps
+// the memory of one deleted under drawing that it has not yet done, or that it began before it was asked to draw
+// elsewhere, long after, and a run may end without it ever giving it back.
 void Retire(GLuint texture) {
   if (texture) DeadTextures().push_back(texture);
 }
+
+// Whether the device has drawn since the driver last finished all that it was sent. A picture shown is finished.
+bool drawing_is_unfinished = false;
 
 size_t page_bytes = 0;
 std::vector<TextureMade> textures_made;
@@ -348,7 +352,9 @@ void GraphicsDevice::Fit(Surface& surface, IVec2 size, unsigned format) {
   }
 }
 
+// A picture that was drawn and not shown, as one before a capture is, is finished here, as showing it would have.
 void GraphicsDevice::Begin(Target target, IVec2 size) {
+  if (std::exchange(drawing_is_unfinished, false)) glFinish();
   glDeleteTextures(GLsizei(DeadTextures().size()), DeadTextures().data());
   DeadTextures().clear();
   _size = size;
@@ -463,6 +469,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
     glDrawElements(GL_TRIANGLES, GLsizei(call.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(call.first_index * sizeof(uint32_t)));
   }
+  drawing_is_unfinished = true;
   SetDepth(Depth::Ignored);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
@@ -482,6 +489,7 @@ void GraphicsDevice::Filter(const Rect& area, const ScreenEffect& effect) {
   Scissor(area);
   SetMixing(Mixing::Replace);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  drawing_is_unfinished = true;
 }
 
 void GraphicsDevice::Apply(const DrawCall& call, const Mat4& projection) {
@@ -796,6 +804,9 @@ std::vector<Pixel> GraphicsDevice::ReadBack() {
 }
 
 // Without a window to swap, a driver would queue frames without end, or drop those that nobody looks at.
-void GraphicsDevice::Present() { GraphicsContext::HasWindow() ? GraphicsContext::Present() : glFinish(); }
+void GraphicsDevice::Present() {
+  GraphicsContext::HasWindow() ? GraphicsContext::Present() : glFinish();
+  drawing_is_unfinished = false;
+}
 
 }  // namespace engine
