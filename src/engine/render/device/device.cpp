@@ -165,6 +165,25 @@ std::vector<std::unique_ptr<Aside>>& MadeAside() {
   return *asides;
 }
 
+// A texture's storage, made and bound, with what its making took: the driver clears each new one, in fresh memory.
+struct Storage {
+  GLuint handle = 0;
+  double milliseconds = 0;
+  long fresh_pages = 0;
+};
+
+Storage MakeStorage(IVec2 size, int layers, int copies) {
+  const auto start = std::chrono::steady_clock::now();
+  const long faults = FreshPagesSoFar();
+  Storage made;
+  glGenTextures(1, &made.handle);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, made.handle);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + copies, GL_RGBA8, size.x, size.y, layers);
+  made.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  made.fresh_pages = FreshPagesSoFar() - faults;
+  return made;
+}
+
 struct StoppedAside {};
 
 // On the driver's thread: the texture, then the bands of its layers, as a picture's pages are made. Nothing waits for
@@ -179,14 +198,10 @@ void MakeOnDriverThread(Aside& made, const std::atomic_bool& stopped) {
     layers.push_back({made.page.get(), layer, made.held_size, 1 + made.copies});
   }
   const auto make = [&](const Page&) {
-    const auto start = std::chrono::steady_clock::now();
-    const long faults = FreshPagesSoFar();
-    glGenTextures(1, &made.handle);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, made.handle);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + made.copies, GL_RGBA8, made.held_size.x, made.held_size.y,
-                   made.held_layers);
-    made.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    made.fresh_pages = FreshPagesSoFar() - faults;
+    const Storage storage = MakeStorage(made.held_size, made.held_layers, made.copies);
+    made.handle = storage.handle;
+    made.milliseconds = storage.milliseconds;
+    made.fresh_pages = storage.fresh_pages;
   };
   const auto send = [&](const TexelBand& band) {
     if (stopped) throw StoppedAside();
@@ -727,16 +742,10 @@ void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
   } else {
     glDeleteTextures(1, &page._handle);
   }
-  const auto start = std::chrono::steady_clock::now();
-  const long faults = FreshPagesSoFar();
-  glGenTextures(1, &page._handle);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, page._handle);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1 + page._copies, GL_RGBA8, page._held_size.x, page._held_size.y,
-                 page._held_layers);
+  const Storage storage = MakeStorage(page._held_size, page._held_layers, page._copies);
+  page._handle = storage.handle;
   textures_made.push_back({page.Name(), page._held_size, page._held_layers, page._copies, page._device_bytes,
-                           page._made_because,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                           FreshPagesSoFar() - faults, 0});
+                           page._made_because, storage.milliseconds, storage.fresh_pages, 0});
 }
 
 // Changed rows of a page held whole go as they are; otherwise all its layers go whole.
