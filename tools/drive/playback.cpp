@@ -9,7 +9,6 @@
 
 #include "drive/options.h"
 #include "engine/core/frame.h"
-#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform.h"
 #include "engine/render/models/model_shape.h"
@@ -69,11 +68,11 @@ Playback::Playback(const Options& options)
   });
   World::scene_loaded.Add(Owner::RunLong(), [this] { _loads_in_frame = true; });
   if (options.window) {
-    // A driver stuck in the graphics driver for good, its display gone, has nobody left to tell.
-    _window.emplace(Application::Name(), options.launch.size, false, [] {
-      Log::Warning("The driver quits: the display has gone away");
-      Application::Exit(EXIT_FAILURE);
-    });
+    // Its display gone, the driver ends as the game does, with what it had stored: whether the display's library ends
+    // the process from the main thread, or the window's watch from its own, the main thread being stuck in the
+    // graphics driver for good.
+    Application::QuitOnExitFromThisThread();
+    _window.emplace(Application::Name(), options.launch.size, false, Application::QuitAsTheDisplayHasGone);
   }
   Renderer::SetDrawing(_draws);
 }

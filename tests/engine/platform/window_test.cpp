@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "engine/platform/folders.h"
+#include "engine/platform/settings.h"
 #include "support/support.h"
 
 namespace {
@@ -28,26 +29,38 @@ constexpr char kVirtualDisplay[] = "/usr/bin/Xvfb";
 // Only to give up on a game that never ends, or never shows anything; no figure is asserted.
 constexpr auto kPatience = 60s;
 
-// A program started with its output, both streams, into a file; and, if asked, one more pipe as its descriptor 3.
+// A program started with its output, both streams, into a file; and, if asked, one more pipe as its descriptor 3, and
+// a pipe into its input in place of none.
 class Started {
  public:
-  Started(std::vector<std::string> arguments, const std::filesystem::path& output, int* pipe_from_it = nullptr) {
+  Started(std::vector<std::string> arguments, const std::filesystem::path& output, int* pipe_from_it = nullptr,
+          int* pipe_to_it = nullptr) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
-    int ends[2] = {-1, -1};
-    if (pipe_from_it && pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe is left");
+    int from[2] = {-1, -1}, to[2] = {-1, -1};
+    if ((pipe_from_it && pipe2(from, O_CLOEXEC) != 0) || (pipe_to_it && pipe2(to, O_CLOEXEC) != 0)) {
+      throw std::runtime_error("no pipe is left");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (pipe_to_it) {
+      posix_spawn_file_actions_adddup2(&actions, to[0], STDIN_FILENO);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    if (pipe_from_it) posix_spawn_file_actions_adddup2(&actions, ends[1], 3);
+    if (pipe_from_it) posix_spawn_file_actions_adddup2(&actions, from[1], 3);
     const int error = posix_spawn(&_process, pointers[0], &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (pipe_from_it) {
-      close(ends[1]);
-      *pipe_from_it = ends[0];
+      close(from[1]);
+      *pipe_from_it = from[0];
+    }
+    if (pipe_to_it) {
+      close(to[0]);
+      *pipe_to_it = to[1];
     }
     if (error != 0) throw std::system_error(error, std::generic_category(), arguments[0]);
   }
@@ -143,6 +156,43 @@ TEST(Window, TheGameQuitsWhenItsDisplayGoesAway) {
     ASSERT_TRUE(code) << "it plays on to nobody:\n" << Read(output);
     EXPECT_EQ(*code, EXIT_FAILURE);
     EXPECT_THAT(Read(output), HasSubstr(said));
+  }
+}
+
+// The driver in a window, in a club, as its display goes: while it waits for the next command, and while it plays. It
+// ends as the game does, and what the club stores on the way out, the dolls standing in it, has reached the disk.
+TEST(Window, TheDriverStoresWhatItHadWhenItsDisplayGoesAway) {
+  ASSERT_TRUE(std::filesystem::exists(kVirtualDisplay)) << kVirtualDisplay << " is missing: scripts/setup installs it";
+  constexpr char kClub[] = "SportClubLocation", kStoredOnTheWayOut[] = "LocationOnSceneMastersSkins_SPORT_CLUB";
+  for (const char* const playing : {"", R"({"do":"wait","seconds":60})"}) {
+    SCOPED_TRACE(*playing ? "while it plays" : "while it waits");
+    const std::filesystem::path folder = TestFolder() / (*playing ? "playing" : "waiting");
+    create_directories(folder);
+    std::unique_ptr<Started> display = StartDisplay(folder / "display.txt");
+    const std::filesystem::path output = folder / "driver.txt";
+    int commands = -1;
+    Started driver(
+        {engine::ProgramFolder() / "clubtown-drive", "--window", "--scene", kClub, "--data-dir", folder / "data"},
+        output, nullptr, &commands);
+    std::string lines = fmt::format(R"({{"do":"until","scene":"{}","timeout":30}})", kClub) + "\n";
+    if (*playing) lines += playing + std::string("\n");
+    ASSERT_EQ(write(commands, lines.data(), lines.size()), ssize_t(lines.size()));
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (Read(output).find(R"("ok":true,"time")") == std::string::npos) {
+      ASSERT_LT(std::chrono::steady_clock::now(), until) << "it never came into the club:\n" << Read(output);
+      ASSERT_FALSE(driver.WaitForEnd(0s)) << "it ended first:\n" << Read(output);
+      std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(*playing ? 300ms : 0ms);
+    display.reset();
+    const std::optional<int> code = driver.WaitForEnd(kPatience);
+    close(commands);
+    ASSERT_TRUE(code) << "it plays on to nobody:\n" << Read(output);
+    EXPECT_EQ(*code, EXIT_FAILURE) << Read(output);
+    EXPECT_THAT(Read(output), HasSubstr("the display has gone away"));
+    Settings::Open(folder / "data");
+    EXPECT_TRUE(Settings::Has(kStoredOnTheWayOut)) << Read(output);
+    Settings::Close();
   }
 }
 
