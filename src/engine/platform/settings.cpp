@@ -1,5 +1,6 @@
 #include "engine/platform/settings.h"
 
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -15,29 +16,48 @@ namespace {
 namespace fs = std::filesystem;
 using Access = SettingsFile::Access;
 
-constexpr std::string_view kFileName = "settings.db";
+constexpr std::string_view kFileName = "settings.db", kLockName = "settings.lock";
 
-// Held for as long as the store is open. The system lets go of it however the process ends.
-class FolderLock {
+// Held for as long as the store is open, on a file of its own beside the store, which asks no more of the folder than
+// the store does. The system lets go of it however the process ends.
+class StoreLock {
  public:
-  explicit FolderLock(const fs::path& folder) : _folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (flock(_folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    close(_folder);
-    throw AlreadyRunningError(
-        fmt::format("The game is already running with the data in {}. Close the other copy first.", folder.string()));
+  explicit StoreLock(const fs::path& folder)
+      : _file(open((folder / kLockName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+    if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    if (_file >= 0) close(std::exchange(_file, -1));
+    if (error == EWOULDBLOCK) {
+      throw AlreadyRunningError(
+          fmt::format("The game is already running with the data in {}. Close the other copy first.", folder.string()));
+    }
+    _trouble = std::strerror(error);
   }
-  FolderLock(const FolderLock&) = delete;
-  ~FolderLock() { close(_folder); }
+  StoreLock(const StoreLock&) = delete;
+  ~StoreLock() {
+    if (_file >= 0) close(_file);
+  }
+
+  bool IsHeld() const { return _file >= 0; }
+  const std::string& Trouble() const { return _trouble; }  // why it is not held
 
  private:
-  int _folder;
+  int _file;
+  std::string _trouble;
 };
 
 class Store {
  public:
   explicit Store(const fs::path& folder) : _lock(folder), _path(folder / kFileName) {}
 
+  // Where the store cannot be locked, another copy of the game might be writing to it: it is only read, and the game
+  // plays on with what it stores in memory.
   Settings::Values Read() {
+    if (!_lock.IsHeld()) {
+      Log::Error("The settings cannot be stored in {}: they cannot be locked against another copy of the game ({})",
+                 _path.string(), _lock.Trouble());
+      return ReadWithoutWriting();
+    }
     try {
       return Recovering([this] { return File().ReadAll(); });
     } catch (const SettingsFile::Error& error) {
@@ -47,6 +67,7 @@ class Store {
   }
 
   bool Write(const SettingsFile::Keys& changed, const Settings::Values& values) {
+    if (!_lock.IsHeld()) return false;
     try {
       Recovering([&] { File().Write(_is_new ? KeysOf(values) : changed, values); });
       _is_new = _has_complained = false;
@@ -99,7 +120,7 @@ class Store {
     Log::Error("The settings cannot be stored in {}: {}", _path.string(), error.what());
   }
 
-  FolderLock _lock;
+  StoreLock _lock;
   fs::path _path;
   std::optional<SettingsFile> _file;
   bool _is_new = false;  // the file replaced a damaged one, and lacks even what has not changed

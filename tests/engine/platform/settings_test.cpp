@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -240,6 +241,80 @@ TEST_F(StoredSettings, OnAReadOnlyDiskWhatAKilledGameFlushedLastIsStillRead) {
     }
     Reopen();
   }
+}
+
+// A folder that the player may write to and not read from: a second copy of the game is kept out of it all the same.
+// The first stores as usual. Each copy is a process of its own, as a player without the administrator's rights.
+TEST_F(StoredSettings, AFolderThatMayBeWrittenButNotReadIsLockedAllTheSame) {
+  constexpr uid_t kNobody = 65534;
+  constexpr int kRefused = 3;
+  Settings::Close();
+  const fs::path shut = TestFolder() / "shut";
+  fs::create_directory(shut);
+  const bool is_administrator = geteuid() == 0;
+  if (is_administrator) {
+    for (const fs::path& above : {TestFolder(), TestFolder().parent_path()}) fs::permissions(above, fs::perms(0755));
+    ASSERT_EQ(chown(shut.c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(shut, fs::perms::owner_write | fs::perms::owner_exec);
+  const auto as_a_player = [&](const std::function<int()>& work) {
+    const pid_t copy = fork();
+    if (copy == 0) std::_Exit(is_administrator && (setgid(kNobody) != 0 || setuid(kNobody) != 0) ? 1 : work());
+    return copy;
+  };
+
+  int holds[2], go[2];
+  ASSERT_EQ(pipe(holds), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t first = as_a_player([&] {
+    close(go[1]);
+    Settings::Open(shut);
+    Settings::SetInt("stored by the first", 1);
+    Settings::Flush();
+    char done = 0;
+    return write(holds[1], &done, 1) == 1 && read(go[0], &done, 1) >= 0 ? 0 : 1;
+  });
+  close(holds[1]);
+  close(go[0]);
+  char held = 0;
+  ASSERT_EQ(read(holds[0], &held, 1), 1) << "the first copy never opened its store";
+
+  const pid_t second = as_a_player([&] {
+    try {
+      Settings::Open(shut);
+      return 0;
+    } catch (const AlreadyRunningError&) {
+      return kRefused;
+    }
+  });
+  int status = 0;
+  ASSERT_EQ(waitpid(second, &status, 0), second);
+  EXPECT_EQ(WEXITSTATUS(status), kRefused) << "the second copy was let in";
+  close(go[1]);
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  fs::permissions(shut, fs::perms::owner_all);
+  Settings::Open(shut);
+  EXPECT_EQ(Settings::GetInt("stored by the first"), 1);
+}
+
+// Where no lock can be had, another copy might be writing: what is stored is read, and nothing is written.
+TEST_F(StoredSettings, AStoreThatCannotBeLockedIsReadAndNeverWritten) {
+  Settings::SetInt("diamonds", 7);
+  Settings::Close();
+  fs::remove(folder / "settings.lock");
+  fs::create_directory(folder / "settings.lock");  // where the lock's file would be
+
+  ExpectError("cannot be locked against another copy of the game");
+  Reopen();
+  EXPECT_EQ(Settings::GetInt("diamonds"), 7);
+  Settings::SetInt("diamonds", 8);
+  Settings::Close();
+
+  fs::remove(folder / "settings.lock");
+  Reopen();
+  EXPECT_EQ(Settings::GetInt("diamonds"), 7);
 }
 
 }  // namespace
