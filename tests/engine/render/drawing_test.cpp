@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/models/model.h"
 #include "engine/render/models/model_shape.h"
+#include "engine/render/pages_made_at_once.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_effect.h"
@@ -885,6 +886,28 @@ TEST_F(MadeAside, APageThatIsToShowALayerItLacksIsMadeAtOnce) {
   texture->Open();
   while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
   EXPECT_EQ(Texels(), 64 * 64 + 2 * 64 * 64);
+}
+
+// A scene that must stay light asks that its pages be made at once: one that grows there has its new texture in the
+// picture that asks it, and never holds two; once the scene has gone, pages are made aside again.
+TEST_F(MadeAside, WhileASceneAsksPagesMadeAtOnceAPageThatGrowsIsMadeInThePictureThatAsksIt) {
+  const Ref<Sprite> sprite = Show(32);
+  const Ref<PagesMadeAtOnce> at_once = Make<PagesMadeAtOnce>();
+  RunFrame(1.0 / 60);
+  sprite->GetNode()->SetLocalScale(10);  // 64 pixels
+  RunFrame(1.0 / 60);
+  EXPECT_EQ(GraphicsDevice::PagesMadeAside(), 0);
+  ASSERT_EQ(Renderer::TexturesMade().size(), 1);
+  EXPECT_EQ(Renderer::TexturesMade()[0].why, "size");
+  EXPECT_EQ(Renderer::TexturesMade()[0].pictures, 0) << "made at once";
+  EXPECT_TRUE(IsCheckered()) << "in the picture that asks it";
+  EXPECT_EQ(Texels(), 64 * 64);
+
+  at_once->GetNode()->Destroy();
+  sprite->GetNode()->SetLocalScale(1.6f);  // shown small, it waits a while for its reduced copies
+  for (int frame = 0; frame < 40 && GraphicsDevice::PagesMadeAside() == 0; ++frame) RunFrame(1.0 / 60);
+  EXPECT_EQ(GraphicsDevice::PagesMadeAside(), 1) << "made aside once the scene that asked has gone";
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
 }
 
 // A scene left while the page of its picture is made aside: the old texture goes at once, and the new one, with the

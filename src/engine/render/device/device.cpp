@@ -110,6 +110,9 @@ void Retire(GLuint texture) {
 // Whether the device has drawn since the driver last finished all that it was sent. A picture shown is finished.
 bool drawing_is_unfinished = false;
 
+// Of the scenes that ask that no page be made aside.
+int asks_at_once = 0;
+
 size_t page_bytes = 0;
 std::vector<TextureMade> textures_made;
 // The pictures drawn on the screen so far, by which a page's wait is counted, and whether the one under way is one.
@@ -331,6 +334,7 @@ void GraphicsDevice::Forget(const Page& page) {
 size_t GraphicsDevice::PageBytes() { return page_bytes; }
 size_t GraphicsDevice::PageCount() { return HeldPages().size(); }
 size_t GraphicsDevice::PagesMadeAside() { return MadeAside().size(); }
+void GraphicsDevice::AskPagesMadeAtOnce(bool asked) { asks_at_once += asked ? 1 : -1; }
 std::span<const TextureMade> GraphicsDevice::TexturesMade() { return textures_made; }
 
 GraphicsDevice::GraphicsDevice() {
@@ -652,8 +656,10 @@ void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first
   page_bytes += page._device_bytes;
 }
 
-// Only a page whose texels never change, as they are read meanwhile, and only where the driver has a thread for it.
+// Only a page whose texels never change, as they are read meanwhile, only where the driver has a thread for it, and
+// not while a scene asks that pages be made at once.
 bool GraphicsDevice::MakeAside(const Page& page, float scale, int copies) {
+  if (asks_at_once > 0) return false;
   std::shared_ptr<const Page> shared = page.SharedIfFixed();
   if (!shared) return false;
   auto aside = std::make_unique<Aside>();

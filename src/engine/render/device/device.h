@@ -30,6 +30,10 @@ class GraphicsDevice {
   // that is held already and is to be held larger or with reduced copies. Each takes its new texture in the first
   // picture after it is whole, and a capture waits for them all.
   static size_t PagesMadeAside();
+  // While any scene asks it, no page is made aside, and each is made again at once, in the picture that asks it: a
+  // page made aside holds its old texture beside the new one until that is whole, which a scene that must stay light
+  // cannot spare (`PagesMadeAtOnce`). Counted: each ask is taken back once.
+  static void AskPagesMadeAtOnce(bool asked);
   // Since the last picture on the screen began, that one and any captures after it.
   static std::span<const TextureMade> TexturesMade();
 
