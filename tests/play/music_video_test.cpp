@@ -465,6 +465,42 @@ TEST(MusicVideoStage, WhatStandsBesideItIsWholeOrAwayInTheEditorAndWhileRecordin
   }
 }
 
+// The faint marks of the places are for building a stage: they show in the editor, from a new clip and again after a
+// clip is thrown away, and neither while a show is recorded nor while it plays.
+TEST(MusicVideoStage, ShowsTheMarksOfItsPlacesInTheEditorAlone) {
+  Player child({.scene = kScene, .settings = Lessons()});
+  Studio studio{child};
+  const auto marks_seen = [&] {
+    return std::ranges::count_if(child.FindAll("Mark"), [](const SeenNode& mark) { return mark.visible; });
+  };
+  child.Tap(child.WaitToSee("Clips/List/NewClip"));
+  child.Wait(1);
+  const auto places =
+      static_cast<std::ptrdiff_t>(child.FindAll("ItemPlaces/*").size() + child.FindAll("DollPlaces/*").size());
+  EXPECT_EQ(marks_seen(), places) << "the editor";
+  child.Tap("Kinds/Dolls");
+  studio.PullOut("DollCarmen", "LeftSpot/Stand");
+  child.WaitToSee("RecordPanel/Record");
+  child.Wait(0.5);  // as it slides in
+  child.Tap("RecordPanel/Record");
+  child.Wait(0.1);
+  EXPECT_EQ(marks_seen(), 0) << "as the show starts";
+  child.Wait(1);
+  EXPECT_EQ(marks_seen(), 0) << "recording";
+  child.WaitToSee("StopPanel/Stop", 8);
+  child.Wait(0.5);  // as it slides in
+  child.Tap("StopPanel/Stop");
+  child.Tap("Player/Buttons/Play");
+  child.Wait(0.5);
+  EXPECT_EQ(marks_seen(), 0) << "playing";
+  child.Tap("Player/Buttons/Clear");
+  child.Wait(0.6);  // as the question opens
+  child.Tap("Question/Box/Answers/Yes");
+  child.Wait(1);
+  ASSERT_TRUE(child.Sees("Kinds/Dolls"));
+  EXPECT_EQ(marks_seen(), places) << "the editor again";
+}
+
 }  // namespace
 
 namespace {

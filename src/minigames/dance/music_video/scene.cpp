@@ -205,6 +205,20 @@ void VideoStoriesPanel::CreateNewVideo() {
 
 void CamerasManager::OnCreated() { _defaultSize = _camera->half_height; }
 
+void CamerasManager::CameraIfPanelOn() {
+  ShowEditorLayers(true);
+  ChangeCameraPosition(_offsetInSelect, _sizeInSelect, _moveTime);
+}
+
+void CamerasManager::CameraIfPanelOff() {
+  ShowEditorLayers(false);
+  ChangeCameraPosition(_defaultPosition, _defaultSize, _moveTime);
+}
+
+void CamerasManager::ShowEditorLayers(bool shown) {
+  _camera->layers = shown ? _camera->layers | _editorLayers : _camera->layers & ~_editorLayers;
+}
+
 std::vector<Ref<Camera>> CamerasManager::Cameras() const {
   std::vector<Ref<Camera>> cameras{_camera};
   if (_cameraUI && _cameraUI != _camera) cameras.push_back(_cameraUI);
@@ -221,6 +235,7 @@ void CamerasManager::ChangeCameraPosition(Vec3 position, float size, float time)
 }
 
 void CamerasManager::ReturnInDefaultPosition() {
+  ShowEditorLayers(false);
   for (const Tween& move : _moves) move.Kill();
   _moves.clear();
   for (const Ref<Camera>& camera : Cameras()) {

@@ -90,19 +90,23 @@ class VideoStoriesPanel : public Component {
   std::shared_ptr<Clip> _removeClip;
 };
 
-// Moves the stage camera between the stage's framing and the editor's, where the panel leaves room below.
+// Moves the stage camera between the stage's framing and the editor's, where the panel leaves room below. What only
+// the editor is for, the marks of the places, shows in the editor's framing alone: never in a show being recorded or
+// played.
 class CamerasManager : public Component {
  public:
-  AUTHORED(CamerasManager, Component, _camera, _cameraUI, _sizeInSelect, _offsetInSelect, _moveTime, _defaultPosition);
+  AUTHORED(CamerasManager, Component, _camera, _cameraUI, _sizeInSelect, _offsetInSelect, _moveTime, _defaultPosition,
+           _editorLayers);
 
-  void CameraIfPanelOn() { ChangeCameraPosition(_offsetInSelect, _sizeInSelect, _moveTime); }
-  void CameraIfPanelOff() { ChangeCameraPosition(_defaultPosition, _defaultSize, _moveTime); }
+  void CameraIfPanelOn();
+  void CameraIfPanelOff();
   void ChangeCameraPosition(Vec3 position, float size, float time);
   void ReturnInDefaultPosition();
 
  private:
   void OnCreated() override;
   std::vector<Ref<Camera>> Cameras() const;
+  void ShowEditorLayers(bool shown);
 
   Ref<Camera> _camera, _cameraUI;
   float _sizeInSelect = 6.7f;
@@ -110,6 +114,7 @@ class CamerasManager : public Component {
   float _moveTime = 0.6f;
   float _defaultSize = 6.4f;
   Vec3 _defaultPosition{0, 0, -10};
+  LayerMask _editorLayers;  // seen by the stage camera in the editor's framing only
   std::vector<Tween> _moves;
 };
 
