@@ -1,6 +1,9 @@
 // The music-video studio, entered from the dance club's studio. A child who knows it builds a stage of two dancers
 // and three things, records a show, watches it and keeps it under its second photo; on her next visit she watches it
 // again and throws it away. The winter studio keeps its clips apart.
+#include <algorithm>
+#include <array>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -203,7 +206,8 @@ TEST_F(MusicVideoPlay, ASecondFingerLeavesThePulledPictureToTheFirst) {
   child.Wait(0.2);
   child.Lift(0);
   child.Wait(0.3);
-  EXPECT_NEAR(child.Find("DollAction").world.x, -5.8, 0.1) << "the first landed where it was carried";
+  EXPECT_NEAR(child.Find("DollAction").world.x, child.Find("FarLeftSpot").world.x, 0.1)
+      << "the first landed where it was carried";
   EXPECT_EQ(Count("DollAction"), 1);
 }
 
@@ -462,6 +466,105 @@ TEST(MusicVideoStage, WhatStandsBesideItIsWholeOrAwayInTheEditorAndWhileRecordin
       SCOPED_TRACE("recording");
       ExpectTheSidesWholeOrAway(child);
     }
+  }
+}
+
+bool Overlap(const engine::Rect& one, const engine::Rect& other) {
+  return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+float Area(const engine::Rect& rect) { return (rect.max.x - rect.min.x) * (rect.max.y - rect.min.y); }
+
+// The instruments on the stands are drawn to the dancers' size, and each instrument on either stand stands clear of
+// dancers at all four spots, the widest of them (pigtails, a cap's brim, curls) on either side. A dancer who comes
+// onto a stand takes its instrument up: it leaves the stand while she plays it and is back when she goes.
+TEST(MusicVideoStage, ItsInstrumentsAreTheDancersSizeAndNoDancerAtASpotHidesOne) {
+  struct Round {
+    const char *left, *right;            // the instruments on the two stands
+    std::array<const char*, 4> dancers;  // on the spots, from the left
+  };
+  const Round rounds[] = {{"Item14", "Item10", {"Zuri", "Lola", "Imani", "Vivi"}},
+                          {"Item15", "Item14", {"Vivi", "Imani", "Lola", "Zuri"}},
+                          {"Item10", "Item15", {"Lola", "Carmen", "Zuri", "Imani"}}};
+  const char* spots[] = {"FarLeftSpot/Stand", "LeftSpot/Stand", "RightSpot/Stand", "FarRightSpot/Stand"};
+  Player child({.scene = kScene, .settings = Lessons()});
+  Studio studio{child};
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(fmt::format("{} and {}", round.left, round.right));
+    child.Tap(child.WaitToSee("Clips/List/NewClip"));
+    child.Wait(1);
+    child.Tap("Kinds/Elements");
+    studio.PullOut(round.left, "BandLeft");
+    studio.PullOut(round.right, "BandRight");
+    child.Tap("Kinds/Dolls");
+    for (size_t spot = 0; spot < 4; ++spot) studio.PullOut(fmt::format("Doll{}", round.dancers[spot]), spots[spot]);
+    ASSERT_EQ(studio.Count("DollAction"), 4);
+    const std::vector<SeenNode> instruments = child.FindAll("Instrument"), dancers = child.FindAll("DollAction");
+    ASSERT_EQ(instruments.size(), 2u);
+    std::vector<float> sizes;
+    for (const SeenNode& dancer : dancers) sizes.push_back(Area(*dancer.bounds));
+    std::ranges::sort(sizes);
+    for (const SeenNode& instrument : instruments) {
+      ASSERT_TRUE(instrument.bounds) << instrument.path;
+      EXPECT_GE(Area(*instrument.bounds), sizes[sizes.size() / 2] / 4)
+          << instrument.path << " is small beside a dancer";
+      for (const SeenNode& dancer : dancers) {
+        EXPECT_FALSE(Overlap(*instrument.bounds, *dancer.bounds))
+            << dancer.path << " at " << dancer.world.x << " stands in front of " << instrument.path;
+      }
+    }
+    child.Tap("Hud/Back");
+  }
+  // Lola takes the drums up as a show is recorded, and puts them back.
+  child.Tap(child.WaitToSee("Clips/List/NewClip"));
+  child.Wait(1);
+  child.Tap("Kinds/Elements");
+  studio.PullOut("Item10", "BandLeft");
+  child.Tap("Kinds/Dolls");
+  studio.PullOut("DollLola", "LeftSpot/Stand");
+  child.WaitToSee("RecordPanel/Record");
+  child.Wait(0.5);  // as it slides in
+  child.Tap("RecordPanel/Record");
+  child.Wait(1);
+  ASSERT_TRUE(child.Sees("item_drums_stand/Instrument"));
+  studio.Walk("DollAction:character=Lola", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
+  child.Wait(0.5);
+  EXPECT_EQ(child.Find("ElementAction:id=10")["_isOn"], true) << "she plays";
+  EXPECT_FALSE(child.Sees("item_drums_stand/Instrument")) << "the drums are in her hands";
+  child.Tap("DollAction:character=Lola");
+  child.Wait(0.5);
+  EXPECT_EQ(child.Find("ElementAction:id=10")["_isOn"], false) << "she has stopped";
+  EXPECT_TRUE(child.Sees("item_drums_stand/Instrument")) << "the drums are back on their stand";
+}
+
+// The record button, and the stop button and the clock of a show being recorded, keep to the top of the screen,
+// clear of dancers at the outer spots, on the narrowest screen and the widest.
+TEST(MusicVideoStage, NoButtonStandsInFrontOfADancer) {
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(size);
+    Player child({.scene = kScene, .settings = Lessons(), .arguments = {"--size", size}});
+    Studio studio{child};
+    child.Tap(child.WaitToSee("Clips/List/NewClip"));
+    child.Wait(1);
+    child.Tap("Kinds/Dolls");
+    studio.PullOut("DollZuri", "FarLeftSpot/Stand");
+    studio.PullOut("DollVivi", "FarRightSpot/Stand");
+    const auto expect_clear_of_the_dancers = [&](std::initializer_list<const char*> controls) {
+      const std::vector<SeenNode> dancers = child.FindAll("DollAction");
+      ASSERT_EQ(dancers.size(), 2u);
+      for (const char* control : controls) {
+        const SeenNode button = child.Find(control);
+        for (const SeenNode& dancer : dancers) {
+          EXPECT_FALSE(Overlap(*button.bounds, *dancer.bounds)) << control << " stands in front of " << dancer.path;
+        }
+      }
+    };
+    child.WaitToSee("RecordPanel/Record");
+    child.Wait(0.5);  // as it slides in
+    expect_clear_of_the_dancers({"RecordPanel/Record", "Hud/Back"});
+    child.Tap("RecordPanel/Record");
+    child.WaitToSee("StopPanel/Stop", 8);
+    child.Wait(0.5);
+    expect_clear_of_the_dancers({"StopPanel/Stop", "Hud/Rec", "Hud/Back"});
   }
 }
 

@@ -1,7 +1,6 @@
 // What a child does in the music-video studio, on whichever screen, for the play-throughs of the studio and of winter.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -9,19 +8,20 @@
 
 namespace studio {
 
-inline constexpr float kLift = 300;  // pixels: a child pulls a picture up out of the list before she carries it
+// pixels: a child pulls a picture up out of the list, and carries it along below the places of the stage
+inline constexpr float kLift = 150;
 
 class Studio {
  public:
   explicit Studio(Player& child) : child(child) {}
 
-  // Pulls an entry of the bottom panel up, and carries it over the stage and down onto the place, clear of the
-  // others: a dancer lands on the first place she comes near.
+  // Pulls an entry of the bottom panel up, carries it along below the stage's places and up onto its place, clear of
+  // the others: a dancer lands on the first place she comes near.
   void PullOut(const std::string& entry, const std::string& place) {
     const engine::Vec2 from = child.Find(entry).screen, to = child.Find(place).screen;
     child.Press(from);
     child.MoveTo(from - engine::Vec2(0, kLift), 0.15);
-    child.MoveTo(engine::Vec2(to.x, std::max(30.f, std::min(from.y - kLift, to.y - kLift))), 0.4);
+    child.MoveTo(engine::Vec2(to.x, from.y - kLift), 0.4);
     child.MoveTo(to, 0.3);
     child.Wait(0.2);
     child.Lift();
