@@ -96,6 +96,34 @@ TEST_F(DanceBattlePlay, AQuickDancerWinsWithTwoFingersOnTheDoubleCards) {
   BackToTheMat();
 }
 
+// The stage on every screen: the speakers beside it show whole or not at all, and the tray of moves stops short of
+// both dancers' shoes.
+TEST(DanceBattleStage, ItsSpeakersShowWholeOrNotAtAllAndTheMovesLeaveTheDancersFeetInSight) {
+  constexpr float kShoes = 0.6f;  // units from a dancer's middle to the outer edge of her shoes
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(size);
+    Player child({.scene = "DanceBattle", .arguments = {"--size", size}});
+    child.WaitToSee("Moves/Arms", 10);
+    child.Wait(1);
+    const float width = child.ScreenSize().x;
+    for (const SeenNode& speaker : child.FindAll("Speakers/*/Box")) {
+      ASSERT_TRUE(speaker.bounds) << speaker.path;
+      const bool away = speaker.bounds->max.x <= 0 || speaker.bounds->min.x >= width;
+      const bool whole = speaker.bounds->min.x >= 0 && speaker.bounds->max.x <= width;
+      EXPECT_TRUE(away || whole) << speaker.path << " is cut at the screen's edge: " << speaker.bounds->min.x << " to "
+                                 << speaker.bounds->max.x;
+    }
+    const engine::Rect tray = *child.Find("Hud/Moves").bounds;
+    for (const char* place : {"PlayerPlace", "EnemyPlace"}) {
+      const engine::Vec3 feet = child.Find(place).world;
+      for (const float side : {-kShoes, kShoes}) {
+        EXPECT_FALSE(tray.Contains(child.ScreenPoint(feet + engine::Vec3(side, 0.1f, 0))))
+            << "the tray covers a shoe of the dancer at " << place;
+      }
+    }
+  }
+}
+
 TEST_F(DanceBattlePlay, OneWhoOnlyWatchesIsShownTheMovesAndLoses) {
   EnterFromTheClub();
   child.WaitForEvent("sound", "zumclub_42");
