@@ -259,31 +259,38 @@ TEST(WinterReception, ADollBackFromAGameIsShownAtHerMatAndNotAtTheTree) {
   }));
 }
 
-// The drawing club with its first dolls, at a shape of screen.
-PlayOptions DrawClubWithDolls(const char* screen) {
-  PlayOptions options = Visit("DrawClubLocation");
-  options.settings.erase("Characters_first_time_creatorDrawClubLocation");
+// The clubs whose tree stands clear of the doll selector (in the sport club the floor ends close below the tree, and
+// the selector covers its foot).
+constexpr const char* kClubsWithTheTreeClearOfTheSelector[] = {"DrawClubLocation", "DanceClubLocation",
+                                                               "WaterClubLocation"};
+
+// A club with its first dolls, at a shape of screen.
+PlayOptions ClubWithDolls(const std::string& club, const char* screen) {
+  PlayOptions options = Visit(club);
+  options.settings.erase("Characters_first_time_creator" + club);
   options.arguments.insert(options.arguments.end(), {"--size", screen});
-  options.data_folder = screen;
+  options.data_folder = club + "-" + screen;
   return options;
 }
 
 // The tree, its presents, its snowman and its bubble stand clear of the doll selector and its button at every shape.
-TEST(WinterReception, TheDrawingClubsTreeStandsClearOfTheDollSelector) {
-  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
-    SCOPED_TRACE(screen);
-    ClubVisitor child(DrawClubWithDolls(screen));
-    child.Until("DrawClubLocation");
-    child.Wait(2);
-    const std::vector<SeenNode> selector = child.FindAll("characters_ui/Selector");
-    ASSERT_EQ(selector.size(), 1u);
-    ASSERT_TRUE(selector[0].visible);
-    std::vector<SeenNode> tree = child.FindAll("Reception/Tree/*");
-    tree.push_back(child.Find("Reception/Tree"));
-    for (const SeenNode& part : tree) {
-      if (!part.bounds) continue;
-      for (const char* button : {"characters_ui/Selector", "characters_ui/ShowHide"}) {
-        EXPECT_FALSE(part.bounds->Overlaps(*child.Find(button).bounds)) << part.path << " under " << button;
+TEST(WinterReception, TheTreeStandsClearOfTheDollSelector) {
+  for (const char* club : kClubsWithTheTreeClearOfTheSelector) {
+    for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+      SCOPED_TRACE(fmt::format("{} at {}", club, screen));
+      ClubVisitor child(ClubWithDolls(club, screen));
+      child.Until(club);
+      child.Wait(2);
+      const std::vector<SeenNode> selector = child.FindAll("characters_ui/Selector");
+      ASSERT_EQ(selector.size(), 1u);
+      ASSERT_TRUE(selector[0].visible);
+      std::vector<SeenNode> tree = child.FindAll("Reception/Tree/*");
+      tree.push_back(child.Find("Reception/Tree"));
+      for (const SeenNode& part : tree) {
+        if (!part.bounds) continue;
+        for (const char* button : {"characters_ui/Selector", "characters_ui/ShowHide"}) {
+          EXPECT_FALSE(part.bounds->Overlaps(*child.Find(button).bounds)) << part.path << " under " << button;
+        }
       }
     }
   }
@@ -299,36 +306,39 @@ std::optional<engine::Rect> Drawn(Player& player, const SeenNode& doll) {
 
 // A doll set down right behind the tree, at its left, its middle or its right, shows her face: the bubble that asks
 // for a tap hangs lower than the faces of the dolls who walk behind the tree. Once there she is hers to tap, so she is
-// set down once in each club.
+// set down once in each club and shape.
 TEST(WinterReception, TheTreesBubbleHidesTheFaceOfNoDollBehindIt) {
   constexpr float kFrontOfTheFloor = -4.4f;  // near where the dolls who walk in a club stand nearest, at -4.5
   constexpr float kHead = 0.45f;             // of a doll's height, from the top
-  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
-    for (const float along : {-1.1f, 0.f, 1.1f}) {
-      SCOPED_TRACE(fmt::format("{}, {} along the tree", screen, along));
-      ClubVisitor child(DrawClubWithDolls(screen));
-      child.Until("DrawClubLocation");
-      child.Wait(2);
-      const SeenNode tree = child.Find("Reception/Tree");
-      // The doll furthest from the tree, who stands in front of no part of it.
-      std::string doll;
-      float furthest = 0;
-      for (int index = 0; index < 2; ++index) {
-        const float away = std::abs(child.Find(child.Doll(index)).world.x - tree.world.x);
-        if (away > furthest) furthest = away, doll = child.Doll(index);
+  for (const char* club : kClubsWithTheTreeClearOfTheSelector) {
+    for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+      for (const float along : {-1.1f, 0.f, 1.1f}) {
+        SCOPED_TRACE(fmt::format("{} at {}, {} along the tree", club, screen, along));
+        ClubVisitor child(ClubWithDolls(club, screen));
+        child.Until(club);
+        child.Wait(2);
+        const SeenNode tree = child.Find("Reception/Tree");
+        // The doll furthest from the tree, who stands in front of no part of it.
+        std::string doll;
+        float furthest = 0;
+        for (int index = 0; index < 2; ++index) {
+          const float away = std::abs(child.Find(child.Doll(index)).world.x - tree.world.x);
+          if (away > furthest) furthest = away, doll = child.Doll(index);
+        }
+        child.SetDown(doll, {tree.world.x + along, kFrontOfTheFloor, 0});
+        child.Wait(0.2);
+        const SeenNode seen = child.Find(doll), note = child.Find("Reception/Tree/Note");
+        ASSERT_TRUE(child.IsFree(doll));
+        ASSERT_GT(seen.world.y, tree.world.y) << "she stands behind the tree";
+        ASSERT_NEAR(seen.world.x, tree.world.x + along, 0.3f);
+        const std::optional<engine::Rect> drawn = Drawn(child, seen);
+        ASSERT_TRUE(drawn && note.bounds);
+        ASSERT_TRUE(note.visible);
+        const engine::Rect face{drawn->min, {drawn->max.x, drawn->min.y + kHead * drawn->Height()}};
+        EXPECT_FALSE(note.bounds->Overlaps(face))
+            << "her head " << face.min.y << " to " << face.max.y << ", the bubble " << note.bounds->min.y << " to "
+            << note.bounds->max.y;
       }
-      child.SetDown(doll, {tree.world.x + along, kFrontOfTheFloor, 0});
-      child.Wait(0.2);
-      const SeenNode seen = child.Find(doll), note = child.Find("Reception/Tree/Note");
-      ASSERT_TRUE(child.IsFree(doll));
-      ASSERT_GT(seen.world.y, tree.world.y) << "she stands behind the tree";
-      ASSERT_NEAR(seen.world.x, tree.world.x + along, 0.3f);
-      const std::optional<engine::Rect> drawn = Drawn(child, seen);
-      ASSERT_TRUE(drawn && note.bounds);
-      ASSERT_TRUE(note.visible);
-      const engine::Rect face{drawn->min, {drawn->max.x, drawn->min.y + kHead * drawn->Height()}};
-      EXPECT_FALSE(note.bounds->Overlaps(face)) << "her head " << face.min.y << " to " << face.max.y << ", the bubble "
-                                                << note.bounds->min.y << " to " << note.bounds->max.y;
     }
   }
 }
