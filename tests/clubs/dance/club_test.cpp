@@ -8,7 +8,8 @@ namespace {
 
 Vec2 CameraAt() { return Camera::Main()->GetNode()->Position(); }
 
-// In winter the view glides along to the tree, at the height that the club's camera keeps.
+// In winter the view glides along to the tree by the pillar at the left of the dance floor, at the height that the
+// club's camera keeps.
 TEST(DanceClub, AVoiceWelcomesHerAndInWinterTheViewGlidesToTheTreeInASecond) {
   for (const bool winter : {false, true}) {
     SCOPED_TRACE(winter ? "in winter" : "out of winter");
@@ -20,7 +21,7 @@ TEST(DanceClub, AVoiceWelcomesHerAndInWinterTheViewGlidesToTheTreeInASecond) {
     RunSeconds(0.5);
     if (winter) EXPECT_LT(CameraAt().x, start.x - 0.5f);
     RunSeconds(0.6);
-    EXPECT_NEAR(CameraAt().x, winter ? -2.5f : start.x, 0.01f);
+    EXPECT_NEAR(CameraAt().x, winter ? -10.2f : start.x, 0.01f);
     EXPECT_NEAR(CameraAt().y, start.y, 0.01f);
   }
 }
