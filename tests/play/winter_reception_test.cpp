@@ -273,8 +273,18 @@ PlayOptions ClubWithDolls(const std::string& club, const char* screen) {
   return options;
 }
 
+// The tree and what belongs to it: the fir, its presents, its snowman, its star and its bubble.
+std::vector<SeenNode> TreeAndItsParts(Player& player) {
+  std::vector<SeenNode> tree = player.FindAll("Reception/Tree/*");
+  tree.push_back(player.Find("Reception/Tree"));
+  std::erase_if(tree, [](const SeenNode& part) { return !part.bounds; });
+  return tree;
+}
+
 // The tree, its presents, its snowman and its bubble stand clear of the doll selector and its button at every shape.
-TEST(WinterReception, TheTreeStandsClearOfTheDollSelector) {
+// What stands at its foot and its bubble cover nothing in the room that takes a tap, such as the dance club's floor
+// pads; the fir itself may stand in front of what is behind it.
+TEST(WinterReception, TheTreeStandsClearOfTheDollSelectorAndOfWhatTakesATap) {
   for (const char* club : kClubsWithTheTreeClearOfTheSelector) {
     for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
       SCOPED_TRACE(fmt::format("{} at {}", club, screen));
@@ -284,12 +294,26 @@ TEST(WinterReception, TheTreeStandsClearOfTheDollSelector) {
       const std::vector<SeenNode> selector = child.FindAll("characters_ui/Selector");
       ASSERT_EQ(selector.size(), 1u);
       ASSERT_TRUE(selector[0].visible);
-      std::vector<SeenNode> tree = child.FindAll("Reception/Tree/*");
-      tree.push_back(child.Find("Reception/Tree"));
+      const std::vector<SeenNode> tree = TreeAndItsParts(child);
       for (const SeenNode& part : tree) {
-        if (!part.bounds) continue;
         for (const char* button : {"characters_ui/Selector", "characters_ui/ShowHide"}) {
-          EXPECT_FALSE(part.bounds->Overlaps(*child.Find(button).bounds)) << part.path << " under " << button;
+          EXPECT_FALSE(part.bounds->Overlaps(*child.Find(button).bounds)) << part.path << " over " << button;
+        }
+      }
+      // The room's things, places and toys; the dolls and what they hold walk about.
+      std::vector<SeenNode> touched = child.FindAll("Collider");
+      std::erase_if(touched, [](const SeenNode& node) {
+        return !node.bounds || node.path.find("Reception/") != std::string::npos ||
+               node.path.find("Persons/") != std::string::npos;
+      });
+      ASSERT_FALSE(touched.empty());
+      for (const SeenNode& part : tree) {
+        if (!part.path.ends_with("Gifts") && !part.path.ends_with("Gifts2") && !part.path.ends_with("Snowman") &&
+            !part.path.ends_with("Note")) {
+          continue;
+        }
+        for (const SeenNode& thing : touched) {
+          EXPECT_FALSE(part.bounds->Overlaps(*thing.bounds)) << part.path << " over " << thing.path;
         }
       }
     }
@@ -338,6 +362,62 @@ TEST(WinterReception, TheTreesBubbleHidesTheFaceOfNoDollBehindIt) {
         EXPECT_FALSE(note.bounds->Overlaps(face))
             << "her head " << face.min.y << " to " << face.max.y << ", the bubble " << note.bounds->min.y << " to "
             << note.bounds->max.y;
+      }
+    }
+  }
+}
+
+// A doll carried to any of the spots where the club sets its dolls down near the tree, and let go there, shows
+// whole: where she stands behind the tree, no part of it stands in front of her, her feet included. Each spot is
+// tried in a club of its own, so that a place that takes a doll near one leaves the next as the club opens.
+TEST(WinterReception, ADollAtAnyDollSpotNearTheTreeShowsWhole) {
+  constexpr float kNear = 6;  // from the tree's foot: a doll further away stands clear of all of it
+  for (const char* club : kClubsWithTheTreeClearOfTheSelector) {
+    for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+      std::vector<engine::Vec3> spots;
+      {
+        Player look(ClubWithDolls(club, screen));
+        look.Until(club);
+        const float foot = look.Find("Reception/Tree").world.x;
+        std::vector<SeenNode> found = look.FindAll("Dolls/SpawnPoints/*");
+        for (const char* first : {"Dolls/FirstFriend", "Dolls/SecondFriend"}) found.push_back(look.Find(first));
+        for (const SeenNode& spot : found) {
+          if (std::abs(spot.world.x - foot) <= kNear) spots.push_back(spot.world);
+        }
+      }
+      ASSERT_FALSE(spots.empty()) << club;
+      for (size_t index = 0; index < spots.size(); ++index) {
+        const engine::Vec3 spot = spots[index];
+        SCOPED_TRACE(fmt::format("{} at {}, the spot at {}, {}", club, screen, spot.x, spot.y));
+        PlayOptions options = ClubWithDolls(club, screen);
+        options.data_folder += fmt::format("-{}", index);
+        ClubVisitor child(options);
+        child.Until(club);
+        child.Wait(2);
+        // Of the dolls in view, the one furthest from the spot, who stands on none of the way there.
+        std::string doll;
+        float furthest = -1;
+        for (int which = 0; which < 2; ++which) {
+          const SeenNode there = child.Find(child.Doll(which));
+          if (there.visible && glm::distance(there.world, spot) > furthest) {
+            furthest = glm::distance(there.world, spot), doll = child.Doll(which);
+          }
+        }
+        ASSERT_FALSE(doll.empty()) << "no doll in view";
+        child.SetDown(doll, spot);
+        child.Wait(0.2);
+        if (!child.IsFree(doll)) continue;  // a place there takes her
+        const SeenNode seen = child.Find(doll), tree = child.Find("Reception/Tree");
+        EXPECT_NEAR(seen.world.x, spot.x, 0.3f);
+        EXPECT_NEAR(seen.world.y, spot.y, 0.3f);
+        // She stands in front of all of it (a doll let go may come down a little in front of where the club sets one).
+        if (seen.world.y < tree.world.y && spot.y < tree.world.y) continue;
+        const std::optional<engine::Rect> drawn = Drawn(child, seen);
+        ASSERT_TRUE(drawn);
+        for (const SeenNode& part : TreeAndItsParts(child)) {
+          EXPECT_FALSE(part.bounds->Overlaps(*drawn)) << part.path << " over her, from " << drawn->min.x << ", "
+                                                      << drawn->min.y << " to " << drawn->max.x << ", " << drawn->max.y;
+        }
       }
     }
   }
