@@ -447,6 +447,38 @@ TEST_F(Drawing, APageThatTheScreenShowsGrowingByStepsIsMadeAgainOnceItHasStopped
   EXPECT_EQ(held(), 64 * 64 + 32 * 32 + 16 * 16);
 }
 
+// A doll standing still breathes: the screen shows her pictures now a hair below the size their page is held at, now a
+// hair above it. The page is not made again a step larger for that, however long it goes on; a capture is as sharp as
+// it always was, and a picture that really grows still has its page made again.
+TEST_F(Drawing, APageThatTheScreenShowsAHairPastItsSizeIsNotMadeAgain) {
+  const Ref<Sprite> sprite = Make<Sprite>();
+  sprite->picture = Cooked(
+      Quarters(64),
+      "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  Renderer::SetDrawing(true);
+  const auto held = [] {
+    while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+    return Renderer::TextureBytes() / sizeof(Pixel);
+  };
+  const auto show = [&](float pixels, int pictures = 1) {  // for the page's 64 texels
+    sprite->GetNode()->SetLocalScale(pixels / 10);
+    for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
+  };
+  show(52);
+  ASSERT_EQ(held(), 52 * 52);
+  for (int breath = 0; breath < 4; ++breath) {
+    show(51.8f, 20);
+    show(52.6f, 20);
+  }
+  EXPECT_EQ(held(), 52 * 52) << "a hair larger than held, it is drawn as it is held";
+
+  EXPECT_THAT(At(1, 1), Is(kBlue));
+  EXPECT_EQ(held(), 56 * 56) << "a capture is made as large as it shows the page";
+
+  show(60, 40);
+  EXPECT_EQ(held(), 64 * 64) << "shown a step larger, it is made again, with room to grow";
+}
+
 // Pictures drawn and not shown, as before a capture: the driver may not have done their drawing when a page that they
 // drew from is made again. The old texture's memory is given back all the same, at once.
 TEST_F(Drawing, APageMadeAgainAfterPicturesNotShownGivesBackTheMemoryOfItsOldTexture) {
@@ -853,6 +885,24 @@ TEST_F(MadeAside, WhatTheScreenAsksMeanwhileIsMadeNext) {
   texture->Open();
   while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
   EXPECT_EQ(Texels(), 64 * 64);
+}
+
+// A breath past the size that a page is being made at asks for no larger one after it.
+TEST_F(MadeAside, APageShownAHairPastTheSizeItIsMadeAtIsNotMadeAgain) {
+  const Ref<Sprite> sprite = Show(32);
+  RunFrame(1.0 / 60);
+  texture->Shut();
+  sprite->GetNode()->SetLocalScale(40 / 6.4f);  // made aside at 44 texels, with room to grow
+  RunFrame(1.0 / 60);
+  ASSERT_EQ(GraphicsDevice::PagesMadeAside(), 1);
+  for (const float pixels : {44.5f, 43.5f, 44.5f}) {
+    sprite->GetNode()->SetLocalScale(pixels / 6.4f);
+    RunFrame(1.0 / 60);
+  }
+  texture->Open();
+  for (int frame = 0; frame < 40; ++frame) RunFrame(1.0 / 60);  // as long as a page asked to grow may wait
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+  EXPECT_EQ(Texels(), 44 * 44);
 }
 
 // The old texture has nothing to show of a layer that it does not hold: a picture on one waits for the page.

@@ -30,6 +30,11 @@ constexpr int kMaskUnit = 1;
 // lacks, and a capture do not wait.
 constexpr int64_t kPicturesToSettle = 30, kLongestWait = 90;
 constexpr float kStepsThatMayWait = 2;
+// A page that the screen shows less than this much of a step larger than it is held, or is being made or waiting to be
+// made at, is drawn at that size and asks for no larger: a picture that sways or breathes about the edge of a step, as
+// a doll standing still does, would otherwise have it made again, whole, a step larger. Drawn a hair coarser than
+// asked, it looks the same. A capture asks for all that it shows.
+constexpr float kStepsPastThatLookTheSame = 0.25f;
 // Of a page's rows, read at a time on their way to the device: the fewer, the less each worker holds. As many as a
 // cooked layer packs together, so that each band is unpacked straight into place.
 constexpr int kBandRows = kPackedRows;
@@ -558,10 +563,14 @@ bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<co
   if (page._is_made_aside && (first < page._first_layer || last >= page._first_layer + page._held_layers)) {
     StopMakingAside(page);
   }
-  const float shown = ScaleShown(page, call), fit = ScaleToFit(page.LayerSize());
+  const float fit = ScaleToFit(page.LayerSize());
+  float shown = ScaleShown(page, call);
   float scale = std::min(fit, Stepped(shown));
   if (page._handle) {
     const float asked = std::max(page._scale, page._wanted_scale);
+    if (picture_is_on_screen && shown > asked && (shown - asked) * kScaleSteps < kStepsPastThatLookTheSame) {
+      shown = asked;
+    }
     scale = Stepped(shown) > asked ? std::min({fit, 1.f, Stepped(shown * kRoomToGrow)}) : asked;
     first = std::min(first, page._first_layer);
     last = std::max(last, page._first_layer + page._held_layers - 1);
