@@ -8,6 +8,7 @@
 #include "media/bundles/localization_bundles.h"
 #include "media/localization/localization_manager.h"
 #include "media/video/video_playback.h"
+#include "model/scenes.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/banner_lifecycle.h"
 #include "services/analytics/analytics_providers.h"
@@ -41,5 +42,8 @@ GameDescription Clubtown() {
               {"AnalyticsAttributionLog", AnalyticsAttributionLog::Start},
               {"SmallBannerLifecycle", SmallBannerLifecycle::StaticAwake},
           },
+      .doors = {{.scene = std::string(NameOf(Scenes::VideoPlayer)),
+                 .from = std::string(NameOf(Scenes::MainMenu)),
+                 .button = "PlayVideoButton"}},
   };
 }

@@ -45,6 +45,17 @@ TEST(Driver, BadOptionsGiveExitCode2) {
   EXPECT_EQ(ChildProcess("clubtown", {"--version"}).Finish(), 0);
 }
 
+// The film player plays only what a button asks of it: asked for by its name, the driver goes in through the menu's,
+// whose film then plays and leads back to the menu.
+TEST(Driver, OpensTheFilmPlayerByItsNameThroughItsDoor) {
+  Player player({.scene = "VideoPlayer"});
+  player.Wait(2);
+  EXPECT_EQ(player.Scene(), "VideoPlayer");
+  EXPECT_THAT(player.EventNames("scene"), ElementsAre("InitScene", "MainMenu", "VideoPlayer"));
+  player.Tap("Skip");
+  player.Until("MainMenu");
+}
+
 TEST(Driver, ABadLineIsRefusedAndTheRunGoesOn) {
   Player player;
   for (const char* line :

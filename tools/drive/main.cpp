@@ -14,6 +14,8 @@
 namespace drive {
 namespace {
 
+constexpr double kDoorSeconds = 30;  // of play, for each scene on the way in
+
 int Validate() {
   static int errors = 0;
   Journal::Listen(
@@ -22,8 +24,24 @@ int Validate() {
   return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-void Serve(Channel& channel, Playback& playback) {
-  Commands commands(playback);
+// As a player would: in the scene with the door, once it has settled, a tap on the button, and then the scene behind.
+// Whether she got in.
+bool GoInThrough(Commands& commands, const Door& door) {
+  const auto until = [](const std::string& scene) {
+    return Data(Data::Map{{"do", "until"}, {"scene", scene}, {"timeout", kDoorSeconds}});
+  };
+  for (const Data& step : {until(door.from), Data(Data::Map{{"do", "wait"}, {"seconds", 1}}),
+                           Data(Data::Map{{"do", "tap"}, {"at", door.button}}), until(door.scene)}) {
+    if (const Data answer = commands.Answer(step.ToJson()); !answer["ok"].Bool()) {
+      fmt::print(stderr, "--scene: {} does not open through {} in {}: {}\n", door.scene, door.button, door.from,
+                 answer.ToJson());
+      return false;
+    }
+  }
+  return true;
+}
+
+void Serve(Channel& channel, Playback& playback, Commands& commands) {
   while (!Application::IsQuitting() && !channel.HasEnded()) {
     if (const std::optional<std::string> line = channel.ReadLine()) channel.WriteLine(commands.Answer(*line).ToJson());
     playback.Idle();
@@ -37,11 +55,14 @@ int Drive(Options options) {
   Playback playback(options);
   Random::Seed(options.seed);
   WebRequest::FinishAtOnce(true);
+  const std::string asked = options.launch.scene;
+  const Door* door = Application::DoorTo(asked);
+  if (door) options.launch.scene = door->from;
   Application::Prepare(options.launch);
   for (const std::filesystem::path& folder : options.more_content) Catalog::Mount(folder);
   if (options.validate) return Validate();
-  if (const std::string& scene = options.launch.scene; !scene.empty() && !World::HasScene(scene)) {
-    fmt::print(stderr, "--scene: there is no scene '{}'\n", scene);
+  if (!asked.empty() && !World::HasScene(asked)) {
+    fmt::print(stderr, "--scene: there is no scene '{}'\n", asked);
     return CommandLine::kMisuseExitCode;
   }
 
@@ -50,9 +71,11 @@ int Drive(Options options) {
   options.settings.clear();
   Settings::Flush();
   Application::Start();
-  Serve(channel, playback);
+  Commands commands(playback);
+  const bool is_in = !door || GoInThrough(commands, *door);
+  if (is_in) Serve(channel, playback, commands);
   Application::ShutDown();
-  return EXIT_SUCCESS;
+  return is_in ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

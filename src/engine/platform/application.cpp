@@ -108,6 +108,11 @@ const std::string& Application::Name() { return game.name; }
 const std::string& Application::Identifier() { return game.identifier; }
 const std::string& Application::Version() { return game.version; }
 const std::string& Application::RequestedScene() { return requested_scene; }
+
+const Door* Application::DoorTo(std::string_view scene) {
+  const auto door = std::ranges::find(game.doors, scene, &Door::scene);
+  return door == game.doors.end() ? nullptr : &*door;
+}
 int Application::TargetFrameRate() { return target_frame_rate; }
 
 void Application::SetTargetFrameRate(int frames_per_second) {

@@ -15,6 +15,14 @@ struct StartHook {
   void (*run)();
 };
 
+// A scene that the game enters only through a button of another, which tells it what to show there (the film player
+// plays the film that its button names). The driver, asked for that scene, goes in through the button as a player
+// would.
+struct Door {
+  std::string scene, from;
+  std::string button;  // the component that the button carries
+};
+
 // What the engine must know of a game to start it.
 struct GameDescription {
   std::string name, identifier, version;
@@ -24,6 +32,7 @@ struct GameDescription {
   std::vector<StartHook> before_first_scene;
   // Its objects have been created and enabled by then, but have had no frame.
   std::vector<StartHook> after_first_scene;
+  std::vector<Door> doors;
 };
 
 class Application {
@@ -33,6 +42,8 @@ class Application {
   static const std::string& Version();
   // The scene that the options ask for after start-up, in place of the usual one; mostly empty.
   static const std::string& RequestedScene();
+  // The door to that scene, if it has one.
+  static const Door* DoorTo(std::string_view scene);
 
   // The most frames in a second; the display may allow fewer.
   static int TargetFrameRate();
