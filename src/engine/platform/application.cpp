@@ -58,9 +58,7 @@ void WaitForOpening() {
   }
 }
 
-void QuitOnExit() {
-  if (std::this_thread::get_id() == quits_on_exit.load()) Application::QuitAsTheDisplayHasGone();
-}
+void QuitOnExit() { Application::QuitAheadOfAnExit(); }
 
 void RunHooks(const std::vector<StartHook>& hooks) {
   for (const StartHook& hook : hooks) Guarded(Owner::RunLong(), hook.name, hook.run);
@@ -218,6 +216,10 @@ void Application::QuitAsTheDisplayHasGone() {
     ShutDown();
   }
   Exit(EXIT_FAILURE);
+}
+
+void Application::QuitAheadOfAnExit() {
+  if (std::this_thread::get_id() == quits_on_exit.load()) QuitAsTheDisplayHasGone();
 }
 
 void Application::QuitOnExitFromThisThread() {

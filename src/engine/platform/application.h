@@ -84,6 +84,9 @@ class Application {
   // noticed it, even as the window is being made. From now on, such an exit on this thread quits the game as though it
   // had been asked to, its settings flushed, with exit code 1; the exit of another thread is left alone.
   static void QuitOnExitFromThisThread();
+  // For a display's library that is about to exit(): on that thread the game quits at once, before exit() takes apart
+  // what was made since, which its shutdown still needs; on any other it returns.
+  static void QuitAheadOfAnExit();
   // The same, from any thread: where the graphics driver hangs on a lost display, its watch quits so.
   [[noreturn]] static void QuitAsTheDisplayHasGone();
 

@@ -22,6 +22,15 @@ bool Poll(pollfd* files, nfds_t count, int milliseconds) {
   return ready >= 0 && !files[count - 1].revents;
 }
 
+#ifdef SDL_VIDEO_DRIVER_X11
+void (*before_exit)() = nullptr;
+
+int TellOfTheExit(Display*) {
+  if (before_exit) before_exit();
+  return 0;
+}
+#endif
+
 }  // namespace
 
 DisplayWatch::DisplayWatch(int connection, std::chrono::milliseconds patience, std::function<void()> stuck)
@@ -82,6 +91,13 @@ int DisplaySocket(SDL_Window* window) {
   if (info.subsystem == SDL_SYSWM_X11) return ConnectionNumber(info.info.x11.display);
 #endif
   return -1;
+}
+
+void BeforeTheDisplaysExit(void (*ending)()) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  before_exit = ending;
+  XSetIOErrorHandler(TellOfTheExit);
+#endif
 }
 
 }  // namespace engine

@@ -57,4 +57,8 @@ class DisplayWatch {
 // The socket to the display that the window is on; -1 where the window system keeps it to itself.
 int DisplaySocket(SDL_Window* window);
 
+// Where the display's library ends the process with exit() once its display has gone, it calls `ending` first, from
+// inside whatever call noticed, and exits if that returns.
+void BeforeTheDisplaysExit(void (*ending)());
+
 }  // namespace engine

@@ -93,6 +93,8 @@ Window::Window(const std::string& title, IVec2 size, bool full_screen, std::func
   // and context before the game's. Its driver can hang in a picture once the display has gone; the watch below
   // ends the game then.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // The display's own way out would take apart what the game's shutdown needs before the game could shut down.
+  BeforeTheDisplaysExit(Application::QuitAheadOfAnExit);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("There is no display ({}).", SDL_GetError()));
   if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     // A display that is named but cannot be reached has gone away, or was never there: the game would play to
