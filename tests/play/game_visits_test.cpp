@@ -70,6 +70,19 @@ void ExpectNoSoundDoubled(const Player& child, const std::set<std::string>& loop
   }
 }
 
+// Home, and whatever asks her whether she means it.
+void GoBack(Player& child, const std::string& game, const std::string& club) {
+  child.WaitFor(
+      "the way home",
+      [&] {
+        for (const char* exit : {"Accept", "Leave", "Home"}) {
+          if (child.Scene() == game && child.Sees(exit)) child.Tap(child.Find(exit).screen);
+        }
+        return child.Scene() == club;
+      },
+      60);
+}
+
 class GameVisits : public testing::TestWithParam<GameVisit> {};
 
 TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
@@ -87,15 +100,7 @@ TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
     child.Pause();
     child.Wait(3);
     child.Resume();
-    child.WaitFor(
-        "the way home",
-        [&] {
-          for (const char* exit : {"Accept", "Leave", "Home"}) {
-            if (child.Scene() == game && child.Sees(exit)) child.Tap(child.Find(exit).screen);
-          }
-          return child.Scene() == club;
-        },
-        60);
+    GoBack(child, game, club);
     child.Wait(1.5);
     // What the game looped has stopped with it, but for what the club plays too.
     for (const std::string& loop : LoopsHeard(child, false)) {
@@ -117,6 +122,24 @@ TEST_P(GameVisits, SheComesBackToWhereSheWentIn) {
 
 INSTANTIATE_TEST_SUITE_P(Every, GameVisits, testing::ValuesIn(kVisits),
                          [](const auto& visit) { return visit.param.game; });
+
+// At the shapes of screen beside the usual one, narrower and wider: she carries a doll along the club to each game's
+// door and goes in.
+TEST(GameVisitsAtEveryShape, SheBringsADollToEachDoorOfTheClub) {
+  for (const char* size : {"1024x768", "1600x720"}) {
+    SCOPED_TRACE(size);
+    PlayOptions options = AfterTheLessons("SportClubLocation");
+    options.arguments.insert(options.arguments.end(), {"--size", size});
+    options.data_folder = size;
+    ClubVisitor child(options);
+    for (const auto& [entry, game] : {std::pair("FOOTBALL", "Soccer"), std::pair("BOWLING", "Bowling")}) {
+      child.Wait(2);
+      child.Bring("PersonageActivity", fmt::format("EntryPointController:nextCabinet={}", entry));
+      child.Until(game);
+      GoBack(child, game, "SportClubLocation");
+    }
+  }
+}
 
 // AFTERNOON_ROUNDS makes the afternoon longer.
 TEST(LongAfternoon, RoundsOfMapClubAndGameLeaveNothingBehind) {

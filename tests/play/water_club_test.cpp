@@ -19,7 +19,8 @@ class ParkVisitor : public ClubVisitor {
   // Holds it towards the goal, a little inside the edge of the screen, until the view has come to rest there.
   void Carry(const std::string& what, const std::function<Vec2()>& goal) {
     LookAt(what);
-    if (Find(what).screen.y > 640) Drag({640, 300}, {640, 8});
+    const Vec2 screen = ScreenSize();
+    if (Find(what).screen.y > screen.y - 80) Drag({screen.x / 2, 300}, {screen.x / 2, 8});
     Wait(0.3);
     // A doll by her head, or her lifebuoy would come off.
     const SeenNode thing = Find(what);
@@ -27,7 +28,7 @@ class ParkVisitor : public ClubVisitor {
     Press(is_doll ? ScreenPoint(thing.world + engine::Vec3(0, 2.9f, 0)) : thing.screen);
     Vec2 finger;
     const auto arrived = [&] {
-      const Vec2 before = std::exchange(finger, glm::clamp(goal(), Vec2(10, 10), Vec2(1270, 710)));
+      const Vec2 before = std::exchange(finger, glm::clamp(goal(), Vec2(10, 10), screen - Vec2(10, 10)));
       MoveTo(finger, 0.1);
       return glm::distance(before, goal()) < 25;
     };

@@ -11,15 +11,20 @@ std::map<std::string, engine::Data> PastTheSportLessons(std::map<std::string, en
 
 namespace {
 
-// For the default screen of 1280 by 720.
-constexpr float kMiddle = 640, kPixelsPerUnit = 56.25f;
-constexpr float kCeiling = 8, kLongestSwipe = 760;
-constexpr float kEdge = 630, kComfortable = 440;                        // from the middle
-constexpr float kCarryHeight = 400;                                     // where a finger travels with what it holds
-constexpr engine::Vec2 kCornerButtons{140, 110}, kDollPanel{330, 600};  // the interface in the corners
-constexpr float kLift = 60;                     // pixels: how far up she lifts a thing before she carries it
+// Pixels, but for the units of the club.
+constexpr float kCeiling = 8;                   // from the top, where she swipes
+constexpr float kLift = 60;                     // how far up she lifts a thing before she carries it
+constexpr float kInsideTheEdge = 10;            // where she holds a thing for the view to follow it
+constexpr float kClearOfTheEdge = 200;          // where a thing is well in view, and the view stays
 constexpr engine::Vec2 kDollReach{0.8f, 1.8f};  // units from a doll's middle to the edge of her body
 constexpr float kHead = 1.2f, kLegs = 1.1f;     // units above and below her middle
+
+// The interface is laid out for 1280 by 720, and scaled so that that fits the screen.
+constexpr engine::Vec2 kLaidOutFor{1280, 720};
+constexpr engine::Vec2 kCornerButtons{140, 110};  // the top corners: Home and the like
+constexpr engine::Vec2 kDollPanel{330, 120};      // the bottom corners, from the bottom
+// Of the width and the height of the screen: how far she swipes at most, and where she carries a thing.
+constexpr float kLongestSwipe = 760 / kLaidOutFor.x, kCarryHeight = 400 / kLaidOutFor.y;
 
 bool IsDoll(const SeenNode& node) {
   return std::ranges::any_of(node.components,
@@ -32,9 +37,10 @@ bool IsHeld(const SeenNode& node) { return node.path.find('/') == std::string::n
 }  // namespace
 
 void ClubVisitor::LookAt(float x, float near) {
+  const float middle = Middle(), longest = kLongestSwipe * ScreenSize().x, pixels_per_unit = PixelsPerUnit();
   for (float camera = CameraX(); std::abs(x - camera) > near;) {
-    const float half = std::clamp((x - camera) * kPixelsPerUnit, -kLongestSwipe, kLongestSwipe) / 2;
-    Drag({kMiddle + half, kCeiling}, {kMiddle - half, kCeiling}, 0.2);
+    const float half = std::clamp((x - camera) * pixels_per_unit, -longest, longest) / 2;
+    Drag({middle + half, kCeiling}, {middle - half, kCeiling}, 0.2);
     Wait(0.4);
     const float before = std::exchange(camera, CameraX());
     if (std::abs(camera - before) < 0.1f) break;
@@ -44,15 +50,16 @@ void ClubVisitor::LookAt(float x, float near) {
 void ClubVisitor::Bring(const std::string& what, const std::string& where) {
   const SeenNode carried = Find(what), goal = Find(where);
   PickUp(carried, what);
-  const auto offset = [&] { return LookAgain(goal).screen.x - kMiddle; };
-  if (std::abs(offset()) > kComfortable) {
-    MoveTo({kMiddle + std::copysign(kEdge, offset()), kCarryHeight}, 0.3);
+  const float middle = Middle(), comfortable = middle - kClearOfTheEdge, edge = middle - kInsideTheEdge;
+  const auto offset = [&] { return LookAgain(goal).screen.x - middle; };
+  if (std::abs(offset()) > comfortable) {
+    MoveTo({middle + std::copysign(edge, offset()), kCarryHeight * ScreenSize().y}, 0.3);
     float camera = CameraX();
     WaitFor(
         where + " to come into view",
         [&] {
           const bool stuck = std::exchange(camera, CameraX()) == CameraX();
-          return std::abs(offset()) < (stuck ? kEdge : kComfortable);
+          return std::abs(offset()) < (stuck ? edge : comfortable);
         },
         120);
   }
@@ -65,7 +72,8 @@ void ClubVisitor::Bring(const std::string& what, const std::string& where) {
 engine::Vec2 ClubVisitor::PickUp(const SeenNode& carried, const std::string& what) {
   const double end = Time() + kPatience;
   for (int misses = 0; Time() < end; Wait(0.1)) {
-    if (const SeenNode now = LookAgain(carried); !now.visible || std::abs(now.screen.x - kMiddle) > kComfortable) {
+    if (const SeenNode now = LookAgain(carried);
+        !now.visible || std::abs(now.screen.x - Middle()) > Middle() - kClearOfTheEdge) {
       LookAt(now.world.x);
     }
     const std::optional<engine::Vec2> point = OpenPoint(LookAgain(carried));
@@ -83,20 +91,23 @@ engine::Vec2 ClubVisitor::PickUp(const SeenNode& carried, const std::string& wha
 }
 
 std::optional<engine::Vec2> ClubVisitor::OpenPoint(const SeenNode& node, int64_t also_ignored) {
+  const float pixels_per_unit = PixelsPerUnit();
   std::vector<engine::Vec2> points = {node.screen};
   if (IsDoll(node)) {
-    points.push_back(node.screen - engine::Vec2(0, kHead * kPixelsPerUnit));
-    points.push_back(node.screen + engine::Vec2(0, kLegs * kPixelsPerUnit));
+    points.push_back(node.screen - engine::Vec2(0, kHead * pixels_per_unit));
+    points.push_back(node.screen + engine::Vec2(0, kLegs * pixels_per_unit));
   }
   const std::vector<SeenNode> dolls = FindAll("PersonageActivity");
+  const engine::Vec2 screen = ScreenSize();
+  const float scale = std::min(screen.x / kLaidOutFor.x, screen.y / kLaidOutFor.y);
   const auto open = [&](engine::Vec2 point) {
-    const float from_side = std::min(point.x, 2 * kMiddle - point.x);
-    if ((point.y < kCornerButtons.y && from_side < kCornerButtons.x) ||
-        (point.y > kDollPanel.y && from_side < kDollPanel.x)) {
+    const float from_side = std::min(point.x, screen.x - point.x);
+    if ((point.y < kCornerButtons.y * scale && from_side < kCornerButtons.x * scale) ||
+        (point.y > screen.y - kDollPanel.y * scale && from_side < kDollPanel.x * scale)) {
       return false;
     }
     return std::ranges::none_of(dolls, [&](const SeenNode& doll) {
-      const engine::Vec2 gap = glm::abs(doll.screen - point) / kPixelsPerUnit;
+      const engine::Vec2 gap = glm::abs(doll.screen - point) / pixels_per_unit;
       return doll.id != node.id && doll.id != also_ignored && gap.x < kDollReach.x && gap.y < kDollReach.y;
     });
   };
@@ -132,6 +143,13 @@ std::string ClubVisitor::Doll(int index) {
     for (const SeenNode& doll : FindAll("PersonageActivity")) _dolls.push_back("@" + std::to_string(doll.id));
   }
   return _dolls.at(index);
+}
+
+// The club's camera shows the same height of the club at every shape of screen, and as much of its width as the shape
+// gives.
+float ClubVisitor::PixelsPerUnit() {
+  const engine::Vec3 camera = Find("Club/Camera").world;
+  return ScreenPoint({camera.x + 1, camera.y, 0}).x - ScreenPoint({camera.x, camera.y, 0}).x;
 }
 
 void ClubVisitor::WaitUntilFree(const std::string& doll, double timeout) {

@@ -36,6 +36,8 @@ class ClubVisitor : public Player {
   std::optional<engine::Vec2> OpenPoint(const SeenNode& node, int64_t also_ignored = 0);
   engine::Vec2 Aim(const SeenNode& goal, int64_t carried);
   float CameraX() { return Find("Club/Camera").world.x; }
+  float PixelsPerUnit();
+  float Middle() const { return ScreenSize().x / 2; }
 
   std::vector<std::string> _dolls;
 };
