@@ -144,7 +144,12 @@ TEST(GameVisitsAtEveryShape, SheBringsADollToEachDoorOfTheClub) {
 // AFTERNOON_ROUNDS makes the afternoon longer.
 TEST(LongAfternoon, RoundsOfMapClubAndGameLeaveNothingBehind) {
   constexpr int kWarmUpRounds = 3;
-  constexpr double kSpareMb = 24;  // what the allocator may keep of freed memory without holding it for good
+  constexpr double kSpareMb = 24;     // what the allocator may keep of freed memory without holding it for good
+  constexpr double kSpareHeldMb = 8;  // what may be on its way to the graphics device meanwhile
+  // The sanitizers' allocator keeps hundreds of megabytes of what was freed, to catch a late use of it, and gives it
+  // back as its own clock says: what is resident swings by a hundred megabytes from one round to the next there, the
+  // more as the machine is busy, while what the game holds stays within a megabyte. There only that is compared.
+  constexpr bool kResidentTells = !__has_feature(address_sanitizer);
   const char* asked = std::getenv("AFTERNOON_ROUNDS");
   const int rounds = asked ? std::stoi(asked) : 8;
   ClubVisitor child(AfterTheLessons("Map"));
@@ -157,7 +162,7 @@ TEST(LongAfternoon, RoundsOfMapClubAndGameLeaveNothingBehind) {
   };
   child.Wait(2);
   int settled_nodes = 0;
-  double settled_textures = 0, settled_rss = 0;
+  double settled_textures = 0, settled_rss = 0, settled_held = 0;
   for (int round = 1; round <= rounds; ++round) {
     SCOPED_TRACE(fmt::format("after round {}", round));
     go("Clubs/Sport", "SportClubLocation");
@@ -169,15 +174,18 @@ TEST(LongAfternoon, RoundsOfMapClubAndGameLeaveNothingBehind) {
     go("Home", "Map");
     const auto stats = child.Do("stats");
     const int nodes = stats["nodes"].Int();
-    const double textures = stats["texture_mb"].Float(), rss = stats["rss_mb"].Float();
-    if (round <= kWarmUpRounds)
-      std::tie(settled_nodes, settled_textures, settled_rss) = std::tuple(nodes, textures, rss);
+    const double textures = stats["texture_mb"].Float(), rss = stats["rss_mb"].Float(), held = stats["heap_mb"].Float();
+    if (round <= kWarmUpRounds) {
+      std::tie(settled_nodes, settled_textures, settled_rss, settled_held) = std::tuple(nodes, textures, rss, held);
+    }
     ASSERT_EQ(nodes, settled_nodes);
     EXPECT_LE(textures, settled_textures);
-    EXPECT_LE(rss, settled_rss + kSpareMb);
-    if (asked)
-      fmt::print(stderr, "round {}: {} nodes, {:.1f} MB of textures, {:.1f} MB resident\n", round, nodes, textures,
-                 rss);
+    EXPECT_LE(held, settled_held + kSpareHeldMb);
+    if (kResidentTells) EXPECT_LE(rss, settled_rss + kSpareMb);
+    if (asked) {
+      fmt::print(stderr, "round {}: {} nodes, {:.1f} MB of textures, {:.1f} MB resident, {:.1f} MB held\n", round,
+                 nodes, textures, rss, held);
+    }
   }
 }
 

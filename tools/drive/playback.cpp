@@ -5,7 +5,12 @@
 #include <fstream>
 #include <utility>
 
+#include <malloc.h>
 #include <unistd.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "drive/options.h"
 #include "engine/core/frame.h"
@@ -39,6 +44,17 @@ double ResidentMegabytes() {
   double all_pages = 0, resident_pages = 0;
   std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
   return resident_pages * getpagesize() / kBytesPerMegabyte;
+}
+
+// What the game holds allocated now, whatever the allocator keeps of what was freed: the sanitizers' allocator holds
+// hundreds of megabytes of that, so as to catch a late use of it, and gives it back as its clock says.
+double HeapMegabytes() {
+#if __has_feature(address_sanitizer)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kBytesPerMegabyte;
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
+#endif
 }
 
 // The most that was ever resident, as the system counts it.
@@ -170,6 +186,7 @@ Data Playback::TakeStats() {
       {"textures", Renderer::TextureCount()},
       {"texture_mb", Renderer::TextureBytes() / kBytesPerMegabyte},
       {"rss_mb", ResidentMegabytes()},
+      {"heap_mb", HeapMegabytes()},
       {"peak_rss_mb", PeakResidentMegabytes()}};
 }
 
