@@ -372,7 +372,7 @@ TEST(WinterReception, TheTreesBubbleHidesTheFaceOfNoDollBehindIt) {
 // tried in a club of its own, so that a place that takes a doll near one leaves the next as the club opens.
 TEST(WinterReception, ADollAtAnyDollSpotNearTheTreeShowsWhole) {
   constexpr float kNear = 6;  // from the tree's foot: a doll further away stands clear of all of it
-  for (const char* club : kClubsWithTheTreeClearOfTheSelector) {
+  for (const char* club : kClubs) {
     for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
       std::vector<engine::Vec3> spots;
       {
