@@ -155,9 +155,8 @@ Data::List Playback::RunTimed(double seconds) {
                                    {"pictures", made.pictures}});
     }
     const bool drawn = _draws && _whole_frame_milliseconds.size() > timed;
-    frames.push_back(Data::Map{{"time", Time()},
-                               {"ms", drawn ? _whole_frame_milliseconds.back() : 0.0},
-                               {"textures", drawn ? std::move(textures) : Data::List{}}});
+    frames.push_back(Data::Map{
+        {"time", Time()}, {"ms", drawn ? _whole_frame_milliseconds.back() : 0.0}, {"textures", std::move(textures)}});
   }
   return frames;
 }

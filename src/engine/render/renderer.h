@@ -33,7 +33,7 @@ class Renderer {
   // Of the pages that the device holds.
   static size_t TextureBytes();
   static size_t TextureCount();
-  // Those that the last frame drawn made, and any captures since.
+  // Those that this frame, or between frames the last one, made: its picture and any captures, before it or since.
   static std::vector<TextureMade> TexturesMade();
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/platform/diagnostics.h"
+#include "engine/probe.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/device.h"
 #include "engine/render/line.h"
@@ -995,6 +996,25 @@ TEST_F(Drawing, ACameraThatIsOffCapturesUprightWithOpacityIntact) {
   EXPECT_THAT(picture->At({25, 40}), Is(kRed.WithAlpha(0.5f)));
   EXPECT_THAT(picture->At({25, 10}), Is(kClear));
   EXPECT_THAT(At(0, 3), Is(kBlack));
+}
+
+// A photo taken in a frame, before the frame is drawn: the frame's figures count the page that only the photo shows.
+TEST_F(Drawing, TheTexturesMadeInAFrameCountThoseOfACaptureBeforeItsPicture) {
+  const Ref<Camera> photo = Make<Camera>({100, 0, -10});
+  photo->SetEnabled(false);
+  const Ref<Sprite> far_away = Square(kRed, {100, 0, 0});
+  far_away->picture = Picture::Of(Texture::Make({8, 8}, kWhite));
+  Square(kGreen);
+  const Ref<probes::Probe> photographer = probes::NewProbe();
+  photographer->on["frame"] = [&] { photo->Capture({50, 50}); };
+  Renderer::SetDrawing(true);
+  RunFrame(1.0 / 60);
+
+  std::vector<IVec2> sizes;
+  for (const TextureMade& made : Renderer::TexturesMade()) sizes.push_back(made.size);
+  EXPECT_THAT(sizes, testing::UnorderedElementsAre(IVec2(2, 2), IVec2(8, 8))) << "the screen's, and the photo's";
+  RunFrame(1.0 / 60);
+  EXPECT_TRUE(Renderer::TexturesMade().empty()) << "the next frame makes none";
 }
 
 TEST_F(Drawing, TheMainCameraIsTheTaggedOneElseTheOneNamedSoElseTheFirstToDraw) {

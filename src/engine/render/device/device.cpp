@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include "engine/core/clock.h"
 #include "engine/render/device/context.h"
 #include "engine/render/device/driver_thread.h"
 #include "engine/render/device/resampling.h"
@@ -119,7 +120,15 @@ bool drawing_is_unfinished = false;
 int asks_at_once = 0;
 
 size_t page_bytes = 0;
-std::vector<TextureMade> textures_made;
+
+// Of the frame under way, or of the last one between frames: a capture that game code takes counts with its frame's
+// picture, before it or after.
+std::vector<TextureMade>& TexturesMadeInFrame() {
+  static auto* made = new std::vector<TextureMade>;
+  static int64_t frame = -1;
+  if (std::exchange(frame, Clock::Frame()) != Clock::Frame()) made->clear();
+  return *made;
+}
 // The pictures drawn on the screen so far, by which a page's wait is counted, and whether the one under way is one.
 int64_t screen_pictures = 0;
 bool picture_is_on_screen = false;
@@ -340,7 +349,7 @@ size_t GraphicsDevice::PageBytes() { return page_bytes; }
 size_t GraphicsDevice::PageCount() { return HeldPages().size(); }
 size_t GraphicsDevice::PagesMadeAside() { return MadeAside().size(); }
 void GraphicsDevice::AskPagesMadeAtOnce(bool asked) { asks_at_once += asked ? 1 : -1; }
-std::span<const TextureMade> GraphicsDevice::TexturesMade() { return textures_made; }
+std::span<const TextureMade> GraphicsDevice::TexturesMade() { return TexturesMadeInFrame(); }
 
 GraphicsDevice::GraphicsDevice() {
   GraphicsContext::EnsureOpen();
@@ -384,10 +393,7 @@ void GraphicsDevice::Begin(Target target, IVec2 size) {
   _size = size;
   _target = nullptr;
   picture_is_on_screen = target == Target::Screen;
-  if (picture_is_on_screen) {
-    ++screen_pictures;
-    textures_made.clear();
-  }
+  if (picture_is_on_screen) ++screen_pictures;
   if (target == Target::Memory || !GraphicsContext::HasWindow()) {
     _target = target == Target::Memory ? &_memory : &_screen;
     Fit(*_target, size, GL_RGBA8);
@@ -742,8 +748,9 @@ void GraphicsDevice::TakeMadeAside(bool all) {
       page._wanted_scale = 0;
       page._wanted_copies = 0;
     }
-    textures_made.push_back({page.Name(), made->held_size, made->held_layers, made->copies, made->bytes, made->why,
-                             made->milliseconds, made->fresh_pages, int(screen_pictures - made->begun)});
+    TexturesMadeInFrame().push_back({page.Name(), made->held_size, made->held_layers, made->copies, made->bytes,
+                                     made->why, made->milliseconds, made->fresh_pages,
+                                     int(screen_pictures - made->begun)});
   }
   if (failure) std::rethrow_exception(failure);
 }
@@ -759,8 +766,8 @@ void GraphicsDevice::Store(const Page& page, bool may_have_drawn) {
   }
   const Storage storage = MakeStorage(page._held_size, page._held_layers, page._copies);
   page._handle = storage.handle;
-  textures_made.push_back({page.Name(), page._held_size, page._held_layers, page._copies, page._device_bytes,
-                           page._made_because, storage.milliseconds, storage.fresh_pages, 0});
+  TexturesMadeInFrame().push_back({page.Name(), page._held_size, page._held_layers, page._copies, page._device_bytes,
+                                   page._made_because, storage.milliseconds, storage.fresh_pages, 0});
 }
 
 // Changed rows of a page held whole go as they are; otherwise all its layers go whole.

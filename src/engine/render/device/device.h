@@ -34,7 +34,7 @@ class GraphicsDevice {
   // page made aside holds its old texture beside the new one until that is whole, which a scene that must stay light
   // cannot spare (`PagesMadeAtOnce`). Counted: each ask is taken back once.
   static void AskPagesMadeAtOnce(bool asked);
-  // Since the last picture on the screen began, that one and any captures after it.
+  // In the frame under way, its picture and any captures, or between frames in the last one and any captures since.
   static std::span<const TextureMade> TexturesMade();
 
   // The screen is the window if there is one. Only what was drawn to memory can be read back.
