@@ -131,6 +131,18 @@ class Painter {
   int _calls = 0, _triangles = 0, _vertices = 0;
 };
 
+// What lines, meshes and models wrap round themselves may repeat, so each such picture is cut from its atlas into a
+// texture of its own. That is done as a scene loads, for what it does not show yet too, and not in the frame that
+// first shows it: the bowling lane's boards, shown as the game begins, took that frame 8 to 13 ms.
+void CutWrappedPictures() {
+  for (const Ref<Drawable>& drawable : World::FindAll<Drawable>(Inactive::Include)) {
+    if (drawable->material.picture) drawable->material.picture->AsTexture();
+  }
+}
+
+[[maybe_unused]] const bool kCutsWrappedPicturesAsScenesLoad =
+    (World::scene_loaded.Add(Owner::RunLong(), [](const std::string&) { CutWrappedPictures(); }), true);
+
 void DrawFrame() {
   if (!draws_frames) return;
   Painter(GraphicsDevice::Target::Screen, Screen::Size()).PaintScreen();

@@ -621,6 +621,22 @@ TEST_F(Drawing, ASceneThatGoesTakesItsPicturesOffTheDevice) {
   EXPECT_EQ(Renderer::TextureBytes(), 0);
 }
 
+// A picture that a model wraps round itself is cut from its atlas as the scene loads, though the model is not shown
+// yet: the frame that first shows it need not read the atlas. Here the atlas has changed on disk by then.
+TEST_F(Drawing, APictureThatAModelWrapsIsCutFromItsAtlasAsTheSceneLoads) {
+  WritePage(std::vector(16 * 16, Pixel::From(kRed)));
+  Catalog::Add(CookedEntry(
+      "{page: page, page_size: [16, 16], rect: [0, 0, 16, 16], size: [4, 4], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}"));
+  World::LoadNow("game", Data::FromYaml("[{node: Camera, at: [0, 0, -10], Camera: {half_height: 5}},"
+                                        " {node: Lane, active: false, Model: {material: {picture: /cooked},"
+                                        " parts: [{box: [6, 6, 1]}]}}]"));
+  WritePage(std::vector(16 * 16, Pixel::From(kBlue)));
+  World::FindNode("Lane", Inactive::Include)->Activate();
+  const Color shown = At(0, 0);
+  EXPECT_GT(shown.r, 0.3f);
+  EXPECT_LT(shown.b, 0.1f);
+}
+
 // A picture kept for the whole run, as the dolls' skeletons keep theirs, holds a page on the device only while a
 // scene shows it: the first whole picture after its scene is left lets go of it, and it comes back as it was.
 TEST_F(Drawing, APageThatOnlyAScenesLeftBehindShowedLeavesTheDeviceAndComesBackAsItWas) {
