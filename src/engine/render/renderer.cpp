@@ -180,6 +180,12 @@ double Renderer::DriverSeconds() { return driver_seconds; }
 size_t Renderer::TextureBytes() { return GraphicsDevice::PageBytes(); }
 size_t Renderer::TextureCount() { return GraphicsDevice::PageCount(); }
 
+void Renderer::Foresee(const Picture& picture) {
+  const Page& page = picture.GetPage();
+  const float u = picture.Uv().Center().x * float(page.Layers());  // a picture lies on one layer
+  GraphicsDevice::Foresee(page, std::clamp(int(std::floor(u)), 0, page.Layers() - 1));
+}
+
 std::vector<TextureMade> Renderer::TexturesMade() {
   const std::span made = GraphicsDevice::TexturesMade();
   return {made.begin(), made.end()};

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class Picture;
 class Texture;
 
 class Renderer {
@@ -33,6 +34,10 @@ class Renderer {
   // Of the pages that the device holds.
   static size_t TextureBytes();
   static size_t TextureCount();
+  // A picture that is soon to be shown, though nothing draws it yet, as a doll that is dressed before she comes on:
+  // once its page is held, it is made again aside with the picture's layer if it lacks that, and the picture, when
+  // it comes, is drawn at once from what is held.
+  static void Foresee(const Picture& picture);
   // Those that this frame, or between frames the last one, made: its picture and any captures, before it or since.
   static std::vector<TextureMade> TexturesMade();
 };

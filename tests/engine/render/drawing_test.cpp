@@ -977,6 +977,50 @@ TEST_F(MadeAside, WhileASceneAsksPagesMadeAtOnceAPageThatGrowsIsMadeInThePicture
   while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
 }
 
+// A doll dressed before she comes on: her picture's layer is foreseen, and the atlas, held without it, is made again
+// aside with it, so that showing her makes no texture at once. A page's first texture holds only what is shown.
+TEST_F(MadeAside, ThePageOfAPictureForeseenIsMadeAgainAsideWithItsLayer) {
+  WritePage(std::vector(64 * 64, Pixel::From(kRed)), "foreseen-red");
+  WritePage(std::vector(64 * 64, Pixel::From(kBlue)), "foreseen-blue");
+  WritePage(std::vector(64 * 64, Pixel::From(kGreen)), "foreseen-green");
+  const auto picture = [&](int layer) {
+    return Picture::Load(CookedEntry(fmt::format(
+        "{{page: foreseen-red, pages: [foreseen-red, foreseen-blue, foreseen-green], layer: {}, page_size: [64, 64],"
+        " rect: [4, 4, 56, 56], size: [0.56, 0.56], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}}",
+        layer)));
+  };
+  const auto show = [&](const Asset<Picture>& shown, float x) {
+    const Ref<Sprite> sprite = Make<Sprite>({x, 0, 0});
+    sprite->picture = shown;
+    sprite->GetNode()->SetLocalScale(5);  // 28 pixels for 56 texels: the page is held at half its size
+  };
+  const Asset<Picture> red = picture(0), blue = picture(1), green = picture(2);
+  show(red, -5);
+  Renderer::Foresee(*blue);
+  RunFrame(1.0 / 60);
+  EXPECT_EQ(Texels(), 32 * 32) << "the first texture, made at once, holds the layer shown";
+  RunFrame(1.0 / 60);
+  EXPECT_EQ(GraphicsDevice::PagesMadeAside(), 1);
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+  ASSERT_EQ(Renderer::TexturesMade().size(), 1);
+  EXPECT_EQ(Renderer::TexturesMade()[0].why, "layers");
+  EXPECT_EQ(Texels(), 2 * 32 * 32);
+
+  show(blue, 0);
+  RunFrame(1.0 / 60);
+  EXPECT_TRUE(Renderer::TexturesMade().empty());
+  EXPECT_THAT(OnScreen(100, 50), Is(kBlue));
+  EXPECT_THAT(OnScreen(50, 50), Is(kRed));
+
+  Renderer::Capture();
+  Renderer::Foresee(*green);
+  Renderer::Capture();
+  EXPECT_EQ(Texels(), 2 * 32 * 32) << "a capture does not make a page again for what is only foreseen";
+  RunFrame(1.0 / 60);
+  while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+  EXPECT_EQ(Texels(), 3 * 32 * 32);
+}
+
 // A scene left while the page of its picture is made aside: the old texture goes at once, and the new one, with the
 // page itself, once its making has stopped.
 TEST_F(MadeAside, ASceneLeftWhileAPageIsMadeAsideLetsGoOfBothTextures) {

@@ -1,6 +1,7 @@
 #include "engine/render/device/device.h"
 
 #include <chrono>
+#include <unordered_map>
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
@@ -132,6 +133,12 @@ std::vector<TextureMade>& TexturesMadeInFrame() {
 // The pictures drawn on the screen so far, by which a page's wait is counted, and whether the one under way is one.
 int64_t screen_pictures = 0;
 bool picture_is_on_screen = false;
+
+// Of pages that are to be made again aside, the first and last layer that pictures soon to be shown lie on.
+std::unordered_map<const Page*, std::pair<int, int>>& ForeseenLayers() {
+  static auto* layers = new std::unordered_map<const Page*, std::pair<int, int>>;
+  return *layers;
+}
 
 // Every page that has a texture, in no order that matters.
 std::vector<const Page*>& HeldPages() {
@@ -340,6 +347,7 @@ GraphicsDevice& GraphicsDevice::Get() {
 }
 
 void GraphicsDevice::Forget(const Page& page) {
+  ForeseenLayers().erase(&page);
   Retire(page._handle);
   page_bytes -= page._device_bytes;
   std::erase(HeldPages(), &page);
@@ -350,6 +358,11 @@ size_t GraphicsDevice::PageCount() { return HeldPages().size(); }
 size_t GraphicsDevice::PagesMadeAside() { return MadeAside().size(); }
 void GraphicsDevice::AskPagesMadeAtOnce(bool asked) { asks_at_once += asked ? 1 : -1; }
 std::span<const TextureMade> GraphicsDevice::TexturesMade() { return TexturesMadeInFrame(); }
+
+void GraphicsDevice::Foresee(const Page& page, int layer) {
+  const auto [known, is_new] = ForeseenLayers().try_emplace(&page, layer, layer);
+  known->second = {std::min(known->second.first, layer), std::max(known->second.second, layer)};
+}
 
 GraphicsDevice::GraphicsDevice() {
   GraphicsContext::EnsureOpen();
@@ -589,15 +602,24 @@ bool GraphicsDevice::Hold(const Page& page, const DrawCall& call, std::vector<co
     return drawn_as_held();
   }
   const bool has_its_layers = first == page._first_layer && last - first + 1 == page._held_layers;
-  if (page._handle && has_its_layers && (scale != page._scale || copies != page._copies) &&
+  // Layers foreseen that a page held lacks are made aside with it, and never at once.
+  const auto foreseen = ForeseenLayers().find(&page);
+  const bool lacks_foreseen = to_store && picture_is_on_screen && page._handle && has_its_layers &&
+                              foreseen != ForeseenLayers().end() &&
+                              (foreseen->second.first < first || foreseen->second.second > last);
+  if (page._handle && has_its_layers && !lacks_foreseen && (scale != page._scale || copies != page._copies) &&
       WaitsToGrow(page, scale, copies)) {
     scale = page._scale;
     copies = page._copies;
   }
-  if (!page._handle || scale != page._scale || copies != page._copies || !has_its_layers) {
-    // What the old texture lacks but size and copies, it cannot draw meanwhile: the layers.
-    if (to_store && page._handle && has_its_layers && picture_is_on_screen && MakeAside(page, scale, copies)) {
-      return drawn_as_held();
+  if (!page._handle || scale != page._scale || copies != page._copies || !has_its_layers || lacks_foreseen) {
+    // What the old texture lacks but size, copies and layers foreseen, it cannot draw meanwhile: the layers shown.
+    if (to_store && page._handle && has_its_layers && picture_is_on_screen) {
+      const int first_held = lacks_foreseen ? std::min(first, foreseen->second.first) : first;
+      const int last_held = lacks_foreseen ? std::max(last, foreseen->second.second) : last;
+      const bool is_made_aside = MakeAside(page, scale, copies, first_held, last_held);
+      if (lacks_foreseen) ForeseenLayers().erase(foreseen);  // made aside, or never to be
+      if (is_made_aside || (scale == page._scale && copies == page._copies)) return drawn_as_held();
     }
     Resize(page, scale, copies, first, last);
     to_store ? to_store->push_back(&page) : Store(page, true);
@@ -673,7 +695,7 @@ void GraphicsDevice::Resize(const Page& page, float scale, int copies, int first
 
 // Only a page whose texels never change, as they are read meanwhile, only where the driver has a thread for it, and
 // not while a scene asks that pages be made at once.
-bool GraphicsDevice::MakeAside(const Page& page, float scale, int copies) {
+bool GraphicsDevice::MakeAside(const Page& page, float scale, int copies, int first_layer, int last_layer) {
   if (asks_at_once > 0) return false;
   std::shared_ptr<const Page> shared = page.SharedIfFixed();
   if (!shared) return false;
@@ -683,10 +705,10 @@ bool GraphicsDevice::MakeAside(const Page& page, float scale, int copies) {
   made.scale = scale;
   made.held_size = HeldSize(page, scale);
   made.copies = copies;
-  made.first_layer = page._first_layer;
-  made.held_layers = page._held_layers;
+  made.first_layer = first_layer;
+  made.held_layers = last_layer - first_layer + 1;
   made.bytes = BytesOf(made.held_size, made.held_layers, copies);
-  made.why = scale > page._scale ? "size" : "copies";
+  made.why = made.held_layers > page._held_layers ? "layers" : scale > page._scale ? "size" : "copies";
   made.begun = screen_pictures;
   made.job = DriverThread::Start([&made](const std::atomic_bool& stopped) { MakeOnDriverThread(made, stopped); });
   if (!made.job) return false;
@@ -739,6 +761,8 @@ void GraphicsDevice::TakeMadeAside(bool all) {
     page._scale = made->scale;
     page._held_size = made->held_size;
     page._copies = made->copies;
+    page._first_layer = made->first_layer;
+    page._held_layers = made->held_layers;
     page._has_reduced_copies = made->copies > 0;
     page._copies_stale_begin = page._copies_stale_end = 0;
     page._stale_begin = page._stale_end = 0;

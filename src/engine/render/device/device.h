@@ -36,6 +36,9 @@ class GraphicsDevice {
   static void AskPagesMadeAtOnce(bool asked);
   // In the frame under way, its picture and any captures, or between frames in the last one and any captures since.
   static std::span<const TextureMade> TexturesMade();
+  // A picture on that layer of the page is soon to be shown: a page held without that layer is made again aside with
+  // it, while the screen draws it as it is held, so that showing the picture does not have it made again at once.
+  static void Foresee(const Page& page, int layer);
 
   // The screen is the window if there is one. Only what was drawn to memory can be read back.
   void Begin(Target target, IVec2 size);
@@ -73,7 +76,7 @@ class GraphicsDevice {
   static void LetGo(const Page& page);
   static void Resize(const Page& page, float scale, int copies, int first_layer, int last_layer);
   // Begins to make a page's next texture aside, where it can be; it is drawn as it is held meanwhile.
-  static bool MakeAside(const Page& page, float scale, int copies);
+  static bool MakeAside(const Page& page, float scale, int copies, int first_layer, int last_layer);
   // Gives the pages made aside that are whole their new textures, and lets go of those of pages let go of; `all`
   // waits for every one.
   static void TakeMadeAside(bool all);
