@@ -5,6 +5,7 @@
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particles.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "gameflow/finger/finger_tutorial.h"
 #include "gameflow/finger/finger_utils.h"
@@ -92,6 +93,13 @@ void FingerManager::Init() {
   if (fingerPrefab) return;
   fingerPrefab = FindTemplate<Finger>(PREFAB_PATH);
   FingerUtils::Init(fingerPrefab->GetSelfMeshRenderer()->GetData());
+}
+
+void FingerManager::Foresee() {
+  Init();
+  for (const auto& attachment : fingerPrefab->GetSelfMeshRenderer()->GetData()->DefaultSkin().All()) {
+    if (attachment->source) Renderer::Foresee(*Catalog::Load<Picture>(*attachment->source));
+  }
 }
 
 Ref<Finger> FingerManager::GetAvaliableFinger() {

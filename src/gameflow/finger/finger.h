@@ -80,6 +80,8 @@ class Finger : public Component {
 class FingerManager {
  public:
   static void Init();
+  // A finger is soon to point, though none is shown yet: what it shows is foreseen (Renderer::Foresee).
+  static void Foresee();
   // Hidden, and the caller's alone until it is released. It dies with its scene.
   static Ref<Finger> GetAvaliableFinger();
   static void ClearFingersList() { fingerList.clear(); }

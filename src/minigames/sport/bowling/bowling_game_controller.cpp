@@ -1,6 +1,7 @@
 #include "minigames/sport/bowling/bowling_game_controller.h"
 
 #include "framework/scenes/character_transfer_info.h"
+#include "gameflow/finger/finger.h"
 #include "gameflow/win_panels/win_panel_factory.h"
 
 namespace Bowling {
@@ -21,6 +22,8 @@ void BowlingGameController::OnCreated() {
 }
 
 void BowlingGameController::OnFirstFrame() {
+  _cutScene->ForeseeDolls();
+  QEL_Tutorials::FingerManager::Foresee();  // the lane's tutorial points as the game begins
   _charactersPreview->GetNode()->Activate();
   _charactersPreview->Activate();
 }

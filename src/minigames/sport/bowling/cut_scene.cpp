@@ -1,6 +1,7 @@
 #include "minigames/sport/bowling/cut_scene.h"
 
 #include "characters/character_config.h"
+#include "engine/render/renderer.h"
 #include "framework/scenes/character_transfer_info.h"
 #include "media/audio/audio_controller.h"
 
@@ -17,6 +18,31 @@ constexpr float kPosingSeconds = 1.2f, kPartingDistance = 2.5f;
 constexpr float kRejoicingSeconds = 2, kRestingSeconds = 1, kDrawSeconds = 4.5f;
 constexpr Vec3 kCameraHome{0, 0, -10};
 
+// What a doll in that outfit and those pieces shows, as a skin setter would dress her, without dressing anyone: a
+// skeleton dressed anew would stagger its habits, such as blinking, against another's.
+void ForeseeOutfit(Character character, const CharacterSkin& outfit, std::string_view pieces) {
+  const Asset<SkeletonData> data = CharactersSkeletonDataAssetLoader::LoadSkeletonDataAsset(character);
+  const Asset<Skins::Catalog> catalog = CharactersSkeletonDataAssetLoader::GetSkinsCatalog(character);
+  const auto foresee = [](const Skin& skin) {
+    for (const auto& attachment : skin.All()) {
+      if (attachment->source) Renderer::Foresee(*Catalog::Load<Picture>(*attachment->source));
+    }
+  };
+  foresee(data->DefaultSkin());
+  std::vector<std::string> names{std::string(pieces)};
+  for (const SkinSlot& slot : outfit.SkinSlots()) names.push_back(slot.SkinName);
+  for (std::string name : names) {
+    // A piece in the doll's catalogue names a skin, and the pictures that it draws in place of some of its own.
+    const int id = CatalogExtensions::FindSkinID(*catalog, name);
+    if (const auto listed = std::ranges::find(catalog->Data(), id, &CatalogData::ID); listed != catalog->Data().end()) {
+      const Asset<SkinData> piece = Catalog::Load<SkinData>(listed->Address);
+      for (const Asset<Picture>& picture : piece->CustomMaterials) Renderer::Foresee(*picture);
+      name = piece->SkinName;
+    }
+    if (const Skin* skin = data->FindSkin(name)) foresee(*skin);
+  }
+}
+
 Tween MoveCamera(const Ref<Camera>& camera, Shot shot, Ease ease) {
   Tween::MoveY(camera->GetNode(), shot.y, shot.seconds).Ease(ease);
   return Tween::Field(camera, &Camera::half_height, shot.size, shot.seconds).Ease(ease);
@@ -25,6 +51,18 @@ Tween MoveCamera(const Ref<Camera>& camera, Shot shot, Ease ease) {
 }  // namespace
 
 REGISTER(CutScene);
+
+// The hall's dolls are dressed only as it opens, but who they may be is known from the start: she with her ball, and
+// the club's dolls in their own outfits. Their pictures are foreseen, so that the outfits' page is made with the
+// layers that they lie on in the game's first picture, and not made again at once as the hall opens.
+void CutScene::ForeseeDolls() {
+  CharacterSkin skin = *CharacterTransferInfo::SkinVariant;
+  CharacterSkinExtensions::ChangeStandingTo(skin, StandingPose::ThreeQuarters);
+  ForeseeOutfit(CharacterTransferInfo::Character, skin, _props);
+  for (const Character character : _characters) {
+    ForeseeOutfit(character, CharactersSkeletonDataAssetLoader::GetInitialSkin(character), _props);
+  }
+}
 
 void CutScene::SetPersonage(Character you, Character opponent) {
   _youType = you;

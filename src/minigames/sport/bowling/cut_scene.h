@@ -14,6 +14,8 @@ class CutScene : public Component {
            _youSkinVariantSetter, _opponentSkinVariantSetter, _youFlip, _cutSceneDolls, _characters, _idleAnimation,
            _sadAnimation, _winAnimation, _animationForStartGame, _props, _ball, _colors);
 
+  // Before the versus screen, while the hall waits: see the definition.
+  void ForeseeDolls();
   void SetPersonage(Character you, Character opponent);
   void ShowStartCutScene();
   void ShowEndCutScene(bool value);
