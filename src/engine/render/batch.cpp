@@ -58,6 +58,7 @@ void Batch::Begin(const Mat4& projection, Rect viewport) {
   _list.vertices.Clear();
   _list.indices.Clear();
   _list.calls.clear();
+  _list.cover.reset();
   _zoom = glm::length(Vec3(projection[0].y, projection[1].y, projection[2].y)) * viewport.Height() / 2;
   _clips = {viewport};
   _transform = Mat4();
@@ -195,8 +196,33 @@ void Batch::PutQuad(const Page* page, const std::array<Vec3, 4>& world, const Re
   vertex[3] = {world[3], {uv.min.x, uv.max.y}, ink};
   uint32_t* index = PutIndices(page, 6, covers);
   for (uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
+  if (covers && HidesTheView(world)) _list.cover = {{_list.calls.size() - 1, _list.indices.Count() - 6}};
   NoteShrinking(vertex[0], vertex[2]);
   NoteLayers(std::min(uv.min.x, uv.max.x), std::max(uv.min.x, uv.max.x));
+}
+
+// Upright or turned, the quad holds every corner of the viewport, to within a fraction of a pixel: no pixel's centre
+// lies outside it. What is tested for depth may lie in front of it.
+bool Batch::HidesTheView(const std::array<Vec3, 4>& world) const {
+  constexpr float kSlack = 0.25f;  // of a pixel
+  const Rect& view = _list.viewport;
+  if (_depth != Depth::Ignored || _clips.back() != view) return false;
+  std::array<Vec2, 4> corners;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec4 projected = _list.projection * Vec4(world[i], 1);
+    if (projected.w <= 0) return false;
+    corners[i] = view.Center() + Vec2(projected) / projected.w * view.Size() / 2.f;
+  }
+  const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  const float turn = cross(corners[1] - corners[0], corners[2] - corners[0]) > 0 ? 1.f : -1.f;
+  for (const Vec2& point : {view.min, view.max, Vec2(view.min.x, view.max.y), Vec2(view.max.x, view.min.y)}) {
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+      const float length = glm::length(edge);
+      if (length == 0 || turn * cross(edge, point - corners[i]) / length < -kSlack) return false;
+    }
+  }
+  return true;
 }
 
 uint32_t Batch::PutVertices(std::span<const Vertex> vertices) {
@@ -230,13 +256,18 @@ Rect Batch::PixelBoxOf(const DrawCall& call) const {
 
 void Batch::Regroup() {
   std::vector<DrawCall>& calls = _list.calls;
+  std::optional<DrawList::Cover>& cover = _list.cover;
+  if (cover && std::ranges::any_of(std::span(calls).subspan(cover->call),
+                                   [](const DrawCall& call) { return call.state.depth != Depth::Ignored; })) {
+    cover.reset();
+  }
   if (calls.size() < 3) return;
   _groups.clear();
   _next_in_group.assign(calls.size(), -1);
   for (size_t i = 0; i < calls.size(); ++i) {
     const DrawCall& call = calls[i];
-    const bool keeps_place =
-        call.wipes_mask || call.state.mask_role != MaskRole::None || call.state.depth != Depth::Ignored;
+    const bool keeps_place = call.wipes_mask || call.state.mask_role != MaskRole::None ||
+                             call.state.depth != Depth::Ignored || (cover && cover->call == i);
     const Rect box = keeps_place ? kAnywhere : PixelBoxOf(call);
     Group* joined = nullptr;
     for (size_t back = 0; !keeps_place && back < std::min(kLookBack, _groups.size()); ++back) {
@@ -260,11 +291,15 @@ void Batch::Regroup() {
 
   _regrouped_calls.clear();
   _regrouped_indices.Clear();
+  std::optional<DrawList::Cover> moved;
   for (const Group& group : _groups) {
     DrawCall& merged = _regrouped_calls.emplace_back(calls[group.first_call]);
     merged.first_index = _regrouped_indices.Count();
     merged.index_count = 0;
     for (int i = int(group.first_call); i >= 0; i = _next_in_group[i]) {
+      if (cover && cover->call == size_t(i)) {
+        moved = {{_regrouped_calls.size() - 1, _regrouped_indices.Count() + cover->first_index - calls[i].first_index}};
+      }
       const std::span<const uint32_t> indices =
           _list.indices.Items().subspan(calls[i].first_index, calls[i].index_count);
       std::ranges::copy(indices, _regrouped_indices.Extend(indices.size()));
@@ -277,6 +312,7 @@ void Batch::Regroup() {
   }
   std::swap(calls, _regrouped_calls);
   std::swap(_list.indices, _regrouped_indices);
+  cover = moved;
 }
 
 void Batch::NoteShrinking(const PackedVertex& from, const PackedVertex& to) {

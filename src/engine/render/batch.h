@@ -68,7 +68,7 @@ class Batch {
 
   // For the renderer, once a view is submitted: a call joins an earlier one of the same settings when nothing drawn
   // between them overlaps it, so that pictures of two pages that take turns without touching need two calls in all.
-  // Masks and depth keep their order.
+  // Masks, depth and the list's cover keep their order.
   void Regroup();
   // For the renderer. BeginMask wipes the mask and makes what follows its shape; SetMasking ends that.
   void BeginMask();
@@ -83,6 +83,8 @@ class Batch {
   bool Covers(const Picture& picture, const Rect& area, Color color) const;
   void PutRect(const Page* page, const Rect& area, const Rect& uv, Color color, bool covers);
   void PutQuad(const Page* page, const std::array<Vec3, 4>& world, const Rect& uv, Color color, bool covers);
+  // Whether an opaque quad just put hides all of the viewport.
+  bool HidesTheView(const std::array<Vec3, 4>& world) const;
   uint32_t PutVertices(std::span<const Vertex> vertices);
   // Room for indices in a call that draws from `page` with the present settings.
   uint32_t* PutIndices(const Page* page, size_t count, bool covers = false);

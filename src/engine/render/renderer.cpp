@@ -32,6 +32,7 @@ class Painter {
   Painter(std::optional<GraphicsDevice::Target> target, IVec2 size) : _uses_device(target), _size(size) {
     _steps.clear();  // of a picture that failed halfway
     _lists.clear();
+    _first_steps.clear();
     OnDevice([&](GraphicsDevice& device) { device.Begin(*target, size); });
   }
 
@@ -47,10 +48,10 @@ class Painter {
       Filter(*camera);
     }
     Paint(View::OfOverlays(_size));
-    Finish(_uses_device && std::exchange(scenes_left_when_drawn, World::ScenesLeft()) != World::ScenesLeft());
-    draw_calls = _calls;
-    triangles = _triangles;
-    vertices = _vertices;
+    const size_t first_list = FirstListShown();
+    Count(std::span(_lists).subspan(first_list));
+    Finish(first_list,
+           _uses_device && std::exchange(scenes_left_when_drawn, World::ScenesLeft()) != World::ScenesLeft());
   }
 
   void PaintCamera(const Camera& camera) {
@@ -58,7 +59,7 @@ class Painter {
     const Rect whole{{0, 0}, _size};
     Clear(whole, camera.clears ? camera.background : kClear);
     Paint(camera.ViewOnto(whole));
-    Finish();
+    Finish(FirstListShown());
   }
 
   Asset<Texture> ReadBack() {
@@ -100,24 +101,47 @@ class Painter {
     batch.Begin(view.projection, view.viewport);
     _order.Submit(view, batch);
     batch.Regroup();
-    _calls += int(batch.List().calls.size());
-    for (const DrawCall& call : batch.List().calls) _triangles += int(call.index_count / 3);
-    _vertices += int(batch.List().vertices.Count());
+    _first_steps.push_back(_steps.size());
     _lists.push_back(&batch.List());
     _steps.push_back({[&list = batch.List()](GraphicsDevice& device) { device.Draw(list); }});
   }
 
-  // The clears that come first go before the pages: the driver lets go of the last picture's textures once a new
-  // one has begun, and a page that grows would otherwise be held twice, at its old size and its new, while it is sent.
-  void Finish(bool only_these_pages = false) {
+  // What an opaque picture over the whole target hides is not drawn: the lists before its own, with their clears and
+  // effects, and what its own draws before it (see DrawList::Shown).
+  size_t FirstListShown() const {
+    for (size_t list = _lists.size(); list-- > 0;) {
+      if (_lists[list]->cover && _lists[list]->viewport == Rect{{0, 0}, _size}) return list;
+    }
+    return 0;
+  }
+
+  // From the first list shown on; the pages of those hidden are held all the same, as the picture shows them, so
+  // that none is made when the cover goes. The clears that come first go before the pages: the driver lets go of the
+  // last picture's textures once a new one has begun, and a page that grows would otherwise be held twice, at its old
+  // size and its new, while it is sent.
+  void Finish(size_t first_list, bool only_these_pages = false) {
     OnDevice([&](GraphicsDevice& device) {
-      size_t step = 0;
+      size_t step = first_list > 0 ? _first_steps[first_list] : 0;
       for (; step < _steps.size() && !_steps[step].draws; ++step) _steps[step].work(device);
       device.Prepare(_lists, only_these_pages);
       for (; step < _steps.size(); ++step) _steps[step].work(device);
     });
     _steps.clear();
     _lists.clear();
+    _first_steps.clear();
+  }
+
+  // Of what is drawn.
+  static void Count(std::span<const DrawList* const> lists) {
+    draw_calls = triangles = vertices = 0;
+    for (const DrawList* list : lists) {
+      for (size_t index = 0; index < list->calls.size(); ++index) {
+        const uint32_t count = list->Shown(index).index_count;
+        if (count > 0 || !list->cover) ++draw_calls;
+        triangles += int(count / 3);
+      }
+      vertices += int(list->vertices.Count());
+    }
   }
 
   // Shared, so that their memory serves frame after frame.
@@ -125,10 +149,10 @@ class Painter {
   static inline std::vector<std::unique_ptr<Batch>> _batches;
   static inline std::vector<const DrawList*> _lists;
   static inline std::vector<Step> _steps;
+  static inline std::vector<size_t> _first_steps;  // of each list: the step that draws it
 
   bool _uses_device;
   IVec2 _size;
-  int _calls = 0, _triangles = 0, _vertices = 0;
 };
 
 // What lines, meshes and models wrap round themselves may repeat, so each such picture is cut from its atlas into a

@@ -1206,6 +1206,75 @@ TEST_F(Drawing, OverlaysComeLastInScreenPixelsAndNeedNoCamera) {
   EXPECT_THAT(At(2, 0), Is(kBlack));
 }
 
+// A picture laid over the screen, in pixels around the node, and a small green square over its middle.
+class Backdrop : public Drawable {
+ public:
+  AUTHORED(Backdrop, Drawable);
+  bool IsOverlay() const override { return true; }
+  void Draw(Batch& batch) override {
+    batch.Add(*picture, Rect::Around({}, size), tint);
+    batch.AddRect(nullptr, Rect::Around({}, {10, 10}), {}, kGreen);
+  }
+
+  Asset<Picture> picture;
+  Vec2 size;
+  Color tint = kWhite;
+};
+REGISTER(Backdrop);
+
+// An opaque picture over the whole screen, as the games' versus screen lays, hides what lies under it: the cameras'
+// views and what the overlays draw before it are not drawn, and their pages are held all the same, so that none is
+// made when it goes.
+TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnAndKeepsItsPages) {
+  Screen::Resize({400, 200});  // large enough to be drawn unblended
+  const Ref<Sprite> under = Make<Sprite>();
+  under->picture = Cooked(Quarters(64),
+                          "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [6.4, 6.4],"
+                          " trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  WritePage(std::vector(64 * 64, Pixel::From(kBlue)), "backdrop");
+  const Ref<Backdrop> backdrop = Make<Backdrop>({200, 100, 0});
+  backdrop->picture = Picture::Load(
+      CookedEntry("{page: backdrop, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1],"
+                  " pivot: [0.5, 0.5], opaque: true}"));
+  backdrop->size = {400, 200};
+  Renderer::SetDrawing(true);
+  RunFrame(1.0 / 60);
+  const size_t held = Renderer::TextureBytes();
+  ASSERT_EQ(held, 2 * 64 * 64 * sizeof(Pixel)) << "the page that was never shown is held too";
+
+  struct Case {
+    const char* what;
+    Vec2 size;
+    float angle;
+    float opacity;
+    bool hides;
+  };
+  for (const auto& [what, size, angle, opacity, hides] : {
+           Case{"the screen's own size", {400, 200}, 0, 1, true},
+           Case{"larger and turned, still over every corner", {600, 600}, 20, 1, true},
+           Case{"turned, off a corner", {420, 220}, 5, 1, false},
+           Case{"short of two edges by a pixel", {400, 198}, 0, 1, false},
+           Case{"translucent", {400, 200}, 0, 0.99f, false},
+       }) {
+    backdrop->size = size;
+    backdrop->tint = kWhite.WithAlpha(opacity);
+    backdrop->GetNode()->SetAngle(angle);
+    RunFrame(1.0 / 60);
+    EXPECT_EQ(Renderer::DrawCalls(), hides ? 2 : 3) << what;
+    EXPECT_TRUE(Renderer::TexturesMade().empty()) << what;
+    EXPECT_EQ(Renderer::TextureBytes(), held) << what;
+    const std::vector<Pixel> screen = GraphicsDevice::Get().ReadBack();  // from the bottom left
+    const auto at = [&](int x, int y) { return screen[size_t(y) * 400 + x].Unpremultiplied().ToColor(); };
+    EXPECT_THAT(at(200, 100), Is(kGreen)) << what;
+    EXPECT_THAT(at(190, 90), Is(kBlue)) << what << ", over the page under it";
+  }
+
+  backdrop->SetEnabled(false);
+  RunFrame(1.0 / 60);
+  EXPECT_TRUE(Renderer::TexturesMade().empty()) << "the page under it was held while it was hidden";
+  EXPECT_THAT(At(-1, -1), Is(kRed));
+}
+
 TEST_F(Drawing, LinesHaveRoundCornersAndSoftEdges) {
   const Ref<Line> line = Make<Line>();
   line->points = {{-4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, -4, 0}};

@@ -497,7 +497,9 @@ void GraphicsDevice::Draw(const DrawList& list) {
   // Each page is bound as all the calls of the list show it, so that it is sized once.
   const DrawList* const lists[] = {&list};
   const std::vector<DrawCall> pages = PagesShown(lists);
-  for (DrawCall call : list.calls) {
+  for (size_t index = 0; index < list.calls.size(); ++index) {
+    DrawCall call = list.Shown(index);
+    if (list.cover && call.index_count == 0 && !call.wipes_mask) continue;  // hidden under the cover
     if (call.state.page) {
       const DrawCall& page = *std::ranges::find(pages, call.state.page, &PageOf);
       call.most_texels_per_pixel = page.most_texels_per_pixel;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -61,11 +62,29 @@ class Scratch {
 };
 
 struct DrawList {
+  // Where the last opaque thing over all of the viewport begins, with nothing tested for depth from there on: what the
+  // list draws before it is hidden, but for the mask's shapes, which are drawn elsewhere.
+  struct Cover {
+    size_t call;
+    uint32_t first_index;
+  };
+
+  // What of a call is drawn: the whole of it, nothing before the cover, or its part from the cover on.
+  DrawCall Shown(size_t index) const {
+    DrawCall call = calls[index];
+    if (!cover || index > cover->call || call.state.mask_role == MaskRole::Shape) return call;
+    const uint32_t hidden = index < cover->call ? call.index_count : cover->first_index - call.first_index;
+    call.first_index += hidden;
+    call.index_count -= hidden;
+    return call;
+  }
+
   Mat4 projection;
   Rect viewport;
   Scratch<PackedVertex> vertices;
   Scratch<uint32_t> indices;
   std::vector<DrawCall> calls;
+  std::optional<Cover> cover;
 };
 
 }  // namespace engine
