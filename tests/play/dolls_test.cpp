@@ -237,6 +237,23 @@ TEST(DollsPlay, AReadyMadeDollIsPaidForOnceAndStays) {
   EXPECT_EQ(child.Scene(), kClub);
 }
 
+// The dolls that she brought in are standing there when she comes back, though she left by Home and not by a game.
+TEST(DollsPlay, TheDollsSheBroughtInAreThereWhenSheComesBackFromTheMap) {
+  Child child(AfterTheLessons({{"MapTutorial", 1}}));
+  child.MakeDoll();
+  child.BringIn("AvatarContainer");
+  ASSERT_THAT(child.Dolls(), SizeIs(1));
+
+  child.Tap("Hud/Home");
+  child.Until("Map");
+  child.Wait(1);
+  child.Tap("Clubs/Sport");
+  child.Until(kClub);
+  child.Wait(1);
+  EXPECT_THAT(child.Dolls(), SizeIs(1));
+  EXPECT_EQ(child.AvatarCards().size(), 0u) << "her card stays out of the strip while she is in the club";
+}
+
 TEST(DollsPlay, TheFittingRoomDressesHerForGood) {
   Child child(AfterTheLessons());
   child.MakeDoll();
