@@ -275,6 +275,24 @@ TEST(DollsPlay, TheFittingRoomDressesHerForGood) {
   EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Shoes), shoes);
 }
 
+// Home, and the back key, take her back to the club in what she has put on, as the confirm button does once it shows.
+TEST(DollsPlay, TheFittingRoomsHomeAndBackKeyTakeHerBackDressed) {
+  Child child(AfterTheLessons());
+  child.MakeDoll();
+  child.BringIn("AvatarContainer");
+  for (const bool by_home : {true, false}) {
+    SCOPED_TRACE(by_home ? "Home" : "the back key");
+    child.Bring("PersonageController", "FittingRoom");
+    child.Until("FittingScene");
+    child.Wait(1);
+    const std::string dress = child.Wear("Dress", by_home ? 3 : 2);
+    by_home ? child.Tap("Home") : child.PressKey("Escape");
+    child.Until(kClub);
+    EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Dress), dress);
+    child.Wait(1);
+  }
+}
+
 TEST(DollsPlay, TheFittingRoomOpenedFirstLeadsToTheMap) {
   Player player({.scene = "FittingScene"});
   player.Tap(player.WaitToSee("Confirm"));
