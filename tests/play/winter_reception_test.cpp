@@ -99,11 +99,32 @@ TEST(WinterReception, ATapBesideTheTopOfTheTreeOpensNothing) {
   const engine::Vec3 foot = child.Find("Reception/Tree").world;
   child.ForgetEvents();
   child.Tap(child.ScreenPoint(foot + engine::Vec3(-1.2f, 2.9f, 0)));
-  child.Tap(child.ScreenPoint(foot + engine::Vec3(1.2f, 2.9f, 0)));
+  child.Tap(child.ScreenPoint(foot + engine::Vec3(1.2f, 1.9f, 0)));  // below the bubble, which is the tree's
   child.Wait(0.6);
   EXPECT_FALSE(child.Happened("sound", "winter_panel_show"));
   child.Tap(child.ScreenPoint(foot + engine::Vec3(0, 1.5f, 0)));
   child.WaitForEvent("sound", "winter_panel_show");
+}
+
+// The bubble over the tree asks for a tap, and takes it as the tree does; under the veil it takes none.
+TEST(WinterReception, ATapOnTheTreesBubbleOpensThePanel) {
+  for (const char* club : kClubs) {
+    SCOPED_TRACE(club);
+    ClubVisitor child(Visit(club));
+    child.Until(club);
+    child.Wait(2);
+    const SeenNode bubble = child.Find("Reception/Tree/Note");
+    ASSERT_TRUE(bubble.visible);
+    child.Tap(bubble.screen);
+    child.WaitForEvent("sound", "winter_panel_show", 3);
+    child.Wait(1);
+    ExpectCameraAtTree(child);
+    child.ForgetEvents();
+    child.Tap(child.ScreenPoint(bubble.world));
+    child.Wait(0.6);
+    EXPECT_FALSE(child.Happened("sound", "winter_panel_show"));
+    ExpectCameraAtTree(child);
+  }
 }
 
 TEST(WinterReception, ThePanelsTabsAndSetButtonsEachShowTheirOwn) {
