@@ -216,26 +216,39 @@ TEST(ColorMixTable, WhatLiesAboutShowsWholeOrNotAtAllAndClearOfThePanels) {
   }
 }
 
-// The poster and the easel on the wall show whole or not at all while the whole wall is in view, and once the view
-// has come down onto the table, the easel's legs stay out of it.
-TEST(ColorMixStudio, ThePosterAndTheEaselShowWholeOnTheWallAndNotOverTheTable) {
+// What hangs on the wall shows whole or not at all while the whole wall is in view, clear of Home and of one another,
+// and once the view has come down onto the table, the easel's legs stay out of it.
+TEST(ColorMixStudio, WhatHangsOnTheWallShowsWholeOrNotAtAllApartAndNotOverTheTable) {
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
     Player child({.scene = kGame, .arguments = {"--size", screen}, .data_folder = screen});
     const engine::Rect whole{{0, 0}, child.ScreenSize()};
-    const auto on_the_wall = [&] {
-      std::vector<SeenNode> found = child.FindAll("Studio/Poster");
-      for (const SeenNode& easel : child.FindAll("Studio/Easel")) found.push_back(easel);
+    const auto on_the_wall = [&](std::initializer_list<const char*> things) {
+      std::vector<SeenNode> found;
+      for (const char* thing : things) {
+        for (const SeenNode& seen : child.FindAll(std::string("Studio/") + thing)) found.push_back(seen);
+      }
       return found;
     };
     child.Wait(0.3);
-    for (const SeenNode& thing : on_the_wall()) {
+    std::vector<SeenNode> shown;
+    for (const SeenNode& thing :
+         on_the_wall({"Window", "CurtainLeft", "CurtainRight", "Shelf", "Splash", "Lamp", "Poster", "Easel"})) {
       ASSERT_TRUE(thing.bounds) << thing.path;
-      if (!thing.bounds->Overlaps(whole)) continue;
+      if (thing.bounds->Overlaps(whole)) shown.push_back(thing);
+    }
+    ASSERT_GE(shown.size(), 6u);
+    const SeenNode home = child.Find("Hud/Home");
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const SeenNode& thing = shown[i];
       EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
+      EXPECT_FALSE(thing.bounds->Overlaps(*home.bounds)) << thing.path << " under Home";
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_FALSE(thing.bounds->Overlaps(*shown[j].bounds)) << thing.path << " over " << shown[j].path;
+      }
     }
     child.Wait(4);
-    for (const SeenNode& thing : on_the_wall()) {
+    for (const SeenNode& thing : on_the_wall({"Poster", "Easel"})) {
       EXPECT_FALSE(thing.bounds->Overlaps(whole)) << thing.path << " comes into the table's view";
     }
   }
