@@ -161,9 +161,9 @@ TEST(WinterCardsAlone, HomeLeadsToTheMap) {
   child.Until("Map");
 }
 
-// The window and the fir stand whole on the screen at every shape, clear of the clock, the counter, Home and the cards.
-// The wall, its panel, the floor, the rug and the garland run under everything, the snow is the window's, and the
-// fireplace stands off the left edge but for the widest screens, as the room goes on.
+// The window and the fir stand whole on the screen at every shape, and the fireplace whole or not at all, clear of the
+// clock, the counter, Home, the cards and one another. The wall, its panel, the floor, the rug and the garland run
+// under everything, and the snow is the window's.
 TEST(WinterCardsRoom, StandsWholeAndClearOfTheButtonsAtEveryShape) {
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
@@ -175,13 +175,20 @@ TEST(WinterCardsRoom, StandsWholeAndClearOfTheButtonsAtEveryShape) {
     for (const char* thing : {"Hud/Home", "Hud/Time", "Hud/Time/Clock", "Hud/Snowflakes", "Hud/Quilt"}) {
       above.push_back(child.Find(thing));
     }
-    for (const char* thing : {"Room/Window", "Room/Fir"}) {
-      const SeenNode seen = child.Find(thing);
-      ASSERT_TRUE(seen.bounds) << thing;
-      EXPECT_TRUE(whole.Contains(seen.bounds->min) && whole.Contains(seen.bounds->max)) << thing << " is cut";
+    std::vector<SeenNode> shown{child.Find("Room/Window"), child.Find("Room/Fir")};
+    for (const SeenNode& fireplace : child.FindAll("Room/Fireplace")) {
+      if (fireplace.bounds && fireplace.bounds->Overlaps(whole)) shown.push_back(fireplace);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const SeenNode& seen = shown[i];
+      ASSERT_TRUE(seen.bounds) << seen.path;
+      EXPECT_TRUE(whole.Contains(seen.bounds->min) && whole.Contains(seen.bounds->max)) << seen.path << " is cut";
       for (const SeenNode& button : above) {
         ASSERT_TRUE(button.bounds) << button.path;
-        EXPECT_FALSE(seen.bounds->Overlaps(*button.bounds)) << thing << " under " << button.path;
+        EXPECT_FALSE(seen.bounds->Overlaps(*button.bounds)) << seen.path << " under " << button.path;
+      }
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_FALSE(seen.bounds->Overlaps(*shown[j].bounds)) << seen.path << " over " << shown[j].path;
       }
     }
   }
