@@ -133,10 +133,10 @@ TEST(SnakePlay, TheRivalCanBeBeaten) {
   EXPECT_THAT(player.Setting("Snake_PlayWithBot_Score").Text(), ::testing::HasSubstr("OwnerName"));
 }
 
-// While the game cards are up, nothing on the deck stands under them or under Home at any shape: the cards go from a
-// row to two by two between 3:2 and 4:3, and the deck is the same one swum past in play. The board and the ladders
-// reach over the water, where the cards float.
-TEST(SnakeModes, NothingOnTheDeckStandsUnderTheCardsOrHome) {
+// While the game cards are up, what stands on the deck shows whole or not at all, and nothing of it stands under them
+// or under Home at any shape: the cards go from a row to two by two between 3:2 and 4:3, and the deck is the same one
+// swum past in play. The board and the ladders reach over the water, above where the cards float.
+TEST(SnakeModes, WhatStandsOnTheDeckShowsWholeOrNotAtAllAndNotUnderTheCardsOrHome) {
   int shown = 0;
   for (const char* screen : {"1024x768", "1080x720", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
@@ -150,10 +150,13 @@ TEST(SnakeModes, NothingOnTheDeckStandsUnderTheCardsOrHome) {
     std::erase_if(above, [](const SeenNode& node) { return node.path == "Modes/Veil"; });
     above.push_back(player.Find("Exit/Home"));
     ASSERT_EQ(above.size(), 5u);
-    for (const char* things : {"Pool/Furniture", "Pool/Palm", "Pool/Lounger/*"}) {
+    for (const char* things :
+         {"Pool/Furniture", "Pool/Palm", "Pool/Lounger/*", "Pool/WideLounger", "Pool/Board", "Pool/Ladder"}) {
       for (const SeenNode& thing : player.FindAll(things)) {
         if (!thing.bounds || !thing.bounds->Overlaps(whole)) continue;
         ++shown;
+        EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max))
+            << thing.path << " at " << thing.world.x << " is cut";
         for (const SeenNode& card : above) {
           ASSERT_TRUE(card.bounds) << card.path;
           EXPECT_FALSE(thing.bounds->Overlaps(*card.bounds))
@@ -162,7 +165,7 @@ TEST(SnakeModes, NothingOnTheDeckStandsUnderTheCardsOrHome) {
       }
     }
   }
-  EXPECT_GE(shown, 6);
+  EXPECT_GE(shown, 12);
 }
 
 }  // namespace
