@@ -120,6 +120,45 @@ TEST(WaterClubSlides, BothSlidesOfAHillShowWholeAtFourByThree) {
   }
 }
 
+// In the club's first view what lies about on the harbour's deck within reach shows whole or not at all, and it and
+// what stands there keep a finger's breadth clear of the doll selector and its button, at every shape. The cargo, the
+// chest and the parasol in the back corners run on past the edges as the room does, and the towels lie flat under
+// everything.
+TEST(WaterClubHarbour, WhatLiesOnTheDeckShowsWholeOrNotAtAllAndClearOfTheDollSelector) {
+  constexpr float kBreadth = 12;
+  int shown = 0;
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    PlayOptions options = Visit();
+    options.arguments = {"--size", screen};
+    options.data_folder = screen;
+    ClubVisitor child(options);
+    child.Wait(3);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    std::vector<engine::Rect> selector;
+    for (const char* part : {"characters_ui/Selector", "characters_ui/Selector/Frame", "characters_ui/ShowHide"}) {
+      const SeenNode seen = child.Find(part);
+      ASSERT_TRUE(seen.visible && seen.bounds) << part;
+      selector.push_back({seen.bounds->min - Vec2(kBreadth), seen.bounds->max + Vec2(kBreadth)});
+    }
+    for (const char* things :
+         {"Harbour/toy", "Harbour/snack", "Harbour/lifebuoy/Look", "Harbour/water_ball/Look", "Harbour/wobbler/Look"}) {
+      for (const SeenNode& thing : child.FindAll(things)) {
+        ASSERT_TRUE(thing.bounds) << thing.path;
+        if (!thing.bounds->Overlaps(whole)) continue;
+        ++shown;
+        const bool stands = thing.path.ends_with("wobbler/Look");
+        EXPECT_TRUE(stands || (whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)))
+            << thing.path << " at " << thing.world.x << " is cut";
+        for (const engine::Rect& part : selector) {
+          EXPECT_FALSE(thing.bounds->Overlaps(part)) << thing.path << " at " << thing.world.x << " by the selector";
+        }
+      }
+    }
+  }
+  EXPECT_GE(shown, 25);
+}
+
 TEST_F(WaterClubPlay, SheJumpsFromTheBridgeAndDriftsRoundThePark) {
   child.Carry("Harbour/lifebuoy", ann);
   child.Carry(ann, "BridgePoint");
