@@ -167,25 +167,30 @@ TEST_F(WaterColorSort, TheLessonAndFiveLevelsPayThirtyAndTheNextVisitStartsWitho
   EXPECT_EQ(child.Setting(kDiamonds), back_with) << "a level alone pays nothing";
 }
 
-// What the workshop shows stays clear of the buttons and the counter, the wall, its tiles and the table aside, which
-// run under everything.
-void ExpectTheRoomClearOfTheButtons(Player& child) {
+// What the workshop shows is whole or off the screen, and stays clear of the buttons and the counter; the wall, its
+// tiles, the table and the cloth run under everything.
+void ExpectTheRoomWholeAndClearOfTheButtons(Player& child) {
   const std::set<std::string> under_everything{"Workshop/Wall", "Workshop/Tiles", "Workshop/Table", "Workshop/Cloth"};
+  const engine::Rect whole{{0, 0}, child.ScreenSize()};
   std::vector<SeenNode> buttons;
   for (const char* button : {"Hud/Home", "Hud/Reload", "Hud/Rounds"}) {
     for (const SeenNode& found : child.FindAll(button)) buttons.push_back(found);
   }
   ASSERT_GE(buttons.size(), 2u);
+  int shown = 0;
   for (const SeenNode& thing : child.FindAll("Workshop/*")) {
-    if (!thing.bounds || under_everything.contains(thing.path)) continue;
+    if (!thing.bounds || under_everything.contains(thing.path) || !thing.bounds->Overlaps(whole)) continue;
+    ++shown;
+    EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
     for (const SeenNode& button : buttons) {
       ASSERT_TRUE(button.bounds);
       EXPECT_FALSE(thing.bounds->Overlaps(*button.bounds)) << thing.path << " under " << button.path;
     }
   }
+  EXPECT_GE(shown, 7);
 }
 
-TEST(WaterColorSortRoom, StaysClearOfTheButtonsAtEveryShapeInTheLessonAndWithFiveFlasks) {
+TEST(WaterColorSortRoom, ShowsWholeOrNotAtAllAndClearOfTheButtonsAtEveryShapeInTheLessonAndWithFiveFlasks) {
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
     Player child({.scene = kGame, .arguments = {"--size", screen}, .data_folder = screen});
@@ -193,7 +198,7 @@ TEST(WaterColorSortRoom, StaysClearOfTheButtonsAtEveryShapeInTheLessonAndWithFiv
     child.Wait(2);
     {
       SCOPED_TRACE("the lesson");
-      ExpectTheRoomClearOfTheButtons(child);
+      ExpectTheRoomWholeAndClearOfTheButtons(child);
     }
     const std::vector<SeenNode> two = child.FindAll("FlaskModel");
     ASSERT_EQ(two.size(), 2u);
@@ -203,7 +208,7 @@ TEST(WaterColorSortRoom, StaysClearOfTheButtonsAtEveryShapeInTheLessonAndWithFiv
     child.Wait(kPour + kNextLevel + 1.5);  // and the view eases back over the row of five
     ASSERT_EQ(child.FindAll("FlaskModel").size(), 5u);
     SCOPED_TRACE("five flasks");
-    ExpectTheRoomClearOfTheButtons(child);
+    ExpectTheRoomWholeAndClearOfTheButtons(child);
   }
 }
 
