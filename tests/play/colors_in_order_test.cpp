@@ -242,6 +242,31 @@ TEST(ColorsInOrder2Difficulty, AStoredCountOutOfRangeGivesTheDefault) {
   }
 }
 
+// The gradient's studio: the pots of paint on the floor and the splashes on the wall show whole or not at all at every
+// shape, clear of Home and of the easel.
+TEST(ColorsInOrder2Studio, ThePotsAndTheSplashesShowWholeOrNotAtAllAndClearOfTheEaselAndHome) {
+  int shown = 0;
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child({.scene = "ColorsInOrder2", .arguments = {"--size", screen}, .data_folder = screen});
+    child.Wait(1);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    const SeenNode easel = child.Find("Easel"), home = child.Find("Hud/Home");
+    ASSERT_TRUE(easel.bounds && home.bounds);
+    const std::vector<SeenNode> things = child.FindAll("Studio/*");
+    ASSERT_EQ(things.size(), 4u);
+    for (const SeenNode& thing : things) {
+      ASSERT_TRUE(thing.bounds) << thing.path;
+      if (!thing.bounds->Overlaps(whole)) continue;
+      ++shown;
+      EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
+      EXPECT_FALSE(thing.bounds->Overlaps(*easel.bounds)) << thing.path << " against the easel";
+      EXPECT_FALSE(thing.bounds->Overlaps(*home.bounds)) << thing.path << " under Home";
+    }
+  }
+  EXPECT_EQ(shown, 10) << "the pots at every shape, the splashes from 16:9";
+}
+
 // The whole shop is seen at the start, so no painting between the shelves repeats another.
 TEST(ColorsInOrderShop, EveryShelfHangsPaintingsOfItsOwn) {
   Player child({.scene = "ColorsInOrder"});
