@@ -23,7 +23,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kVirtualDisplay[] = "/usr/bin/Xvfb";
 // Only to give up on a game that never ends, or never shows anything; no figure is asserted.
@@ -160,21 +162,29 @@ TEST(Window, TheGameQuitsWhenItsDisplayGoesAway) {
 }
 
 // The driver in a window, in a club, as its display goes: while it waits for the next command, and while it plays. It
-// ends as the game does, and what the club stores on the way out, the dolls standing in it, has reached the disk.
+// ends as the game does, and what the club stores on the way out, the dolls standing in it, has reached the disk, with
+// no error and no sanitizer's report on the way. The stored keys name their club from a table first read after the
+// window opened, which the display library's exit would free before a shutdown run from there could read it.
 TEST(Window, TheDriverStoresWhatItHadWhenItsDisplayGoesAway) {
   ASSERT_TRUE(std::filesystem::exists(kVirtualDisplay)) << kVirtualDisplay << " is missing: scripts/setup installs it";
-  constexpr char kClub[] = "SportClubLocation", kStoredOnTheWayOut[] = "LocationOnSceneMastersSkins_SPORT_CLUB";
-  for (const char* const playing : {"", R"({"do":"wait","seconds":60})"}) {
-    SCOPED_TRACE(*playing ? "while it plays" : "while it waits");
-    const std::filesystem::path folder = TestFolder() / (*playing ? "playing" : "waiting");
+  struct Case {
+    const char *club, *stored_on_the_way_out, *playing;
+  };
+  constexpr char kPlaying[] = R"({"do":"wait","seconds":60})";
+  const Case cases[] = {{"SportClubLocation", "LocationOnSceneMastersSkins_SPORT_CLUB", ""},
+                        {"SportClubLocation", "LocationOnSceneMastersSkins_SPORT_CLUB", kPlaying},
+                        {"WaterClubLocation", "LocationOnSceneMastersSkins_WATER_CLUB", ""}};
+  for (const auto& [club, stored_on_the_way_out, playing] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", club, *playing ? "while it plays" : "while it waits"));
+    const std::filesystem::path folder = TestFolder() / club / (*playing ? "playing" : "waiting");
     create_directories(folder);
     std::unique_ptr<Started> display = StartDisplay(folder / "display.txt");
     const std::filesystem::path output = folder / "driver.txt";
     int commands = -1;
     Started driver(
-        {engine::ProgramFolder() / "clubtown-drive", "--window", "--scene", kClub, "--data-dir", folder / "data"},
+        {engine::ProgramFolder() / "clubtown-drive", "--window", "--scene", club, "--data-dir", folder / "data"},
         output, nullptr, &commands);
-    std::string lines = fmt::format(R"({{"do":"until","scene":"{}","timeout":30}})", kClub) + "\n";
+    std::string lines = fmt::format(R"({{"do":"until","scene":"{}","timeout":30}})", club) + "\n";
     if (*playing) lines += playing + std::string("\n");
     ASSERT_EQ(write(commands, lines.data(), lines.size()), ssize_t(lines.size()));
     const auto until = std::chrono::steady_clock::now() + kPatience;
@@ -190,8 +200,9 @@ TEST(Window, TheDriverStoresWhatItHadWhenItsDisplayGoesAway) {
     ASSERT_TRUE(code) << "it plays on to nobody:\n" << Read(output);
     EXPECT_EQ(*code, EXIT_FAILURE) << Read(output);
     EXPECT_THAT(Read(output), HasSubstr("the display has gone away"));
+    EXPECT_THAT(Read(output), Not(ContainsRegex("(^|\n)error: |Sanitizer"))) << "a sanitizer's report ends with 1 too";
     Settings::Open(folder / "data");
-    EXPECT_TRUE(Settings::Has(kStoredOnTheWayOut)) << Read(output);
+    EXPECT_TRUE(Settings::Has(stored_on_the_way_out)) << Read(output);
     Settings::Close();
   }
 }
