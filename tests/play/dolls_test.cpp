@@ -237,23 +237,6 @@ TEST(DollsPlay, AReadyMadeDollIsPaidForOnceAndStays) {
   EXPECT_EQ(child.Scene(), kClub);
 }
 
-// The dolls that she brought in are standing there when she comes back, though she left by Home and not by a game.
-TEST(DollsPlay, TheDollsSheBroughtInAreThereWhenSheComesBackFromTheMap) {
-  Child child(AfterTheLessons({{"MapTutorial", 1}}));
-  child.MakeDoll();
-  child.BringIn("AvatarContainer");
-  ASSERT_THAT(child.Dolls(), SizeIs(1));
-
-  child.Tap("Hud/Home");
-  child.Until("Map");
-  child.Wait(1);
-  child.Tap("Clubs/Sport");
-  child.Until(kClub);
-  child.Wait(1);
-  EXPECT_THAT(child.Dolls(), SizeIs(1));
-  EXPECT_EQ(child.AvatarCards().size(), 0u) << "her card stays out of the strip while she is in the club";
-}
-
 TEST(DollsPlay, TheFittingRoomDressesHerForGood) {
   Child child(AfterTheLessons());
   child.MakeDoll();
@@ -273,24 +256,6 @@ TEST(DollsPlay, TheFittingRoomDressesHerForGood) {
   ASSERT_THAT(child.Avatars(), SizeIs(1));
   EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Dress), dress);
   EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Shoes), shoes);
-}
-
-// Home, and the back key, take her back to the club in what she has put on, as the confirm button does once it shows.
-TEST(DollsPlay, TheFittingRoomsHomeAndBackKeyTakeHerBackDressed) {
-  Child child(AfterTheLessons());
-  child.MakeDoll();
-  child.BringIn("AvatarContainer");
-  for (const bool by_home : {true, false}) {
-    SCOPED_TRACE(by_home ? "Home" : "the back key");
-    child.Bring("PersonageController", "FittingRoom");
-    child.Until("FittingScene");
-    child.Wait(1);
-    const std::string dress = child.Wear("Dress", by_home ? 3 : 2);
-    by_home ? child.Tap("Home") : child.PressKey("Escape");
-    child.Until(kClub);
-    EXPECT_EQ(child.Avatars()[0].GetSkinNameInSlot(Slot::Dress), dress);
-    child.Wait(1);
-  }
 }
 
 TEST(DollsPlay, TheFittingRoomOpenedFirstLeadsToTheMap) {

@@ -1,6 +1,5 @@
 #include "hub/fitting/fitting_manager.h"
 
-#include "framework/agents/key_listener.h"
 #include "framework/scenes/character_transfer_info.h"
 #include "framework/scenes/scene_loader.h"
 #include "gameflow/content_items/content_item.h"
@@ -50,10 +49,6 @@ void FittingManager::OnCreated() {
   Tween::After(confirm, _delayForShowConfirmButton, &Node::Activate);
 }
 
-void FittingManager::OnEnabled() { QEL::KeyListener::TakeBackKey({this, &FittingManager::ReturnToScene}); }
-
-void FittingManager::OnDisabled() { QEL::KeyListener::RemoveHandler(this); }
-
 void FittingManager::OnFirstFrame() {
   _previousScene = SceneLoader::GetPreviousSceneName();
   _locationType = CharacterTransferInfo::LocationType;
@@ -92,7 +87,6 @@ void FittingManager::CreateButtons(const std::vector<SkinItem>& offers) {
 }
 
 void FittingManager::ReturnToScene() {
-  if (SceneLoader::IsLoadingLevel()) return;  // a second tap, or Home and confirm together
   const auto registry = Game::Scripts::SaveModule::SaveSystem::LocationCharactersSkinsSaveSystem();
   auto avatars = registry.Load(_locationType);
   avatars.ReplaceOrAddSkin(*_skinController->Skin());

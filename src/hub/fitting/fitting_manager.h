@@ -1,6 +1,5 @@
-// The fitting room. The avatar of the transfer record stands on her club's podium and tries on its wardrobe; the
-// confirm button stores what she wears and takes her back, and so do Home and the back key, which are there from the
-// start.
+// The fitting room. The avatar of the transfer record stands on her club's podium and tries on its wardrobe; only the
+// confirm button stores what she wears, and takes her back.
 #pragma once
 
 #include "characters/skeleton_initializers.h"
@@ -51,14 +50,11 @@ class FittingManager : public Component {
   AUTHORED(FittingManager, Component, _skeletonAnimationInitializer, _skinController, _parent, _itemData,
            _backgroundHandler, _categoryButtons, fittingClubs, _fittingAniamtions, _unsuitableSkins, _itemType,
            _confirmButton, _delayForShowConfirmButton);
-  BINDABLE(ReturnToScene);
 
   void ReturnToScene();
 
  private:
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnFirstFrame() override;
   void CreateVariants(const SkinsDataForClub& skinsData);
   void CreateButtons(const std::vector<SkinItem>& offers);

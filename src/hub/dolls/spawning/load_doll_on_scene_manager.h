@@ -1,9 +1,7 @@
-// Remembers which dolls are in a club when the game is paused or quit and whenever the club is left, for a mini-game,
-// the map or anywhere else, and puts them back on the spawn points. Only who they are is restored: an avatar's look
-// comes from the registry.
+// Remembers which dolls are in a club when the game is paused, quit or left for a mini-game, and puts them back on the
+// spawn points. Only who they are is restored: an avatar's look comes from the registry.
 #pragma once
 
-#include "framework/scenes/scene_loader.h"
 #include "hub/dolls/spawning/modified_characters_factory.h"
 
 namespace Location {
@@ -22,8 +20,6 @@ class LoadDollOnSceneManager : public Component, public ILoadedSaverDollOnScene 
   void LoadMasters() override;
 
  private:
-  void OnEnabled() override { SceneLoader::OnScreenObscured.Add(this, &LoadDollOnSceneManager::Save); }
-  void OnDisabled() override { SceneLoader::OnScreenObscured.Remove(this, &LoadDollOnSceneManager::Save); }
   void OnAppPause(bool paused) override;
   void OnAppQuit() override { Save(); }
   void CreateNewCharacter(Character character, int skinID);
