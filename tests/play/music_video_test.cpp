@@ -521,9 +521,7 @@ TEST(MusicVideoStage, ItsInstrumentsAreTheDancersSizeAndNoDancerAtASpotHidesOne)
   studio.PullOut("Item10", "BandLeft");
   child.Tap("Kinds/Dolls");
   studio.PullOut("DollLola", "LeftSpot/Stand");
-  child.WaitToSee("RecordPanel/Record");
-  child.Wait(0.5);  // as it slides in
-  child.Tap("RecordPanel/Record");
+  studio.StartRecording();
   child.Wait(1);
   ASSERT_TRUE(child.Sees("item_drums_stand/Instrument"));
   studio.Walk("DollAction:character=Lola", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
@@ -583,9 +581,7 @@ TEST(MusicVideoStage, ShowsTheMarksOfItsPlacesInTheEditorAlone) {
   EXPECT_EQ(marks_seen(), places) << "the editor";
   child.Tap("Kinds/Dolls");
   studio.PullOut("DollCarmen", "LeftSpot/Stand");
-  child.WaitToSee("RecordPanel/Record");
-  child.Wait(0.5);  // as it slides in
-  child.Tap("RecordPanel/Record");
+  studio.StartRecording();
   child.Wait(0.1);
   EXPECT_EQ(marks_seen(), 0) << "as the show starts";
   child.Wait(1);

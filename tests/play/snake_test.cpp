@@ -1,4 +1,5 @@
 #include "support/player.h"
+#include "support/screen_size.h"
 
 namespace {
 
@@ -140,10 +141,7 @@ TEST(SnakeModes, WhatStandsOnTheDeckShowsWholeOrNotAtAllAndNotUnderTheCardsOrHom
   int shown = 0;
   for (const char* screen : {"1024x768", "1080x720", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
-    PlayOptions options = AtThePool();
-    options.arguments = {"--size", screen};
-    options.data_folder = screen;
-    Player player(options);
+    Player player(AtScreenSize(AtThePool(), screen));
     player.Wait(1.5);
     const engine::Rect whole{{0, 0}, player.ScreenSize()};
     std::vector<SeenNode> above = player.FindAll("Modes/*");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/club_visitor.h"
+#include "support/screen_size.h"
 
 namespace {
 
@@ -129,10 +130,7 @@ TEST(WaterClubHarbour, WhatLiesOnTheDeckShowsWholeOrNotAtAllAndClearOfTheDollSel
   int shown = 0;
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
-    PlayOptions options = Visit();
-    options.arguments = {"--size", screen};
-    options.data_folder = screen;
-    ClubVisitor child(options);
+    ClubVisitor child(AtScreenSize(Visit(), screen));
     child.Wait(3);
     const engine::Rect whole{{0, 0}, child.ScreenSize()};
     std::vector<engine::Rect> selector;

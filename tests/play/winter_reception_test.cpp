@@ -1,5 +1,7 @@
 // In winter every club has a fir by the room where it opens. A tap on it brings the camera to the tree and opens the
 // winter panel beside it; the club's own buttons make way while it is open and come back when it closes.
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -40,14 +42,21 @@ void ExpectClubButtons(Player& player, bool shown) {
   EXPECT_EQ(player.FindAll("play_button/Holder").size(), shown ? 1u : 0u);
 }
 
-bool PageShown(Player& player, const std::string& page) { return player.Sees("Menu/Pages/" + page); }
-
-TEST(WinterReception, EachClubHasTheTreeWhoseTapOpensThePanelBesideItAndClosesBackToTheClub) {
+// In each club in turn, in winter, once she has come in and the club has settled.
+void InEachClub(const std::function<void(ClubVisitor&, const char*)>& visit) {
   for (const char* club : kClubs) {
     SCOPED_TRACE(club);
     ClubVisitor child(Visit(club));
     child.Until(club);
     child.Wait(2);
+    visit(child, club);
+  }
+}
+
+bool PageShown(Player& player, const std::string& page) { return player.Sees("Menu/Pages/" + page); }
+
+TEST(WinterReception, EachClubHasTheTreeWhoseTapOpensThePanelBesideItAndClosesBackToTheClub) {
+  InEachClub([](ClubVisitor& child, const char*) {
     ASSERT_TRUE(child.Sees("Reception/Tree"));
     EXPECT_TRUE(child.Sees("Reception/Tree/Note"));
     ExpectClubButtons(child, true);
@@ -88,7 +97,7 @@ TEST(WinterReception, EachClubHasTheTreeWhoseTapOpensThePanelBesideItAndClosesBa
     child.WaitForEvent("sound", "winter_panel_show");
     child.Wait(1);
     ExpectCameraAtTree(child);
-  }
+  });
 }
 
 // Only the fir opens the panel: a tap in the air beside its top, where a doll behind it may stand, is hers.
@@ -108,11 +117,7 @@ TEST(WinterReception, ATapBesideTheTopOfTheTreeOpensNothing) {
 
 // The bubble over the tree asks for a tap, and takes it as the tree does; under the veil it takes none.
 TEST(WinterReception, ATapOnTheTreesBubbleOpensThePanel) {
-  for (const char* club : kClubs) {
-    SCOPED_TRACE(club);
-    ClubVisitor child(Visit(club));
-    child.Until(club);
-    child.Wait(2);
+  InEachClub([](ClubVisitor& child, const char*) {
     const SeenNode bubble = child.Find("Reception/Tree/Note");
     ASSERT_TRUE(bubble.visible);
     child.Tap(bubble.screen);
@@ -124,7 +129,7 @@ TEST(WinterReception, ATapOnTheTreesBubbleOpensThePanel) {
     child.Wait(0.6);
     EXPECT_FALSE(child.Happened("sound", "winter_panel_show"));
     ExpectCameraAtTree(child);
-  }
+  });
 }
 
 TEST(WinterReception, ThePanelsTabsAndSetButtonsEachShowTheirOwn) {

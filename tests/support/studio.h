@@ -38,6 +38,13 @@ class Studio {
     child.Lift();
   }
 
+  // Once a dancer stands on the stage: waits for the big red button to slide in, and taps it.
+  void StartRecording() {
+    child.WaitToSee("RecordPanel/Record");
+    child.Wait(0.5);  // as it slides in
+    child.Tap("RecordPanel/Record");
+  }
+
   // As the lesson's finger shows it: straight from the entry to the place.
   void PullStraight(const std::string& entry, const std::string& place) {
     child.Press(child.Find(entry).screen);

@@ -90,6 +90,21 @@ class Drawing : public testing::Test {
     return node->Add<T>();
   }
 
+  // A picture of one 64-texel page of four coloured quarters, whose held size is followed as the screen shows it.
+  static Ref<Sprite> OnAPageOfQuarters() {
+    const Ref<Sprite> sprite = Make<Sprite>();
+    sprite->picture = Cooked(
+        Quarters(64),
+        "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+    return sprite;
+  }
+
+  // The texels that the device holds, once what is made aside has taken its place.
+  static size_t HeldTexels() {
+    while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
+    return Renderer::TextureBytes() / sizeof(Pixel);
+  }
+
   Ref<Sprite> Square(Color color, Vec3 at = {}, Ref<Node> parent = {}, float side = 4) {
     const Ref<Sprite> sprite = Make<Sprite>(at, parent);
     sprite->picture = white;
@@ -413,15 +428,9 @@ TEST_F(Drawing, ACookedPageShownJustPastAStepIsHeldAtThatStepFromPictureToPictur
 // A picture that the screen shows growing a little at a time, or shrinking, would have its page made again at every
 // step; the page waits until the picture has stopped, and is then made once, at the size that it ends at.
 TEST_F(Drawing, APageThatTheScreenShowsGrowingByStepsIsMadeAgainOnceItHasStopped) {
-  const Ref<Sprite> sprite = Make<Sprite>();
-  sprite->picture = Cooked(
-      Quarters(64),
-      "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  const Ref<Sprite> sprite = OnAPageOfQuarters();
   Renderer::SetDrawing(true);
-  const auto held = [] {
-    while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);  // until what is made aside takes its place
-    return Renderer::TextureBytes() / sizeof(Pixel);
-  };
+  const auto held = HeldTexels;
   const auto show = [&](float pixels, int pictures = 1) {  // for the page's 64 texels
     sprite->GetNode()->SetLocalScale(pixels / 10);
     for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
@@ -452,15 +461,9 @@ TEST_F(Drawing, APageThatTheScreenShowsGrowingByStepsIsMadeAgainOnceItHasStopped
 // hair above it. The page is not made again a step larger for that, however long it goes on; a capture is as sharp as
 // it always was, and a picture that really grows still has its page made again.
 TEST_F(Drawing, APageThatTheScreenShowsAHairPastItsSizeIsNotMadeAgain) {
-  const Ref<Sprite> sprite = Make<Sprite>();
-  sprite->picture = Cooked(
-      Quarters(64),
-      "{page: page, page_size: [64, 64], rect: [0, 0, 64, 64], size: [1, 1], trim: [0, 0, 1, 1], pivot: [0.5, 0.5]}");
+  const Ref<Sprite> sprite = OnAPageOfQuarters();
   Renderer::SetDrawing(true);
-  const auto held = [] {
-    while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
-    return Renderer::TextureBytes() / sizeof(Pixel);
-  };
+  const auto held = HeldTexels;
   const auto show = [&](float pixels, int pictures = 1) {  // for the page's 64 texels
     sprite->GetNode()->SetLocalScale(pixels / 10);
     for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
