@@ -99,6 +99,12 @@ class Drawing : public testing::Test {
     return sprite;
   }
 
+  // Shows such a picture's 64 texels over that many pixels, for that many pictures.
+  static void ShowOver(const Ref<Sprite>& sprite, float pixels, int pictures = 1) {
+    sprite->GetNode()->SetLocalScale(pixels / 10);
+    for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
+  }
+
   // The texels that the device holds, once what is made aside has taken its place.
   static size_t HeldTexels() {
     while (GraphicsDevice::PagesMadeAside() > 0) RunFrame(1.0 / 60);
@@ -431,10 +437,7 @@ TEST_F(Drawing, APageThatTheScreenShowsGrowingByStepsIsMadeAgainOnceItHasStopped
   const Ref<Sprite> sprite = OnAPageOfQuarters();
   Renderer::SetDrawing(true);
   const auto held = HeldTexels;
-  const auto show = [&](float pixels, int pictures = 1) {  // for the page's 64 texels
-    sprite->GetNode()->SetLocalScale(pixels / 10);
-    for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
-  };
+  const auto show = [&](float pixels, int pictures = 1) { ShowOver(sprite, pixels, pictures); };
   show(32);
   show(48);
   EXPECT_EQ(held(), 52 * 52) << "held far smaller than shown, it is made again without waiting, with room to grow";
@@ -464,10 +467,7 @@ TEST_F(Drawing, APageThatTheScreenShowsAHairPastItsSizeIsNotMadeAgain) {
   const Ref<Sprite> sprite = OnAPageOfQuarters();
   Renderer::SetDrawing(true);
   const auto held = HeldTexels;
-  const auto show = [&](float pixels, int pictures = 1) {  // for the page's 64 texels
-    sprite->GetNode()->SetLocalScale(pixels / 10);
-    for (int picture = 0; picture < pictures; ++picture) RunFrame(1.0 / 60);
-  };
+  const auto show = [&](float pixels, int pictures = 1) { ShowOver(sprite, pixels, pictures); };
   show(52);
   ASSERT_EQ(held(), 52 * 52);
   for (int breath = 0; breath < 4; ++breath) {
