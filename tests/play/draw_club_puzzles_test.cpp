@@ -83,6 +83,32 @@ TEST_F(DrawClubPuzzles, SheSlidesTheTilesHomeForFiveDiamondsAndTheyShuffleAgain)
   EXPECT_NE(PlanTaps(LookAtThePuzzle().first).size(), 0u) << "it shuffles itself again";
 }
 
+// She does not wait for a tile to arrive before she taps the next one: each tap lands on the middle of a tile as it is
+// drawn at that moment, sliding or not, and the gap that slides past under it takes none of them.
+TEST_F(DrawClubPuzzles, QuickTapsOnTheTilesWhereTheyAreDrawnSolveIt) {
+  child.LookAt("TilePuzzle");
+  Field field = LookAtThePuzzle().first;
+  std::vector<int> taps = PlanTaps(field);
+  if (taps.empty()) taps.push_back(CellOf(0, 2));
+  const int64_t before = Diamonds();
+  child.ForgetEvents();
+  constexpr double kFrame = 1.0 / 60, kGaps[] = {0.05, 0.07, 0.1};
+  for (size_t tap = 0; tap < taps.size(); ++tap) {
+    const int cell = taps[tap], gap = SlidingTiles::GapOf(field);
+    const std::string number = std::to_string(field[cell]);
+    const std::vector<SeenNode> numbers = child.FindAll("TilePuzzle/Tiles/*/Number");
+    const auto drawn = std::ranges::find(numbers, number, &SeenNode::text);
+    ASSERT_NE(drawn, numbers.end()) << number;
+    child.Press(drawn->screen);  // a frame down, a frame up: the slides go on meanwhile
+    child.Lift();
+    child.Wait(kGaps[tap % std::size(kGaps)] - 2 * kFrame);
+    std::swap(field[cell], field[gap]);
+  }
+  child.Wait(0.3);
+  EXPECT_TRUE(Heard("SFX_puzzle_done")) << "now " << testing::PrintToString(LookAtThePuzzle().first);
+  child.WaitFor("the five diamonds", [&] { return Diamonds() == before + 5; }, 3);
+}
+
 TEST_F(DrawClubPuzzles, ThePaintJarsInRainbowOrderPayOnce) {
   child.LookAt("ColorShelf");
   const int64_t before = Diamonds();

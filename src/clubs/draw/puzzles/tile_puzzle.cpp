@@ -1,6 +1,7 @@
 #include "clubs/draw/puzzles/tile_puzzle.h"
 
 #include "engine/render/particles/particles.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text/world_text.h"
 #include "gameflow/currencies/resource.h"
@@ -12,9 +13,12 @@ namespace Location::DrawClub::Pyatnashki {
 REGISTER(BoxController);
 REGISTER(FieldController);
 
+// The gap lies under the tiles: while they slide it passes below them, and where it does the tile that shows there
+// takes the tap, as it is the one that the child sees.
 void BoxController::Initialize(int i, int j, int number, Color color, SwapAction swap) {
   index = number;
   if (!IsEmpty()) text->SetText(std::to_string(number));
+  if (const Ref<SortGroup> group = GetNode()->Get<SortGroup>(); group && IsEmpty()) group->order -= 1;
   UpdatePos(i, j);
   spriteRenderer->SetEnabled(true);
   spriteRenderer->color = color;
