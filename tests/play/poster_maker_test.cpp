@@ -1,5 +1,6 @@
 // The poster maker, entered from the drawing club's sticker wall: a theme picked on the row of cards, a poster made
 // of its pieces by touch, the diamonds, the saved picture and the poster hanging on the club's wall afterwards.
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -179,6 +180,72 @@ TEST_F(PosterMaker, ADamagedStoreIsKeptAsideAndASecondVisitMakesTheNextPoster) {
   child.WaitToSee("ScrapbookingWinPanel", 5);
   EXPECT_EQ(engine::Data::FromJson(child.Setting(kPosters).Text())["Posters"].Items().at(1)["ID"], 1);
   LeaveThePanel();
+}
+
+// A tap on a card beside the front one brings it to the front, and a tap on the front card chooses its theme, as its
+// button does. Tapped pieces come on spread over the paper, clear of one another. A piece dragged sideways out of the
+// list lands where the finger lifts, and one let go over the list again is not kept; dragged up or down, the list
+// gives none.
+TEST(PosterMakerTouches, TheFrontCardChoosesAndPiecesComeOnWhereTheyAreLetGoOrSpreadOverThePaper) {
+  Player child({.scene = kGame});
+  child.Wait(1.5);
+  const auto front = [&] {
+    const std::string button = child.Find("Tile*/Choose").path;
+    return button.substr(0, button.rfind('/'));
+  };
+  const SeenNode first = child.Find(front());
+  std::optional<SeenNode> side;
+  for (const SeenNode& card : child.FindAll("SelectionTileListBox")) {
+    if (card.visible && card.screen.x > first.screen.x + 100 && (!side || card.screen.x < side->screen.x)) side = card;
+  }
+  ASSERT_TRUE(side);
+  child.Tap(child.Find(side->path + "/Icon"));
+  child.Wait(0.6);
+  ASSERT_EQ(front(), side->path);
+  EXPECT_TRUE(child.Sees("Themes/List")) << "a card beside the front one only comes to the front";
+  child.Tap(child.Find(side->path + "/Icon"));
+  child.Wait(1.5);
+  EXPECT_FALSE(child.Sees("Themes/List"));
+  EXPECT_EQ(child.FindAll("BackgroundButton").size(), 3u);
+  const auto pieces = [&] { return child.FindAll("MultiTouchElement"); };
+
+  // Five taps, five pieces, none over another.
+  const std::pair<const char*, int> kTaps[] = {{"Sticker", 0}, {"Sticker", 1}, {"Doll", 0}, {"Doll", 1}, {"Decor", 0}};
+  for (const auto& [category, index] : kTaps) {
+    child.Tap(std::string("Categories/") + category);
+    child.Wait(0.2);
+    child.Tap(child.FindAll("MultiTouchElementFactory").at(size_t(index)));
+    child.Wait(0.2);
+  }
+  const std::vector<SeenNode> tapped = child.FindAll("Board/element/Picture");
+  ASSERT_EQ(tapped.size(), 5u);
+  const engine::Rect paper = *child.Find("Board").bounds;
+  for (size_t a = 0; a < tapped.size(); ++a) {
+    const engine::Rect one = *tapped[a].bounds;
+    EXPECT_TRUE(paper.Contains(one.min) && paper.Contains(one.max)) << "piece " << a << " is off the paper";
+    for (size_t b = a + 1; b < tapped.size(); ++b) {
+      const engine::Vec2 overlap = glm::min(one.max, tapped[b].bounds->max) - glm::max(one.min, tapped[b].bounds->min);
+      EXPECT_FALSE(overlap.x > 4 && overlap.y > 4) << "piece " << a << " lies over piece " << b;
+    }
+  }
+
+  // Out of the list and across: it lands where she lets go.
+  child.Tap("Categories/Decor");
+  child.Wait(0.2);
+  const SeenNode button = child.FindAll("MultiTouchElementFactory").at(1);
+  const engine::Vec2 drop = child.ScreenPoint(child.Find("Board").world + engine::Vec3(1.2f, -0.8f, 0));
+  child.Drag(button, drop, 0.6);
+  child.Wait(0.3);
+  ASSERT_EQ(pieces().size(), 6u);
+  EXPECT_LT(glm::distance(pieces().back().screen, drop), 8);
+
+  // Let go over the list again, it goes; up or down, the list takes the drag and no piece comes.
+  child.Drag(button, button.screen + engine::Vec2(-70, 0), 0.4);
+  child.Wait(0.3);
+  EXPECT_EQ(pieces().size(), 6u);
+  child.Drag(button, button.screen + engine::Vec2(0, -130), 0.4);
+  child.Wait(0.3);
+  EXPECT_EQ(pieces().size(), 6u);
 }
 
 // Where the theme is picked, the room's pictures and things stand whole on the screen, clear of the Home button and

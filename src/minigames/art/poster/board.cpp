@@ -1,5 +1,6 @@
 #include "minigames/art/poster/board.h"
 
+#include "engine/render/camera.h"
 #include "gameflow/content_items/content_item.h"
 
 namespace Game::Poster {
@@ -8,13 +9,26 @@ namespace {
 using ::Poster::Game::Scripts::Game::Poster::UI::BackgroundButton;
 
 constexpr float kShowSeconds = 1;
-// New pieces come on in turn at these places around the middle, so that none hides the one before.
-constexpr std::array kArrivals{Vec2(0, 0),        Vec2(-1.4f, 1.3f),  Vec2(1.4f, 1.3f),
-                               Vec2(1.4f, -1.3f), Vec2(-1.4f, -1.3f), Vec2(0, 1.8f)};
+// Where tapped pieces come on: the middle, the four corners, then the middles of the sides. A piece is about two
+// units across and the paper six and a half, so these keep it on the paper.
+constexpr std::array kArrivals{Vec2(0, 0.2f), Vec2(-2, 2),   Vec2(2, 2),     Vec2(2, -2),   Vec2(-2, -2),
+                               Vec2(0, 2.1f), Vec2(2.1f, 0), Vec2(0, -2.1f), Vec2(-2.1f, 0)};
 
 }  // namespace
 
-Vec2 ArrivalOf(int count) { return kArrivals.at(size_t(count) % kArrivals.size()); }
+Vec2 ArrivalOf(const std::vector<Vec2>& taken) {
+  Vec2 best = kArrivals.front();
+  float farthest = -1;
+  for (const Vec2& place : kArrivals) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec2& piece : taken) nearest = std::min(nearest, glm::distance(place, piece));
+    if (nearest > farthest) {
+      farthest = nearest;
+      best = place;
+    }
+  }
+  return best;
+}
 
 REGISTER(Poster);
 REGISTER(MultiTouchElement);
@@ -39,6 +53,13 @@ void Poster::UpdateElements() {
     _multiTouchElements.back()->SetLayer(int(_multiTouchElements.size()) + 1);
   }
   int(_multiTouchElements.size()) < minElement ? OnElementsAreNotEnough() : OnElementsAreEnough();
+}
+
+std::vector<Vec2> Poster::ElementPlaces() const {
+  std::vector<Vec2> places;
+  for (const Ref<MultiTouchElement>& element : _multiTouchElements)
+    places.emplace_back(element->GetNode()->LocalPosition());
+  return places;
 }
 
 void Poster::RemoveElement(Ref<MultiTouchElement> multiTouchElement) {
@@ -85,6 +106,15 @@ void MultiTouchElement::OnPhysicsStep() {
   if (_onDrag) SetMaskAlpha(GetDistance());
 }
 
+void MultiTouchElement::CarryTo(Vec2 world) {
+  if (!_onDrag) BeginDrag();
+  GetNode()->SetPosition(Vec3(world, GetNode()->Position().z));
+}
+
+void MultiTouchElement::LetGo() {
+  if (_onDrag) FinishDrag();
+}
+
 void MultiTouchElement::FinishDrag() {
   _onDrag = false;
   if (_multiTouchController) _multiTouchController->SetTarget(GetNode(), kMinScale, kMaxScale, 0, 0);
@@ -95,25 +125,74 @@ void MultiTouchElement::FinishDrag() {
 
 namespace Poster::Game::Scripts::Game::Poster::UI {
 
+namespace {
+
+// A finger that goes more across than up or down takes a piece out of the list.
+constexpr float kAcross = 1;
+
+}  // namespace
+
 REGISTER(MultiTouchElementFactory);
 REGISTER(BackgroundButton);
 
-void MultiTouchElementFactory::Tapped() {
-  if (_contentItem && !_contentItem->IsItemFree() && !_contentItem->IsItemBought()) {
-    _contentItem->Click();  // buys it when there are diamonds enough
-    if (!_contentItem->IsItemBought()) return;
-  }
-  MakeElement();
+void MultiTouchElementFactory::OnCreated() {
+  _button->clicked.Add(this, &MultiTouchElementFactory::Tapped);
+  _list = FindAbove<ScrollView>();
 }
 
-void MultiTouchElementFactory::MakeElement() {
+Ref<::Game::Poster::MultiTouchElement> MultiTouchElementFactory::Take() {
+  if (_contentItem && !_contentItem->IsItemFree() && !_contentItem->IsItemBought()) {
+    _contentItem->Click();  // buys it when there are diamonds enough
+    if (!_contentItem->IsItemBought()) return {};
+  }
+  return MakeElement();
+}
+
+Ref<::Game::Poster::MultiTouchElement> MultiTouchElementFactory::MakeElement() {
   const Ref<::Game::Poster::MultiTouchElement> element = MakeCopy(_multiTouchElementPrefab, _poster->GetNode());
-  element->GetNode()->SetLocalPosition(::Game::Poster::ArrivalOf(_poster->ElementCount()));
+  element->GetNode()->SetLocalPosition(::Game::Poster::ArrivalOf(_poster->ElementPlaces()));
   element->SetSprite(_image->picture);
   element->SetTarget(_poster->GetNode());
   element->Construct(_multiTouchController);
   _poster->SetElement(element);
   element->OnRemoveElement.Add(_poster, &::Game::Poster::Poster::RemoveElement);
+  return element;
+}
+
+void MultiTouchElementFactory::OnDragBegin(const FingerEvent& event) {
+  if (_finger) return;
+  _finger = event.finger;
+  const Vec2 moved = event.position - event.press_position;
+  if (std::abs(moved.x) > kAcross * std::abs(moved.y)) {
+    _carried = Take();
+    if (_carried) _carried->CarryTo(Camera::Main()->ScreenToWorld(event.position));
+  } else if (_list) {
+    _list->OnDragBegin(event);
+  }
+}
+
+void MultiTouchElementFactory::OnDrag(const FingerEvent& event) {
+  if (_finger != event.finger) return;
+  if (_carried) {
+    _carried->CarryTo(Camera::Main()->ScreenToWorld(event.position));
+  } else if (_list) {
+    _list->OnDrag(event);
+  }
+}
+
+void MultiTouchElementFactory::OnDragEnd(const FingerEvent& event) {
+  if (_finger != event.finger) return;
+  _finger.reset();
+  if (const Ref<::Game::Poster::MultiTouchElement> carried = std::exchange(_carried, {})) {
+    carried->LetGo();
+  } else if (_list) {
+    _list->OnDragEnd(event);
+  }
+}
+
+void MultiTouchElementFactory::OnDisabled() {
+  _finger.reset();
+  if (const Ref<::Game::Poster::MultiTouchElement> carried = std::exchange(_carried, {})) carried->LetGo();
 }
 
 }  // namespace Poster::Game::Scripts::Game::Poster::UI

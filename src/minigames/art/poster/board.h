@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "toolkit/dragging/drag_n_drop_2d.h"
 #include "toolkit/pointer/multi_touch_controller.h"
 #include "toolkit/widgets/selection.h"
@@ -20,8 +21,9 @@ namespace Game::Poster {
 
 class MultiTouchElement;
 
-// Where, on the board, a piece comes on when so many lie there already.
-Vec2 ArrivalOf(int count);
+// Where, on the board, a tapped piece comes on: of a few places spread over it, the one farthest from the pieces that
+// lie there already (their places on the board given), the first of them on a tie.
+Vec2 ArrivalOf(const std::vector<Vec2>& taken);
 
 class Poster : public Component {
  public:
@@ -33,6 +35,8 @@ class Poster : public Component {
   void RemoveElement(Ref<MultiTouchElement> multiTouchElement);
 
   int ElementCount() const { return int(_multiTouchElements.size()); }
+  // Where the pieces lie, on the board.
+  std::vector<Vec2> ElementPlaces() const;
   int MinElement() const { return minElement; }
 
   Event<> OnElementsAreEnough, OnElementsAreNotEnough;
@@ -67,6 +71,10 @@ class MultiTouchElement : public Component {
   // 1 at the board's centre, falling to 0 at 5 units and beyond.
   float GetDistance() const;
   int SortingOrder() const { return sortingGroup->order; }
+  // Moved by a finger that took it out of its list: it fades as the board's own drag would fade it, and lands where
+  // it is let go.
+  void CarryTo(Vec2 world);
+  void LetGo();
 
   Event<Ref<MultiTouchElement>> OnRemoveElement;
 
@@ -91,8 +99,9 @@ class MultiTouchElement : public Component {
 namespace Poster::Game::Scripts::Game::Poster::UI {
 
 // Every tap on its button puts a new piece with the button's picture on the board. A piece that is sold is put on
-// only once it is owned; the tap that buys it puts it on too.
-class MultiTouchElementFactory : public Component {
+// only once it is owned; the tap that buys it puts it on too. A finger that drags the button sideways takes a new piece
+// out of the list and lays it where it lifts; one that drags it up or down scrolls the list.
+class MultiTouchElementFactory : public Component, public DragListener {
  public:
   AUTHORED(MultiTouchElementFactory, Component, _image, _button, _contentItem, _multiTouchElementPrefab,
            _multiTouchController, _poster);
@@ -103,10 +112,20 @@ class MultiTouchElementFactory : public Component {
     _poster = poster;
   }
 
+  void OnDragBegin(const FingerEvent& event) override;
+  void OnDrag(const FingerEvent& event) override;
+  void OnDragEnd(const FingerEvent& event) override;
+
  private:
-  void OnCreated() override { _button->clicked.Add(this, &MultiTouchElementFactory::Tapped); }
-  void Tapped();
-  void MakeElement();
+  void OnCreated() override;
+  void OnDisabled() override;
+  // A lift over the button that a drag of it began on is a click too: the drag has given its piece, or scrolled.
+  void Tapped() {
+    if (!_finger) Take();
+  }
+  // The new piece, if she may have one.
+  Ref<::Game::Poster::MultiTouchElement> Take();
+  Ref<::Game::Poster::MultiTouchElement> MakeElement();
 
   Ref<Image> _image;
   Ref<Button> _button;
@@ -114,6 +133,9 @@ class MultiTouchElementFactory : public Component {
   Ref<::Game::Poster::MultiTouchElement> _multiTouchElementPrefab;
   Ref<Additions::Utils::MultiTouchController> _multiTouchController;
   Ref<::Game::Poster::Poster> _poster;
+  Ref<ScrollView> _list;  // that the button lies in, if any
+  std::optional<int> _finger;
+  Ref<::Game::Poster::MultiTouchElement> _carried;  // none while the finger scrolls
 };
 
 class BackgroundButton : public ::Game::Scripts::Common::SelectableButton {

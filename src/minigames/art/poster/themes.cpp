@@ -1,5 +1,7 @@
 #include "minigames/art/poster/themes.h"
 
+#include "media/audio/button_click_sound.h"
+
 namespace Game::Poster::Data {
 
 REGISTER(PosterElementsData);
@@ -58,6 +60,12 @@ void SelectionTileListBox::UpdateDisplayContent(const std::any& content) {
   _icon->picture = theme->Icon;
   _index = theme->Index;
   _text->SetText(theme->Name);
+}
+
+void SelectionTileListBox::OnClick(const FingerEvent& event) {
+  if (!IsFront() || !_button->GetNode()->IsActive()) return ListBox::OnClick(event);
+  QEL::ButtonClickSound::Play();
+  _button->Click();
 }
 
 void SelectionTileListBox::OnFrontAction() {

@@ -100,7 +100,8 @@ class ListBank : public Additions::CircularList::ListBankBase {
   Asset<::Game::Poster::Data::PosterThemeData> _posterThemeData;
 };
 
-// Only the front tile shows its select button, and pulses it.
+// Only the front tile shows its select button, and pulses it. A tap on the front tile itself chooses as its button
+// does; a tap on another brings that one to the front.
 class SelectionTileListBox : public Additions::CircularList::ListBox {
  public:
   AUTHORED(SelectionTileListBox, ListBox, _icon, _button, _text);
@@ -109,6 +110,7 @@ class SelectionTileListBox : public Additions::CircularList::ListBox {
   void OnFrontAction() override;
   void OnBackAction() override;
   void OnButtonClick() { OnSelected(_index); }
+  void OnClick(const FingerEvent& event) override;
 
   int ThemeIndex() const { return _index; }
   Event<int> OnSelected;
