@@ -1,10 +1,15 @@
 // The four instruments of the dance club's band room, played by touch: the piano's keys, its melody task and the
 // melody heard back; a strum across the guitar's strings, in the open and on a chord; the trumpet's valves; the drum
-// kit's pads; the backing tracks on and off; the bar from each instrument to each other; and home to the band room.
+// kit's pads; the backing tracks on and off; the bar from each instrument to each other; home to the band room; and
+// what the top edge of each room crosses.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/formats/files.h"
+#include "engine/render/texture.h"
 #include "support/club_visitor.h"
+#include "support/screen_size.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -237,6 +242,38 @@ TEST(InstrumentsBar, LeadsFromEachInstrumentToEachOtherAndHome) {
   }
   child.Tap("Home");
   child.Until(kClub);
+}
+
+// What the top edge of the screen crosses in each room, at each shape: the pale wall, and what is hung from the edge
+// itself, as the drapes are; no lamp or other thing of the room cut in two. The string lights hang whole under it.
+TEST(InstrumentsRooms, TheTopEdgeCutsNothingAtEveryShape) {
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    for (const char* instrument : {"Piano", "Guitar", "Trumpet", "Drums"}) {
+      SCOPED_TRACE(std::string(instrument) + " at " + size);
+      Player child(AtScreenSize({.scene = instrument}, size));
+      child.Wait(1);
+      const engine::Vec2 screen = child.ScreenSize();
+      std::vector<bool> hung(size_t(screen.x));
+      for (const SeenNode& thing : child.FindAll("Sprite")) {
+        if (!thing.bounds || std::abs(thing.bounds->min.y) > 1) continue;
+        for (int x = std::max(0, int(thing.bounds->min.x)); x < std::min(int(screen.x), int(thing.bounds->max.x)); ++x)
+          hung[x] = true;
+      }
+      const std::filesystem::path file = TestFolder() / "top.png";
+      child.Shot(file);
+      const auto shot = engine::Texture::Decode(engine::ReadFile(file).value());
+      std::vector<int> cut;  // where the top row shows something saturated, which only a thing could be
+      for (int x = 0; x < int(screen.x); ++x) {
+        const auto& pixel = shot->Pixels()[(shot->Size().y - 1) * shot->Size().x + x];
+        if (!hung[x] && std::min({pixel.r, pixel.g, pixel.b}) < 150) cut.push_back(x);
+      }
+      EXPECT_THAT(cut, IsEmpty()) << "at these pixels of the top row";
+      const SeenNode lights = child.Find("Lights");
+      ASSERT_TRUE(lights.bounds);
+      EXPECT_GT(lights.bounds->min.y, 1);
+      EXPECT_LT(lights.bounds->max.y, screen.y / 6) << "they hang at the top";
+    }
+  }
 }
 
 // The other three have no room of their own: their home button leads to the club all the same.
