@@ -1,7 +1,7 @@
-// The four instruments of the dance club's band room, played by touch: the piano's keys, its melody task and the
-// melody heard back; a strum across the guitar's strings, in the open and on a chord; the trumpet's valves; the drum
-// kit's pads; the backing tracks on and off; the bar from each instrument to each other; home to the band room; and
-// what the top edge of each room crosses.
+// The four instruments of the dance club's band room, played by touch: the piano's keys, its melody task with the
+// cheer at its end and the melody heard back; a strum across the guitar's strings, in the open and on a chord; the
+// trumpet's valves; the drum kit's pads; the backing tracks on and off; the bar from each instrument to each other;
+// home to the band room; and what the top edge of each room crosses.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -122,6 +122,13 @@ TEST_F(InstrumentsPlay, ThePianoOfTheBandRoomLightsTheMelodysKeysAndPlaysItBack)
   EXPECT_TRUE(child.Sees("Listen"));
   EXPECT_FALSE(LitKey(child));
 
+  // The last key is cheered after its note: a sound, and a star that pops up over the stand and goes again.
+  const std::vector<std::string> heard = child.EventNames("sound");
+  const auto last_note = std::ranges::find(heard, "SFX_piano_" + kLambsSong.back());
+  EXPECT_NE(std::find(last_note, heard.end(), "SFX_melody_cheer"), heard.end()) << "after the last note";
+  EXPECT_GT(child.Find("Cheer/Star").scale.x, 0.5f);
+  child.WaitFor("the star to go", [&] { return child.Find("Cheer/Star").scale.x < 0.01f; });
+
   // Heard back, the same notes; play hides meanwhile. A pause in the middle changes nothing.
   child.ForgetEvents();
   child.Tap("Listen");
@@ -134,11 +141,14 @@ TEST_F(InstrumentsPlay, ThePianoOfTheBandRoomLightsTheMelodysKeysAndPlaysItBack)
   EXPECT_THAT(NotesHeard(child, "piano"), ElementsAreArray(kLambsSong));
   EXPECT_TRUE(child.Sees("piano_ui/Play"));
 
-  // A task stopped halfway leaves no key lit, and every key plays again.
+  // A task stopped halfway leaves no key lit, and every key plays again; it has no cheer.
   child.Tap("Play");
   child.WaitFor("a key to light", [&] { return LitKey(child).has_value(); });
+  child.ForgetEvents();
   child.Tap("Play");
   EXPECT_FALSE(LitKey(child));
+  child.Wait(0.5);
+  EXPECT_FALSE(child.Happened("sound", "SFX_melody_cheer"));
   EXPECT_THAT(Touch(child, "Keys/A5", "piano"), ElementsAre("A5"));
 
   // Home to the band room, where the doll stands at its entry; and in again.

@@ -1,5 +1,7 @@
 #include "minigames/dance/instruments/piano_scene.h"
 
+#include "engine/animation/clips/clip_player.h"
+#include "engine/render/particles/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,6 +15,7 @@ REGISTER(MelodySelect::ScrollMark);
 REGISTER(PianoSceneLogic);
 REGISTER(PianoUI);
 REGISTER(MelodyListening);
+REGISTER(MelodyCheer);
 REGISTER(PianoSceneInitializer);
 
 namespace MelodySelect {
@@ -108,6 +111,16 @@ void MelodyListening::Playback_OnStopOrComplete() {
 void MelodyListening::ShowButtons() {
   _playButton->GetNode()->ActivateIf(!_playback->IsPlaying());
   _listenButton->GetNode()->ActivateIf(!_musicTask->IsActiveTask());
+}
+
+void MelodyCheer::OnFirstFrame() { _musicTask->OnCompleted.Add(this, &MelodyCheer::MusicTask_OnCompleted); }
+
+Routine MelodyCheer::Cheer() {
+  AudioController::PlaySound(_sound);
+  _confetti->Play();
+  _animator->SetFlag("Show", true);
+  co_await Seconds(1.6f);
+  _animator->SetFlag("Show", false);
 }
 
 void PianoSceneInitializer::OnCreated() {

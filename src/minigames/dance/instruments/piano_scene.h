@@ -6,6 +6,8 @@
 
 namespace engine {
 class Canvas;
+class ClipPlayer;
+class Particles;
 class Image;
 class ScrollView;
 class Toggle;
@@ -107,6 +109,24 @@ class MelodyListening : public Component {
   Ref<MusicTaskModule::MusicTask> _musicTask;
   Ref<PianoSceneLogic> _holder;
   Ref<MusicTaskModule::PlayButton> _listenButton, _playButton;
+};
+
+// The cheer when the last lit key of a melody is pressed: a sound, a star that pops up over the stand and confetti. A
+// task stopped on the way has none, and none pays.
+class MelodyCheer : public Component {
+ public:
+  AUTHORED(MelodyCheer, Component, _musicTask, _sound, _confetti, _animator);
+
+ private:
+  void OnFirstFrame() override;
+  void MusicTask_OnCompleted() { RestartRoutine(_routine, Cheer()); }
+  Routine Cheer();
+
+  Ref<MusicTaskModule::MusicTask> _musicTask;
+  std::string _sound;
+  Ref<Particles> _confetti;
+  Ref<ClipPlayer> _animator;  // with the flag "Show" while the star is up
+  RoutineHandle _routine;
 };
 
 class PianoSceneInitializer : public Component {
