@@ -2,6 +2,7 @@
 
 #include "engine/formats/base64.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/image.h"
 
 namespace Game::Scripts::Utils::ScreenshotUtils {
 
@@ -43,7 +44,12 @@ Asset<Picture> PrintScreenSaverController::GetSavedSprite() const {
 namespace Tools {
 
 REGISTER(PhotoCamera);
+REGISTER(CameraPicture);
 REGISTER(ScreenshotMaker);
+
+void CameraPicture::OnEnabled() {
+  if (_camera) Get<Image>()->picture = Picture::Of(_camera->Capture(_size));
+}
 
 void ScreenshotMaker::OnFirstFrame() {
   _camera->clears = true;

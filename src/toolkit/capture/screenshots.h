@@ -49,6 +49,19 @@ class PhotoCamera : public Component {
   IVec2 _size{512, 512};
 };
 
+// Shows on the Image of its node what a camera sees, taken afresh each time the node comes on: a card that asks
+// whether a thing is done shows it as it is then. The Image's rectangle should have the picture's shape.
+class CameraPicture : public Component {
+ public:
+  AUTHORED(CameraPicture, Component, _camera, _size);
+
+ private:
+  void OnEnabled() override;
+
+  Ref<Camera> _camera;  // usually switched off, on a layer of its own
+  IVec2 _size{256, 256};
+};
+
 // Its pictures are clear where the camera sees nothing.
 class ScreenshotMaker : public Component {
  public:
