@@ -1,12 +1,13 @@
 // The DJ game, played from the dance club's booth: a child who taps every note as it lands on its pad (and once, on
 // purpose, an empty pad), and one who only listens. Both are paid, both leave a score on the board of the track that
-// played, and both come back to the booth. The winter stage plays the same.
+// played, and both come back to the booth. The winter stage plays the same. On both the DJ is large and her notes big.
 #include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/club_visitor.h"
+#include "support/screen_size.h"
 
 namespace {
 
@@ -150,6 +151,26 @@ TEST(DJWinterPlay, TheWinterStagePlaysItsTuneToTheEndAndPays) {
   child.WaitToSee("Double/Button", 60);
   EXPECT_EQ(child.Setting(kDiamonds), 130);
   EXPECT_EQ(BoardsWithScores(child).size(), 1u);
+}
+
+// On either stage and at every shape, the DJ stands whole and large behind her deck, under the top edge, and the notes
+// that come out of the deck are big enough to follow from the start.
+TEST(DJGameLook, TheDjStandsLargeBehindHerDeckAndHerNotesShowFromTheStart) {
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    for (const char* stage : {"DJGame", "DJWinterGame"}) {
+      SCOPED_TRACE(std::string(stage) + " at " + size);
+      Player child(AtScreenSize({.scene = stage}, size));
+      const engine::Vec2 screen = child.ScreenSize();
+      const SeenNode dj = child.Find("DJ"), deck = child.Find("Deck");
+      ASSERT_TRUE(dj.bounds && deck.bounds);
+      EXPECT_GT(dj.bounds->min.y, 0) << "cut by the top edge";
+      EXPECT_GT(dj.bounds->Height(), screen.y / 4);
+      EXPECT_LT(deck.bounds->min.y, dj.bounds->max.y) << "her feet are behind the deck";
+      const SeenNode note = child.WaitToSee("SoundItem", 20);
+      ASSERT_TRUE(note.bounds);
+      EXPECT_GT(note.bounds->Width(), screen.y / 16) << "as it comes out of the deck";
+    }
+  }
 }
 
 }  // namespace
