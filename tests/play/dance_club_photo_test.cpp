@@ -147,19 +147,23 @@ TEST_F(DanceClubPictures, ProjectorDiscsAndTheZonesSwitchChangeThePictures) {
 }
 
 TEST_F(DanceClubPictures, APhotoIsTakenPrintedAndHungInAFrame) {
+  // Before any photo, each frame shows a print of a doll, no pale blank.
+  child.LookAt("Frames/SunFrame");
+  for (const char* frame : {"Frames/PinkFrame", "Frames/SunFrame", "Frames/MintFrame"})
+    EXPECT_GT(child.Colourfulness(frame), 0.15f) << frame;
   for (int tap = 0; tap < 3; ++tap) child.TapOn("PhotoZone/Switch", 0.3);  // the night sky, which shows in a print
   child.TapOn("PhotoStand/Tripod", 1.5);
   EXPECT_FALSE(child.Setting("DanceClub_Photo").IsNull());
   EXPECT_TRUE(child.Happened("sound", "SFX_camera_shot"));
   child.TapOn("Printer/Printer", 4.5);
   child.LookAt("Frames/SunFrame");
-  const float blank = child.Colourfulness("Frames/SunFrame");
+  const float sun = child.Colourfulness("Frames/SunFrame"), pink = child.Colourfulness("Frames/PinkFrame");
   child.Bring("Printer/Papers/Print", "Frames/SunFrame");
   child.WaitForEvent("sound", "SFX_put_poster");
   child.Wait(1);
-  // The dark photo hangs where the frame was empty and pale.
-  EXPECT_GT(child.Colourfulness("Frames/SunFrame"), blank + 0.1f);
-  EXPECT_LT(child.Colourfulness("Frames/PinkFrame"), blank + 0.05f);
+  // The dark photo hangs over the frame's sunny print, and the next frame keeps its own.
+  EXPECT_GT(child.Colourfulness("Frames/SunFrame"), sun + 0.1f);
+  EXPECT_NEAR(child.Colourfulness("Frames/PinkFrame"), pink, 0.02f);
   EXPECT_FALSE(child.Find("BoxCollider:path=Papers/Print")["enabled"].Bool());
   child.Shot(TestFolder() / "printed.png");
 }
