@@ -125,6 +125,53 @@ TEST(Driver, TouchesCollidersAndWidgetsWhereItSaysTheyAre) {
   EXPECT_EQ(player.Find("Slider")["_value"].Float(), 1);
 }
 
+// Each stands alone in a quarter of the screen, placed, turned and scaled: the box that the driver gives is the one
+// around the pixels that it drew.
+TEST(Driver, GivesTheBoundsOfWhatEachThingDrawsAsTheScreenShowsThem) {
+  Player player(InYard(R"(
+- {node: Camera, at: [0, 0, -10], Camera: {background: "#000000"}}
+- {node: Line, at: [-4.5, 2], scale: 1.5, Line: {points: [[-1.5, 0], [1, 1]], width: 0.3, color: "#ffffff"}}
+- node: Mesh
+  at: [4, 1.5]
+  rotation: 30
+  scale: [1.5, 1]
+  Mesh: {geometry: {points: [[0, 0], [2, 0], [0, 2]], triangles: [0, 1, 2]}, color: "#ffffff"}
+- {node: Sprite, at: [-4.5, -2.5], rotation: -20, scale: 0.8, Sprite: {picture: town/art/square, size: [4, 2.5]}}
+- node: Canvas
+  Canvas: {}
+  children:
+    - {node: Panel, at: [0, 0], scale: 1.5, UiRect: {anchor: bottom_right, at: [-320, 160], size: [160, 90]},
+       Image: {color: "#ffffff"}}
+)"));
+  player.Shot(TestFolder() / "bounds.png");
+  const Asset<Texture> picture = Texture::Decode(ReadFile(TestFolder() / "bounds.png").value());
+  const IVec2 size = picture->Size(), half = size / 2;
+  // What was drawn in a quarter, in pixels from the top left.
+  const auto drawn_in = [&](IVec2 corner) {
+    std::optional<Rect> drawn;
+    for (int y = corner.y; y < corner.y + half.y; ++y) {
+      for (int x = corner.x; x < corner.x + half.x; ++x) {
+        const Color pixel = picture->At({x, size.y - 1 - y});
+        if (pixel.r + pixel.g + pixel.b < 0.3f) continue;
+        const Rect here{Vec2(x, y), Vec2(x + 1, y + 1)};
+        drawn = drawn ? drawn->Including(here.min).Including(here.max) : here;
+      }
+    }
+    return drawn;
+  };
+  constexpr float kEdge = 2;  // pixels that the smoothing of edges may add or take away
+  for (const auto& [query, corner] : {std::pair("Line", IVec2(0, 0)), std::pair("Mesh", IVec2(half.x, 0)),
+                                      std::pair("Sprite", IVec2(0, half.y)), std::pair("Panel", half)}) {
+    const std::optional<Rect> drawn = drawn_in(corner), bounds = player.Find(query).bounds;
+    ASSERT_TRUE(drawn) << query << " draws nothing";
+    ASSERT_TRUE(bounds) << query << " has no bounds";
+    for (const auto& [seen, told] : {std::pair(drawn->min, bounds->min), std::pair(drawn->max, bounds->max)}) {
+      EXPECT_NEAR(seen.x, told.x, kEdge) << query;
+      EXPECT_NEAR(seen.y, told.y, kEdge) << query;
+    }
+  }
+}
+
 TEST(Driver, ShowsTheScreenAndItsFigures) {
   Player player(InYard());
   player.Shot(TestFolder() / "yard.png");

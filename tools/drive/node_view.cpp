@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -53,9 +54,62 @@ std::array<Vec2, 4> CornersOf(const Rect& area) {
   return {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)};
 }
 
+// The camera that draws it: of those meant for it, the last that has its middle in view, else the last before whose
+// eye it lies. None for an overlay, which is drawn in the screen's own pixels.
+std::optional<const Camera*> CameraOf(const Drawable& drawn, Vec3 middle) {
+  if (drawn.IsOverlay()) return nullptr;
+  const Ref<Camera> own = drawn.OwnCamera();
+  const Camera *in_view = nullptr, *beside_view = nullptr;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (own ? own != camera : !camera->layers.Contains(drawn.RawNode().GetLayer())) continue;
+    const Vec3 point = camera->WorldToScreen(middle);
+    if (camera->perspective && point.z <= 0) continue;
+    (camera->PixelArea().Contains(point) ? in_view : beside_view) = camera.Get();
+  }
+  if (const Camera* camera = in_view ? in_view : beside_view) return camera;
+  return std::nullopt;
+}
+
+// The points that what it draws lies within, in the space that it is drawn in: a mesh's own, so that a turned one is
+// not said to reach as far as the corners of its turned box; else the corners of that box.
+std::vector<Vec3> Hull(const Drawable& drawn) {
+  if (const auto* mesh = dynamic_cast<const Mesh*>(&drawn); mesh && mesh->geometry) return mesh->geometry->Points();
+  const Box box = drawn.LocalBox();
+  std::vector<Vec3> corners;
+  for (const float x : {box.min.x, box.max.x}) {
+    for (const float y : {box.min.y, box.max.y}) {
+      for (const float z : {box.min.z, box.max.z}) corners.emplace_back(x, y, z);
+    }
+  }
+  return corners;
+}
+
+// Where the hull of what it draws comes on the screen, through the transform that it is drawn with: a line's points,
+// for one, are in the world already.
+std::optional<std::vector<Vec2>> DrawnCorners(const Drawable& drawn) {
+  constexpr float kCannotSay = 1e5f;  // a drawable that cannot say how far it reaches says everywhere
+  const Box box = drawn.LocalBox();
+  if (box.max.x - box.min.x > kCannotSay) return std::nullopt;
+  const Mat4& transform = drawn.DrawTransform();
+  const std::optional<const Camera*> camera = CameraOf(drawn, transform * Vec4(box.Center(), 1));
+  if (!camera) return std::nullopt;
+  std::vector<Vec2> corners;
+  for (const Vec3& local : Hull(drawn)) {
+    const Vec3 world = transform * Vec4(local, 1);
+    if (!*camera) {
+      corners.emplace_back(world);
+      continue;
+    }
+    const Vec3 point = (*camera)->WorldToScreen(world);
+    if ((*camera)->perspective && point.z <= 0) return std::nullopt;  // behind the eye: no box says it
+    corners.emplace_back(point);
+  }
+  if (corners.empty()) return std::nullopt;
+  return corners;
+}
+
 // Of what the node draws itself, or of its place in the interface.
 std::optional<Rect> ScreenBounds(Node& node) {
-  constexpr float kCannotSay = 1e5f;  // a drawable that cannot say how far it reaches says everywhere
   std::vector<Vec2> corners;
   if (node.FindAbove<Canvas>(Inactive::Include)) {
     const Ref<UiRect> rect = node.Get<UiRect>();
@@ -63,12 +117,10 @@ std::optional<Rect> ScreenBounds(Node& node) {
     for (const Vec2& corner : CornersOf(rect->Area())) corners.push_back(rect->LocalToScreen(corner));
   } else {
     const Ref<Drawable> drawn = node.Get<Drawable>();
-    if (!drawn || drawn->LocalBounds().Width() > kCannotSay) return std::nullopt;
-    for (const Vec2& corner : CornersOf(drawn->LocalBounds())) {
-      const std::optional<Vec2> point = ThroughCameras(node, node.ToWorld(corner));
-      if (!point) return std::nullopt;
-      corners.push_back(*point);
-    }
+    if (!drawn) return std::nullopt;
+    std::optional<std::vector<Vec2>> drawn_corners = DrawnCorners(*drawn);
+    if (!drawn_corners) return std::nullopt;
+    corners = std::move(*drawn_corners);
   }
   Rect bounds{corners.front(), corners.front()};
   for (const Vec2& corner : corners) bounds = bounds.Including(corner);
