@@ -18,7 +18,6 @@ class HeadphonesActivityState : public AActivityState {
     if (const Ref<ActivityTaker> table = OnPlace(TakerType::DJ_TABLE_PLACE)) {
       Props(item);
       ShineOff();
-      HideCloud();  // she has what she asked for
       return table->Get<DJTableGameController>()->StartGame();
     }
     LeavePlace();
@@ -35,7 +34,6 @@ class MicrophoneActivityState : public AActivityState {
     const Ref<ActivityTaker> chair = OnPlace(TakerType::INTERVIEW_CHAIR);
     if (!chair) return Idle();
     ShineOff();
-    HideCloud();  // she has what she asked for
     const auto interview = chair->Get<InterviewGameController>();
     interview->SetPlayer(Doll().GetNode());
     interview->StartGame();
@@ -70,7 +68,7 @@ class DJTableTakerState : public PerformanceTakerState {
   void Play(Ref<ActivityTaker> place) override {
     DollItem().ChangeLayer(SortingLayer::Default);
     const Ref<GamePlace> table = Join(place);
-    WishTimersOff();
+    KeepWish();
     if (!Held(HEADPHONES)) {
       Doll().PropsController()->SetProps(TakerType::DJ_CONSOLE);
       return AskFor(WishType::WANT_HEADPHONES);

@@ -76,7 +76,7 @@ ITEM_STATES(PaperPencilActivityState, PaperPencilBreakActivityState, PAPER_PENCI
 class BrushDrawingPlaceTakerState : public GamePlaceTakerState {
   void Play(Ref<ActivityTaker> place) override {
     const Ref<GamePlace> easel = Join(place);
-    WishTimersOff();
+    KeepWish();
     if (!Held(PAINTING_BRUSH)) return AskFor(WishType::DRAW_PAINTS);
     HideCloud();
     easel->StartGame();

@@ -38,7 +38,7 @@ template <const BattingGame& kGame>
 struct BattingTakerState : GamePlaceTakerState {
   void Play(Ref<ActivityTaker> place) override {
     Join(place);
-    WishTimersOff();
+    KeepWish();
     Held(kGame.gear) ? BatOrWait(Doll(), place, kGame) : AskFor(kGame.gear_wish);
   }
 };
@@ -116,7 +116,7 @@ PLACE_STATES(RugbyTakerState, RugbyBreakTakerState, RUGBY_PLACE);
 struct TennisTableTakerState : GamePlaceTakerState {
   void Play(Ref<ActivityTaker> place) override {
     const auto game = Join(place);
-    WishTimersOff();
+    KeepWish();
     if (!Held(TENNIS_RACQUET)) return AskFor(WishType::TENNIS_RACQUET);
     Looped(TENNIS_RACQUET);
     HideCloud();
@@ -129,7 +129,7 @@ PLACE_STATES(TennisTableTakerState, TennisTableBreakTakerState, TENNIS_PLACE);
 struct WoodenDeckPlaceTakerState : GamePlaceTakerState {
   void Play(Ref<ActivityTaker> place) override {
     const auto game = Join(place);
-    WishTimersOff();
+    KeepWish();
     if (!game->IsPlayerPrepared(personageController)) return AskFor(WishType::SCOOTER);
     HideCloud();
     game->StartGame();
@@ -151,7 +151,6 @@ class GearState : public AActivityState {
   void Keep() const {
     StopMoves();
     WishTimersOff();
-    HideCloud();
   }
   void StartGameOn(Ref<ActivityTaker> place) const {
     if (!place) return;
@@ -176,7 +175,7 @@ template <const BattingGame& kGame>
 struct BattingActivityState : AActivityState {
   void Play(Ref<MovableActivity> item) override {
     StopMoves();
-    WishTimersOff();
+    KeepWish();
     Props(item);
     Idle();
     if (const auto place = OnPlace(TakerType::BADMINTON_PLACE)) BatOrWait(Doll(), place, kGame);
@@ -218,7 +217,7 @@ ITEM_STATES(BasketBallActivityState, BasketBallBreakActivityState, BASKETBALL_BA
 struct BowlingBallActivityState : AActivityState {
   void Play(Ref<MovableActivity>) override {
     BackgroundOn();
-    WishTimersOff();
+    KeepWish();
     DropItems({BOWLING_BALL, BOWLING_SHOES});
     Idle();
     if (OnPlace(TakerType::BOWLING_PLACE)) {
@@ -239,7 +238,7 @@ ITEM_STATES(BowlingBallActivityState, BowlingBallBreakActivityState, BOWLING_BAL
 struct BowlingShoesActivityState : AActivityState {
   void Play(Ref<MovableActivity> item) override {
     Props(item);
-    WishTimersOff();
+    KeepWish();
     if (OnPlace(TakerType::BOWLING_PLACE)) return Held(BOWLING_BALL) ? HideCloud() : AskFor(WishType::BOWLING_BALL);
     if (Movement().isMoving) return;
     Idle();

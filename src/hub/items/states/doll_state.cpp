@@ -25,6 +25,11 @@ void DollState::WishOff() const {
 }
 
 void DollState::WishTimersOff() const {
+  HideCloud();
+  KeepWish();
+}
+
+void DollState::KeepWish() const {
   Wishes().StopResetWish();
   Wishes().StopRestartWish();
   Wishes().isCanWish = false;

@@ -47,8 +47,11 @@ class DollState : public Object {
   void Tired() const { Once(ActionsTypes::TIRED); }
   float AnimationSeconds() const { return Animation().GetAnimationDuration(); }
 
-  void WishOff() const;                                        // drops her wish, and she gets no other
-  void WishTimersOff() const;                                  // keeps it and its cloud, for good
+  void WishOff() const;  // drops her wish, and she gets no other
+  // Both keep her wish, and she gets no other for as long as the use lasts. The first also hides its cloud, for she is
+  // busy; the second leaves the cloud as it is, for one that asks for what she lacks next, or at once.
+  void WishTimersOff() const;
+  void KeepWish() const;
   void WishLater() const { Wishes().StartRestartWish(true); }  // drops it, and she may wish in a minute or two
   void HideCloud() const { Wishes().HideWishCloud(); }
   void AskFor(WishType missing) const { Wishes().ShowWishCloud(missing); }  // a cloud that is no wish
