@@ -88,6 +88,30 @@ TEST_F(States, EveryItemLetsHerGo) {
   }
 }
 
+// What she had before she took it, she has again when she lets it go: her shine, and the idle of empty hands.
+TEST_F(States, LettingGoBringsBackHerShineAndTheIdleOfEmptyHands) {
+  using enum ActivityType;
+  struct Case {
+    ActivityType kind;
+    bool shine;
+  };
+  for (const Case& use : {Case{PHONE, false}, Case{POWDER, false}, Case{METER, false}, Case{POPCORN, false},
+                          Case{MICROPHONE, false}, Case{RS_TRUBA, true}}) {
+    SCOPED_TRACE(NameOf(use.kind));
+    Open(fmt::format("- {{node: Item, template: /hub/prop, at: [-24, -3], with: {{look: book, kind: {}}}}}", use.kind));
+    Meet();
+    const Ref<Node> shine = _doll->GetNode()->FindChild("Shine");
+    // As when she was carrying something else, and was lifted.
+    _doll->isHasBackgroundActivity = !use.shine;
+    _doll->ShowShine(!use.shine);
+    Hand(_doll, "Item");
+    RunSeconds(0.5);
+    _doll->BreakAllActivities();
+    EXPECT_FALSE(_doll->isHasBackgroundActivity);
+    EXPECT_TRUE(shine->IsActive());
+  }
+}
+
 // They need no machinery, and so can stand in any room.
 constexpr auto kCommonPlaces = [] {
   using enum TakerType;

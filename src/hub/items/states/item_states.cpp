@@ -17,12 +17,22 @@ class PutDownBreak : public AActivityState {
   }
 };
 
+// She walks on after 2 to 4 seconds, unless she sits.
 class WalkOffBreak : public AActivityState {
+ public:
   void Play(Ref<MovableActivity>) override {
     PutDown();
     WishLater();
     Idle();
     if (Doll().currentPosition == PersonagePosition::STAY) WalkAfter(2, 4);
+  }
+};
+
+// She idles again as one with empty hands.
+class WalkOffEmptyHandedBreak : public WalkOffBreak {
+  void Play(Ref<MovableActivity> item) override {
+    BackgroundOff();
+    WalkOffBreak::Play(item);
   }
 };
 
@@ -122,9 +132,9 @@ using IceCreamActivityState = PastimeState<Where::OnHerFeet, {10, 3}>;
 using IceCreamBreakActivityState = PutDownBreak;
 using BookBreakActivityState = PutDownBreak;
 using RewardBreakActivityState = PutDownBreak;
-using PopcornBreakActivityState = WalkOffBreak;
-using PhoneBreakActivityState = WalkOffBreak;
-using PowderBreakActivityState = WalkOffBreak;
+using PopcornBreakActivityState = WalkOffEmptyHandedBreak;
+using PhoneBreakActivityState = PutDownAndWalkOnBreak;
+using PowderBreakActivityState = PutDownAndWalkOnBreak;
 
 ITEM_STATES(BookActivityState, BookBreakActivityState, BOOK);
 ITEM_STATES(PopcornActivityState, PopcornBreakActivityState, POPCORN);
@@ -143,7 +153,7 @@ class MeterActivityState : public TimedActivityState {
   }
 };
 
-using MeterBreakActivityState = WalkOffBreak;
+using MeterBreakActivityState = PutDownAndWalkOnBreak;
 
 ITEM_STATES(MeterActivityState, MeterBreakActivityState, METER);
 
@@ -161,7 +171,14 @@ class GuitarActivityState : public TimedActivityState {
 
 using TrumpetActivityState = GuitarActivityState;
 using GuitarBreakActivityState = WalkOffBreak;
-using TrumpetBreakActivityState = WalkOffBreak;
+
+// She shows her shine again, as on stepping off a place.
+class TrumpetBreakActivityState : public WalkOffBreak {
+  void Play(Ref<MovableActivity> item) override {
+    ShineOn();
+    WalkOffBreak::Play(item);
+  }
+};
 
 ITEM_STATES(GuitarActivityState, GuitarBreakActivityState, DUVO_GUITAR, RS_GUITAR, RS_GUITAR1);
 ITEM_STATES(TrumpetActivityState, TrumpetBreakActivityState, RS_TRUBA);
