@@ -103,6 +103,21 @@ TEST_F(DanceClubBand, EachDeviceTakesTheMusicFromTheOneBeforeAndTheClubsTuneCome
   EXPECT_TRUE(TuneHeard());
 }
 
+// The record takes the music from the band in the frame in which it lands, and the club's tune waits throughout.
+TEST_F(DanceClubBand, ARecordDroppedWhileTheBandPlaysTakesTheMusicWithoutTheClubsTuneInBetween) {
+  child.Bring(child.Doll(0), "Congas");
+  child.Wait(0.5);
+  ExpectOnly("Band Drums");
+  child.LookAt("RecordPlayer");
+  child.Tap("RecordPlayer/Lid");
+  child.Wait(1);
+  child.ForgetEvents();
+  child.Bring("Records/Sun", "RecordPlayer/Turntable");
+  ASSERT_TRUE(child.Happened("sound", "SFX_vinyl_on"));
+  EXPECT_FALSE(child.Happened("sound", kTune));
+  ExpectOnly("SFX_vinyl_play_music_2_loop");
+}
+
 TEST_F(DanceClubBand, TheSubWallPlaysAndItsSlidersSetItsGroups) {
   child.LookAt("SubWall");
   child.Tap("SubWall");

@@ -6,8 +6,11 @@ REGISTER(PlayableSound);
 REGISTER(PlayableSoundsController);
 REGISTER(SpeakersSound);
 
+// It takes the music before the others give it up, so that the club's own tune never comes in between.
 void PlayableSound::OnClick() {
-  if (!IsPlayed()) PostOnSuccededClickEvent();
+  if (IsPlayed()) return;
+  SetPlayedState(true, true);
+  PostOnSuccededClickEvent();
 }
 
 void PlayableSound::OnSucceededClick(Ref<PlayableSound> clicked) {
