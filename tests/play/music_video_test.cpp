@@ -600,6 +600,37 @@ TEST(MusicVideoStage, ShowsTheMarksOfItsPlacesInTheEditorAlone) {
   EXPECT_EQ(marks_seen(), places) << "the editor again";
 }
 
+// A clip kept by another version of the game, whose Mika starts in a dance that this one does not have and goes on to
+// another: she idles through them, each is told once, and the rest of the clip plays.
+TEST(MusicVideoKept, ADanceThatIsNotHereIsIdledThroughAndTheRestPlays) {
+  const std::string clip =
+      R"({"_clips":[{"_id":0,"_dataActions":[{"Id":1,"Position":{"x":0.0,"y":4.5},"State":false,"Time":0.0},)"
+      R"({"Id":1,"Position":{"x":0.0,"y":4.5},"State":true,"Time":2.5}],"_dollData":[)"
+      R"({"Character":11,"Position":{"x":-1.9,"y":-3.9},"Animation":"moonwalk_2099","Props":"null","Time":0.0},)"
+      R"({"Character":11,"Position":{"x":-1.9,"y":-3.9},"Animation":"","Props":"null","Time":1.0},)"
+      R"({"Character":11,"Position":{"x":-1.9,"y":-3.9},"Animation":"dancing_5","Props":"null","Time":2.0}],)"
+      R"("_clipSpriteString":"","_clipTime":4.0}]})";
+  Player child{{.scene = kScene, .settings = Lessons({{"DanceVideos", clip}})}};
+  Studio studio{child};
+  child.WaitToSee("Clip/Play");
+  child.ForgetEvents();
+  child.Tap("Clip/Play");
+  const double watched = child.Time();
+  child.WaitToSee("Clips/List/NewClip", 20);
+
+  const auto told = [&](std::string_view dance) {
+    return std::ranges::count_if(child.Events(), [&](const SeenEvent& event) {
+      return event.kind == "log" && event.details["level"] == "warning" && event.name.find(dance) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(told("dance \"moonwalk_2099\""), 1);
+  EXPECT_EQ(told("dance \"\""), 1);
+  const std::vector<std::string> played = child.EventNames("animation");
+  EXPECT_THAT(played, testing::Contains(testing::StartsWith("idle_")));
+  EXPECT_THAT(played, testing::Contains("dancing_5"));
+  EXPECT_NEAR(studio.FirstTime("SFX_mv_light_on", watched) - watched, 2.5, 0.1) << "the light sounds at its time";
+}
+
 }  // namespace
 
 namespace {

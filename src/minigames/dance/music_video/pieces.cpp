@@ -319,7 +319,14 @@ void DollAction::OnDisabled() {
 
 void DollAction::SetAnimation(const std::string& animation, const std::string& props) {
   Init();
-  _animator->SetAnimation(animation, props, false);
+  const bool unknown =
+      animation.find("null") == std::string::npos && !_animator->SkeletonAnimation()->HasAnimation(animation);
+  if (!unknown) return _animator->SetAnimation(animation, props, false);
+  if (_unknownAnimations.insert(animation).second) {
+    Log::Warning("A kept clip asks {} for the dance \"{}\", which is not here: she idles instead", _character,
+                 animation);
+  }
+  _animator->SetIdleAnimation();
 }
 
 void DollAction::SetButtonAnimation(const std::string& name) { _animator->SetAnimation(name, "null", false); }

@@ -232,6 +232,8 @@ class DollAction : public Component {
   static inline Event<Ref<DollAction>, bool> AnimationSelect;
 
   void Init();
+  // As a clip recorded it. A clip kept by another version may name a dance that she does not know: she idles
+  // instead, and it is told once.
   void SetAnimation(const std::string& animation, const std::string& props);
   void SetButtonAnimation(const std::string& name);
   void BlockedAction(bool block);
@@ -274,6 +276,7 @@ class DollAction : public Component {
   std::string _currentProps{"null"};
   int _order = 0;
   bool _isInit = false;
+  std::set<std::string, std::less<>> _unknownAnimations;
 };
 
 struct Element {
