@@ -44,6 +44,7 @@ class Cuts : public testing::Test {
                   kFolder);
     slicing = World::Find<Slicing>(Inactive::Include);
     paper = World::FindNode("Wedge/Paper")->Get<SnowflakePart>();
+    sliced = 0;
     slicing->OnSliced.Add(slicing, [this] { ++sliced; });
     slicing->Run();
   }
@@ -181,6 +182,30 @@ TEST_F(Cuts, WhatIsClearInThePaperStaysClearUnderEveryOtherAndClearingBringsBack
       << "the first paper's own pattern";
   EXPECT_NE(paper->GetView(), pink);
   EXPECT_FALSE(paper->IsDirty());
+}
+
+// Through a corner the line meets two edges at one point, and a point of the line may lie on an edge: the outline
+// keeps each point once, its ends too.
+TEST_F(Cuts, ACutThroughACornerOrOnAnEdgeLeavesEachPointOnce) {
+  const struct {
+    Outline line, kept;
+  } cuts[] = {
+      {{{-1, 5}, {0.5f, 3.5f}, {2, 2}, {3.5f, 0.5f}, {5, -1}},
+       {{4, 0}, {4, 4}, {0, 4}, {0.5f, 3.5f}, {2, 2}, {3.5f, 0.5f}}},
+      {{{-1, 3}, {0.5f, 3.25f}, {2, 3.5f}, {4, 4}, {5, 4.25f}},
+       {{0, 0}, {4, 0}, {4, 4}, {2, 3.5f}, {0.5f, 3.25f}, {0, 3.17f}}},
+      {{{-1, -1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{4, 0}, {4, 4}, {3, 3}, {2, 2}, {1, 1}, {0, 0}}},
+      {{{2, -1}, {2, 1}, {4, 1}, {5, 1}}, {{0, 0}, {2, 0}, {2, 1}, {4, 1}, {4, 4}, {0, 4}}},
+  };
+  for (const auto& [line, kept] : cuts) {
+    SCOPED_TRACE(Yaml(line));
+    Load(kSquare);
+    Draw(line);
+    ASSERT_EQ(sliced, 1);
+    EXPECT_THAT(PaperOutline(), IsOutline(kept));
+    EXPECT_EQ(paper->GetMesh()->Points().size(), kept.size());
+    EXPECT_EQ(slicing->CurrentVertices().size(), kept.size() + 1) << "closed once";
+  }
 }
 
 }  // namespace

@@ -20,6 +20,19 @@ constexpr float kSame = 1e-10f;  // squared distance
 
 bool Same(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b) < kSame; }
 
+// A cut through a corner, or along an edge, meets the same point from either side, or all but: an outline keeps each
+// point once, and none a hair from the one before. Far less than a pixel apart, they would make slivers of no width.
+std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& outline) {
+  constexpr float kApart = 1e-4f;  // units
+  const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < kApart; };
+  std::vector<Vec2> kept;
+  for (const Vec2& point : outline) {
+    if (kept.empty() || !near(kept.back(), point)) kept.push_back(point);
+  }
+  while (kept.size() > 1 && near(kept.back(), kept.front())) kept.pop_back();
+  return kept;
+}
+
 }  // namespace
 
 // ---- The touch surface ----
@@ -282,9 +295,10 @@ std::vector<Vec2> Slicing::TransformVerticesFromWorldToLocal(const std::vector<V
   return local;
 }
 
-bool Slicing::CreateSlice(const std::vector<Vec2>& paperVertices, const std::vector<Vec2>& pieceVertices) {
+bool Slicing::CreateSlice(const std::vector<Vec2>& cutPaper, const std::vector<Vec2>& cutPiece) {
+  const std::vector<Vec2> paperVertices = WithoutRepeats(cutPaper);
   const std::vector<Vec2> paper = TransformVerticesFromWorldToLocal(paperVertices);
-  const std::vector<Vec2> piece = TransformVerticesFromWorldToLocal(pieceVertices);
+  const std::vector<Vec2> piece = TransformVerticesFromWorldToLocal(WithoutRepeats(cutPiece));
   // A line that went through the paper more than once in one stretch would leave an outline that crosses itself.
   const Asset<Geometry> mesh = CreateMesh(paper, NAME_MESH);
   const Asset<Geometry> pieceMesh = CreateMesh(piece, "piece_of_paper");

@@ -94,7 +94,7 @@ class Slicing : public Component {
   bool CuttingMethod_1();
   bool CuttingMethod_2();
   // False, and nothing changed, when either part would cross itself.
-  bool CreateSlice(const std::vector<Vec2>& paperVertices, const std::vector<Vec2>& pieceVertices);
+  bool CreateSlice(const std::vector<Vec2>& cutPaper, const std::vector<Vec2>& cutPiece);
   std::vector<Vec2> TransformVerticesFromWorldToLocal(const std::vector<Vec2>& worldVertices) const;
   // The line from crossing to crossing, forwards or backwards.
   std::vector<Vec2> LinePoints(bool forward) const;
