@@ -1,7 +1,9 @@
 // The pair game, entered from the dance club's bar: on the first visit the finger leads through the first round, and a
 // child who remembers what each pad showed finds every dancer of the other two; she is paid what reached the counter
 // and comes back to the game's mat. On the second visit there is no finger, and a child who never picks a pair runs
-// out of moves.
+// out of moves; a move bonus that she presses just after her last move comes too late.
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -193,6 +195,94 @@ TEST_F(ConnectPairPlay, TheFingerLeadsTheFirstRoundAndAChildWhoRemembersWinsTheO
   EXPECT_EQ(Moves(), 0);
   EXPECT_EQ(child.Setting(kDiamonds).Int(), before + Counter());
   BackToTheMat();
+}
+
+// The game opened again, with no finger: the seed lays its pads out alike on every play, so a first play can learn
+// what a pad hides that a second play leaves shut until its very end.
+class ConnectPairEnd : public testing::Test {
+ protected:
+  struct Play {
+    explicit Play(int seed) : game({.scene = kGame, .settings = {{"ConnectPair_Tutorial", 1}}, .seed = seed}) {
+      game.Until(kGame);
+      game.WaitForEvent("sound", "zumclub_52");
+      game.Wait(1);
+    }
+
+    std::vector<SeenNode> Lit() {
+      std::vector<SeenNode> lit;
+      for (const SeenNode& pad : game.FindAll("InputButton")) {
+        if (game.Find("Sprite:path=" + pad.path + "/Face")["color"].Items()[0].Float() > 0.99f) lit.push_back(pad);
+      }
+      return lit;
+    }
+    // What a pad shows once pressed: a dancer's hair, or a bonus.
+    std::string Press(const SeenNode& pad) {
+      game.Tap(pad.screen);
+      std::string seen;
+      if (const std::vector<SeenNode> doll = game.FindAll("Skeleton:path=" + pad.path + "/Window/Doll"); !doll.empty())
+        seen = doll[0]["worn"].Items().at(0).Text();
+      else
+        seen = "bonus " + game.Find("Sprite:path=" + pad.path + "/Icon")["picture"].AsText();
+      opened.insert(pad.path);
+      if (seen.starts_with("bonus")) game.Wait(kRested);
+      return seen;
+    }
+    int Moves() { return std::stoi(game.Find("Moves/Text").text); }
+
+    // She finds two pads of two dancers and presses those two, over and over, until one move is left.
+    void SpendAllButOneMove() {
+      for (const SeenNode& pad : Lit()) {
+        if (last.size() == 2) break;
+        std::string seen = Press(pad);
+        if (seen.starts_with("bonus")) continue;
+        last.push_back(pad);
+      }
+      ASSERT_EQ(last.size(), 2u);
+      game.Wait(kJudged);
+      ASSERT_FALSE(game.Sees("remote/Blocker")) << "the two made a pair";
+      while (Moves() > 1) {
+        Press(last[0]);
+        Press(last[1]);
+        game.Wait(kJudged);
+      }
+    }
+
+    Player game;
+    std::set<std::string> opened;
+    std::vector<SeenNode> last;
+  };
+};
+
+// She makes her last move, and a fifth of a second later, before the two pads are judged, presses a pad that hides a
+// move more: the moves ran out, and the game ends with none left, the panel alone coming after.
+TEST_F(ConnectPairEnd, IsFinalWhenAMoveBonusIsPressedJustAfterTheLastMove) {
+  // A pad that hides a move, left shut until the last move. Not every layout has one that shows before the moves run
+  // out, so the first seed whose has.
+  std::string more;
+  int seed = 1;
+  for (; seed <= 12 && more.empty(); ++seed) {
+    Play first(seed);
+    first.SpendAllButOneMove();
+    for (const SeenNode& pad : first.Lit()) {
+      if (first.opened.contains(pad.path) || first.Moves() == 0) continue;
+      if (first.Press(pad).ends_with("bonus_move")) more = pad.path;
+      if (!more.empty()) break;
+    }
+  }
+  ASSERT_FALSE(more.empty()) << "no layout leaves a pad that hides a move shut";
+  Play second(seed - 1);
+  second.SpendAllButOneMove();
+  second.game.Tap(second.last[0].screen);
+  second.game.Tap(second.last[1].screen);
+  ASSERT_EQ(second.Moves(), 0);
+  second.game.Wait(0.2 - 0.1);  // the tap took a tenth
+  second.game.Tap(second.game.Find(more).screen);
+  for (int frame = 0; frame < 120; ++frame) {
+    second.game.Wait(1.0 / 60);
+    ASSERT_EQ(second.Moves(), 0) << "at frame " << frame << " after the bonus";
+  }
+  second.game.WaitToSee("ConnectPairWinPanel", 3);
+  EXPECT_EQ(second.Moves(), 0);
 }
 
 }  // namespace

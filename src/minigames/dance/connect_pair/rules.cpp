@@ -128,6 +128,8 @@ void BonusInputTypeHandler::Handle(Ref<InputButton> button) {
   button->Select();
   OnClicked(button);
   Tween::After(this, kSecondsShown, [this, button] {
+    // Pressed just before the moves ran out, it comes too late: the end is final, and what it would give is not shown.
+    if (_inputButtonClickHandler->IsGameComplete()) return;
     button->DeSelect();
     button->Enter<NotActiveInputButtonState>();
     OnUsed(button);

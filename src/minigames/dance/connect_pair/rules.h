@@ -145,6 +145,7 @@ class InputButtonClickHandler : public Component {
   void NotifyRoundComplete();
   void NotifyGameComplete();
   bool InputsDisabled() const { return _inputsDisabled; }
+  bool IsGameComplete() const { return _gameComplete; }
   Ref<Core::PairInputTypeHandler> PairInputTypeHandler() const { return _pairInputTypeHandler; }
 
   Event<> OnRoundComplete;
