@@ -2,6 +2,9 @@
 // at once, with two fingers, when a card asks for two) beats the club's dancer for 30 diamonds; one who only watches
 // loses and is paid 10. Both come back to the battle's mat in the club, and a second visit can be paused and left
 // halfway.
+#include <optional>
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +15,42 @@ namespace {
 constexpr char kClub[] = "DanceClubLocation", kDiamonds[] = "ResourceCount-Diamonds";
 constexpr char kMat[] = "EntryPointController:nextCabinet=DANCE_BATTLE";
 constexpr double kScrollSeconds = 0.4;  // for the row to bring up the next card
-constexpr float kHalfACard = 90;        // pixels, at 1280x720
+
+// The card at the head of a row: the one that stands nearest its origin.
+std::optional<SeenNode> HeadOf(Player& child, const std::string& row) {
+  const engine::Vec2 origin = child.Find(row + "/Origin").screen;
+  std::optional<SeenNode> head;
+  for (const SeenNode& card : child.FindAll("ActionView:path=" + row)) {
+    if (!head || glm::distance(card.screen, origin) < glm::distance(head->screen, origin)) head = card;
+  }
+  return head;
+}
+
+// The move icons on a card, as the screen shows them: those in its place.
+std::vector<std::string> MovesOn(Player& child, const std::optional<SeenNode>& card) {
+  std::vector<std::string> moves;
+  if (!card || !card->bounds) return moves;
+  for (const SeenNode& icon : child.FindAll("Image:path=" + card->path + "/Icons/Icon")) {
+    if (card->bounds->Contains(icon.screen)) moves.push_back(icon["picture"].Text());
+  }
+  return moves;
+}
+
+// The button that shows this move, wherever the shuffles have put it.
+SeenNode ButtonOf(Player& child, const std::string& move) {
+  for (const SeenNode& button : child.FindAll("InputAction")) {
+    if (child.Find("Image:path=" + button.path + "/Icon")["picture"].Text() == move) return button;
+  }
+  ADD_FAILURE() << "no button shows " << move;
+  return {};
+}
+
+// Taps the moves of a card, the two of a card of two at once.
+void Answer(Player& child, const std::vector<std::string>& moves) {
+  for (size_t finger = 0; finger < moves.size(); ++finger)
+    child.Press(ButtonOf(child, moves[finger]), static_cast<int>(finger));
+  for (size_t finger = 0; finger < moves.size(); ++finger) child.Lift(static_cast<int>(finger));
+}
 
 class DanceBattlePlay : public testing::Test {
  protected:
@@ -24,26 +62,8 @@ class DanceBattlePlay : public testing::Test {
     child.Until("DanceBattle");
   }
 
-  // The move icons of the card that stands at the front of her row, as the screen shows them: those within half a
-  // card of the row's front.
-  std::vector<std::string> CurrentCard() {
-    const float front = child.Find("PlayerRow/Origin").screen.x;
-    std::vector<std::string> moves;
-    for (const SeenNode& icon : child.FindAll("Image:path=PlayerRow/Origin/Content")) {
-      if (icon.path.ends_with("/Icons/Icon") && std::abs(icon.screen.x - front) < kHalfACard)
-        moves.push_back(icon["picture"].Text());
-    }
-    return moves;
-  }
-
-  // The button that shows this move, wherever the shuffles have put it.
-  SeenNode ButtonOf(const std::string& move) {
-    for (const SeenNode& button : child.FindAll("InputAction")) {
-      if (child.Find("Image:path=" + button.path + "/Icon")["picture"].Text() == move) return button;
-    }
-    ADD_FAILURE() << "no button shows " << move;
-    return {};
-  }
+  std::vector<std::string> CurrentCard() { return MovesOn(child, HeadOf(child, "PlayerRow")); }
+  SeenNode ButtonOf(const std::string& move) { return ::ButtonOf(child, move); }
 
   // Leaves the panel as a child does, and finds the doll at the battle's mat.
   void BackToTheMat() {
@@ -75,15 +95,8 @@ TEST_F(DanceBattlePlay, AQuickDancerWinsWithTwoFingersOnTheDoubleCards) {
       tookTime = true;
     }
     const std::vector<std::string> moves = CurrentCard();
-    if (moves.size() == 2) {
-      child.Press(ButtonOf(moves[0]), 0);
-      child.Press(ButtonOf(moves[1]), 1);
-      child.Lift(0);
-      child.Lift(1);
-      ++doubles;
-    } else if (moves.size() == 1) {
-      child.Tap(ButtonOf(moves[0]));
-    }
+    if (moves.size() == 2) ++doubles;
+    Answer(child, moves);
     child.Wait(kScrollSeconds);
   }
   EXPECT_GT(doubles, 0) << "no card asked for two moves";
@@ -121,6 +134,38 @@ TEST(DanceBattleStage, ItsSpeakersShowWholeOrNotAtAllAndTheMovesLeaveTheDancersF
             << "the tray covers a shoe of the dancer at " << place;
       }
     }
+  }
+}
+
+// The moment that two fingers are needed, both moves must be seen: a card of two at the head of either row shows whole,
+// inside its row and on the screen, at every shape.
+TEST(DanceBattleRows, ACardOfTwoAtTheHeadOfEitherRowShowsWhole) {
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(size);
+    Player child({.scene = "DanceBattle", .arguments = {"--size", size}});
+    child.WaitToSee("Moves/Arms", 10);
+    const engine::Rect screen{{0, 0}, child.ScreenSize()};
+    std::set<std::string> seen;  // the rows that have had a card of two at their head
+    while (seen.size() < 2 && !child.Sees("DanceBattleWinPanel") && !child.Sees("DanceBattleLosePanel")) {
+      for (const std::string row : {"PlayerRow", "EnemyRow"}) {
+        const std::optional<SeenNode> head = HeadOf(child, row);
+        const SeenNode origin = child.Find(row + "/Origin");
+        // Once it has come to rest there, enlarged.
+        if (MovesOn(child, head).size() != 2 || head->scale.x < 1.14f * origin.scale.x ||
+            glm::distance(head->screen, origin.screen) > 1)
+          continue;
+        seen.insert(row);
+        for (const engine::Rect& around : {*child.Find(row).bounds, screen}) {
+          const engine::Rect within{around.min - 1.f, around.max + 1.f};
+          EXPECT_TRUE(within.Contains(head->bounds->min) && within.Contains(head->bounds->max))
+              << row << "'s card of two is cut: it stands from " << head->bounds->min.x << " to " << head->bounds->max.x
+              << ", within " << around.min.x << " to " << around.max.x;
+        }
+      }
+      if (child.Sees("Moves")) Answer(child, MovesOn(child, HeadOf(child, "PlayerRow")));
+      child.Wait(kScrollSeconds);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "a row never had a card of two at its head";
   }
 }
 
