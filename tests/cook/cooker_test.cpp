@@ -188,6 +188,34 @@ TEST_F(CookerTest, AnOutlineFollowsTheLargestPatchAndShapesAPolygonCollider) {
   EXPECT_THROW(collider->SetPicture(Load("t/plain")), std::runtime_error);
 }
 
+// Beside each edge of a tile its page holds the tile's opposite edge, so that tiles laid side by side and shown large
+// blend into one another there as the texels within one tile do; a picture that is no tile has its own edge beside
+// it again. With its own edge beside a tile, every tile stopped short at its edge, a seam at each.
+TEST_F(CookerTest, BesideATilesEdgesItsPageHoldsTheOppositeEdges) {
+  Put("t/sheet.svg", R"(<svg box="0 0 8 8">
+    <g id="stripes" tile="true"><rect width="4" height="8" fill="#f00"/><rect x="4" width="4" height="8" fill="#00f"/></g>
+    <g id="plain"><rect width="4" height="8" fill="#f00"/><rect x="4" width="4" height="8" fill="#00f"/></g></svg>)");
+  ASSERT_TRUE(Cook()) << _output;
+
+  // The middle row of each, and two texels of the page either side.
+  const auto row = [&](std::string_view name) {
+    const Asset<Picture> picture = Load(name);
+    const Vec2 size = picture->GetPage().Size();
+    const IVec2 corner = glm::round(Vec2(picture->Uv().min.x, picture->Uv().max.y) * size);
+    const IVec2 held = glm::round(glm::abs(picture->Uv().Size()) * size);
+    EXPECT_EQ(held, IVec2(8, 8));
+    return picture->GetPage().ReadLayerBlock(0, corner + IVec2(-2, held.y / 2), {held.x + 4, 1});
+  };
+  const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  const std::vector<Pixel> tile = row("t/stripes"), plain = row("t/plain");
+  EXPECT_EQ(tile.front(), blue);
+  EXPECT_EQ(tile[2], red);
+  EXPECT_EQ(tile[9], blue);
+  EXPECT_EQ(tile.back(), red);
+  EXPECT_EQ(plain.front(), red);
+  EXPECT_EQ(plain.back(), blue);
+}
+
 TEST_F(CookerTest, AMistakeStopsItWithFileAndLine) {
   const std::tuple<std::string, std::string, std::string> kCases[] = {
       {"a.svg", "<svg>\n<g id='a'></svg>", "mismatch"},

@@ -120,7 +120,7 @@ TEST_F(NumbersPainting, TheLessonThenAPictureTakenUpAgainFinishedWithEveryBooste
   EXPECT_THAT(Labels("2"), testing::SizeIs(1));
   child.Tap(child.Find("Finger").screen);
   child.Wait(kLampFlight);
-  EXPECT_LT(child.Find("Camera").fields["half_height"].Float(), 0.2f);
+  EXPECT_LT(child.Find("Camera").fields["half_height"].Float(), 2.5f) << "the lamp came close";
   child.Tap(child.Find("Finger").screen);
   child.Wait(0.5);
   EXPECT_THAT(Labels("2"), testing::IsEmpty());
@@ -272,6 +272,55 @@ TEST(NumbersPaintingLesson, WithNoLampLeftTheLessonStillEnds) {
   EXPECT_EQ(child.Setting("NumbersPainting_Tutorial"), 1);
   EXPECT_EQ(child.Setting("NumbersPainting_Booster_Count_Lamp"), 0);
   child.WaitToSee("NumberPaintingWinPanel", 4);
+}
+
+// The lamp flies close enough to show the region that it finds among its neighbours, the picture a few screens high,
+// and not so close that one number stands over a wash of a few texels; at each shape, for a wide region and a small.
+TEST(NumbersPaintingLamp, ShowsTheRegionItFindsAmongItsNeighbours) {
+  for (const char* screen : {"1024x768", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child({.scene = kSelection,
+                  .settings = {{"NumbersPainting_Tutorial", 1}},
+                  .arguments = {"--size", screen},
+                  .data_folder = screen});
+    child.Tap("Picture0");
+    child.Until(kPaint);
+    child.Wait(1);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    const float full = child.Find("PartsHolder/Contour").bounds->Width();
+    for (const char* number : {"3", "5"}) {
+      SCOPED_TRACE(number);
+      child.Tap(std::string("Color") + number);
+      child.Wait(0.4);
+      child.Tap("Boosters/Lamp");
+      child.Wait(kLampFlight);
+      const float shown = child.Find("PartsHolder/Contour").bounds->Width();
+      EXPECT_GT(shown, 2.5f * full) << "it came close";
+      EXPECT_LT(shown, 5 * child.ScreenSize().y) << "so close that a region is a wash";
+
+      // The region of the label nearest the middle shows on the screen, most of it or filling most of it.
+      std::optional<SeenNode> lit;
+      for (const SeenNode& label : child.FindAll("WorldText:text=" + std::string(number))) {
+        if (label.path.find("Puzzle_") == std::string::npos || !label["enabled"].Bool()) continue;
+        if (!lit || glm::distance(label.screen, whole.Center()) < glm::distance(lit->screen, whole.Center()))
+          lit = label;
+      }
+      ASSERT_TRUE(lit);
+      const std::string part = lit->path.substr(0, lit->path.rfind('/') + 1);
+      std::optional<engine::Rect> region;
+      for (const SeenNode& shape : child.FindAll("SublayerPart")) {
+        if (!shape.path.starts_with(part) || !shape.bounds) continue;
+        region = region ? region->Including(shape.bounds->min).Including(shape.bounds->max) : *shape.bounds;
+      }
+      ASSERT_TRUE(region);
+      const engine::Vec2 seen = glm::max(glm::min(region->max, whole.max) - glm::max(region->min, whole.min), 0.f);
+      const float area = seen.x * seen.y;
+      EXPECT_TRUE(area > region->Width() * region->Height() / 2 || area > whole.Width() * whole.Height() / 2)
+          << part << " is mostly off the screen";
+      child.Tap("ZoomOut/Button");
+      child.Wait(0.5);
+    }
+  }
 }
 
 TEST(NumbersPaintingOffer, AWatchedAdAddsOneOfTheFewestBooster) {

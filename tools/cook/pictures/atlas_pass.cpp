@@ -17,7 +17,7 @@ namespace {
 using engine::IVec2;
 using engine::Pixel;
 
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;
 constexpr std::string_view kMarkerKind = "atlas";
 // Pictures start on multiples of this, so that the reduced copies of a page do not mix them.
 constexpr int kCell = 4;
@@ -98,15 +98,27 @@ Sheet PackSheet(std::vector<Placed>& waiting, float room, bool widest) {
   return sheet;
 }
 
+bool IsTile(const Data& description) {
+  const Data* tile = description.Find("tile");
+  return tile && tile->Bool();
+}
+
 std::string Compose(const Sheet& sheet, const Cache& cache) {
   std::vector<Pixel> page(size_t(sheet.size.x) * sheet.size.y);
   for (const auto& [description, origin, size, corner] : sheet.pictures) {
     const Raster raster = Raster::Decode(cache.Read((*description)["raster"].Text()));
+    // The gutter holds what a texel of the edge is drawn next to: itself again, or, for a tile, the opposite edge,
+    // so that tiles laid side by side blend into one another as the texels within one do, and show no seam.
+    const bool tile = IsTile(*description);
+    const auto source = [&](int at, int length) {
+      return tile ? ((at % length) + length) % length : std::clamp(at, 0, length - 1);
+    };
     for (int y = -kGutter; y < size.y + kGutter; ++y) {
-      const Pixel* from = &raster.texels[size_t(std::clamp(y, 0, size.y - 1)) * size.x];
+      const Pixel* from = &raster.texels[size_t(source(y, size.y)) * size.x];
       Pixel* to = &page[size_t(corner.y + y) * sheet.size.x + corner.x];
-      std::fill_n(to - kGutter, kGutter, from[0]);
-      std::fill_n(std::copy_n(from, size.x, to), kGutter, from[size.x - 1]);
+      for (int x = -kGutter; x < 0; ++x) to[x] = from[source(x, size.x)];
+      std::copy_n(from, size.x, to);
+      for (int x = size.x; x < size.x + kGutter; ++x) to[x] = from[source(x, size.x)];
     }
   }
   return CompressInBands(page, sheet.size.x);
@@ -115,12 +127,14 @@ std::string Compose(const Sheet& sheet, const Cache& cache) {
 void Write(Sheet& sheet, const Cache& cache) {
   std::string recipe = fmt::format("atlas {} {} {}", kVersion, sheet.size.x, sheet.size.y);
   for (const auto& [description, origin, size, corner] : sheet.pictures) {
-    recipe += fmt::format(" {} {} {}", (*description)["raster"].Text(), corner.x, corner.y);
+    recipe += fmt::format(" {} {} {}{}", (*description)["raster"].Text(), corner.x, corner.y,
+                          IsTile(*description) ? " tile" : "");
   }
   sheet.file = cache.Make(recipe, ".page", [&] { return Compose(sheet, cache); });
   for (const auto& [description, origin, size, corner] : sheet.pictures) {
     description->Erase("raster");
     description->Erase("texels");
+    description->Erase("tile");
     description->Set("page", sheet.file);
     description->Set("page_size", Data::List{sheet.size.x, sheet.size.y});
     description->Set("rect", Data::List{corner.x, corner.y, size.x, size.y});

@@ -22,7 +22,7 @@ constexpr std::string_view kElements =
 constexpr std::string_view kNotDrawn =
     " defs variants title desc linearGradient radialGradient pattern clipPath mask filter ";
 constexpr std::string_view kOwnAttributes =
-    " id with repeat step turn variants box pivot border density outline xmlns xmlns:xlink ";
+    " id with repeat step turn variants box pivot border density outline tile xmlns xmlns:xlink ";
 constexpr std::string_view kPlacingAttributes = " x y width height viewBox size href xlink:href transform ";
 constexpr std::string_view kColorAttributes = " fill stroke color stop-color flood-color ";
 constexpr std::string_view kPlainPaints = " none currentColor inherit ";

@@ -17,7 +17,7 @@ using engine::kPixelsPerUnit;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 // One picture to be drawn. Lengths are the drawing's pixels, y down.
 struct Order {
@@ -28,7 +28,8 @@ struct Order {
   std::optional<Vec2> share;  // or a fraction of the box from its bottom left
   std::vector<float> border;
   float density = 1;
-  int outline = 0;  // the most corners of its traced outline; none if 0
+  int outline = 0;    // the most corners of its traced outline; none if 0
+  bool tile = false;  // laid side by side: each edge goes on from the opposite one
 };
 
 Data Describe(const Order& order, const std::string& raster_file, const Raster& raster) {
@@ -42,6 +43,7 @@ Data Describe(const Order& order, const std::string& raster_file, const Raster& 
                                {"pivot", Data::List{pivot.x, pivot.y}},
                                {"trim", Data::List{top_left.x, bottom_right.y, bottom_right.x, top_left.y}}};
   if (raster.opaque) description.Set("opaque", true);
+  if (order.tile) description.Set("tile", true);
   if (!order.border.empty()) {
     Data::List sides;
     for (size_t side = 0; side < 4; ++side)
@@ -120,6 +122,11 @@ Order ReadFrame(const Drawing& drawing, pugi::xml_node element) {
     if (corners != 0 && corners < 3) drawing.Fail(element, "an outline needs at least 3 corners");
     order.outline = int(corners);
   }
+
+  const pugi::xml_node tiled = Holder(drawing, element, "tile");
+  const std::string_view tile = tiled.attribute("tile").as_string("false");
+  if (tile != "true" && tile != "false") drawing.Fail(tiled, "tile is true or false");
+  order.tile = tile == "true";
 
   const pugi::xml_node framed = Holder(drawing, element, "box");
   if (const std::vector<float> box = drawing.Numbers(framed, is_whole_file ? "viewBox" : "box", {4}); !box.empty()) {

@@ -111,7 +111,7 @@ void CameraTouchZoom::OnSwipe(Vec2 delta) {
 void CameraTouchZoom::OnPinch(Vec2 centre, float oldDistance, float newDistance) {
   if (!_inputsEnabled || newDistance <= 0) return;
   const Vec2 before = _camera->ScreenToWorld(centre);
-  const float size = std::clamp(CurrentOrtho() * oldDistance / newDistance, MIN_ORTHO, _maxOrtho);
+  const float size = std::clamp(CurrentOrtho() * oldDistance / newDistance, std::min(_minOrtho, _maxOrtho), _maxOrtho);
   SetOrtho(size);
   const Vec2 after = _camera->ScreenToWorld(centre);
   GetNode()->MoveBy(Vec3(before - after, 0));
@@ -129,7 +129,7 @@ void CameraTouchZoom::ReScale() {
 
 void CameraTouchZoom::Zoom(Vec2 target) {
   ReScale();
-  RestartRoutine(_zoomTween, Fly(target, MIN_ORTHO, kZoomDelay, kZoomSeconds, true));
+  RestartRoutine(_zoomTween, Fly(target, std::min(_minOrtho, _maxOrtho), kZoomDelay, kZoomSeconds, true));
 }
 
 Routine CameraTouchZoom::Fly(Vec2 to, float size, float delay, float seconds, bool canSwipeAfter) {

@@ -32,9 +32,7 @@ struct UIUtil {
 
 class CameraTouchZoom : public Component, public ICameraHandler {
  public:
-  AUTHORED(CameraTouchZoom, Component, _camera, _mouseScrollSpeed, _ignoreUI);
-
-  static constexpr float MIN_ORTHO = 0.1f;
+  AUTHORED(CameraTouchZoom, Component, _camera, _mouseScrollSpeed, _ignoreUI, _minOrtho);
 
   void Initialize();
   float MaxOrtho() const override { return _maxOrtho; }
@@ -62,6 +60,9 @@ class CameraTouchZoom : public Component, public ICameraHandler {
   Ref<Camera> _camera;
   float _mouseScrollSpeed = 1.1f;
   bool _ignoreUI = false;
+  // The half-height of the closest view, which a pinch stops at and the lamp flies to. It is the scene's: the
+  // picture's regions and its numbers must show whole and sharp there, not one number over a wash of a single texel.
+  float _minOrtho = 0.1f;
 
   Vec2 _touch0StartPosition, _touch0LastPosition;
   bool _useMouse = false;  // a computer's mouse, not a phone's fingers
