@@ -2,9 +2,12 @@
 // always go back to the map, by Home or by the back key, and the lesson is there again when she comes back.
 #include <array>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/json.h"
 #include "support/club_visitor.h"
+#include "toolkit/save/records.h"
 
 namespace {
 
@@ -65,6 +68,43 @@ INSTANTIATE_TEST_SUITE_P(
     Clubs, FirstVisitTo,
     testing::Values(FirstVisit{"SportClubLocation", "SportClub_tutorial", {}},
                     FirstVisit{"WaterClubLocation", "WaterClubLocationTutorial", {{"SpotClubLocationTutorial", 1}}}),
+    [](const auto& info) { return std::string(info.param.club); });
+
+struct ItsFriends {
+  const char* club;
+  const char* registry;  // where the club keeps its avatars
+  const char* outfits;   // the club's own folder of outfits
+  std::array<const char*, 2> names;
+};
+
+class TheFirstVisitAfterTheLessons : public testing::TestWithParam<ItsFriends> {};
+
+// Once the lessons are done, each club gives her two friends of its own, dressed in its own outfits.
+TEST_P(TheFirstVisitAfterTheLessons, GivesTheClubsOwnTwoFriends) {
+  const ItsFriends& club = GetParam();
+  ClubVisitor child(
+      {.scene = club.club,
+       .settings = {{"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}, {"WaterClubLocationTutorial", 1}}});
+  child.Wait(2);
+  const engine::Data stored = child.Setting(club.registry);
+  ASSERT_FALSE(stored.IsNull()) << club.registry;
+  std::vector<std::string> names, dresses;
+  for (const CharacterSkin& avatar :
+       engine::FromJson<Game::Scripts::SaveModule::CharactersSkinsSave>(stored.Text()).CharactersSkins) {
+    names.push_back(avatar.Name());
+    dresses.push_back(avatar.GetSkinNameInSlot(Slot::Dress));
+  }
+  EXPECT_THAT(names, testing::ElementsAre(club.names[0], club.names[1]));
+  EXPECT_THAT(dresses, testing::Each(testing::HasSubstr(club.outfits)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clubs, TheFirstVisitAfterTheLessons,
+    testing::Values(
+        ItsFriends{"SportClubLocation", "LocationCharactersSkins_SPORT_CLUB", "outfit_sport/", {"Pippa", "Nell"}},
+        ItsFriends{"WaterClubLocation", "LocationCharactersSkins_WATER_CLUB", "outfit_aqua/", {"Coral", "Maya"}},
+        ItsFriends{"DrawClubLocation", "LocationCharactersSkins_DRAW_CLUB", "outfit_draw/", {"Tilly", "Asha"}},
+        ItsFriends{"DanceClubLocation", "LocationCharactersSkins_DANCE_CLUB", "outfit_dance/", {"Roxy", "Gigi"}}),
     [](const auto& info) { return std::string(info.param.club); });
 
 }  // namespace
