@@ -224,6 +224,46 @@ TEST_F(ColorsInOrderPlay, TheGradientPaysTenAndPinsTwoTilesFewerTheNextTime) {
   EXPECT_EQ(Diamonds(), 140);
 }
 
+// A tile dragged onto another swaps the two, with the sound of a swap, as tapping the one and then the other does.
+TEST(ColorsInOrder2Drag, ATileDraggedOntoAnotherSwapsTheTwo) {
+  Player child({.scene = "ColorsInOrder2"});
+  child.WaitForEvent("sound", "SFX_mix_colors_in_puzzle", 5);
+  child.Wait(0.6);
+  std::vector<SeenNode> tiles = child.FindAll("Puzzle");
+  float left = 1e9f, bottom = 1e9f, pitch = 0;
+  for (const SeenNode& tile : tiles) left = std::min(left, tile.world.x), bottom = std::min(bottom, tile.world.y);
+  for (const SeenNode& tile : tiles) pitch = std::max(pitch, (tile.world.x - left) / (kSide - 1));
+  const auto home = [&](const SeenNode& tile) {
+    return engine::Vec2(left + pitch * static_cast<float>(ColumnOf(tile)),
+                        bottom + pitch * static_cast<float>(tile["line"].Integer()));
+  };
+  const auto is_at = [](const SeenNode& tile, engine::Vec2 place) {
+    return glm::distance(engine::Vec2(tile.world), place) < 0.05f;
+  };
+  std::erase_if(tiles, [](const SeenNode& tile) { return tile["isStatic"].Bool(); });
+  ASSERT_GE(tiles.size(), 2u);
+  // Two that the swap takes home neither, so that no row of theirs is done and vanishes.
+  const SeenNode& from = tiles.front();
+  const auto onto = std::ranges::find_if(tiles, [&](const SeenNode& tile) {
+    return tile.id != from.id && !is_at(tile, home(from)) && !is_at(from, home(tile));
+  });
+  ASSERT_NE(onto, tiles.end());
+  child.ForgetEvents();
+  child.Drag(from, *onto);
+  child.Wait(0.7);
+  EXPECT_TRUE(child.Happened("sound", "SFX_swap_color_in_puzzle"));
+  EXPECT_NEAR(glm::distance(child.LookAgain(from).world, onto->world), 0, 0.05f);
+  EXPECT_NEAR(glm::distance(child.LookAgain(*onto).world, from.world), 0, 0.05f);
+
+  // And the two can be taken again, by a tap as by a drag.
+  child.ForgetEvents();
+  child.Tap(*onto);
+  child.Tap(from);
+  child.Wait(0.7);
+  EXPECT_TRUE(child.Happened("sound", "SFX_swap_color_in_puzzle"));
+  EXPECT_NEAR(glm::distance(child.LookAgain(from).world, from.world), 0, 0.05f);
+}
+
 // What is stored is the count just played, which the next game eases by two down to the floor of four; a count that
 // is none, or that could pin every tile, gives the default.
 TEST(ColorsInOrder2Difficulty, AStoredCountOutOfRangeGivesTheDefault) {

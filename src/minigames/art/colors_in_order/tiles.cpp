@@ -1,6 +1,8 @@
 #include "minigames/art/colors_in_order/tiles.h"
 
 #include "engine/animation/tween/tween.h"
+#include "engine/input/input.h"
+#include "engine/input/picking.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/settings.h"
 #include "engine/render/particles/particles.h"
@@ -51,6 +53,15 @@ void Puzzle::OnTapAction() {
   if (isStatic || !canMove || inMovement) return;
   ShowShine(true);
   tapOn(Ref(this));
+}
+
+// Only a tile that its press picked takes another. The one picked has its collider off, so a finger lifted where it
+// landed finds no tile there; nor does one lifted during a swap, when all of them are off, as a tap then does nothing.
+void Puzzle::OnColliderReleased() {
+  if (!spriteShine->IsActive()) return;
+  const Ref<Node> under =
+      Picking::Colliders(Input::Pointer(), [](Node& node) { return static_cast<bool>(node.Get<Puzzle>()); }).node;
+  if (under) under->Get<Puzzle>()->OnTapAction();
 }
 
 // --- A row's sweep

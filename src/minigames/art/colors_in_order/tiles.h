@@ -13,7 +13,8 @@ class Sprite;
 
 namespace ColorsInOrder {
 
-// One tile of the field.
+// One tile of the field. A finger that picks it and is dragged onto another tile picks that one too, and the two swap
+// as after two taps.
 class Puzzle : public Component, public ColliderPressListener {
  public:
   AUTHORED(Puzzle, Component, spriteRenderer, spriteShine, staticSign, coll, line, index, isStatic, inMovement, canMove,
@@ -41,6 +42,7 @@ class Puzzle : public Component, public ColliderPressListener {
  private:
   void OnCreated() override;
   void OnColliderPressed() override { OnTapAction(); }
+  void OnColliderReleased() override;
 
   Ref<Sprite> spriteRenderer;
   Ref<Node> spriteShine, staticSign;
