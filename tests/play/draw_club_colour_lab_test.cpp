@@ -121,4 +121,26 @@ TEST_F(DrawClubColourLab, ABottleIsFilledAtTheTapFromTheSwatchChosenOnThePickers
   ExpectNoLoops();
 }
 
+// A doll set down in front of the bottle cart, at the widest screen too, shows whole: no bottle on the cart behind
+// her is drawn over her.
+TEST(DrawClubColourLabCart, ADollInFrontOfTheCartShowsWhole) {
+  for (const char* screen : {"1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    ClubVisitor child({.scene = kClub,
+                       .settings = {{"SportClub_tutorial", 1}, {"SpotClubLocationTutorial", 1}},
+                       .arguments = {"--size", screen},
+                       .data_folder = screen});
+    child.Wait(2);
+    const std::string doll = child.Doll(0);
+    child.LookAt(25.3f, 1);
+    child.SetDown(doll, {25.3f, -3.2f, 0});
+    child.Wait(0.2);
+    ASSERT_NEAR(child.Find(doll).world.x, 25.3f, 0.3f);
+    for (const SeenNode& over : child.DrawnOver(doll)) {
+      EXPECT_EQ(over.path.find("Paint"), std::string::npos) << over.path;
+      EXPECT_EQ(over.path.find("EmptyBottle"), std::string::npos) << over.path;
+    }
+  }
+}
+
 }  // namespace

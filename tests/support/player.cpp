@@ -184,6 +184,13 @@ std::vector<SeenNode> Player::FindAll(const std::string& query, bool inactive_to
   return nodes;
 }
 
+std::vector<SeenNode> Player::DrawnOver(const std::string& query) {
+  const Data answer = Do("over", {{"query", query}});
+  std::vector<SeenNode> nodes;
+  for (const Data& node : answer["nodes"].Items()) nodes.push_back(NodeFrom(node));
+  return nodes;
+}
+
 std::vector<HeardSound> Player::Sounds() {
   const Data answer = Do("sounds");
   std::vector<HeardSound> sounds;

@@ -118,6 +118,8 @@ class Player {
   SeenNode Find(const std::string& query);
   SeenNode LookAgain(const SeenNode& node) { return Find(Spot(node).where.Text()); }
   bool Sees(const std::string& query);  // an active one on screen
+  // What the view shows in front of the first that the query finds, or of what hangs below it, where they meet.
+  std::vector<SeenNode> DrawnOver(const std::string& query);
   engine::Vec2 PointOf(const Spot& spot);
   engine::Vec2 ScreenPoint(engine::Vec3 world);
   const std::string& Scene() const { return _scene; }

@@ -76,8 +76,9 @@ Data Commands::Dispatch(const Data& request) {
       {"events", &Commands::Events}, {"stats", &Commands::Stats}, {"frames", &Commands::Frames},
   };
   static const std::map<std::string_view, Data (*)(const Data&)> kInstant = {
-      {"find", FindNodes}, {"tree", ListTree},       {"point", LocatePoint},   {"settings", ListSettings},
-      {"shot", TakeShot},  {"classes", ListClasses}, {"device", ChangeDevice}, {"sounds", ListSounds},
+      {"find", FindNodes},        {"tree", ListTree},     {"point", LocatePoint},
+      {"settings", ListSettings}, {"shot", TakeShot},     {"classes", ListClasses},
+      {"device", ChangeDevice},   {"sounds", ListSounds}, {"over", ListOver},
   };
   const std::string& name = request.Require("do").Text();
   if (kInTime.contains(name)) return (this->*kInTime.at(name))(request);

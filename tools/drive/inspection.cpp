@@ -6,12 +6,15 @@
 #include "engine/audio/sound_source.h"
 #include "engine/content/validation.h"
 #include "engine/formats/files.h"
+#include "engine/input/picking.h"
 #include "engine/platform/settings.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "engine/render/mask.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/classes_made.h"
+#include "engine/ui/canvas.h"
 
 namespace drive {
 
@@ -28,6 +31,36 @@ Data FindNodes(const Data& request) {
 Data ListTree(const Data&) {
   Data::List nodes;
   for (const Ref<Node>& node : World::AllNodes()) nodes.push_back(Describe(*node));
+  return Data::Map{{"nodes", std::move(nodes)}};
+}
+
+// What the main camera shows in front of a node, or of anything below it, where the two meet on the screen: of each
+// thing shown in the world, the node that draws it.
+Data ListOver(const Data& request) {
+  const std::vector<Match> matches = FindByQuery(request.Require("query").Text(), false);
+  if (matches.empty()) request.Fail("no active node answers the query");
+  const Ref<Node> target = matches.front().node;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) request.Fail("there is no camera");
+  std::vector<std::pair<Ref<Node>, Rect>> own, others;
+  for (const Ref<Node>& node : World::AllNodes(Inactive::Skip)) {
+    const Ref<Drawable> drawn = node->Get<Drawable>();
+    if (!drawn || !drawn->IsLive() || drawn.As<Mask>() || drawn->IsOverlay() || !drawn->IsSeen()) continue;
+    if (!camera->layers.Contains(node->GetLayer()) || node->FindAbove<Canvas>(Inactive::Include)) continue;
+    if (const std::optional<Rect> bounds = ScreenBounds(*node)) {
+      (node->IsWithin(target) ? own : others).emplace_back(node, *bounds);
+    }
+  }
+  Data::List nodes;
+  for (const auto& [other, area] : others) {
+    const bool over = std::ranges::any_of(own, [&](const auto& part) {
+      if (!area.Overlaps(part.second)) return false;
+      std::vector<Ref<Node>> both = {part.first, other};
+      Picking::FrontFirst(both, *camera);
+      return both.front() == other;
+    });
+    if (over) nodes.emplace_back(Describe(*other)).Set("fields", FieldsOf(*other->Get<Drawable>()));
+  }
   return Data::Map{{"nodes", std::move(nodes)}};
 }
 

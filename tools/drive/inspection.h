@@ -7,6 +7,7 @@ namespace drive {
 
 engine::Data FindNodes(const engine::Data& request);
 engine::Data ListTree(const engine::Data& request);
+engine::Data ListOver(const engine::Data& request);
 engine::Data LocatePoint(const engine::Data& request);
 engine::Data ListSettings(const engine::Data& request);
 engine::Data ListSounds(const engine::Data& request);

@@ -13,6 +13,8 @@ engine::Vec2 Flipped(engine::Vec2 point);
 // Where a finger would touch it; none if no camera has it in front.
 std::optional<engine::Vec2> TouchPoint(engine::Node& node);
 bool IsOnScreen(engine::Node& node);
+// Around what it draws itself, or its place in the interface, in the engine's pixels; none if it has neither.
+std::optional<engine::Rect> ScreenBounds(engine::Node& node);
 std::optional<std::string> TextOf(engine::Node& node);
 
 engine::Data Describe(engine::Node& node);
