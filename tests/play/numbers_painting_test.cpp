@@ -323,6 +323,40 @@ TEST(NumbersPaintingLamp, ShowsTheRegionItFindsAmongItsNeighbours) {
   }
 }
 
+// The painting corner's window, paints, shelf and plants stand whole on the screen at every shape, clear of the way
+// back, the boosters and the palette; on a narrower screen what has no room is not there at all.
+TEST(NumbersPaintingStudio, ItsThingsStandWholeAndClearOfTheInterfaceAtEveryShape) {
+  const std::set<std::string> under_everything{"Studio/Wall", "Studio/Floor", "Studio/Rug", "Studio/Easel",
+                                               "Studio/Paper"};
+  for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(screen);
+    Player child({.scene = kSelection,
+                  .settings = {{"NumbersPainting_Tutorial", 1}},
+                  .arguments = {"--size", screen},
+                  .data_folder = screen});
+    child.Tap("Picture0");
+    child.Until(kPaint);
+    child.Wait(1);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    std::vector<SeenNode> interface;
+    for (const char* part : {"numbers_ui/Back", "numbers_ui/Boosters", "numbers_ui/Palette"})
+      interface.push_back(child.Find(part));
+    int shown = 0;
+    for (const SeenNode& thing : child.FindAll("Sprite")) {
+      if (!thing.path.starts_with("Studio/") || !thing.bounds || under_everything.contains(thing.path) ||
+          thing.path.starts_with("Studio/Bunting"))
+        continue;
+      ++shown;
+      EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
+      for (const SeenNode& part : interface) {
+        ASSERT_TRUE(part.bounds);
+        EXPECT_FALSE(thing.bounds->Overlaps(*part.bounds)) << thing.path << " under " << part.path;
+      }
+    }
+    EXPECT_GE(shown, 2);
+  }
+}
+
 TEST(NumbersPaintingOffer, AWatchedAdAddsOneOfTheFewestBooster) {
   Player child({.scene = kSelection,
                 .settings = {{"NumbersPainting_Tutorial", 1}, {"NumbersPainting_Booster_Count_Bomb", 1}},
