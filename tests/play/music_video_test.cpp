@@ -181,6 +181,36 @@ TEST_F(MusicVideoLesson, StartsAgainWhenTheClockRunsOutBeforeItsEnd) {
   FingerAt("DollZuri");
 }
 
+// Off the lesson's path while it records: she lights the lamps again and walks Zuri away before taking her to the
+// guitar. The finger goes with Zuri, and every step still waits for its own deed.
+TEST_F(MusicVideoLesson, FollowsADancerTakenOffHerSpotAndGoesOnToItsEnd) {
+  child.WaitToSee("Clips/List/NewClip");
+  UpToTheFirstLight();
+  TapWhereShown("TrussLeft");
+  TapWhereShown("TrussMiddle");
+  FingerAt("RightSpot/Aim");
+  const std::string zuri = "DollAction:character=Zuri", lola = "DollAction:character=Lola";
+  child.Tap("ElementAction:id=4");
+  child.Tap("ElementAction:id=6");
+  studio.Walk(zuri, child.Find("FarRightSpot/Stand").world);
+  child.Wait(0.5);
+  EXPECT_GT(glm::distance(child.PointOf(zuri), child.PointOf("RightSpot/Aim")), 150) << "she has left her spot";
+  FingerAt(zuri);
+  studio.Walk(zuri, child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
+  child.Wait(0.5);
+  TapWhereShown(lola);
+  TapWhereShown("Dances/dancing_5");
+  studio.Walk(lola, child.Find("WalkTo").world, 1.5);
+  child.WaitForEvent("sound", "zumclub_50", 10);
+  TapWhereShown("StopPanel/Finish");
+  TapWhereShown("Player/Buttons/Play");
+  child.WaitFor(
+      "the question", [&] { return child.Find("Question/Box/Title").text == "Do you want remove this clip?"; }, 60);
+  TapWhereShown("Question/Box/Answers/Yes");
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);
+}
+
 // A second finger that pulls at another entry while one picture is out moves nothing, and takes nothing back.
 TEST_F(MusicVideoPlay, ASecondFingerLeavesThePulledPictureToTheFirst) {
   EnterFromTheClub();

@@ -681,6 +681,13 @@ void MusicVideoTutorial::SetTapElement(const ClipElement& handle) {
 void MusicVideoTutorial::SetDoll(const ClipDoll& handle) {
   _clipDoll.push_back(handle);
   if (_clipDoll.size() == 2) _secondDoll = handle.Object;
+  // A step that shows a dancer points at her, wherever she has been taken since she landed, and not at her spot.
+  const Ref<Node> body = handle.Object ? handle.Object->FindChild("Aim") : nullptr;
+  if (!body) return;
+  const int step = handle.Character == kFirstDoll    ? kTakeFirstDoll
+                   : handle.Character == kSecondDoll ? kTapSecondDoll
+                                                     : -1;
+  if (step >= 0 && step < std::ssize(Steps)) Steps[step].Point = body;
 }
 
 void MusicVideoTutorial::ResetStates() {

@@ -222,7 +222,7 @@ class MusicVideoTutorial : public Game::Scripts::Tutorial::TutorialBase {
 
   static constexpr Character kFirstDoll = Character::Zuri, kSecondDoll = Character::Lola;
   static constexpr int kFirstLight = 4, kSecondLight = 6, kInstrument = 14;
-  static constexpr int kLastStep = 17;
+  static constexpr int kTakeFirstDoll = 11, kTapSecondDoll = 12, kLastStep = 17;
 
   void ClickToCreateButton(Ref<Node> target);
   void SetPositions(Ref<UIDoll> firstDoll, Ref<UIDoll> secondDoll, Ref<UIElement> firstInstrument,
