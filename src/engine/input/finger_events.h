@@ -75,7 +75,8 @@ class WheelListener {
   virtual void OnWheel(float notches) = 0;
 };
 
-// The simpler route, for the pointer and a collider on the listener's own node. UI does not block it.
+// The simpler route, for the pointer and a collider on the listener's own node. The interface takes a finger that lands
+// on it alone: a collider under it is not pressed, and one released under it is not clicked.
 class ColliderPressListener {
  public:
   virtual ~ColliderPressListener() = default;

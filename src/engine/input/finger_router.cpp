@@ -51,7 +51,9 @@ Picked Topmost(Vec2 screen, const FingerRouter::Limit& limit) {
   return Allows(limit, picked.node) ? picked : Picked();
 }
 
+// The interface over a collider takes the finger: what lies under it is not pressed.
 Ref<Node> PressableColliderAt(Vec2 screen, const FingerRouter::Limit& limit) {
+  if (Picking::OverUi(screen)) return nullptr;
   const Ref<Node> pressed =
       Picking::Colliders(screen, [](Node& node) { return !ListenersOn<ColliderPressListener>(&node).empty(); }).node;
   return Allows(limit, pressed) ? pressed : nullptr;

@@ -13,6 +13,9 @@ constexpr float kPixelsPerNotch = 60;
 constexpr float kDegreesPerNotch = 10;
 constexpr float kWheelRestSeconds = 0.25f;
 
+// The interface takes a finger that lands on it: nothing of the world is picked under it.
+Ref<Node> PickedAt(Vec2 screen) { return Picking::OverUi(screen) ? nullptr : Picking::Colliders(screen).node; }
+
 }  // namespace
 
 void GestureRecognizer::Follow(std::span<const Touch> touches) {
@@ -23,7 +26,7 @@ void GestureRecognizer::Follow(std::span<const Touch> touches) {
 
 void GestureRecognizer::FollowOne(const Touch& touch, int finger_count) {
   Finger& finger = _fingers[touch.finger];
-  if (touch.phase == Touch::Phase::Began) finger = {touch.position, Picking::Colliders(touch.position).node};
+  if (touch.phase == Touch::Phase::Began) finger = {touch.position, PickedAt(touch.position)};
   const bool swipe_starts =
       !finger.swiping && glm::distance(touch.position, finger.start_position) >= kSwipeStartPixels;
   finger.swiping = finger.swiping || swipe_starts;
@@ -75,7 +78,7 @@ void GestureRecognizer::FollowWheel(float pinch_notches, float twist_notches, Ve
     return;
   }
   if (_wheel_seconds_left <= 0) {
-    _wheel_grip.gesture = {.finger_count = 2, .start_position = position, .picked = Picking::Colliders(position).node};
+    _wheel_grip.gesture = {.finger_count = 2, .start_position = position, .picked = PickedAt(position)};
   }
   _wheel_seconds_left = kWheelRestSeconds;
   _wheel_grip.gesture.position = position;

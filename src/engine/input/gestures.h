@@ -18,10 +18,12 @@ struct Gesture {
   Vec2 delta;            // since the last frame
   bool swiped = false;   // the finger has left its landing place since it landed
   bool over_ui = false;  // at `position`
-  Ref<Node> picked;      // the topmost collider where the finger landed; the first finger's in a pinch or twist
-  float spread = 0;      // how much farther apart the fingers are than in the last frame; negative when pinching in
-  float pinch = 0;       // the size of `spread`
-  float twist = 0;       // since the last frame
+  // The topmost collider where the finger landed, none where the interface took it; the first finger's in a pinch or
+  // twist.
+  Ref<Node> picked;
+  float spread = 0;  // how much farther apart the fingers are than in the last frame; negative when pinching in
+  float pinch = 0;   // the size of `spread`
+  float twist = 0;   // since the last frame
 };
 
 struct Gestures {

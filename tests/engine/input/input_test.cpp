@@ -82,6 +82,8 @@ TEST_F(Fingers, AParentThatDragsTakesTheFingerFromItsChild) {
                                 "Knob collider click", "List dropped", "List drag_ended", "List exited"}));
 }
 
+// The interface over the world takes the finger alone, by every route: a knob under it is neither touched nor
+// pressed, and a gesture picks nothing; a press on the knob that the interface comes over is no collider's click.
 TEST_F(Fingers, TheListenerDrawnOnTopWinsAndUiComesFirst) {
   Load(R"(
 - {node: Group, SortGroup: {order: 2}, children: [{node: Knob, tag: Solid, Sprite: {order: -9}, Knob: {}}]}
@@ -90,9 +92,19 @@ TEST_F(Fingers, TheListenerDrawnOnTopWinsAndUiComesFirst) {
   TapAt(kMiddle);
   EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob collider click", "Knob up", "Knob click"}));
 
-  Picking::SetUiTest([](Vec2) { return Picked{World::FindNode("Deaf")}; });
+  Gestures::touch_started.Add(Owner::RunLong(), [](const Gesture& gesture) {
+    calls.push_back(gesture.picked ? gesture.picked->Name() + " picked" : "nothing picked");
+  });
+  static bool ui_shows = true;
+  Picking::SetUiTest([](Vec2) { return ui_shows ? Picked{World::FindNode("Deaf")} : Picked(); });
   TapAt(kMiddle);
-  EXPECT_EQ(TakeCalls(), Calls{"Knob collider click"});
+  EXPECT_EQ(TakeCalls(), Calls{"nothing picked"});
+
+  ui_shows = false;
+  PressAt(kMiddle);
+  ui_shows = true;
+  LiftAt(kMiddle);
+  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Deaf picked", "Knob up"}));
 }
 
 TEST_F(Fingers, NothingClicksAfterSlidingOffLosingFocusOrBeingDestroyed) {

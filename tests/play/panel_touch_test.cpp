@@ -1,0 +1,181 @@
+// A panel, a question or any interface drawn over the world takes the touch that lands on it, alone: what lies behind
+// it, a dancer, a sticker, a club's things, feels nothing of a tap on the panel, in each place where one lies over
+// something that a finger moves.
+#include <algorithm>
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/club_visitor.h"
+#include "support/studio.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// Whether any of these nodes had an animation set since the last ForgetEvents.
+bool AnyAnimated(const Player& child, const std::vector<SeenNode>& nodes) {
+  return std::ranges::any_of(child.Events(), [&](const SeenEvent& event) {
+    return event.kind == "animation" && std::ranges::any_of(nodes, [&](const SeenNode& node) {
+             return event.details.Require("node").Int() == node.id;
+           });
+  });
+}
+
+// The first node on screen that the query finds whose touch point lies within the panel: a finger there lands on it.
+std::optional<SeenNode> Behind(Player& child, const std::string& query, const engine::Rect& panel) {
+  for (const SeenNode& node : child.FindAll(query)) {
+    if (node.visible && panel.Contains(node.screen)) return node;
+  }
+  return std::nullopt;
+}
+
+// The music-video maker with two dancers on the stage, recording: the back button's question lies over both, and
+// neither its No nor its Yes touches the dancer behind it, nor slides the dance panel in.
+void MusicVideoQuestion(ClubVisitor& child) {
+  studio::Studio studio(child);
+  child.WaitToSee("Clips/List/NewClip");
+  child.Tap("Clips/List/NewClip");
+  child.Wait(1);
+  child.Tap("Kinds/Dolls");
+  studio.PullOut("DollZuri", "LeftSpot/Stand");
+  studio.PullOut("DollLola", "RightSpot/Stand");
+  const std::vector<SeenNode> dancers = child.FindAll("DollAction");
+  ASSERT_EQ(dancers.size(), 2u);
+  studio.StartRecording();
+  child.Wait(1);
+  for (const char* answer : {"No", "Yes"}) {
+    SCOPED_TRACE(answer);
+    child.Tap("Hud/Back");
+    child.Wait(0.6);
+    ASSERT_EQ(child.Find("Question/Box/Title").text, "Go to back?");
+    const SeenNode button = child.Find(std::string("Question/Box/Answers/") + answer);
+    ASSERT_TRUE(std::ranges::any_of(dancers, [&](const SeenNode& dancer) {
+      const SeenNode now = child.LookAgain(dancer);
+      return now.bounds && now.bounds->Contains(button.screen);
+    })) << "the answer lies over a dancer";
+    // Yes sets the stage back, and each dancer with it, once the finger lifts.
+    child.ForgetEvents();
+    child.Press(button);
+    child.Wait(0.1);
+    EXPECT_FALSE(AnyAnimated(child, dancers));
+    child.Lift();
+    child.Wait(0.5);
+    EXPECT_FALSE(child.Sees("Dances/dancing_5"));
+  }
+  child.WaitToSee("Clips/List/NewClip", 3);
+}
+
+// A sticker left on the free painting's paper lies under the win panel, which a tap anywhere on it does not lift.
+void FreePaintingWinPanel(ClubVisitor& child) {
+  const Vec3 paper = child.Find("Board/Paper").world;
+  child.Drag(child.ScreenPoint(paper + Vec3(-3, 0, 0)), child.ScreenPoint(paper + Vec3(3, 1, 0)));
+  child.Tap("StickersButton");
+  child.Wait(0.6);
+  child.Tap("Stickers/Cat");
+  child.Wait(0.5);
+  const SeenNode sticker = child.Find("StickerController");
+  child.Tap(child.WaitToSee("Done", 3));
+  child.WaitToSee("FreePaintingWinPanel", 3);
+  child.Wait(2);
+  child.ForgetEvents();
+  child.Tap(sticker.screen);
+  child.Wait(0.3);
+  EXPECT_FALSE(child.Happened("sound", "SFX_sticker_replace"));
+  EXPECT_NEAR(child.LookAgain(sticker).world.x, sticker.world.x, 1e-3f);
+  child.LeaveWinPanel("FreePainting", "DrawClubLocation");
+}
+
+// The winter panel beside the dance club's fir lies over the colour buttons of the dance floor.
+void WinterPanel(ClubVisitor& child) {
+  child.Wait(2);
+  child.Tap("Reception/Tree");
+  child.WaitForEvent("sound", "winter_panel_show");
+  child.Wait(1.2);
+  const SeenNode page = child.Find("Menu/Pages");
+  ASSERT_TRUE(page.bounds);
+  const std::optional<SeenNode> under = Behind(child, "StationaryActivity", *page.bounds);
+  ASSERT_TRUE(under) << "something of the club to tap lies under the panel";
+  child.ForgetEvents();
+  child.Tap(under->screen);
+  child.Wait(0.5);
+  EXPECT_THAT(child.EventNames("sound"), testing::IsEmpty());
+  EXPECT_TRUE(child.Sees("Menu/Pages"));
+}
+
+// The settings panel over the main menu's Play button.
+void SettingsPanel(ClubVisitor& child) {
+  child.Wait(1);
+  child.Tap("Menu/Gear");
+  child.WaitToSee("Settings/Panel");
+  child.Wait(0.5);
+  const SeenNode panel = child.Find("Settings/Panel");
+  ASSERT_TRUE(panel.bounds && panel.bounds->Contains(child.PointOf("Menu/Play")));
+  child.Tap(child.PointOf("Menu/Play") + Vec2(0, 20));
+  child.Wait(1);
+  EXPECT_EQ(child.Scene(), "MainMenu");
+  EXPECT_TRUE(child.Sees("Settings/Panel"));
+}
+
+// The doll panel over a club lies over the floor, where a swipe moves the view along the club: a swipe along the
+// panel's strip of dolls leaves the view where it was.
+void DollPanel(ClubVisitor& child) {
+  child.Tap("Clubs/Dance");
+  child.Until("DanceClubLocation");
+  child.Wait(2);
+  child.Tap("characters_ui/ShowHide");
+  child.Wait(1);
+  const SeenNode strip = child.Find("characters_ui/Strip");
+  ASSERT_TRUE(strip.bounds);
+  const float camera = child.Find("Club/Camera").world.x;
+  const float y = strip.bounds->min.y + 60;
+  child.Drag(Vec2(strip.bounds->max.x - 120, y), Vec2(strip.bounds->min.x + 200, y), 0.4);
+  child.Wait(1);
+  EXPECT_NEAR(child.Find("Club/Camera").world.x, camera, 0.01f);
+  // Beside the strip, on the floor, the same swipe does move it.
+  child.Drag(Vec2(strip.bounds->max.x - 120, y - 150), Vec2(strip.bounds->min.x + 200, y - 150), 0.4);
+  child.Wait(1);
+  EXPECT_GT(child.Find("Club/Camera").world.x, camera + 1);
+}
+
+struct PanelCase {
+  const char* name;
+  PlayOptions options;
+  void (*play)(ClubVisitor&);
+};
+
+const PlayOptions kStudio = {
+    .scene = "MusicVideo",
+    .settings = {{"MusicVideo_Tutorial", 1}, {"MusicVideo_CreateTutorial", 1}, {"ResourceCount-Diamonds", 100}}};
+const PlayOptions kFreePainting = {.scene = "FreePainting", .settings = {{"ResourceCount-Diamonds", 100}}};
+
+PlayOptions InWinter(const char* club) {
+  return {.scene = club,
+          .settings = PastTheSportLessons({{"DailyRewardWinter", 7},
+                                           {"WinterPanelTutorial", 1},
+                                           {"FirstPlayWinterEvent", 1},
+                                           {"Characters_first_time_creatorDanceClubLocation", 1}}),
+          .arguments = {"--date", "2026-12-15T10:00:00"}};
+}
+
+const PanelCase kPanels[] = {
+    {"MusicVideoQuestion", kStudio, MusicVideoQuestion},
+    {"FreePaintingWinPanel", kFreePainting, FreePaintingWinPanel},
+    {"WinterPanel", InWinter("DanceClubLocation"), WinterPanel},
+    {"SettingsPanel", {.scene = "MainMenu"}, SettingsPanel},
+    {"DollPanel", {.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}, DollPanel},
+};
+
+class PanelOverTheWorld : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(PanelOverTheWorld, TakesTheTouchAlone) {
+  ClubVisitor child(GetParam().options);
+  GetParam().play(child);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PanelOverTheWorld, testing::ValuesIn(kPanels),
+                         [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+
+}  // namespace
