@@ -1,6 +1,6 @@
 // A panel, a question or any interface drawn over the world takes the touch that lands on it, alone: what lies behind
 // it, a dancer, a sticker, a club's things, feels nothing of a tap on the panel, in each place where one lies over
-// something that a finger moves.
+// something that a finger moves. And a button that slides or grows in takes a tap from the moment it is seen.
 #include <algorithm>
 #include <optional>
 
@@ -176,6 +176,65 @@ TEST_P(PanelOverTheWorld, TakesTheTouchAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PanelOverTheWorld, testing::ValuesIn(kPanels),
+                         [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+
+// The button in the first frame in which it shows, however small, looking at every frame.
+SeenNode AsItShows(Player& child, const std::string& query, double timeout = 10) {
+  for (const double until = child.Time() + timeout; child.Time() < until; child.Wait(1.0 / 60)) {
+    for (const SeenNode& node : child.FindAll(query)) {
+      if (node.visible && node.scale.x > 0 && node.bounds && node.bounds->Size().x > 4) return node;
+    }
+  }
+  ADD_FAILURE() << query << " never showed";
+  return child.Find(query);
+}
+
+// The music-video maker's question grows out of its middle, its answers moving out with it: she taps No where she
+// first sees it, and the question goes.
+void QuestionGrowingIn(ClubVisitor& child) {
+  studio::Studio studio(child);
+  child.WaitToSee("Clips/List/NewClip");
+  child.Tap("Clips/List/NewClip");
+  child.Wait(1);
+  child.Tap("Kinds/Dolls");
+  studio.PullOut("DollZuri", "LeftSpot/Stand");
+  studio.StartRecording();
+  child.Wait(1);
+  child.Tap("Hud/Back");
+  const SeenNode no = AsItShows(child, "Question/Box/Answers/No");
+  EXPECT_LT(no.scale.x, 0.5f) << "still growing";
+  child.Tap(no.screen);
+  child.Wait(1);
+  EXPECT_EQ(child.Find("Question/Box").scale.x, 0) << "the question has gone";
+  child.WaitToSee("StopPanel/Stop", 8);
+}
+
+// The win panel's way on grows in after the diamonds are taken: her finger lands on its place as it begins to grow,
+// beside the speck that it is then, and the button, grown under it, takes the tap.
+void WinPanelButtonGrowingIn(ClubVisitor& child) {
+  const Vec3 paper = child.Find("Board/Paper").world;
+  child.Drag(child.ScreenPoint(paper + Vec3(-3, 0, 0)), child.ScreenPoint(paper + Vec3(3, 1, 0)));
+  child.Tap(child.WaitToSee("Done", 3));
+  child.Tap(child.WaitToSee("Accept", 5));
+  const SeenNode leave = AsItShows(child, "WIN PANEL-FreePaintingWin/Leave");
+  EXPECT_LT(leave.scale.x, 0.5f) << "still growing";
+  child.Tap(leave.screen + Vec2(40, 0));
+  child.Until("DrawClubLocation", 5);
+}
+
+const PanelCase kComingIn[] = {
+    {"Question", kStudio, QuestionGrowingIn},
+    {"WinPanel", kFreePainting, WinPanelButtonGrowingIn},
+};
+
+class ButtonComingIn : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(ButtonComingIn, TakesATapFromTheMomentItShows) {
+  ClubVisitor child(GetParam().options);
+  GetParam().play(child);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ButtonComingIn, testing::ValuesIn(kComingIn),
                          [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
 
 }  // namespace

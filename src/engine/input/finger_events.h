@@ -46,7 +46,9 @@ class PressListener {
 class ClickListener {
  public:
   virtual ~ClickListener() = default;
-  // A finger lifted over the node it landed on.
+  // A finger lifted over the node it landed on. A finger that stayed where it landed taps, as a child sees it, what
+  // is there from the moment it shows: what it landed on though that has slid or shrunk from under it since, and, if it
+  // landed on nothing to tap, what of the interface has grown or slid in under it.
   virtual void OnClick(const FingerEvent&) = 0;
 };
 

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr float kTapPixels = 10;  // as far as a finger that taps may slip
+
 template <class Listener>
 std::vector<Ref<Component>> ListenersOn(const Ref<Node>& node) {
   std::vector<Ref<Component>> listeners;
@@ -45,11 +47,17 @@ bool Allows(const FingerRouter::Limit& limit, const Ref<Node>& node) {
   return !limit.limited || (node && limit.within && node->IsWithin(limit.within));
 }
 
-Picked Topmost(Vec2 screen, const FingerRouter::Limit& limit) {
-  const Picked ui = Picking::Ui(screen);
-  const Picked picked = ui.node ? ui : Picking::Colliders(screen, FeelsFingers);
-  return Allows(limit, picked.node) ? picked : Picked();
-}
+struct Topmost {
+  Topmost(Vec2 screen, const FingerRouter::Limit& limit) {
+    const Picked ui = Picking::Ui(screen);
+    over_ui = static_cast<bool>(ui.node);
+    picked = over_ui ? ui : Picking::Colliders(screen, FeelsFingers);
+    if (!Allows(limit, picked.node)) picked = {};
+  }
+
+  Picked picked;
+  bool over_ui = false;
+};
 
 // The interface over a collider takes the finger: what lies under it is not pressed.
 Ref<Node> PressableColliderAt(Vec2 screen, const FingerRouter::Limit& limit) {
@@ -58,6 +66,15 @@ Ref<Node> PressableColliderAt(Vec2 screen, const FingerRouter::Limit& limit) {
       Picking::Colliders(screen, [](Node& node) { return !ListenersOn<ColliderPressListener>(&node).empty(); }).node;
   return Allows(limit, pressed) ? pressed : nullptr;
 }
+
+Ref<Node> Outermost(Ref<Node> node) {
+  while (node && node->Parent()) node = node->Parent();
+  return node;
+}
+
+// Whether both are alive and in one tree: a button that grows in under a finger belongs with what it landed on,
+// not with a scene that has come in meanwhile.
+bool SameTree(const Ref<Node>& a, const Ref<Node>& b) { return a && b && Outermost(a) == Outermost(b); }
 
 float DragThresholdOf(const Ref<Node>& node) {
   float threshold = std::numeric_limits<float>::infinity();
@@ -71,7 +88,8 @@ float DragThresholdOf(const Ref<Node>& node) {
 
 void FingerRouter::Follow(const Touch& touch, const Limit& limit) {
   Finger& finger = _fingers[touch.finger];
-  const Picked picked = Topmost(touch.position, limit);
+  const Topmost top(touch.position, limit);
+  const Picked& picked = top.picked;
   if (touch.phase == Touch::Phase::Began) {
     finger = {
         {.finger = touch.finger, .press_position = touch.position, .pressed = picked.node, .camera = picked.camera}};
@@ -79,6 +97,7 @@ void FingerRouter::Follow(const Touch& touch, const Limit& limit) {
   finger.event.position = touch.position;
   finger.event.delta = touch.delta;
   finger.event.over = picked.node;
+  finger.over_ui = top.over_ui;
 
   finger.HoverOver(picked.node);
   if (touch.phase == Touch::Phase::Began) finger.Land();
@@ -89,6 +108,7 @@ void FingerRouter::Follow(const Touch& touch, const Limit& limit) {
 void FingerRouter::Finger::Land() {
   press_receiver = ReceiverFor<PressListener>(event.pressed);
   click_receiver = ReceiverFor<ClickListener>(event.pressed);
+  beside_a_tap = over_ui && !click_receiver;
   Send(press_receiver, &PressListener::OnFingerDown, event);
   // Afterwards, since the press may be what makes the node draggable.
   event.dragged = ReceiverFor<DragListener>(event.pressed);
@@ -96,6 +116,7 @@ void FingerRouter::Finger::Land() {
 }
 
 void FingerRouter::Finger::Drag() {
+  if (glm::distance(event.position, event.press_position) >= kTapPixels) wandered = true;
   if (!event.dragging) {
     if (glm::distance(event.position, event.press_position) < drag_threshold) return;
     event.dragging = true;
@@ -110,7 +131,15 @@ void FingerRouter::Finger::Drag() {
 void FingerRouter::Finger::Lift(bool cancelled) {
   Send(press_receiver, &PressListener::OnFingerUp, event);
   if (!cancelled) {
-    if (click_receiver == ReceiverFor<ClickListener>(event.over)) Send(click_receiver, &ClickListener::OnClick, event);
+    const Ref<Node> lifted_over = ReceiverFor<ClickListener>(event.over);
+    Ref<Node> tapped = click_receiver == lifted_over ? click_receiver : nullptr;
+    // A tap is the child's on what she sees under her finger as it comes: a button still sliding or growing in may
+    // have left the point where she landed, or come under it only after she landed beside it.
+    if (!wandered && !event.dragging) {
+      if (click_receiver) tapped = click_receiver;
+      if (beside_a_tap && over_ui && SameTree(event.pressed, lifted_over)) tapped = lifted_over;
+    }
+    Send(tapped, &ClickListener::OnClick, event);
     if (event.dragging) Send(ReceiverFor<DropListener>(event.over), &DropListener::OnDrop, event);
   }
   if (event.dragging) Send(event.dragged, &DragListener::OnDragEnd, event);
@@ -144,7 +173,7 @@ void FingerRouter::FollowPointer(const Touch& touch, const Limit& limit) {
 }
 
 bool FingerRouter::TurnWheel(float notches, Vec2 position, const Limit& limit) {
-  const Ref<Node> receiver = ReceiverFor<WheelListener>(Topmost(position, limit).node);
+  const Ref<Node> receiver = ReceiverFor<WheelListener>(Topmost(position, limit).picked.node);
   Send(receiver, &WheelListener::OnWheel, notches);
   return static_cast<bool>(receiver);
 }

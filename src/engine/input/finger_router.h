@@ -37,6 +37,9 @@ class FingerRouter {
     // lifted out of it) still lets the finger become a drag, whose drop a target takes.
     float drag_threshold = 0;
     Ref<Node> press_receiver, click_receiver;
+    bool wandered = false;           // it has gone further from where it landed than a finger that taps
+    bool over_ui = false;            // what it is over now is the interface's
+    bool beside_a_tap = false;       // it landed on the interface where nothing takes a tap
     std::vector<Ref<Node>> entered;  // innermost first
   };
 

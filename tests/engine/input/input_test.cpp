@@ -104,7 +104,7 @@ TEST_F(Fingers, TheListenerDrawnOnTopWinsAndUiComesFirst) {
   PressAt(kMiddle);
   ui_shows = true;
   LiftAt(kMiddle);
-  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Deaf picked", "Knob up"}));
+  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Deaf picked", "Knob up", "Knob click"}));
 }
 
 TEST_F(Fingers, NothingClicksAfterSlidingOffLosingFocusOrBeingDestroyed) {
@@ -118,6 +118,42 @@ TEST_F(Fingers, NothingClicksAfterSlidingOffLosingFocusOrBeingDestroyed) {
   RunFrames();
   LiftAt(kMiddle);
   EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up", "Knob down", "Knob up", "Knob down"}));
+}
+
+// A button still sliding or growing in is the tap's that a still finger makes on it as it shows: it may slide from
+// under the finger that landed on it, or come under one that landed beside it on the interface. A finger that went
+// off and came back taps nothing that it did not both land and lift on, and one that landed on another thing to tap
+// taps that.
+TEST_F(Fingers, AStillFingerTapsWhatShowsUnderItAsItComesIn) {
+  Load(R"(
+- {node: Knob, tag: Solid, Knob: {}}
+- {node: Panel, children: [{node: Button, FingerRelay: {}}, {node: Veil}]})");
+  const Ref<Node> knob = World::FindNode("Knob");
+  PressAt(kMiddle);
+  knob->SetPosition(Vec3(1.5f, 0, 0));
+  MoveTo(kMiddle + 4.f);
+  LiftAt(kMiddle + 4.f);
+  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up", "Knob click"}));
+
+  PressAt({640 + 108, 360});
+  knob->SetPosition(Vec3(4, 0, 0));
+  MoveTo(kNowhere);
+  MoveTo({640 + 108, 360});
+  LiftAt({640 + 108, 360});
+  EXPECT_EQ(TakeCalls(), (Calls{"Knob down", "Knob up"}));
+
+  // The button grows in under the finger, which landed on the panel's veil or on the knob.
+  static const char* ui = "";
+  Picking::SetUiTest([](Vec2) { return *ui ? Picked{World::FindNode(ui)} : Picked(); });
+  for (const char* landed_on : {"Veil", ""}) {
+    ui = landed_on;
+    knob->SetPosition(Vec3(0, 0, 0));
+    PressAt(kMiddle);
+    ui = "Button";
+    LiftAt(kMiddle + 4.f);
+  }
+  EXPECT_EQ(TakeCalls(), (Calls{"Button entered", "Button clicked", "Button exited", "Knob down", "Button entered",
+                                "Knob up", "Knob click", "Button exited"}));
 }
 
 // The overlay feels the fingers that land while it holds them, and the rest feels nothing of them, not even after it
