@@ -116,6 +116,28 @@ TEST(WinterGifts, ADecorationCarriedOntoItsPlaceHangsThereStillAfterARestart) {
   EXPECT_EQ(Count(child, "star_gold"), "0");
 }
 
+// However she swipes a decoration out, quick or slow, it hangs on the place of its kind that she lifts her finger
+// over, though the decoration, shown a little above the finger, reaches the ball's place above that one too.
+TEST(WinterGifts, ADecorationHangsWhereTheFingerLiftsQuickOrSlow) {
+  ClubVisitor child(Visit("2026-12-15T10:00:00", {{"Progress", kHeld}}));
+  child.Until(kClub);
+  child.Wait(1);
+  OpenTab(child, "Decorations");
+  const auto place = [&](int index) { return child.ScreenPoint(child.Find("Place" + std::to_string(index)).world); };
+  child.Drag("Grid/ball_red", place(0), 0.1);
+  child.Wait(0.3);
+  EXPECT_TRUE(Hangs(child, 0, "ball_red")) << "a quick swipe";
+  child.Press("Grid/star_gold");
+  child.MoveTo(place(5), 0.15);
+  child.Lift();
+  child.Wait(0.3);
+  EXPECT_TRUE(Hangs(child, 5, "star_gold")) << "a flick, lifted as it comes";
+  child.Drag("Grid/ball_red", place(1), 1.2);
+  child.Wait(0.3);
+  EXPECT_TRUE(Hangs(child, 1, "ball_red")) << "a slow drag";
+  EXPECT_EQ(Count(child, "ball_red"), "0");
+}
+
 // The decorations that a stored progress holds, all counted.
 int HeldOnDisk(const std::string& progress) {
   const size_t values = progress.find("\"_values\":[");

@@ -1,5 +1,7 @@
 #include "events/winter/reception/tree_decor.h"
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
@@ -93,13 +95,27 @@ void DraggableDecor::StopDragging() {
   CheckCollision();
 }
 
+// Of the places of its kind that reach that circle, the last found, or with `nearest` the one nearest its middle.
+Ref<DecorPosition> DraggableDecor::PlaceWithin(Vec2 middle, float radius, bool nearest) const {
+  Ref<DecorPosition> found;
+  float best = std::numeric_limits<float>::infinity();
+  for (const Ref<Collider>& collider : Physics::Overlapping(Convex::Circle(middle, radius))) {
+    const Ref<DecorPosition> place = collider->GetNode()->Get<DecorPosition>();
+    if (!place || place->ChristmasTreeType() != _decorType) continue;
+    const float distance = nearest ? glm::distance(Vec2(place->GetNode()->Position()), middle) : 0;
+    if (distance > best) continue;
+    found = place;
+    best = distance;
+  }
+  return found;
+}
+
 void DraggableDecor::CheckCollision() {
   const Vec3 here = GetNode()->Position();
-  Ref<DecorPosition> found;
-  for (const Ref<Collider>& collider : Physics::Overlapping(Convex::Circle(Vec2(here), kCatchRadius))) {
-    const Ref<DecorPosition> place = collider->GetNode()->Get<DecorPosition>();
-    if (place && place->ChristmasTreeType() == _decorType) found = place;
-  }
+  // The place under the finger, where a child lets go of it, quick or slow; else one that the decoration reaches,
+  // which shows a little above the finger. The place above a ball's place also reaches a decoration let go on it.
+  Ref<DecorPosition> found = PlaceWithin(FingerPoint(), 0, true);
+  if (!found) found = PlaceWithin(here, kCatchRadius, false);
   if (found) {
     OnPlacedCorrectly(found->Index(), _decorType, _itemConfig);
     if (winterParticle) MakeCopyAt(winterParticle, here, GetNode()->Parent())->DestroyAfter(kSparkleSeconds);

@@ -68,6 +68,7 @@ class DraggableDecor : public Component {
  private:
   void OnFrame() override;
   Vec3 FingerPoint() const;
+  Ref<DecorPosition> PlaceWithin(Vec2 middle, float radius, bool nearest) const;
 
   Ref<Sprite> _spriteRenderer;
   Ref<Node> winterParticle;  // a template, made where the decoration lands
