@@ -248,6 +248,27 @@ TEST(PosterMakerTouches, TheFrontCardChoosesAndPiecesComeOnWhereTheyAreLetGoOrSp
   EXPECT_EQ(pieces().size(), 6u);
 }
 
+// A piece on the paper glides to the finger that takes it and then follows it: dragged quickly, before it has caught
+// up, it lands where the finger lifts all the same, as it does after a slow drag.
+TEST(PosterMakerTouches, APieceDraggedQuickOrSlowLandsWhereTheFingerLifts) {
+  Player child({.scene = kGame});
+  child.Wait(1.5);
+  child.Tap("Tile*/Choose");
+  child.Wait(1.5);
+  child.Tap("Categories/Sticker");
+  child.Wait(0.2);
+  child.Tap(child.FindAll("MultiTouchElementFactory").at(0));
+  child.Wait(0.5);
+  for (const double seconds : {0.15, 1.0}) {
+    SCOPED_TRACE(seconds);
+    const SeenNode piece = child.FindAll("MultiTouchElement").back();
+    const engine::Vec2 drop = piece.screen + engine::Vec2(-120, -60);
+    child.Drag(piece, drop, seconds);
+    child.Wait(0.8);
+    EXPECT_LT(glm::distance(child.LookAgain(piece).screen, drop), 8);
+  }
+}
+
 // Where the theme is picked, the room's pictures and things stand whole on the screen, clear of the Home button and
 // of the cards; the wall, the floor, the rug and the bunting run under everything. The wall reaches the top of the
 // screen, however far a narrow one draws the view back, and the bunting hangs from there.

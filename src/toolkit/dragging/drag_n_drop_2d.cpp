@@ -43,6 +43,9 @@ void DragNDrop2D::OnFrame() {
 
 void DragNDrop2D::FinishDrag() {
   if (!_isDragged) return;
+  // Let go while it still glides to the finger, it stays where the finger lifted, as after a slow drag, unless it is
+  // to go back where it started.
+  if (_draggedItem != this && !backToStartPosition) GetNode()->SetPosition(Goal(Movements::ToTouch));
   EndDrag();
   OnFinishDrag(this);
   if (backToStartPosition) Begin(Movements::ToDefault);
