@@ -11,6 +11,9 @@
 namespace Location {
 namespace {
 
+// Within this, in world units, what the finger landed on has not moved.
+constexpr float kStill = 1e-3f;
+
 // A tie goes to the first hit.
 Ref<Node> BestToTouch(const std::vector<Ref<Node>>& hits) {
   Ref<Node> found;
@@ -97,9 +100,16 @@ void TouchChecker::OnTouchStart(const Gesture& gesture) {
   std::vector<Ref<Node>> hits = GetHits();
   Picking::FrontFirst(hits, *Camera::Main());
   touchedObject = BestToTouch(hits);
-  const bool dragObjectSet = static_cast<bool>(touchedObject);
+  _landedOn = touchedObject;
+  _landedUnder = touchedObject ? touchedObject->Parent() : nullptr;
+  _landedAt = touchedObject ? touchedObject->Position() : Vec3();
   startDrag();
-  if (!dragObjectSet) startTap();
+  if (!_landedOn) startTap();
+}
+
+bool TouchChecker::StayedPut(const Ref<Node>& thing) const {
+  return thing->Get<IDragHitPriority>() && !thing->Get<ITapHitPriority>() && thing->Parent() == _landedUnder &&
+         glm::distance(thing->Position(), _landedAt) < kStill;
 }
 
 void TouchChecker::OnTouchHeld(const Gesture& gesture) {
@@ -107,7 +117,8 @@ void TouchChecker::OnTouchHeld(const Gesture& gesture) {
 }
 
 void TouchChecker::OnTouchUp(const Gesture& gesture) {
-  _dragStart = false;
+  const bool tapped = std::exchange(_dragStart, false) && !gesture.swiped && !_landedOnUi;
+  const Ref<Node> landedOn = std::exchange(_landedOn, nullptr);
   const std::vector<Ref<Node>> hits = GetHits();
   if (!touchedObject) {
     // A finger that found nothing where it landed and then moved was panning the view: whatever it is lifted over
@@ -117,12 +128,17 @@ void TouchChecker::OnTouchUp(const Gesture& gesture) {
     touchedObject = nullptr;
   }
   // Places are offered as they are drawn, the one in front first: of two dolls alike, the one she sees is given it.
-  std::vector<Ref<Node>> places = hits;
-  Picking::FrontFirst(places, *Camera::Main());
-  for (const Ref<Node>& hit : places) {
+  std::vector<Ref<Node>> inFront = hits;
+  Picking::FrontFirst(inFront, *Camera::Main());
+  for (const Ref<Node>& hit : inFront) {
     if (hit->Get<IDropHitPriority>()) _targetToDropList.push_back(hit);
   }
   endTap();
+  if (tapped && !landedOn && !touchedObject && !inFront.empty()) {
+    tapUnanswered(inFront);
+  } else if (tapped && landedOn && touchedObject == landedOn && StayedPut(landedOn)) {
+    tapUnanswered({landedOn});
+  }
   _targetToDropList.clear();
   touchedObject = nullptr;
 }

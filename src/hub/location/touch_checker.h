@@ -41,6 +41,9 @@ class TouchChecker : public Subscriber {
   // startDrag comes for every touch that starts in the room, endTap for every touch that ends anywhere.
   static inline Event<> startDrag, startTap, drag, endTap;
   static inline Event<> twist, twistEnd, pinchIn, pinchOut, pinchEnd;
+  // After endTap, for a tap that nothing took up: what it reached, the one in front first. Either it found nothing to
+  // drag where it landed and nothing that takes taps where it was lifted, or what it landed on to drag stayed put.
+  static inline Event<const std::vector<Ref<Node>>&> tapUnanswered;
 
  private:
   void OnEnabled() override;
@@ -50,9 +53,14 @@ class TouchChecker : public Subscriber {
   void ListenToTwoFingers(Event<const Gesture&>& gestures, bool& under_way, Event<>& event);
   void ListenToEnd(Event<const Gesture&>& gestures, bool& under_way, Event<>& event);
   std::vector<Ref<Node>> GetHits() const;
+  // Whether what the finger landed on to drag is where it stood then, under the same parent: nothing took it up.
+  bool StayedPut(const Ref<Node>& thing) const;
 
   LayerMask _layerMask = LayerMask::All();
   bool _isActive = true, _dragStart = false, _isTwist = false, _isPinch = false;
+  // What the finger landed on, and where that stood then.
+  Ref<Node> _landedOn, _landedUnder;
+  Vec3 _landedAt;
   bool _landedOnUi = false;  // the finger's press went to a button or a panel, and its lift taps nothing here
   static inline std::vector<Ref<Node>> _targetToDropList;
 };

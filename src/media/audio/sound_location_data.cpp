@@ -203,6 +203,14 @@ const SoundTable<ActionsTypes> kActionSounds = {
     {ActionsTypes::LOSE, {"SFX_wrong_pair", "SFX_dislike_end"}},
 };
 
+// Each suits what the club is made of: dripping wood by the water, rubber mats, easels and cushions.
+const SoundTable<LocationType> kTapSounds = {
+    {LocationType::WATER_CLUB, {"SFX_tap_thing_water"}},
+    {LocationType::SPORT_CLUB, {"SFX_tap_thing_sport"}},
+    {LocationType::DRAW_CLUB, {"SFX_tap_thing_draw"}},
+    {LocationType::DANCE_CLUB, {"SFX_tap_thing_dance"}},
+};
+
 template <class Kind>
 SoundLocationData::Name Find(const SoundTable<Kind>& table, Kind kind, int index) {
   const auto row = table.find(kind);
@@ -232,6 +240,8 @@ SoundLocationData::Name SoundLocationData::GetTakerSound(TakerType takerType, in
 SoundLocationData::Name SoundLocationData::GeActionSound(ActionsTypes actionType, int index) {
   return Find(kActionSounds, actionType, index);
 }
+
+SoundLocationData::Name SoundLocationData::GetTapSound(LocationType club) { return Find(kTapSounds, club, 0); }
 
 std::vector<std::string> SoundLocationData::GetActivitySounds(ActivityType activityType) {
   return Shuffled(kActivitySounds, activityType);

@@ -7,6 +7,7 @@
 
 #include "model/actions_types.h"
 #include "model/activity_type.h"
+#include "model/location_type.h"
 #include "model/taker_type.h"
 
 class SoundLocationData {
@@ -17,6 +18,8 @@ class SoundLocationData {
   static Name GetActivitySound(ActivityType activityType, int index);
   static Name GetTakerSound(TakerType takerType, int index);
   static Name GeActionSound(ActionsTypes actionType, int index);
+  // The soft knock of a club's things that a tap reaches and that have no answer of their own.
+  static Name GetTapSound(LocationType club);
 
   // All of a kind's names, in random order.
   static std::vector<std::string> GetActivitySounds(ActivityType activityType);

@@ -206,6 +206,7 @@ TEST_F(WaterClubTest, TheGunTurnsOnlyWhileADollStandsAtIt) {
   const float at_rest = gun->Angle();
   const auto aim_up = [&] { Carry(At("GunStand/Gun") + Vec2(1.5f, 0.7f), At("GunStand/Gun") + Vec2(1.5f, 1.5f)); };
   aim_up();
+  RunSeconds(1);  // a finger that moves so little taps it, and it wobbles back to where it stood
   EXPECT_EQ(gun->Angle(), at_rest);
   Carry(MakeDoll(), At("GunStand/Spot") + Vec2(0, 1));
   RunSeconds(0.3);

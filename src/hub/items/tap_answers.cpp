@@ -1,0 +1,115 @@
+#include "hub/items/tap_answers.h"
+
+#include "engine/animation/tween/tween.h"
+#include "engine/input/finger_events.h"
+#include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
+#include "framework/scenes/scene_loader.h"
+#include "framework/scenes/scenes_getter.h"
+#include "hub/items/game_places.h"
+#include "hub/location/cabinets.h"
+#include "hub/location/personage/personage_controller.h"
+#include "media/audio/audio_controller_base.h"
+#include "media/audio/sound_location_data.h"
+
+namespace Location {
+namespace {
+
+// A small thing rocks by as much as this; a large one by less, so that its far edge moves no more than `reach`.
+constexpr float kMostDegrees = 5;
+// And squashes by at most this share of its size, springing back up.
+constexpr float kMostSquash = 0.07f;
+constexpr float kSwingsPerSecond = 9;
+constexpr float kRecoil = 0.7f;  // of each swing, how far it goes back the other way
+// Big things sound deeper: the pitch falls by this for each unit of size, between these two.
+// What reaches farther than this, as particles do, says nothing of the size of a thing.
+constexpr float kFarther = 1000;
+constexpr float kPitchOfNothing = 1.25f, kPitchPerUnit = 0.05f, kLowestPitch = 0.8f, kHighestPitch = 1.2f;
+
+bool Shows(const Node& thing) {
+  return std::ranges::any_of(thing.FindAllBelow<Drawable>(),
+                             [](const Ref<Drawable>& drawn) { return drawn->IsEnabled(); });
+}
+
+// In world units: that of its collider, or else of what it draws.
+Vec2 Size(const Node& thing) {
+  if (const auto collider = thing.Get<Collider>()) return collider->Bounds().Size();
+  std::optional<Rect> drawn;
+  for (const Ref<Drawable>& drawable : thing.FindAllBelow<Drawable>()) {
+    const Rect bounds = drawable->Bounds();
+    if (!drawable->IsEnabled() || bounds.Width() > kFarther || bounds.Height() > kFarther) continue;
+    drawn = drawn ? Rect{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
+  }
+  return drawn ? drawn->Size() : Vec2(1);
+}
+
+// A doll stands, sits or plays on it, or on the place that it belongs to, as a gun to its stand.
+bool IsBusy(const Node& thing) {
+  const auto place = thing.FindAbove<ActivityTaker>();
+  const Node& whole = place ? *place->GetNode() : thing;
+  if (thing.FindBelow<PersonageController>() || whole.FindBelow<PersonageController>()) return true;
+  const auto game = whole.Get<IGamePlace>();
+  return game && game->GetPlayersCount() > 0;
+}
+
+// Fingers reach it by themselves, as they reach a puzzle's tiles or a light's knob.
+bool FeelsFingers(const Node& thing) {
+  return thing.FindAbove<ClickListener>() || thing.FindAbove<PressListener>() || thing.FindAbove<DragListener>();
+}
+
+// What a child sees where the finger found this. A place drawn by what lies around it, a shelf of the shop or the spot
+// where dolls pose, is itself; so is anything that draws. What draws nothing, as a paper ball not yet made, is the
+// thing that it lies in, the shredder; none when that is a room, which is only a reach of the floor or the wall.
+Ref<Node> SeenAs(const Ref<Node>& hit) {
+  if (Shows(*hit) || hit->Get<ActivityTaker>()) return hit;
+  const Ref<Node> around = hit->Parent();
+  return around && !around->Get<Room>() && Shows(*around) ? around : nullptr;
+}
+
+}  // namespace
+
+REGISTER(TapAnswers);
+
+void TapAnswers::OnCreated() { _club = ScenesGetter::GetLocationByScene(SceneLoader::GetCurrentScene()); }
+
+void TapAnswers::OnEnabled() {
+  Listen(TouchChecker::tapUnanswered, &TapAnswers::OnTapUnanswered);
+  Listen(TouchChecker::startDrag, &TapAnswers::SettleTouched);
+}
+
+void TapAnswers::SettleTouched() {
+  std::erase_if(_wobbles, [](const Wobble& wobble) { return !wobble.turn.IsActive() && !wobble.squash.IsActive(); });
+  for (const Wobble& wobble : _wobbles) {
+    if (wobble.thing != TouchChecker::touchedObject) continue;
+    wobble.turn.Complete();
+    wobble.squash.Complete();
+  }
+}
+
+void TapAnswers::OnTapUnanswered(const std::vector<Ref<Node>>& inFront) {
+  for (const Ref<Node>& hit : inFront) {
+    const Ref<Node> seen = SeenAs(hit);
+    if (!seen) continue;
+    if (!IsBusy(*seen) && !FeelsFingers(*seen)) Answer(seen);
+    return;
+  }
+}
+
+void TapAnswers::Answer(Ref<Node> thing) {
+  const Vec2 size = Size(*thing);
+  const float extent = std::max({size.x, size.y, reach});
+  if (Shows(*thing)) {
+    const float degrees = std::min(kMostDegrees, reach / extent * kDegreesPerRadian);
+    const float squash = std::min(kMostSquash, reach / extent);
+    const Vec3 scale = thing->LocalScale();
+    _wobbles.push_back(
+        {thing, Tween::PunchRotation(thing, {0, 0, degrees}, seconds, kSwingsPerSecond, kRecoil),
+         Tween::PunchScale(thing, {scale.x * squash, -scale.y * squash, 0}, seconds, kSwingsPerSecond, kRecoil)});
+  }
+  const SoundLocationData::Name knock = SoundLocationData::GetTapSound(_club);
+  if (!knock) return;
+  const float pitch = Clamp(kPitchOfNothing - kPitchPerUnit * extent, kLowestPitch, kHighestPitch);
+  AudioControllerBase::Play(*knock).Volume(volume).Pitch(pitch).Start();
+}
+
+}  // namespace Location
