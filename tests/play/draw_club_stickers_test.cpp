@@ -54,9 +54,8 @@ TEST(DrawClubStickers, SheCutsPrintsAndShredsAndOnlyTheShreddedPosterIsGone) {
   child.Tap("PrintShop/Printer");
   child.WaitFor("a second figure", [&] { return Count(child, "PrinterFigureActivity") == prints + 2; }, 5);
 
-  // The sticker wall: a doll cuts a sticker, which flies to the board.
+  // The sticker wall.
   child.LookAt(-30);
-  const int stickers = Count(child, "StickerActivity");
   EXPECT_EQ(Count(child, "StickerController:path=sw_poster_sticker"), 3);
   // Read as the screen faded to the club, each poster's sticker has the colour of its poster.
   for (const auto& [id, color] : {std::pair{0, kRed}, {3, kBlue}, {4, kSun}}) {
@@ -64,15 +63,7 @@ TEST(DrawClubStickers, SheCutsPrintsAndShredsAndOnlyTheShreddedPosterIsGone) {
     const float channels[] = {color.r, color.g, color.b, color.a};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(sticker["stickerColor"].Items().at(i).Float(), channels[i], 0.01f) << id;
   }
-  const std::string doll = child.Doll(0);
-  child.Bring(doll, "StickerWall/Rug");
-  child.Bring("Scissors", doll);
-  child.WaitFor("a new sticker", [&] { return Count(child, "StickerActivity") == stickers + 1; }, 12);
-  child.WaitFor(
-      "the sticker on the wall",
-      [&] { return Count(child, "StickerActivity:path=StickerBoard/Stickers") == stickers + 1; }, 20);
-
-  // A poster's sticker and a paper one go through the shredder.
+  // A poster's sticker and a paper one go through the shredder, before a new sticker can land over them.
   const SeenNode poster = child.Find("StickerController:ID=3");
   child.Bring("@" + std::to_string(poster.id), "Shredder/Head");
   child.WaitUntilGone("@" + std::to_string(poster.id), 5);
@@ -83,6 +74,16 @@ TEST(DrawClubStickers, SheCutsPrintsAndShredsAndOnlyTheShreddedPosterIsGone) {
   child.Snatch("Shredder/Ball");
   child.Wait(0.5);
   EXPECT_EQ(Count(child, "Shredder/Shreds/Shred"), 0) << "the ball empties the bin";
+
+  // A doll cuts a sticker, which flies to the board.
+  const int left = Count(child, "StickerActivity");
+  const std::string doll = child.Doll(0);
+  child.Bring(doll, "StickerWall/Rug");
+  child.Bring("Scissors", doll);
+  child.WaitFor("a new sticker", [&] { return Count(child, "StickerActivity") == left + 1; }, 12);
+  child.WaitFor(
+      "the sticker on the wall", [&] { return Count(child, "StickerActivity:path=StickerBoard/Stickers") == left + 1; },
+      20);
 
   child.Restart({.scene = kClub});
   EXPECT_EQ(child.Setting(kPosters).Text(), Posters({{0, red}, {4, sun}}));

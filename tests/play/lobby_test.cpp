@@ -25,20 +25,22 @@ void SetDownAt(Player& player, float x) {
 }
 
 TEST(Lobby, SheIsCarriedSeatedAndHandedADrink) {
-  Player player(WithOneDoll());
+  ClubVisitor player(WithOneDoll());
   player.Wait(1);
   const float start = player.Find("CameraFollow").world.x;
+  const Vec2 screen = player.ScreenSize();
   player.Press(kDoll);
-  player.MoveTo({1240, 380}, 0.4);
+  player.MoveTo({screen.x - 40, screen.y / 2}, 0.4);
   player.Wait(0.5);
   EXPECT_GT(player.Find("CameraFollow").world.x, start + 3);
-  player.MoveTo({640, 380}, 0.1);
+  player.MoveTo(screen / 2.f, 0.1);
   player.MoveTo("Lobby/RightChair", 0.3);
   player.Lift();
   player.WaitForEvent("animation", "sit_chair", 1);
 
   player.Wait(2);
-  player.Drag("Lobby/Cup", kDoll);
+  // On a narrow screen the cup lies by its edge, where a thing that is carried moves the view.
+  player.Bring("Lobby/Cup", kDoll);
   player.WaitForEvent("animation", "sit_chair_drinking_glass", 1);
   player.Wait(5);
   EXPECT_EQ(player.Setting(kDiamonds), 100);
@@ -72,12 +74,13 @@ TEST(Lobby, AThoughtOfADollAtTheRightEdgeRisesOnHerLeftInsideTheScreen) {
   ClubVisitor player(WithOneDoll());
   player.Wait(1);
   // Carried on to the right until the club ends and the camera can follow her no further.
+  const Vec2 screen = player.ScreenSize();
   for (int turn = 0; turn < 30 && (turn < 12 || player.FindAll(kThought).empty()); ++turn) {
-    player.Drag(kDoll, {1250, 430});
+    player.Drag(kDoll, {screen.x - 30, screen.y * 0.6f});
     player.Wait(1.5);
   }
   const SeenNode doll = player.Find(kDoll), cloud = player.Find("Sprite:path=doll/Cloud");
-  ASSERT_GT(doll.screen.x, 1100);
+  ASSERT_GT(doll.screen.x, screen.x - 180);
   EXPECT_LT(cloud.screen.x, doll.screen.x);
   EXPECT_TRUE(cloud["flip_x"].Bool());
 }
@@ -88,7 +91,8 @@ TEST(Lobby, AnEntryPointLeadsToAGameAndHomeLeadsBackToIt) {
   constexpr char kEntry[] = "EntryPointController:nextCabinet=TENNIS";
   const float entry_x = player.Find(kEntry).world.x;
   player.Press(kDoll);
-  player.MoveTo({entry_x < 0 ? 40.f : 1240.f, 380}, 0.3);
+  const Vec2 screen = player.ScreenSize();
+  player.MoveTo({entry_x < 0 ? 40.f : screen.x - 40, screen.y / 2}, 0.3);
   player.WaitFor("the entry point", [&] { return std::abs(player.Find("CameraFollow").world.x - entry_x) < 5; });
   player.MoveTo(kEntry, 0.1);
   player.MoveTo(kEntry, 0.1);

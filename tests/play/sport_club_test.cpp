@@ -320,7 +320,8 @@ TEST_F(SportClub, TheRopeFollowsTheFingerAndSwingsBack) {
   EXPECT_GT(cord.Items().back().Items()[0].Float(), cord.Items().front().Items()[0].Float() + 0.3f);
   child.Lift();
   child.Wait(20);
-  EXPECT_NEAR(child.LookAgain(star).world.x, star.world.x, 0.3f);
+  // Back under where it hangs from: the swipes that brought the view here may have left it swinging as she took hold.
+  EXPECT_NEAR(child.LookAgain(star).world.x, child.Find("PullRope").world.x, 0.3f);
 }
 
 struct PairGame {
@@ -337,6 +338,9 @@ class SportClubPair : public SportClub, public testing::WithParamInterface<PairG
     const PairGame& game = GetParam();
     const std::vector<SeenNode> gear = child.FindAll(game.gear);
     own = Spot(gear[0]).where.Text();
+    // Taken near the place first, where the gear lies: a doll left waiting while the gear comes a long way, as it does
+    // on a narrow screen, goes off to whatever she meets, a bike on the way.
+    child.Bring(ann, game.place);
     Enter(ann, own, game.place);
     child.Bring(bea, game.place);
     if (game.both_need_gear) child.Bring(Spot(gear[1]).where.Text(), bea);

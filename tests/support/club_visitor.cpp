@@ -16,7 +16,7 @@ constexpr float kCeiling = 8;                   // from the top, where she swipe
 constexpr float kLift = 60;                     // how far up she lifts a thing before she carries it
 constexpr float kInsideTheEdge = 10;            // where she holds a thing for the view to follow it
 constexpr float kClearOfTheEdge = 200;          // where a thing is well in view, and the view stays
-constexpr engine::Vec2 kDollReach{0.8f, 1.8f};  // units from a doll's middle to the edge of her body
+constexpr engine::Vec2 kDollReach{0.9f, 1.8f};  // units from a doll's middle to the edge of what a finger takes her by
 constexpr float kHead = 1.2f, kLegs = 1.1f;     // units above and below her middle
 
 // The interface is laid out for 1280 by 720, and scaled so that that fits the screen.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <utility>
@@ -86,12 +87,17 @@ void Player::Start(const PlayOptions& options) {
     arguments.insert(arguments.end(), {"--set", fmt::format("{}={}", Languages::settings_lang_pref, int(*language))});
   }
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  // A play that asks for no shape of screen plays at the one that the run asks for, if any.
+  if (const char* screen = std::getenv("PLAY_SCREEN");
+      screen && *screen && std::ranges::find(arguments, "--size") == arguments.end()) {
+    arguments.insert(arguments.end(), {"--size", screen});
+  }
   if (const auto date = std::ranges::find(options.arguments, "--date");
       date != options.arguments.end() && std::next(date) != options.arguments.end()) {
     _date = *std::next(date);
   }
-  if (const auto size = std::ranges::find(options.arguments, "--size");
-      size != options.arguments.end() && std::next(size) != options.arguments.end()) {
+  if (const auto size = std::ranges::find(arguments, "--size");
+      size != arguments.end() && std::next(size) != arguments.end()) {
     int width = 0, height = 0;
     if (std::sscanf(std::next(size)->c_str(), "%dx%d", &width, &height) == 2) _screen = engine::Vec2(width, height);
   }

@@ -8,7 +8,8 @@
 //
 // Nodes are named by queries, which docs/driver.md describes. What cannot be done (no such node, a time-out) ends the
 // test with the last steps and a picture of the screen. An error that the game logs fails the test unless it was
-// expected. Points are pixels from the top left, times are seconds of play.
+// expected. Points are pixels from the top left, times are seconds of play. A play that gives no "--size" is on a
+// screen of 1280x720, or of the size that PLAY_SCREEN in the environment says ("1024x768").
 #pragma once
 
 #include <deque>
@@ -123,7 +124,7 @@ class Player {
   engine::Vec2 PointOf(const Spot& spot);
   engine::Vec2 ScreenPoint(engine::Vec3 world);
   const std::string& Scene() const { return _scene; }
-  engine::Vec2 ScreenSize() const { return _screen; }  // as "--size" among the arguments asked, in pixels
+  engine::Vec2 ScreenSize() const { return _screen; }  // in pixels
   double Time() const { return _time; }
   engine::Data Setting(std::string_view key);  // null when it is not stored
   std::vector<HeardSound> Sounds();

@@ -50,6 +50,8 @@ constexpr std::string_view kUsage = R"(usage: clubtown-tests [PATH...] [options]
   --no-time-limit         let the tests take as long as they take, as the long runs by hand do
 As many run side by side as there are processors that it may use, or as JOBS in the environment says. A failed
 test's whole output is kept in failures/ beside this program, with any picture that it took of the screen.
+PLAY_SCREEN=1024x768 plays the play-throughs that ask for no size of screen on one of that size, and keeps their
+failures in failures/1024x768/.
 )";
 
 struct Options {
@@ -282,8 +284,11 @@ class Runner {
 
 }  // namespace
 
+// Those of a run on another shape of screen are kept apart, so that the same test failing on two shapes keeps both.
 fs::path FailureFile(std::string_view test, std::string_view extension) {
-  return engine::ProgramFolder() / "failures" / fmt::format("{}{}", test, extension);
+  const char* screen = std::getenv("PLAY_SCREEN");
+  const fs::path kept = engine::ProgramFolder() / "failures";
+  return (screen && *screen ? kept / screen : kept) / fmt::format("{}{}", test, extension);
 }
 
 int RunTestsApart(int argc, char** argv, const std::function<void(const fs::path&)>& prepare) {
