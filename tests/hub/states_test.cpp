@@ -112,6 +112,19 @@ TEST_F(States, LettingGoBringsBackHerShineAndTheIdleOfEmptyHands) {
   }
 }
 
+// An ice cream is eaten standing still, and letting it go leaves her so, though a walk was due meanwhile.
+TEST_F(States, LettingGoOfAnIceCreamLeavesHerStandingStill) {
+  Open("- {node: Item, template: /hub/prop, at: [-24, -3], with: {look: book, kind: ICE_CREAM}}");
+  Meet();
+  Hand(_doll, "Item");
+  RunSeconds(0.5);
+  _doll->ActivateMoving(1);
+  _doll->BreakAllActivities();
+  RunSeconds(3);
+  EXPECT_FALSE(_doll->MovementController()->isMoving);
+  EXPECT_NE(Animation(_doll), "walk");
+}
+
 // They need no machinery, and so can stand in any room.
 constexpr auto kCommonPlaces = [] {
   using enum TakerType;

@@ -17,6 +17,16 @@ class PutDownBreak : public AActivityState {
   }
 };
 
+// She stands still where she is, whatever had set her going meanwhile, until the player moves her.
+class StandStillBreak : public AActivityState {
+  void Play(Ref<MovableActivity>) override {
+    StopMoves();
+    PutDown();
+    WishLater();
+    Idle();
+  }
+};
+
 // She walks on after 2 to 4 seconds, unless she sits.
 class WalkOffBreak : public AActivityState {
  public:
@@ -129,7 +139,7 @@ using PhoneActivityState = PastimeState<Where::AnySeat, {10.3f, 5.16f}>;
 using PowderActivityState = PastimeState<Where::OnHerFeet, {10.3f, 5.16f}>;
 using RewardActivityState = PastimeState<Where::OnHerFeet, {10, 3}>;
 using IceCreamActivityState = PastimeState<Where::OnHerFeet, {10, 3}>;
-using IceCreamBreakActivityState = PutDownBreak;
+using IceCreamBreakActivityState = StandStillBreak;
 using BookBreakActivityState = PutDownBreak;
 using RewardBreakActivityState = PutDownBreak;
 using PopcornBreakActivityState = WalkOffEmptyHandedBreak;
