@@ -661,6 +661,21 @@ TEST(MusicVideoKept, ADanceThatIsNotHereIsIdledThroughAndTheRestPlays) {
   EXPECT_NEAR(studio.FirstTime("SFX_mv_light_on", watched) - watched, 2.5, 0.1) << "the light sounds at its time";
 }
 
+// Of two kept clips, one without a photo and one whose photo is damaged, only the damage is told of, once.
+TEST(MusicVideoKept, AClipWithoutAPhotoIsNoDamage) {
+  const std::string clips =
+      R"({"_clips":[{"_id":0,"_dataActions":[],"_dollData":[],"_clipSpriteString":"","_clipTime":2.0},)"
+      R"({"_id":1,"_dataActions":[],"_dollData":[],"_clipSpriteString":"{}","_clipTime":3.0}]})";
+  Player child{{.scene = kScene, .settings = Lessons({{"DanceVideos", clips}})}};
+  child.WaitToSee("Clip/Play");
+  child.Wait(3);
+  const auto told = std::ranges::count_if(child.Events(), [](const SeenEvent& event) {
+    return event.kind == "log" && event.details["level"] == "warning" &&
+           event.name.starts_with("the picture of a music video does not decode");
+  });
+  EXPECT_EQ(told, 1);
+}
+
 }  // namespace
 
 namespace {

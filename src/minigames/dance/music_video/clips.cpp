@@ -48,7 +48,8 @@ VideoClipData::VideoClipData(std::shared_ptr<MusicVideo::Clip> clip, bool decode
 }
 
 void VideoClipData::DecodeSprite() {
-  if (!Clip || Sprite) return;
+  // A clip without a photo shows none: that is no damage to tell of.
+  if (!Clip || Sprite || Clip->GetClipSprite().empty()) return;
   try {
     Sprite = Utils::StringToSprite(Clip->GetClipSprite(), kPhotoWidth, kPhotoHeight);
   } catch (const DataError& error) {
