@@ -77,6 +77,7 @@ TEST_F(DanceClubBand, SixDollsPlayTheBandsSongToItsEndAndArePaidFive) {
 TEST_F(DanceClubBand, EachDeviceTakesTheMusicFromTheOneBeforeAndTheClubsTuneComesBackAfterTheLast) {
   const std::string doll = child.Doll(0);
   child.LookAt("MixCentre");
+  child.ForgetEvents();
   child.Tap("Pads/Kick");
   ExpectOnly("Pad Kick");
   child.LookAt("RecordPlayer");
@@ -97,6 +98,7 @@ TEST_F(DanceClubBand, EachDeviceTakesTheMusicFromTheOneBeforeAndTheClubsTuneCome
   child.Tap("StageMusic");
   ExpectOnly("SFX_music_from_speakers_1_loop");
   EXPECT_THAT(child.Find("DuoGuitar").path, testing::Not(testing::HasSubstr("Hand")));
+  EXPECT_FALSE(child.Happened("sound", kTune)) << "from the first device to the last";
   child.Tap("StageMusic");
   child.Wait(0.5);
   EXPECT_THAT(Music(), testing::IsEmpty());
@@ -116,6 +118,11 @@ TEST_F(DanceClubBand, ARecordDroppedWhileTheBandPlaysTakesTheMusicWithoutTheClub
   ASSERT_TRUE(child.Happened("sound", "SFX_vinyl_on"));
   EXPECT_FALSE(child.Happened("sound", kTune));
   ExpectOnly("SFX_vinyl_play_music_2_loop");
+  // And back: a doll seated at the keys takes it from the record.
+  child.Bring(child.Doll(1), "Keys");
+  child.Wait(0.5);
+  ExpectOnly("Band Piano");
+  EXPECT_FALSE(child.Happened("sound", kTune));
 }
 
 TEST_F(DanceClubBand, TheSubWallPlaysAndItsSlidersSetItsGroups) {
