@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "minigames/dance/music_video/clips.h"
 #include "support/club_visitor.h"
 #include "support/studio.h"
 
@@ -66,6 +67,47 @@ void MusicVideoQuestion(ClubVisitor& child) {
     EXPECT_FALSE(child.Sees("Dances/dancing_5"));
   }
   child.WaitToSee("Clips/List/NewClip", 3);
+}
+
+// No over a dancer goes back to the show, and the kept show holds nothing of that press: neither dancer starts a move
+// then. The dancer tapped once the question has gone starts one there and then, and the show holds that.
+void MusicVideoQuestionKeepsTheShow(ClubVisitor& child) {
+  studio::Studio studio(child);
+  child.WaitToSee("Clips/List/NewClip");
+  child.Tap("Clips/List/NewClip");
+  child.Wait(1);
+  child.Tap("Kinds/Dolls");
+  studio.PullOut("DollZuri", "LeftSpot/Stand");
+  studio.PullOut("DollLola", "RightSpot/Stand");
+  studio.StartRecording();
+  const double recording = child.Time();
+  child.Wait(1);
+  child.Tap("Hud/Back");
+  child.Wait(0.6);
+  const SeenNode no = child.Find("Question/Box/Answers/No");
+  const std::vector<SeenNode> dancers = child.FindAll("DollAction");
+  const auto under = std::ranges::find_if(
+      dancers, [&](const SeenNode& dancer) { return dancer.bounds && dancer.bounds->Contains(no.screen); });
+  ASSERT_NE(under, dancers.end()) << "No lies over a dancer";
+  const double pressed = child.Time() - recording;
+  child.Tap(no.screen);
+  child.Wait(1);
+  const double tapped = child.Time() - recording;
+  child.Tap(child.LookAgain(*under).screen);
+  child.Tap(child.WaitToSee("StopPanel/Stop", 20));
+  child.Tap("Player/Buttons/Play");
+  child.Tap(child.WaitToSee("Choice/Frames/Frame0", 40));
+  child.WaitToSee("MusicVideoWinPanel");
+  DanceClub::MusicVideo::Clips clips = DanceClub::MusicVideo::Clips::FromJson(child.Setting("DanceVideos").Text());
+  ASSERT_EQ(clips.Counts(), 1);
+  const auto& dolls = clips.GetClips()[0]->GetDollAction();
+  const auto started_within = [&](double from, double to) {
+    return std::ranges::count_if(dolls, [&](const auto& doll) { return doll.Time >= from && doll.Time <= to; });
+  };
+  // A frame either side, and the lift a tenth of a second after the press.
+  constexpr double kFrame = 1.0 / 30;
+  EXPECT_EQ(started_within(pressed - kFrame, pressed + 0.1 + kFrame), 0) << "the press on No";
+  EXPECT_EQ(started_within(tapped - kFrame, tapped + kFrame), 1) << "the tap on the dancer";
 }
 
 // A sticker left on the free painting's paper lies under the win panel, which a tap anywhere on it does not lift.
@@ -162,6 +204,7 @@ PlayOptions InWinter(const char* club) {
 
 const PanelCase kPanels[] = {
     {"MusicVideoQuestion", kStudio, MusicVideoQuestion},
+    {"MusicVideoQuestionKeepsTheShow", kStudio, MusicVideoQuestionKeepsTheShow},
     {"FreePaintingWinPanel", kFreePainting, FreePaintingWinPanel},
     {"WinterPanel", InWinter("DanceClubLocation"), WinterPanel},
     {"SettingsPanel", {.scene = "MainMenu"}, SettingsPanel},
