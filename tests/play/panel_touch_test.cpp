@@ -25,10 +25,23 @@ bool AnyAnimated(const Player& child, const std::vector<SeenNode>& nodes) {
   });
 }
 
-// The first node on screen that the query finds whose touch point lies within the panel: a finger there lands on it.
-std::optional<SeenNode> Behind(Player& child, const std::string& query, const engine::Rect& panel) {
+// A point of the panel over something that the query finds, where none of the panel's buttons lies: a finger there
+// lands on the panel itself, which answers nothing, and on that thing behind it.
+std::optional<Vec2> Behind(Player& child, const std::string& query, const engine::Rect& panel) {
+  constexpr float kStep = 10;  // pixels
+  const std::vector<SeenNode> buttons = child.FindAll("engine::Button");
+  const auto on_a_button = [&](Vec2 point) {
+    return std::ranges::any_of(buttons,
+                               [&](const SeenNode& button) { return button.bounds && button.bounds->Contains(point); });
+  };
   for (const SeenNode& node : child.FindAll(query)) {
-    if (node.visible && panel.Contains(node.screen)) return node;
+    if (!node.visible || !node.bounds || !node.bounds->Overlaps(panel)) continue;
+    const Vec2 from = glm::max(node.bounds->min, panel.min), to = glm::min(node.bounds->max, panel.max);
+    for (float y = from.y; y <= to.y; y += kStep) {
+      for (float x = from.x; x <= to.x; x += kStep) {
+        if (!on_a_button({x, y})) return Vec2(x, y);
+      }
+    }
   }
   return std::nullopt;
 }
@@ -138,10 +151,10 @@ void WinterPanel(ClubVisitor& child) {
   child.Wait(1.2);
   const SeenNode page = child.Find("Menu/Pages");
   ASSERT_TRUE(page.bounds);
-  const std::optional<SeenNode> under = Behind(child, "StationaryActivity", *page.bounds);
+  const std::optional<Vec2> under = Behind(child, "StationaryActivity", *page.bounds);
   ASSERT_TRUE(under) << "something of the club to tap lies under the panel";
   child.ForgetEvents();
-  child.Tap(under->screen);
+  child.Tap(*under);
   child.Wait(0.5);
   EXPECT_THAT(child.EventNames("sound"), testing::IsEmpty());
   EXPECT_TRUE(child.Sees("Menu/Pages"));
