@@ -1,6 +1,5 @@
 // A doll set down anywhere on a club's floor stands in front of all that stands behind her: nothing whose foot is
 // further back than hers is drawn over her.
-#include <iostream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -74,8 +73,9 @@ TEST_P(TheFloorOf, ShowsADollInFrontOfAllThatStandsBehindHer) {
     child.LookAt(point.x, 1);
     try {
       child.SetDown(doll, point);
-    } catch (const std::runtime_error& busy) {  // she dances and is not to be had: the floor is seen up to here
-      std::cout << busy.what();
+    } catch (const std::runtime_error& missed) {  // what stands behind her took the finger: she stays where she stood
+      ADD_FAILURE() << "she was not lifted by a press on her, set down at " << free.x << ", " << free.y << "\n"
+                    << missed.what();
       break;
     }
     child.Wait(0.2);

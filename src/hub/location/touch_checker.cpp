@@ -7,6 +7,7 @@
 #include "engine/input/picking.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "hub/location/personage/personage_activity.h"
 
 namespace Location {
 namespace {
@@ -41,6 +42,17 @@ Ref<Node> BestToTap(const std::vector<Ref<Node>>& hits) {
     found = hit;
   }
   return found;
+}
+
+// A doll hides from the finger what stands behind her: pressed on her, she is the one touched, though a knob or a toy
+// behind her has the higher priority. What she holds is hers and stays among the hits. `hits` are front first.
+void HideBehindADoll(std::vector<Ref<Node>>& hits) {
+  const auto doll =
+      std::ranges::find_if(hits, [](const Ref<Node>& hit) { return static_cast<bool>(hit->Get<PersonageActivity>()); });
+  if (doll == hits.end()) return;
+  const Ref<Node> her = *doll;
+  hits.erase(std::remove_if(std::next(doll), hits.end(), [&](const Ref<Node>& hit) { return !hit->IsWithin(her); }),
+             hits.end());
 }
 
 }  // namespace
@@ -99,6 +111,7 @@ void TouchChecker::OnTouchStart(const Gesture& gesture) {
   // Of two alike under the finger, the one in front is touched: a doll standing before another is the one she sees.
   std::vector<Ref<Node>> hits = GetHits();
   Picking::FrontFirst(hits, *Camera::Main());
+  HideBehindADoll(hits);
   touchedObject = BestToTouch(hits);
   _landedOn = touchedObject;
   _landedUnder = touchedObject ? touchedObject->Parent() : nullptr;
