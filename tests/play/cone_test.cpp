@@ -152,4 +152,30 @@ TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScr
   }
 }
 
+// Off the lesson's way: she paints with the first tube before she takes the second, so the done button is there while
+// the finger shows the cone. The question that the button asks covers the cone, and the finger waits out of sight
+// until it has gone.
+TEST(ColoringCone, TheLessonsFingerKeepsOutOfSightWhileTheQuestionCoversTheCone) {
+  Player child({.scene = kGame});
+  child.Wait(1);
+  child.Tap("Tubes/Tube0/Look");
+  Rub(child, {0, 1});
+  child.WaitToSee("Accept", 2);
+  child.Tap("Tubes/Tube3/Look");
+  child.Wait(0.9);
+  const auto finger_on_cone = [&] {
+    const engine::Vec2 from = child.PointOf("Cone/Parts/Part2"), to = child.PointOf("Cone/Parts/Part5");
+    return child.Sees("Finger") && std::abs(child.PointOf("Finger").x - (from.x + to.x) / 2) < 150;
+  };
+  ASSERT_TRUE(finger_on_cone());
+  child.Tap("Accept");
+  child.WaitToSee("Question/Card/No", 2);
+  child.Wait(0.5);
+  EXPECT_FALSE(child.Sees("Finger")) << "it would show the cone through the question";
+  child.Tap("Question/Card/No");
+  child.WaitFor("the finger on the cone again", finger_on_cone, 2);
+  Rub(child, {2, 3});
+  EXPECT_EQ(child.Setting("ColoringConeTutorial"), 1);
+}
+
 }  // namespace

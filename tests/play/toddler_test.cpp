@@ -544,6 +544,16 @@ TEST(Toddler, IsLetLooseInEverySceneOfTheGame) {
   }
 }
 
+// A long winter run of a new player that once ended stuck in the cone: its question covered the cone while the
+// lesson's finger still pointed at it, and she followed the finger for good.
+TEST(Toddler, NeverFollowsAFingerToWhatIsCovered) {
+  constexpr int kSeed = 50158;
+  Player player(OptionsFor(Named("WinterFirstSportLessons"), kSeed));
+  Toddler toddler(player, kSeed);
+  toddler.Play(1800);
+  toddler.GoToTheMap();
+}
+
 TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   Player player(OptionsFor(Named("SportClubLocation"), 1));
   Toddler toddler(player, 1);

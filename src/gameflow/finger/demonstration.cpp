@@ -33,7 +33,7 @@ class Test : public Component {
     if (fingers <= std::exchange(_fingers, fingers)) return;
     if (fingers > 1) {
       _tutorial->NextStep();
-    } else if (_tutorial->GetFinger()->GetNode()->IsActive()) {
+    } else if (_tutorial->GetFinger()->IsShown()) {
       _tutorial->Hide();
     } else {
       _tutorial->Show();

@@ -2,18 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/input/picking.h"
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "framework/agents/agent_object.h"
 #include "gameflow/finger/finger_tutorial.h"
 #include "gameflow/finger/finger_utils.h"
+#include "gameflow/flights/seen_places.h"
 
 namespace QEL_Tutorials {
 
+// Every frame, once all have moved, the fingers shown keep out of sight of what covers their places.
+class FingerCovers : public QEL::AgentObject<FingerCovers> {
+ public:
+  AUTHORED(FingerCovers, QEL::AgentObject<FingerCovers>);
+
+ private:
+  void OnLateFrame() override { Finger::KeepOffCovers(); }
+};
+
 REGISTER(FingerSkeleton);
 REGISTER(Finger);
+REGISTER(FingerCovers);
 
 constexpr float kUnitsAcrossScreenHeight = 10;
 constexpr float kSwayPixels = 12;  // so that a hand that bobs at an edge does not turn to and fro
@@ -28,6 +42,23 @@ float Overflow(const Mat4& onScreen, const Rect& hand) {
     reach = reach.Including(Vec2(onScreen * Vec4(corner, 0, 1)));
   const Vec2 low = glm::max(safe.min - reach.min, Vec2(0)), high = glm::max(reach.max - safe.max, Vec2(0));
   return low.x + low.y + high.x + high.y;
+}
+
+// The topmost thing of the interface that would take a touch where a point of the main camera's world is seen.
+Ref<Node> InterfaceAt(Vec3 world) {
+  const Ref<Camera> main = Camera::Main();
+  return main ? Picking::Ui(Vec2(main->WorldToScreen(world))).node : nullptr;
+}
+
+bool AreOfOne(const Ref<Node>& one, const Ref<Node>& other) { return one->IsWithin(other) || other->IsWithin(one); }
+
+// A thing of the scene is covered by an overlay only: an interface among the scene's own pictures, such as a veil
+// under a lifted thing, may lie behind it.
+bool Covers(const Ref<Node>& cover, const Ref<Node>& aimed) {
+  if (!cover || AreOfOne(cover, aimed)) return false;
+  if (aimed->FindAbove<Canvas>(Inactive::Include)) return true;
+  const Ref<Canvas> canvas = cover->FindAbove<Canvas>(Inactive::Include);
+  return !canvas || canvas->IsOverlay();
 }
 
 Mat4 Turned(Mat4 onScreen, FingerSkeleton::Turn turn) {
@@ -54,8 +85,48 @@ void FingerSkeleton::Draw(Batch& batch) {
   DrawPose(batch);
 }
 
+Place::Place(Ref<Node> node) : position(WorldPlaceOf(node)), node(node) {}
+
+void Finger::OnCreated() {
+  std::erase(everyFinger, nullptr);
+  everyFinger.push_back(this);
+  FingerCovers::CheckAgent();
+}
+
+void Finger::Show() {
+  _shown = true;
+  GetNode()->ActivateIf(!IsCovered());
+}
+
+void Finger::Hide() {
+  _shown = false;
+  GetNode()->Deactivate();
+}
+
+// A bare point says nothing of what lies there, which may yet come, grow in or slide in: only nodes are watched.
+void Finger::Aim(std::vector<Place> places) {
+  _aims.clear();
+  for (const Place& place : places) {
+    if (place.node) _aims.push_back(place.node);
+  }
+}
+
+bool Finger::IsCovered() const {
+  return std::ranges::any_of(_aims, [](const Ref<Node>& aim) {
+    return aim && Covers(InterfaceAt(WorldPlaceOf(aim)), aim);  // one that has gone has nothing left to cover
+  });
+}
+
+void Finger::KeepOffCovers() {
+  std::erase(everyFinger, nullptr);
+  for (const Ref<Finger>& finger : everyFinger) {
+    if (finger->_shown) finger->GetNode()->ActivateIf(!finger->IsCovered());
+  }
+}
+
 void Finger::Release() {
   _avaliable = true;
+  _aims.clear();
   Hide();
 }
 

@@ -15,6 +15,16 @@ namespace QEL_Tutorials {
 
 class FingerTutorial;
 
+// Where a finger points: a node, whose place is read each time it is needed, or a point in the main camera's world.
+struct Place {
+  Place(Vec3 point) : position(point) {}
+  Place(Vec2 point) : position(point, 0) {}
+  Place(Ref<Node> node);
+
+  Vec3 position;  // of a node, where it was when the place was made
+  Ref<Node> node;
+};
+
 NAMED_ENUM(FingerAnimations, Tap_Down, Tap, Tap_Up, Tap_Down_Idle, Idle, Zoom_In, Zoom_Out, Double_Tap, Tap_Scaling,
            Point_Up, Point_Down, Point_Left, Point_Right, Swipe_Up, Swipe_Down, Swipe_Left, Swipe_Right,
            Swipe_Up_Stationary, Swipe_Down_Stationary, Swipe_Left_Stationary, Swipe_Right_Stationary, Twist_ClockWise,
@@ -42,8 +52,13 @@ class Finger : public Component {
  public:
   AUTHORED(Finger, Component, skeleton, fingerParticle, sortingGroup);
 
-  void Show() { GetNode()->Activate(); }
-  void Hide() { GetNode()->Deactivate(); }
+  // Shown, it keeps out of sight for as long as the interface covers what it points at (Aim), as a panel or a
+  // question does, and comes back when that has gone: a tap where it points would only land on the cover.
+  void Show();
+  void Hide();
+  bool IsShown() const { return _shown; }  // though it may be out of sight
+  void Aim(std::vector<Place> places);
+  bool IsCovered() const;
   void Release();
   void Occupy() { _avaliable = false; }
   bool isAvaliable() const { return _avaliable; }
@@ -70,11 +85,22 @@ class Finger : public Component {
   Ref<Node> SelfTransform() const { return GetNode(); }
   Ref<Skeleton> GetSelfMeshRenderer() const { return skeleton; }
 
+  // Each finger shown goes out of sight, or comes back, as what it points at is covered or clear.
+  static void KeepOffCovers();
+
  private:
+  void OnCreated() override;
+
   Ref<Skeleton> skeleton;
   Ref<Particles> fingerParticle;
   Ref<SortGroup> sortingGroup;
   bool _avaliable = true;
+  bool _shown = false;
+  // Of what it points at, the nodes. One is covered by whatever of the interface takes a touch where it is seen,
+  // but itself, what lies in it and what holds it.
+  std::vector<Ref<Node>> _aims;
+
+  static inline std::vector<Ref<Finger>> everyFinger;
 };
 
 class FingerManager {

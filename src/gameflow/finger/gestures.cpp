@@ -31,7 +31,14 @@ Swipe::Swipe(Place start, Place end)
     : StillGesture(start, fmt::format("Swipe_{}_Stationary", MainDirection(end.position - start.position)),
                    Clock::AsSet, false),
       _swipeType(SwipeType::Interval),
-      _end(end.position) {}
+      _end(end.position),
+      _endPlace(end) {}
+
+std::vector<Place> Swipe::Places() const {
+  std::vector<Place> places = StillGesture::Places();
+  if (_endPlace) places.push_back(*_endPlace);
+  return places;
+}
 
 void Swipe::Kill() {
   StillGesture::Kill();

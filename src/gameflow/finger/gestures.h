@@ -17,7 +17,7 @@ class StillGesture : public TutorialPrimitiveBase<T> {
   enum class Clock { Game, AsSet };
 
   StillGesture(Place place, std::string animation, Clock clock = Clock::Game, bool follows = true)
-      : _position(place.position), _animation(std::move(animation)), _clock(clock) {
+      : _position(place.position), _place(std::move(place)), _animation(std::move(animation)), _clock(clock) {
     this->_isParentAvaliable = follows;
   }
 
@@ -25,6 +25,10 @@ class StillGesture : public TutorialPrimitiveBase<T> {
     return FingerUtils::GetAnimLength(this->_finger->GetSelfMeshRenderer()->GetData(), _animation);
   }
   void DefineAnimation() override { this->Animate(_animation); }
+  std::vector<Place> Places() const override {
+    if (this->_isParentAvaliable && this->_parent) return {Place(this->_parent)};
+    return {_place};
+  }
   void CreateTweens() override {
     this->_finger->GetNode()->SetPosition(_position);
     this->Run(
@@ -32,6 +36,7 @@ class StillGesture : public TutorialPrimitiveBase<T> {
   }
 
   Vec3 _position;
+  Place _place;
 
  private:
   std::string _animation;
@@ -107,10 +112,12 @@ class Swipe : public StillGesture<Swipe> {
 
  private:
   void CreateTweens() override;
+  std::vector<Place> Places() const override;
 
   SwipeType _swipeType;
   float _angle = 0;
   Vec3 _end;
+  std::optional<Place> _endPlace;
 };
 
 // Carries the pressed finger through its way points.
@@ -126,6 +133,7 @@ class PathGesture : public TutorialPrimitiveBase<T> {
   T& SetPathType(PathShape pathType) { return this->Set(_pathType, pathType); }
 
  protected:
+  std::vector<Place> Places() const override { return _wayPoints; }
   void GoToStart() const { this->_finger->GetNode()->SetPosition(_wayPoints.at(0).position); }
   Tween Travel() {
     std::vector<Vec3> onwards;

@@ -4,10 +4,9 @@
 
 namespace QEL_Tutorials {
 
-Place::Place(Ref<Node> node) : position(WorldPlaceOf(node)) {}
-
 void ITutorialPrimitive::Play() {
   _tween.Kill();
+  _finger->Aim(Places());
   DefineAnimation();
   CreateTweens();
 }

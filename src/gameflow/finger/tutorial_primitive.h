@@ -6,15 +6,6 @@
 
 namespace QEL_Tutorials {
 
-// A point in the world, or a node, whose place is read once.
-struct Place {
-  Place(Vec3 point) : position(point) {}
-  Place(Vec2 point) : position(point, 0) {}
-  Place(Ref<Node> node);
-
-  Vec3 position;
-};
-
 class ITutorialPrimitive : public Object {
  public:
   void Play();  // always from its start
@@ -29,6 +20,7 @@ class ITutorialPrimitive : public Object {
  protected:
   virtual void DefineAnimation() = 0;
   virtual void CreateTweens() = 0;
+  virtual std::vector<Place> Places() const = 0;  // where the gesture points
 
   // Gives a tween the gesture's actions, loops and delay, and makes it the current one.
   void Run(const Tween& tween);

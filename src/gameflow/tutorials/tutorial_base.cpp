@@ -128,6 +128,11 @@ void TutorialBase::ShowStep() {
   step->OnStart();
   if (!_inAnimate || step != _currentStep) return;  // a handler has ended it
 
+  std::vector<QEL_Tutorials::Place> aims;
+  for (const Ref<Node>& point : {step->Point, step->MoveTo ? step->MoveToPoint : nullptr}) {
+    if (point) aims.emplace_back(point);
+  }
+  _finger->Aim(std::move(aims));
   _finger->Show();
   _finger->SetAnimation(step->Animation, FingerAnimations::None, step->Loop);
   _finger->GetNode()->SetPosition(WorldPlaceOf(step->Point));
@@ -135,7 +140,7 @@ void TutorialBase::ShowStep() {
 }
 
 void TutorialBase::Remind() {
-  if (!_inAnimate || !_finger || !_finger->GetNode()->IsActive() || !_currentStep->Point) return;
+  if (!_inAnimate || !_finger || !_finger->IsShown() || !_currentStep->Point) return;
   _finger->SetAnimation(_currentStep->Animation, FingerAnimations::None, _currentStep->Loop);
   _finger->GetNode()->SetPosition(WorldPlaceOf(_currentStep->Point));
   if (_currentStep->MoveTo) Slide();

@@ -44,6 +44,7 @@ void FindPairHelper::HelpClickCard() {
   if (!shown) return;
   shown->GetNode()->SetPosition(WorldPlaceOf(target->GetNode()));
   shown->SetAnimation(FingerAnimations::Tap, FingerAnimations::None, true);
+  shown->Aim({target->GetNode()});
   shown->Show();
 }
 

@@ -261,9 +261,13 @@ void TreeDecor::ShowFingerHelper() {
 Routine TreeDecor::FingerHelper(Ref<WinterDecorSet> set) {
   for (;;) {
     co_await Seconds(kHintWait);
-    finger->Show();
+    Ref<Node> held;
     for (const Ref<WinterDecor>& decor : set->Decors())
-      if (InventoryService::HasItem(decor->ItemId(), 1)) finger->GetNode()->SetPosition(WorldPlaceOf(decor->GetNode()));
+      if (InventoryService::HasItem(decor->ItemId(), 1)) held = decor->GetNode();
+    if (held) finger->GetNode()->SetPosition(WorldPlaceOf(held));
+    finger->Aim(held ? std::vector<QEL_Tutorials::Place>{held, GetNode()}
+                     : std::vector<QEL_Tutorials::Place>{GetNode()});
+    finger->Show();
     const Vec3 from = finger->GetNode()->Position();
     for (int move = 0; move < kHintMoves; ++move) {
       finger->GetNode()->SetPosition(from);

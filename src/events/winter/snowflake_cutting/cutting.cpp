@@ -125,6 +125,7 @@ void CreateSnowFlakeHelper::HelpCutting() {
   if (!shown) return;
   shown->GetNode()->SetPosition(dragHelpPath.front()->Position());
   shown->SetAnimation(FingerAnimations::Idle, FingerAnimations::None, true);
+  shown->Aim({dragHelpPath.front(), dragHelpPath.back()});
   shown->Show();
   std::vector<Vec3> path;
   for (const Ref<Node>& point : dragHelpPath) path.push_back(point->Position());

@@ -74,6 +74,7 @@ void ToyPaintingHelper::ShowFingerAt(Ref<Node> target) {
   if (!shown || !target) return;
   shown->GetNode()->SetPosition(WorldPlaceOf(target));
   shown->SetAnimation(FingerAnimations::Tap, FingerAnimations::None, true);
+  shown->Aim({target});
   shown->Show();
 }
 
@@ -97,6 +98,7 @@ void ToyPaintingHelper::HelpDraw() {
   if (_helpDrawTween.IsPlaying() || helpDrawPath.empty()) return;
   const Ref<QEL_Tutorials::Finger> shown = TheFinger();
   if (!shown) return;
+  shown->Aim({helpDrawPath.front(), helpDrawPath.back()});
   shown->Show();
   shown->SetAnimation(FingerAnimations::Idle, FingerAnimations::None, true);
   shown->GetNode()->SetPosition(helpDrawPath.front()->Position());
