@@ -178,4 +178,22 @@ TEST(ColoringCone, TheLessonsFingerKeepsOutOfSightWhileTheQuestionCoversTheCone)
   EXPECT_EQ(child.Setting("ColoringConeTutorial"), 1);
 }
 
+// The same, but she says that it is done before the lesson's stroke: the lesson ends with the painting, and no finger
+// goes on showing a cone that takes no more paint.
+TEST(ColoringCone, TheLessonEndsWithThePaintingDoneBeforeItsStroke) {
+  Player child({.scene = kGame});
+  child.Wait(1);
+  child.Tap("Tubes/Tube0/Look");
+  Rub(child, {0, 1});
+  child.Tap(child.WaitToSee("Accept", 2));
+  child.WaitToSee("Question/Card/Yes", 2);
+  child.Wait(0.4);
+  child.Tap("Question/Card/Yes");
+  child.Wait(1);
+  EXPECT_FALSE(child.Sees("Finger"));
+  EXPECT_EQ(child.Setting("ColoringConeTutorial"), 1);
+  child.Tap(child.WaitToSee("GlueTube", 3));
+  child.WaitToSee("StripsPanel/Stars", 5);
+}
+
 }  // namespace

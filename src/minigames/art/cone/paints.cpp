@@ -208,12 +208,18 @@ void Brush::GlideHome() {
 void ColoringConeTutorial::OnEnabled() {
   if (IsComplete()) return;
   Listen(firstStepButtons, &ColoringConeTutorial::CompleteFirstStep, true);
+  // Painted off the lesson's way and said to be done, the cone takes no more paint: the lesson ends with the painting,
+  // or its finger would go on showing a stroke that nothing answers.
+  if (painting) painting->OnComplete.Add(this, &ColoringConeTutorial::Painted);
 }
 
 void ColoringConeTutorial::OnDisabled() {
   Listen(firstStepButtons, &ColoringConeTutorial::CompleteFirstStep, false);
   Listen(SecondStepButtons, &ColoringConeTutorial::CompleteSecondStep, false);
-  if (painting) painting->OnPainting.Remove(this);
+  if (painting) {
+    painting->OnPainting.Remove(this);
+    painting->OnComplete.Remove(this);
+  }
 }
 
 void ColoringConeTutorial::Listen(const std::vector<Ref<Button>>& buttons, void (ColoringConeTutorial::*step)(),
@@ -244,6 +250,10 @@ void ColoringConeTutorial::CompleteSecondStep() {
 
 void ColoringConeTutorial::Painted() {
   painting->OnPainting.Remove(this);
+  painting->OnComplete.Remove(this);
+  Listen(firstStepButtons, &ColoringConeTutorial::CompleteFirstStep, false);
+  Listen(SecondStepButtons, &ColoringConeTutorial::CompleteSecondStep, false);
+  if (scrollRect) scrollRect->SetEnabled(true);
   Finish();
 }
 

@@ -166,7 +166,7 @@ class Brush : public Component, public DragListener {
   std::optional<float> _intialPositionY;
 };
 
-// Points at a tube, then at another, and ends at the first stroke of paint.
+// Points at a tube, then at another, and ends at the first stroke of paint, or when painting ends before that.
 class ColoringConeTutorial : public TutorialBase {
  public:
   AUTHORED(ColoringConeTutorial, TutorialBase, painting, firstStepButtons, SecondStepButtons, scrollRect);
