@@ -1,6 +1,7 @@
 // What the winter panel gives, in December and by touch alone: decorations carried from the panel onto the tree and
 // still there after a restart, a gift ball bought with snowflakes, the calendar's days taken on two days and never
 // twice, the reception's first lesson in both of its ways, and a winter piece of clothing.
+#include <array>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -455,29 +456,45 @@ TEST(WinterGifts, AGiftBoughtBeforeADecorationHangsLeavesTheLessonAWayToItsEnd) 
 
 // A club with dolls shows their selector in the corner below its tree. The finger that shows the tree stands on a
 // part of it that a tap there opens, in every club, and on every screen in the club whose tree stands lowest.
-TEST(WinterGifts, WhereTheLessonsFingerShowsTheTreeATapOpensThePanel) {
-  constexpr struct {
-    const char *club, *screen;
-  } kCases[] = {{"SportClubLocation", "1280x720"}, {"SportClubLocation", "1024x768"},
-                {"SportClubLocation", "1600x720"}, {"WaterClubLocation", "1280x720"},
-                {"DrawClubLocation", "1280x720"},  {"DanceClubLocation", "1280x720"}};
-  for (const auto& [club, screen] : kCases) {
-    SCOPED_TRACE(testing::Message() << club << " at " << screen);
-    // No doll of her own made there yet: the club has two, and the selector is up.
-    ClubVisitor child({.scene = club,
-                       .settings = {{"SportClub_tutorial", 1},
-                                    {"SpotClubLocationTutorial", 1},
-                                    {"WaterClubLocationTutorial", 1},
-                                    {"FirstPlayWinterEvent", 1},
-                                    {"DailyRewardWinter", 7},
-                                    {"FiftyFiftyResult", 0}},
-                       .arguments = {"--date", "2026-12-15T10:00:00", "--size", screen},
-                       .data_folder = fmt::format("{}-{}", club, screen)});
-    child.Until(club);
-    child.WaitToSee("TutorialFinger");
-    ASSERT_TRUE(child.Sees("characters_ui/Selector"));
-    child.Tap(child.PointOf("TutorialFinger"));
-    child.WaitForEvent("sound", "winter_panel_show", 3);
+// Where the sorting layer lies among the others, from the back.
+int Depth(const engine::Data& layer) {
+  constexpr std::array kLayers{"Background", "Default", "OverDefault", "Pick", "UI", "OverCanvas"};
+  return static_cast<int>(std::ranges::find(kLayers, layer.Text()) - kLayers.begin());
+}
+
+// While the finger shows the tree, nothing of the club stands in front of it: the dolls who walk about are drawn
+// behind it, and the doll selector keeps clear of it. A tap where the finger shows it opens the panel.
+TEST(WinterGifts, WhereTheLessonsFingerShowsTheTreeNothingStandsInFrontOfItAndATapOpensThePanel) {
+  for (const char* club : {"SportClubLocation", "WaterClubLocation", "DrawClubLocation", "DanceClubLocation"}) {
+    for (const char* screen : {"1280x720", "1024x768", "1600x720"}) {
+      SCOPED_TRACE(testing::Message() << club << " at " << screen);
+      // No doll of her own made there yet: the club has two, and the selector is up as it opens.
+      ClubVisitor child({.scene = club,
+                         .settings = {{"SportClub_tutorial", 1},
+                                      {"SpotClubLocationTutorial", 1},
+                                      {"WaterClubLocationTutorial", 1},
+                                      {"FirstPlayWinterEvent", 1},
+                                      {"DailyRewardWinter", 7},
+                                      {"FiftyFiftyResult", 0}},
+                         .arguments = {"--date", "2026-12-15T10:00:00", "--size", screen},
+                         .data_folder = fmt::format("{}-{}", club, screen)});
+      child.Until(club);
+      child.WaitToSee("TutorialFinger");
+      ASSERT_EQ(child.FindAll("PersonageActivity").size(), 2u);
+      child.Wait(1);  // as the selector slides away
+      const SeenNode tree = child.Find("Reception/Tree"), selector = child.Find("characters_ui/Selector");
+      const int depth = Depth(child.Find("SortGroup:path=" + tree.path)["sorting_layer"]);
+      for (const SeenNode& doll : child.FindAll("PersonageActivity"))
+        EXPECT_GT(depth, Depth(child.Find("SortGroup:path=" + doll.path)["sorting_layer"])) << doll.path;
+      std::vector<SeenNode> parts = child.FindAll("Reception/Tree/*");
+      parts.push_back(tree);
+      for (const SeenNode& part : parts) {
+        if (part.bounds && selector.visible && selector.bounds)
+          EXPECT_FALSE(part.bounds->Overlaps(*selector.bounds)) << part.path << " under the selector";
+      }
+      child.Tap(child.PointOf("TutorialFinger"));
+      child.WaitForEvent("sound", "winter_panel_show", 3);
+    }
   }
 }
 

@@ -49,13 +49,14 @@ void WinterEventPanelTutorial::OnFrame() {
       !Settings::Has(WinterPanelTutorialKey))
     StartTutorial();
   KeepFingerOffCovers();
+  if (_showsTree) winterEventManager->KeepTreeClear(true);
 }
 
 // A calendar or a gift ball that comes up over a step already shown hides its finger, which comes back when it has
 // gone: a tap on the finger would only land on what covers it.
 void WinterEventPanelTutorial::KeepFingerOffCovers() {
   if (!finger || !_pointedAt) return;
-  const bool covered = IsCovered(), shown = finger->GetNode()->IsActive();
+  const bool covered = IsCovered(), shown = finger->IsShown();
   if (covered && shown) finger->Hide();
   if (!covered && !shown) PointAt(*_pointedAt);
 }
@@ -121,7 +122,10 @@ void WinterEventPanelTutorial::PointAt(Vec3 world) {
 
 void WinterEventPanelTutorial::HideFinger() {
   _pointedAt.reset();
-  if (finger) finger->Hide();
+  if (std::exchange(_showsTree, false)) winterEventManager->KeepTreeClear(false);
+  if (!finger) return;
+  finger->Hide();
+  finger->Aim({});
 }
 
 void WinterEventPanelTutorial::BlockAllAndShowTree() {
@@ -129,7 +133,11 @@ void WinterEventPanelTutorial::BlockAllAndShowTree() {
   winterEventManager->MoveCameraToTree();
 }
 
-void WinterEventPanelTutorial::TapToTree() { PointAt(tapTreePoint->Position()); }
+void WinterEventPanelTutorial::TapToTree() {
+  _showsTree = true;
+  if (finger) finger->Aim({tapTreePoint});
+  PointAt(tapTreePoint->Position());
+}
 
 void WinterEventPanelTutorial::PanelIsOpened() {
   winterEventManager->OpenButton()->OnOpenButtonClick.Remove(this);

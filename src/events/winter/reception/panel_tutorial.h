@@ -91,6 +91,7 @@ class WinterEventPanelTutorial : public Component {
   Ref<OpenDecorGift> gift;                        // nor through a gift ball
 
   bool _isCanStartTutorial = false, _tutorialIsStarted = false, _hasTappedBooster = false;
+  bool _showsTree = false;  // the finger shows the tree, which nothing of the club may stand in front of
   StepDelegate _tutorStep = nullptr, _nextTutorStep = nullptr;
   std::optional<Vec3> _pointedAt;  // where the finger of the step shown points, while it does
   RoutineHandle _stepRoutine;

@@ -3,12 +3,16 @@
 #include <limits>
 
 #include "engine/platform/settings.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_rect.h"
 #include "events/winter/progress/date_check.h"
 #include "events/winter/reception/tree_decor.h"
 #include "framework/agents/key_listener.h"
 #include "framework/scenes/scene_loader.h"
+#include "hub/dolls/panel/characters_ui.h"
 #include "hub/location/cameras/camera_follow.h"
 #include "media/audio/audio_controller.h"
+#include "toolkit/widgets/panels.h"
 
 namespace WinterReception {
 
@@ -139,6 +143,43 @@ void WinterEventManager::SetShowHideSettings(const ShowHideSettings& settings) {
   if (!group) return;
   group->sorting_layer = settings.layerName;
   group->order = settings.sortingOrder;
+}
+
+void WinterEventManager::KeepTreeClear(bool clear) {
+  if (clear) {
+    if (!std::exchange(_keptClear, true) && !_open) SetShowHideSettings({.layerName = SortingLayer::OverDefault});
+    if (_selectorAway || !SelectorCoversTree()) return;
+    _selectorAway = sceneInitializer->CharactersUI()->ChangeDoll->Get<PanelMover>();
+    if (_selectorAway) _selectorAway->HidePanel();
+    return;
+  }
+  if (!std::exchange(_keptClear, false)) return;
+  if (!_open) SetShowHideSettings(hideSettings);
+  if (const Ref<PanelMover> selector = std::exchange(_selectorAway, nullptr)) selector->ShowPanel();
+}
+
+bool WinterEventManager::SelectorCoversTree() const {
+  if (!sceneInitializer || !sceneInitializer->CharactersUI() || !mainCamera) return false;
+  const Ref<Location::ChangeDoll> selector = sceneInitializer->CharactersUI()->ChangeDoll;
+  const Ref<UiRect> area = selector ? selector->Get<UiRect>() : nullptr;
+  if (!area || !selector->GetNode()->IsActive()) return false;
+  const auto seen = [](const Rect& local, auto toScreen) {
+    Rect screen{toScreen(local.min), toScreen(local.min)};
+    for (const Vec2& corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)})
+      screen = screen.Including(toScreen(corner));
+    return screen;
+  };
+  const Rect covered = seen(area->Area(), [&](Vec2 corner) { return area->LocalToScreen(corner); });
+  // The fir, and what stands at its feet or hangs on it.
+  const Ref<Node> tree = openButton->GetNode();
+  std::vector<Ref<Sprite>> parts = tree->FindAllBelow<Sprite>();
+  if (const Ref<Sprite> fir = tree->Get<Sprite>()) parts.push_back(fir);
+  return std::ranges::any_of(parts, [&](const Ref<Sprite>& part) {
+    const Ref<Node> node = part->GetNode();
+    if (node != tree && node->Parent() != tree) return false;
+    return covered.Overlaps(
+        seen(part->LocalBounds(), [&](Vec2 corner) { return Vec2(mainCamera->WorldToScreen(node->ToWorld(corner))); }));
+  });
 }
 
 void WinterEventManager::StartNotePulse() {

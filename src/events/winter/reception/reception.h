@@ -17,6 +17,8 @@
 #include "model/scenes.h"
 #include "toolkit/widgets/retractable.h"
 
+class PanelMover;
+
 namespace WinterReception {
 
 using Additions::RetractableUI::RetractablePanel;
@@ -97,6 +99,10 @@ class WinterEventManager : public Subscriber {
   void InitFirstTreeDecor();
   void SetCanvasGroup();
   void SetShowHideSettings(const ShowHideSettings& settings);
+  // While the first lesson shows the tree, nothing of the club stands in front of it: the fir is drawn over the dolls
+  // who walk about, and the doll selector slides away wherever it would cover a part of it. Clear again on every frame,
+  // as the camera may glide.
+  void KeepTreeClear(bool clear);
 
   Ref<Node> TreeFollowPoint() const { return treeFollowPoint; }
   Ref<WinterEventOpenButton> OpenButton() const { return openButton; }
@@ -108,6 +114,7 @@ class WinterEventManager : public Subscriber {
   void OnEnabled() override;
   void OnFirstFrame() override;
   void CameraBack();
+  bool SelectorCoversTree() const;
 
   std::vector<Ref<AlphaGroup>> canvasGroup;  // hidden while the panel is open; made anew as it starts
   Ref<AlphaGroup> exitCanvas;
@@ -128,6 +135,8 @@ class WinterEventManager : public Subscriber {
   Vec3 _savedPosition;
   float _savedSize = 0;
   bool _open = false;
+  bool _keptClear = false;
+  Ref<PanelMover> _selectorAway;  // slid away for the lesson
 };
 
 // A button that opens a winter game.
