@@ -182,8 +182,8 @@ void FindTheDollController::Init() {
 // Only while she is still to be found: once she is, there is nothing to point at.
 void FindTheDollController::ShowFinger() {
   if (!_inTutorial || !_tutorialDoll) return;
-  const Vec3 at = _tutorialDoll->Position();
-  _finger = MakeOwned<QEL_Tutorials::FingerTutorial>(QEL_Tutorials::Tap(at).SetLoops(kForever, Loop::Restart));
+  _finger =
+      MakeOwned<QEL_Tutorials::FingerTutorial>(QEL_Tutorials::Tap(_tutorialDoll).SetLoops(kForever, Loop::Restart));
   _finger->Play();
   const Ref<QEL_Tutorials::Finger> finger = _finger->GetFinger();
   finger->SetSortingOrder(kFingerOrder);

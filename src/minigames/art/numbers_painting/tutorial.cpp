@@ -64,9 +64,9 @@ void LayOut(const Ref<Node>& node) {
 
 }  // namespace
 
-void FingerStep::TapAt(Vec2 world, bool onInterface, float turn) {
+void FingerStep::TapAt(QEL_Tutorials::Place place, bool onInterface, float turn) {
   _fingerTutorial =
-      MakeOwned<QEL_Tutorials::FingerTutorial>(QEL_Tutorials::Tap(world).SetLoops(kForever, Loop::Restart));
+      MakeOwned<QEL_Tutorials::FingerTutorial>(QEL_Tutorials::Tap(place).SetLoops(kForever, Loop::Restart));
   _fingerTutorial->Play();
   const Ref<QEL_Tutorials::Finger> finger = _fingerTutorial->GetFinger();
   finger->SetScale(Vec3(_fingerScale, _fingerScale, 1));
@@ -84,7 +84,7 @@ void WaitForSelectColor::Handle() {
   _colorButtonsHandler->EnableInteractionForFirstButton();
   if (const Ref<Node> button = _colorButtonsHandler->GetFirstActiveButtonTransform()) {
     LayOut(button);
-    TapAt(WorldPlaceOf(button), true, 180);
+    TapAt(button, true, 180);
   }
   _colorNumberChangerNotifier->OnNumberChanged.Add(this, [this] {
     _colorNumberChangerNotifier->OnNumberChanged.Remove(this);
@@ -118,7 +118,7 @@ void TapOnBooster::Handle() {
   const Ref<Button> button = _boosterButton->Button();
   button->SetInteractive(true);
   LayOut(_boosterButton->GetNode());
-  TapAt(WorldPlaceOf(_boosterButton->GetNode()), true, 0);
+  TapAt(_boosterButton->GetNode(), true, 0);
   // Any click, whether a lamp is left to use or not: else, with none left, the lesson could never end.
   button->clicked.Add(this, [this, button] {
     button->clicked.Remove(this);

@@ -59,7 +59,8 @@ class FingerStep : public TutorialStep {
   AUTHORED(FingerStep, TutorialStep, _fingerScale);
 
  protected:
-  void TapAt(Vec2 world, bool onInterface, float turn);
+  // At a widget, the finger keeps out of sight while something else of the interface covers it.
+  void TapAt(QEL_Tutorials::Place place, bool onInterface, float turn);
   void StopFinger();
 
   float _fingerScale = 0.5f;
