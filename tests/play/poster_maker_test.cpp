@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/formats/base64.h"
+#include "engine/formats/files.h"
 #include "engine/render/texture.h"
 #include "support/club_visitor.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -267,6 +269,64 @@ TEST(PosterMakerTouches, APieceDraggedQuickOrSlowLandsWhereTheFingerLifts) {
     child.Wait(0.8);
     EXPECT_LT(glm::distance(child.LookAgain(piece).screen, drop), 8);
   }
+}
+
+// A tapped piece lies whole on the paper wherever it comes on, the wide ribbon of the signs in a corner too.
+TEST(PosterMakerTouches, TappedPiecesLieWholeOnThePaper) {
+  Player child({.scene = kGame});
+  child.Wait(1.5);
+  child.Tap("Tile*/Choose");
+  child.Wait(1.5);
+  const std::pair<const char*, int> kTaps[] = {{"Text", 0}, {"Text", 1}, {"Text", 2}, {"Sticker", 0}, {"Sticker", 1}};
+  for (const auto& [category, index] : kTaps) {
+    child.Tap(std::string("Categories/") + category);
+    child.Wait(0.2);
+    child.Tap(child.FindAll("MultiTouchElementFactory").at(size_t(index)));
+    child.Wait(0.3);
+  }
+  const std::vector<SeenNode> tapped = child.FindAll("Board/element/Picture");
+  ASSERT_EQ(tapped.size(), std::size(kTaps));
+  const engine::Rect paper = *child.Find("Board").bounds;
+  for (const SeenNode& piece : tapped) {
+    EXPECT_TRUE(paper.Contains(piece.bounds->min) && paper.Contains(piece.bounds->max))
+        << piece["picture"].Text() << " reaches past the paper";
+  }
+}
+
+// A piece held by a finger shows under it over the list and the panels too: taken out of the list, it does not hide
+// under the list until the finger has left it.
+TEST(PosterMakerTouches, APieceTakenOutOfTheListShowsUnderTheFingerOverTheList) {
+  Player child({.scene = kGame});
+  child.Wait(1.5);
+  child.Tap("Tile*/Choose");
+  child.Wait(1.5);
+  child.Tap("Categories/Doll");
+  child.Wait(0.3);
+  const std::vector<SeenNode> buttons = child.FindAll("MultiTouchElementFactory");
+  ASSERT_GE(buttons.size(), 2u);
+  // Between the first two buttons, where the list shows its own ground.
+  const engine::Vec2 held = (buttons[0].screen + buttons[1].screen) / 2.f;
+  const auto shot = [&](const char* name) {
+    const std::filesystem::path file = TestFolder() / name;
+    child.Shot(file);
+    return engine::Texture::Decode(engine::ReadFile(file).value());
+  };
+  const auto before = shot("list.png");
+  child.Press(buttons[0]);
+  child.MoveTo(held, 0.4);
+  child.Wait(0.2);
+  const auto during = shot("held.png");
+  child.Lift();
+  ASSERT_TRUE(before && during);
+  int changed = 0, looked = 0;
+  for (int dy = -30; dy <= 30; dy += 15) {
+    for (int dx = -30; dx <= 30; dx += 15, ++looked) {
+      const engine::IVec2 at(int(held.x) + dx, before->Height() - 1 - int(held.y) - dy);
+      const engine::Pixel a = engine::Pixel::From(before->At(at)), b = engine::Pixel::From(during->At(at));
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++changed;
+    }
+  }
+  EXPECT_GT(changed, looked / 2) << "the piece under the finger is hidden under the list";
 }
 
 // Where the theme is picked, the room's pictures and things stand whole on the screen, clear of the Home button and

@@ -62,6 +62,12 @@ std::vector<Vec2> Poster::ElementPlaces() const {
   return places;
 }
 
+Vec2 Poster::KeptOnPaper(Vec2 place, Vec2 size) const {
+  const Rect paper = background->LocalBounds();
+  const Vec2 room = glm::max(paper.Size() - size, 0.f) / 2.f;
+  return glm::clamp(place, paper.Center() - room, paper.Center() + room);
+}
+
 void Poster::RemoveElement(Ref<MultiTouchElement> multiTouchElement) {
   multiTouchElement->OnRemoveElement.Remove(this);
   if (!_multiTouchElements.empty()) std::erase(_multiTouchElements, multiTouchElement);
@@ -99,6 +105,9 @@ float MultiTouchElement::GetDistance() const {
 
 void MultiTouchElement::BeginDrag() {
   _onDrag = true;
+  // Above the interface while a finger holds it, so that it shows under the finger over the list and the panels too.
+  if (sortingGroup->sorting_layer != SortingLayer::OverCanvas) _restingLayer = sortingGroup->sorting_layer;
+  sortingGroup->sorting_layer = SortingLayer::OverCanvas;
   if (_multiTouchController) _multiTouchController->RemoveTarget();
 }
 
@@ -117,6 +126,7 @@ void MultiTouchElement::LetGo() {
 
 void MultiTouchElement::FinishDrag() {
   _onDrag = false;
+  sortingGroup->sorting_layer = _restingLayer;
   if (_multiTouchController) _multiTouchController->SetTarget(GetNode(), kMinScale, kMaxScale, 0, 0);
   if (GetDistance() == 0) OnRemoveElement(this);
 }
@@ -150,8 +160,10 @@ Ref<::Game::Poster::MultiTouchElement> MultiTouchElementFactory::Take() {
 
 Ref<::Game::Poster::MultiTouchElement> MultiTouchElementFactory::MakeElement() {
   const Ref<::Game::Poster::MultiTouchElement> element = MakeCopy(_multiTouchElementPrefab, _poster->GetNode());
-  element->GetNode()->SetLocalPosition(::Game::Poster::ArrivalOf(_poster->ElementPlaces()));
   element->SetSprite(_image->picture);
+  // A wide piece that comes on at a corner is moved in until it lies whole on the paper.
+  const Vec2 size = _image->picture ? _image->picture->Size() : Vec2(0);
+  element->GetNode()->SetLocalPosition(_poster->KeptOnPaper(::Game::Poster::ArrivalOf(_poster->ElementPlaces()), size));
   element->SetTarget(_poster->GetNode());
   element->Construct(_multiTouchController);
   _poster->SetElement(element);

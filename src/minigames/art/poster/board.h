@@ -37,6 +37,8 @@ class Poster : public Component {
   int ElementCount() const { return int(_multiTouchElements.size()); }
   // Where the pieces lie, on the board.
   std::vector<Vec2> ElementPlaces() const;
+  // The place nearest to `place` at which a piece of that size lies whole on the paper, on the board.
+  Vec2 KeptOnPaper(Vec2 place, Vec2 size) const;
   int MinElement() const { return minElement; }
 
   Event<> OnElementsAreEnough, OnElementsAreNotEnough;
@@ -92,6 +94,7 @@ class MultiTouchElement : public Component {
   Ref<Additions::Utils::MultiTouchController> _multiTouchController;
   Ref<Node> _target;
   bool _onDrag = false;
+  SortingLayer _restingLayer = SortingLayer::Default;  // its own, while it is drawn above the interface
 };
 
 }  // namespace Game::Poster
