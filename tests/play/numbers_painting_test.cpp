@@ -276,6 +276,7 @@ TEST(NumbersPaintingLesson, WithNoLampLeftTheLessonStillEnds) {
 
 // The lamp flies close enough to show the region that it finds among its neighbours, the picture a few screens high,
 // and not so close that one number stands over a wash of a few texels; at each shape, for a wide region and a small.
+// The zoom-out button that then shows stands clear of the boosters.
 TEST(NumbersPaintingLamp, ShowsTheRegionItFindsAmongItsNeighbours) {
   for (const char* screen : {"1024x768", "1600x720"}) {
     SCOPED_TRACE(screen);
@@ -297,6 +298,11 @@ TEST(NumbersPaintingLamp, ShowsTheRegionItFindsAmongItsNeighbours) {
       const float shown = child.Find("PartsHolder/Contour").bounds->Width();
       EXPECT_GT(shown, 2.5f * full) << "it came close";
       EXPECT_LT(shown, 5 * child.ScreenSize().y) << "so close that a region is a wash";
+      // The way back to the whole picture shows whole, clear of the boosters.
+      const engine::Rect zoomOut = *child.Find("ZoomOut/Button").bounds, boosters = *child.Find("Boosters").bounds;
+      EXPECT_TRUE(whole.Contains(zoomOut.min) && whole.Contains(zoomOut.max));
+      const engine::Vec2 overlap = glm::min(zoomOut.max, boosters.max) - glm::max(zoomOut.min, boosters.min);
+      EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << "the zoom-out button lies over the boosters";
 
       // The region of the label nearest the middle shows on the screen, most of it or filling most of it.
       std::optional<SeenNode> lit;
