@@ -108,7 +108,8 @@ TEST(ColoringCone, IsPaintedPartByPartThenGluedAndDressedInOneStripAtATime) {
 }
 
 // The card that asks whether the cone is done shows the cone as she has painted it, and the glue tube stands whole on
-// the screen as it presses onto the cone's tip, at every shape of screen.
+// the screen as it presses onto the cone's tip, at every shape of screen, as does the room's window; the strips'
+// buttons then show her cone under their strips.
 TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScreen) {
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
@@ -117,6 +118,9 @@ TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScr
                   .arguments = {"--size", screen},
                   .data_folder = screen});
     child.Wait(1);
+    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    const engine::Rect window = *child.Find("Corner/Window").bounds;
+    EXPECT_TRUE(whole.Contains(window.min) && whole.Contains(window.max)) << "the window is cut";
     child.Tap("Tubes/Tube3/Look");
     std::vector<int> all(kParts);
     std::iota(all.begin(), all.end(), 0);
@@ -126,29 +130,35 @@ TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScr
     child.Wait(0.4);
 
     // Sky blue where the card shows the cone, not the paper of a cone still bare.
-    const std::filesystem::path file = TestFolder() / fmt::format("card-{}.png", screen);
-    child.Shot(file);
-    const auto shot = engine::Texture::Decode(engine::ReadFile(file).value());
-    ASSERT_TRUE(shot);
-    const engine::Rect cone = *child.Find("Question/Card/Cone").bounds;
-    int blue = 0, looked = 0;
-    for (float y = 0.45f; y < 0.9f; y += 0.05f, ++looked) {
-      const engine::Vec2 at = glm::mix(cone.min, cone.max, engine::Vec2(0.5f, y));
-      const engine::Pixel pixel = engine::Pixel::From(shot->At({int(at.x), shot->Height() - 1 - int(at.y)}));
-      if (pixel.b > pixel.r + 60) ++blue;
-    }
-    EXPECT_GT(blue, looked / 2) << "the card's cone is not the painted one";
+    const auto painted = [&](const std::string& query, const std::string& name) {
+      const std::filesystem::path file = TestFolder() / fmt::format("{}-{}.png", name, screen);
+      child.Shot(file);
+      const auto shot = engine::Texture::Decode(engine::ReadFile(file).value());
+      if (!shot) return false;
+      const engine::Rect cone = *child.Find(query).bounds;
+      int blue = 0, looked = 0;
+      for (float y = 0.45f; y < 0.9f; y += 0.05f, ++looked) {
+        const engine::Vec2 at = glm::mix(cone.min, cone.max, engine::Vec2(0.5f, y));
+        const engine::Pixel pixel = engine::Pixel::From(shot->At({int(at.x), shot->Height() - 1 - int(at.y)}));
+        if (pixel.b > pixel.r + 60) ++blue;
+      }
+      return blue > looked / 2;
+    };
+    EXPECT_TRUE(painted("Question/Card/Cone", "card")) << "the card's cone is not the painted one";
 
     child.Tap("Question/Card/Yes");
     child.Wait(1.5);
     child.Tap(child.WaitToSee("GlueTube", 3));
     child.Wait(0.7);  // on the cone
     const engine::Rect tube = *child.Find("GlueTube").bounds;
-    const engine::Rect whole{{0, 0}, child.ScreenSize()};
     EXPECT_TRUE(whole.Contains(tube.min) && whole.Contains(tube.max))
         << "the tube reaches " << tube.min.x << ", " << tube.min.y << " to " << tube.max.x << ", " << tube.max.y;
     EXPECT_LT(glm::distance(tube.Center(), child.Find("Cone/Glue").screen), child.ScreenSize().y / 4)
         << "the tube is by the cone's tip";
+
+    // The strips' buttons show her cone under each strip too.
+    child.Wait(2.5);
+    EXPECT_TRUE(painted("StripsPanel/Beads/Cone", "strips")) << "the strip's button shows a bare cone";
   }
 }
 

@@ -47,7 +47,9 @@ REGISTER(PhotoCamera);
 REGISTER(CameraPicture);
 REGISTER(ScreenshotMaker);
 
-void CameraPicture::OnEnabled() {
+void CameraPicture::OnEnabled() { Take(); }
+
+void CameraPicture::Take() {
   if (_camera) Get<Image>()->picture = Picture::Of(_camera->Capture(_size));
 }
 

@@ -49,11 +49,14 @@ class PhotoCamera : public Component {
   IVec2 _size{512, 512};
 };
 
-// Shows on the Image of its node what a camera sees, taken afresh each time the node comes on: a card that asks
-// whether a thing is done shows it as it is then. The Image's rectangle should have the picture's shape.
+// Shows on the Image of its node what a camera sees, taken afresh each time the node comes on, or when told: a card
+// that asks whether a thing is done shows it as it is then. The Image's rectangle should have the picture's shape.
 class CameraPicture : public Component {
  public:
   AUTHORED(CameraPicture, Component, _camera, _size);
+
+  void Take();
+  BINDABLE(Take);
 
  private:
   void OnEnabled() override;
