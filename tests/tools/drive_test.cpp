@@ -172,6 +172,38 @@ TEST(Driver, GivesTheBoundsOfWhatEachThingDrawsAsTheScreenShowsThem) {
   }
 }
 
+// Flung up and falling, particles are bounded where they are drawn now, not where any of them might yet get to.
+TEST(Driver, GivesTheBoundsOfParticlesWhereTheyFlyNow) {
+  Player player(InYard(R"(
+- {node: Camera, at: [0, 0, -10], Camera: {background: "#000000"}}
+- node: Sparks
+  at: [1, -1]
+  Particles: {picture: town/art/square, color: "#ffffff", starts_itself: true, burst: 12, speed: [2, 4], spread: 120,
+              gravity: 4, drag: 0.5, lifetime: 6, size: 0.4}
+)"));
+  for (const double seconds : {0.3, 0.7}) {
+    player.Wait(seconds);
+    player.Shot(TestFolder() / "sparks.png");
+    const Asset<Texture> picture = Texture::Decode(ReadFile(TestFolder() / "sparks.png").value());
+    std::optional<Rect> drawn;
+    for (int y = 0; y < picture->Size().y; ++y) {
+      for (int x = 0; x < picture->Size().x; ++x) {
+        const Color pixel = picture->At({x, picture->Size().y - 1 - y});
+        if (pixel.r + pixel.g + pixel.b < 0.3f) continue;
+        drawn =
+            drawn ? drawn->Including(Vec2(x, y)).Including(Vec2(x + 1, y + 1)) : Rect{Vec2(x, y), Vec2(x + 1, y + 1)};
+      }
+    }
+    const std::optional<Rect> bounds = player.Find("Sparks").bounds;
+    ASSERT_TRUE(drawn && bounds);
+    constexpr float kCorners = 12;  // pixels that a square's corners might reach past it, were it turned
+    for (const auto& [seen, told] : {std::pair(drawn->min, bounds->min), std::pair(drawn->max, bounds->max)}) {
+      EXPECT_NEAR(seen.x, told.x, kCorners) << "after " << seconds << " s";
+      EXPECT_NEAR(seen.y, told.y, kCorners) << "after " << seconds << " s";
+    }
+  }
+}
+
 TEST(Driver, ShowsTheScreenAndItsFigures) {
   Player player(InYard());
   player.Shot(TestFolder() / "yard.png");

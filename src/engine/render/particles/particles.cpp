@@ -1,5 +1,7 @@
 #include "engine/render/particles/particles.h"
 
+#include <optional>
+
 #include "engine/core/clock.h"
 #include "engine/ui/canvas.h"
 
@@ -90,19 +92,6 @@ void Particles::Add(double born) {
                         .turn = Pick(turn),
                         .spin = Pick(spin),
                         .color = colors.empty() ? kWhite : colors[_random.Bits() % colors.size()]});
-  Reach(_particles.back());
-}
-
-void Particles::Reach(const Particle& particle) {
-  if (_particles.size() == 1) {
-    _sources = Rect::Around(particle.source, {});
-    _reach = 0;
-  }
-  const float thrown = glm::length(Flight(particle.velocity, 0, drag, particle.lifetime));
-  const float fallen = glm::length(Flight({}, gravity * particle.scale, drag, particle.lifetime));
-  const float width = particle.size * particle.scale * (grow.empty() ? 1 : std::ranges::max(grow));
-  _sources = _sources.Including(particle.source);
-  _reach = std::max(_reach, glm::length(particle.offset) + thrown + fallen + width);
 }
 
 void Particles::OnEnabled() {
@@ -132,11 +121,31 @@ bool Particles::IsOverlay() const { return _canvas && _canvas->IsOverlay(); }
 
 Ref<Camera> Particles::OwnCamera() const { return _canvas ? _canvas->OwnCamera() : nullptr; }
 
+Vec3 Particles::Center(const Particle& particle, float age) const {
+  const Vec2 way = particle.offset + Flight(particle.velocity, gravity * particle.scale, drag, age);
+  return (carried ? RawNode().Position() : particle.source) + WithZ(way);
+}
+
+float Particles::Width(const Particle& particle, float progress) const {
+  return particle.size * particle.scale * OverLife(grow, progress);
+}
+
 Rect Particles::LocalBounds() const {
-  const Rect here = Rect::Around(RawNode().Position(), {});
-  if (_particles.empty()) return here;
-  const Rect& sources = carried ? here : _sources;
-  return {sources.min - _reach, sources.max + _reach};
+  std::optional<Rect> around;
+  if (picture) {
+    // How far a corner of the picture lies from a particle's middle, for a particle one unit wide, however turned.
+    const Rect shape = picture->TrimmedBounds();
+    const float corner = glm::length(glm::max(glm::abs(shape.min), glm::abs(shape.max))) / picture->Size().x;
+    for (const Particle& particle : _particles) {
+      const auto age = static_cast<float>(_time - particle.born);
+      if (age >= particle.lifetime) continue;
+      const Vec2 center(Center(particle, age));
+      const Vec2 reach(corner * Width(particle, age / particle.lifetime));
+      around =
+          around ? around->Including(center - reach).Including(center + reach) : Rect{center - reach, center + reach};
+    }
+  }
+  return around.value_or(Rect::Around(RawNode().Position(), {}));
 }
 
 void Particles::Draw(Batch& batch) {
@@ -146,9 +155,8 @@ void Particles::Draw(Batch& batch) {
     const auto age = static_cast<float>(_time - particle.born);
     if (age >= particle.lifetime) continue;
     const float progress = age / particle.lifetime;
-    const Vec2 way = particle.offset + Flight(particle.velocity, gravity * particle.scale, drag, age);
-    const Vec3 center = (carried ? RawNode().Position() : particle.source) + WithZ(way);
-    const float width = particle.size * particle.scale * OverLife(grow, progress);
+    const Vec3 center = Center(particle, age);
+    const float width = Width(particle, progress);
     if (!batch.Shows(Rect::Around(center, Vec2(2 * width)))) continue;
     const Vec2 right = Direction(particle.turn + particle.spin * age) * width / picture->Size().x,
                up(-right.y, right.x);

@@ -84,7 +84,8 @@ class Particles : public Drawable {
   void OnLateFrame() override;
   void ForEach(void (*act)(Particles&));
   void Add(double born);
-  void Reach(const Particle& particle);
+  Vec3 Center(const Particle& particle, float age) const;  // where it is drawn at that age
+  float Width(const Particle& particle, float progress) const;
   float Pick(Span span) { return _random.Float(span.least, span.most); }
 
   State _state = State::Stopped;
@@ -92,8 +93,6 @@ class Particles : public Drawable {
   float _owed = 0;  // the part of a particle that the rate has not yet made
   float _fan = 0;   // where in the spread the last one went
   std::deque<Particle> _particles;
-  Rect _sources;     // where the node has stood since the air was last empty
-  float _reach = 0;  // how far from there any of them gets
   RandomStream _random;
   Ref<Canvas> _canvas;
 };
