@@ -127,6 +127,13 @@ TEST_F(InstrumentsPlay, ThePianoOfTheBandRoomLightsTheMelodysKeysAndPlaysItBack)
   const auto last_note = std::ranges::find(heard, "SFX_piano_" + kLambsSong.back());
   EXPECT_NE(std::find(last_note, heard.end(), "SFX_melody_cheer"), heard.end()) << "after the last note";
   EXPECT_GT(child.Find("Cheer/Star").scale.x, 0.5f);
+  // Its confetti bursts out of the star and falls before her eyes, never up and out of the top of the screen.
+  for (int look = 0; look < 6; ++look) {
+    const SeenNode confetti = child.Find("Cheer/Confetti");
+    ASSERT_TRUE(confetti.bounds) << "confetti in the air";
+    EXPECT_GE(confetti.bounds->min.y, 0) << "out of the top at look " << look;
+    child.Wait(0.2);
+  }
   child.WaitFor("the star to go", [&] { return child.Find("Cheer/Star").scale.x < 0.01f; });
 
   // Heard back, the same notes; play hides meanwhile. A pause in the middle changes nothing.
