@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/formats/files.h"
+#include "engine/render/texture.h"
 #include "support/club_visitor.h"
 #include "support/screen_size.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -153,8 +156,8 @@ TEST(DJWinterPlay, TheWinterStagePlaysItsTuneToTheEndAndPays) {
   EXPECT_EQ(BoardsWithScores(child).size(), 1u);
 }
 
-// On either stage and at every shape, the DJ stands whole and large behind her deck, under the top edge, and the notes
-// that come out of the deck are big enough to follow from the start.
+// On either stage and at every shape, the DJ stands whole and large behind her deck, under the top edge, her turntables
+// show on it, and the notes that come out of the deck are big enough to follow from the start.
 TEST(DJGameLook, TheDjStandsLargeBehindHerDeckAndHerNotesShowFromTheStart) {
   for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
     for (const char* stage : {"DJGame", "DJWinterGame"}) {
@@ -166,6 +169,15 @@ TEST(DJGameLook, TheDjStandsLargeBehindHerDeckAndHerNotesShowFromTheStart) {
       EXPECT_GT(dj.bounds->min.y, 0) << "cut by the top edge";
       EXPECT_GT(dj.bounds->Height(), screen.y / 4);
       EXPECT_LT(deck.bounds->min.y, dj.bounds->max.y) << "her feet are behind the deck";
+      // Her two turntables show on the deck, dark records round their lit labels, in the snow of winter too.
+      const std::filesystem::path file = TestFolder() / "deck.png";
+      child.Shot(file);
+      const auto shot = engine::Texture::Decode(engine::ReadFile(file).value());
+      for (const float side : {-1.f, 1.f}) {
+        const engine::Vec2 record = child.ScreenPoint(deck.world + engine::Vec3(side * 1.7f, 2.14f, 0));
+        const auto& pixel = shot->Pixels()[(shot->Size().y - 1 - int(record.y)) * shot->Size().x + int(record.x)];
+        EXPECT_LT(std::max({pixel.r, pixel.g, pixel.b}), 100) << "the record on the " << (side < 0 ? "left" : "right");
+      }
       const SeenNode note = child.WaitToSee("SoundItem", 20);
       ASSERT_TRUE(note.bounds);
       EXPECT_GT(note.bounds->Width(), screen.y / 16) << "as it comes out of the deck";
