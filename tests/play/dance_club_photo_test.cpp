@@ -137,10 +137,17 @@ TEST_F(DanceClubPictures, ProjectorDiscsAndTheZonesSwitchChangeThePictures) {
     child.Wait(0.5);
     EXPECT_THAT(child.Picture("Projector/Screen/Picture"), testing::EndsWith(slide));
   }
+  // On every backdrop a glowing ring on the zone's floor shows where a doll is set to pose.
   std::vector<std::string> walls;
   for (int tap = 0; tap < 4; ++tap) {
     child.TapOn("PhotoZone/Switch", 0.3);
     walls.push_back(child.Picture("PhotoZone/Wall"));
+    const SeenNode ring = child.Find("Sprite:path=PhotoZone/Place/Hint"), floor = child.Find("PhotoZone/Floor");
+    ASSERT_TRUE(ring.bounds && floor.bounds);
+    EXPECT_TRUE(ring.visible && ring["enabled"].Bool()) << walls.back();
+    EXPECT_GT(ring.bounds->max.y, floor.bounds->min.y) << "on the floor";
+    EXPECT_LT(ring.bounds->min.y, floor.bounds->max.y) << "on the floor";
+    EXPECT_NEAR(child.Find("PhotoZone/Place/Spot").screen.x, ring.screen.x, 2) << "under her feet";
   }
   EXPECT_THAT(walls, testing::ElementsAre("PhotoZoneImages/Walls/0", "PhotoZoneImages/Walls/1",
                                           "PhotoZoneImages/Walls/2", testing::EndsWith("pd_zone_wall_default")));
