@@ -293,6 +293,37 @@ TEST(InstrumentsRooms, TheTopEdgeCutsNothingAtEveryShape) {
   }
 }
 
+// The drums and the trumpet play on a stage at every shape: a drape hangs from the top at each side of the screen, and
+// the trumpet's stand stands on its riser and holds the horn under its loop, between the valves and the bell.
+TEST(InstrumentsRooms, TheDrumsAndTheTrumpetPlayOnAStageAtEveryShape) {
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    for (const char* instrument : {"Trumpet", "Drums"}) {
+      SCOPED_TRACE(std::string(instrument) + " at " + size);
+      Player child(AtScreenSize({.scene = instrument}, size));
+      child.Wait(0.5);
+      const engine::Vec2 screen = child.ScreenSize();
+      const SeenNode left = child.Find("Stage/LeftDrape"), right = child.Find("Stage/RightDrape");
+      ASSERT_TRUE(left.bounds && right.bounds);
+      EXPECT_LE(left.bounds->min.x, 1);
+      EXPECT_GE(right.bounds->max.x, screen.x - 1);
+      for (const SeenNode& drape : {left, right}) {
+        EXPECT_LE(drape.bounds->min.y, 1) << drape.path << " hangs from the top";
+        EXPECT_GT(drape.bounds->max.y, screen.y * 0.9f) << drape.path << " down to the stage";
+        EXPECT_LT(drape.bounds->Width(), screen.x / 4) << drape.path << " leaves the stage open";
+      }
+      if (std::string(instrument) != "Trumpet") continue;
+      const SeenNode stand = child.Find("Stand"), body = child.Find("Trumpet/Body"), riser = child.Find("Riser");
+      ASSERT_TRUE(stand.bounds && body.bounds && riser.bounds);
+      EXPECT_GT(stand.screen.x, child.Find("Valve1").screen.x) << "under the loop, not the mouthpiece";
+      EXPECT_LT(stand.screen.x, child.Find("Trumpet/Bell").screen.x) << "under the loop, not the bell";
+      EXPECT_GT(stand.bounds->min.y, body.bounds->min.y) << "the horn rests on it";
+      EXPECT_LT(stand.bounds->min.y, body.bounds->max.y) << "the horn rests on it";
+      EXPECT_GT(stand.screen.y, riser.bounds->min.y) << "its foot on the riser";
+      EXPECT_LT(stand.screen.y, riser.bounds->max.y) << "its foot on the riser";
+    }
+  }
+}
+
 // The other three have no room of their own: their home button leads to the club all the same.
 TEST(InstrumentsBar, EachInstrumentsHomeButtonLeadsToTheClub) {
   for (const char* instrument : {"Guitar", "Trumpet", "Drums"}) {
