@@ -61,7 +61,9 @@ TEST(BackKey, SkipsTheFilm) {
     player.Tap("PlayVideoButton");
     player.Until("VideoPlayer");
     player.WaitForEvent("sound", "Film");
-    if (at_the_end) player.WaitFor("the end screen", [&] { return player.PointOf("Skip").x < 741; });
+    // At the end its button leaves the top right corner for the middle.
+    if (at_the_end)
+      player.WaitFor("the end screen", [&] { return player.PointOf("Skip").x < player.ScreenSize().x * 0.75f; });
     player.PressKey("Escape");
     player.Until("MainMenu", 5);
     player.ForgetEvents();
@@ -110,10 +112,12 @@ TEST(ClubFingers, AButtonOverTheBinLeavesItShut) {
   ASSERT_NEAR(bin.screen.x, button.screen.x, 10);
   const std::string lid = "@" + std::to_string(bin["cup"].Int());
   const float shut = child.Find(lid).world.y;
-  child.Tap({button.screen.x, button.screen.y - 46});  // the button's upper edge, over the bin's foot
+  // The button's upper edge, over the bin's foot, and then the bin above the button, on any shape of screen.
+  ASSERT_TRUE(button.bounds && bin.bounds);
+  child.Tap({button.screen.x, button.bounds->min.y + 4});
   child.Wait(1);
   EXPECT_NEAR(child.Find(lid).world.y, shut, 0.01f);
-  child.Tap({bin.screen.x, 540});
+  child.Tap({bin.screen.x, (bin.bounds->min.y + button.bounds->min.y) / 2});
   child.Wait(1);
   EXPECT_GT(child.Find(lid).world.y, shut + 0.1f);
 }

@@ -46,7 +46,7 @@ TEST(PlayServices, TheFilmPlaysToItsEndAgainAndIsSkipped) {
   player.Tap("PlayVideoButton");
   Arrive(player, "VideoPlayer");
   EXPECT_TRUE(player.Happened("sound", "Film"));
-  player.WaitFor("the end screen", [&] { return player.PointOf("Skip").x < 741; });
+  player.WaitFor("the end screen", [&] { return player.PointOf("Skip").x < player.ScreenSize().x * 0.75f; });
   player.ForgetEvents();
   player.Tap("Restart");
   player.WaitForEvent("sound", "Film", 2);
