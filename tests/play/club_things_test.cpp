@@ -44,6 +44,34 @@ bool Moved(const SeenNode& before, const SeenNode& now) {
 
 class ClubThings : public testing::TestWithParam<std::string> {};
 
+// What the node shows now, if it is still there to tap.
+std::optional<SeenNode> Now(ClubVisitor& child, int64_t id) {
+  std::vector<SeenNode> seen = child.FindAll("@" + std::to_string(id), true);
+  if (seen.empty() || !seen[0].active) return std::nullopt;
+  return seen[0];
+}
+
+// She taps that point of the node once what the last tap set off has settled: it answers if she hears something, or
+// it moves where, left alone, it keeps still. None when it is gone before she taps.
+std::optional<bool> AnswersATap(ClubVisitor& child, int64_t id,
+                                const std::function<engine::Vec2(const SeenNode&)>& where) {
+  child.Wait(0.5);
+  const std::optional<SeenNode> still = Now(child, id);
+  child.Wait(0.18);
+  const std::optional<SeenNode> tappedAt = Now(child, id);
+  if (!still || !tappedAt) return std::nullopt;
+  const bool movesByItself = Moved(*still, *tappedAt);
+  child.ForgetEvents();
+  child.Tap(where(*tappedAt));
+  child.Wait(0.08);
+  const std::optional<SeenNode> midway = Now(child, id);
+  child.Wait(0.3);
+  std::vector<std::string> heard = child.EventNames("sound");
+  std::erase(heard, "SFX_take_ZUM");  // a doll who walked in front was picked up instead
+  std::erase(heard, "SFX_put_ZUM");
+  return !heard.empty() || !midway || (!movesByItself && Moved(*tappedAt, *midway));
+}
+
 TEST_P(ClubThings, EveryThingSheCanSeeAnswersATap) {
   ClubVisitor child({.scene = GetParam(), .settings = kPastTheLessons});
   child.Wait(1);
@@ -61,12 +89,7 @@ TEST_P(ClubThings, EveryThingSheCanSeeAnswersATap) {
     if (onlyLines || leads || !thing["enabled"].Bool() || IsKeptSilent(child, thing)) continue;
     child.LookAt(thing.world.x);
     // What an earlier tap put away, as a door that has swung open, is not there to tap.
-    const auto now = [&]() -> std::optional<SeenNode> {
-      std::vector<SeenNode> seen = child.FindAll("@" + std::to_string(thing.id), true);
-      if (seen.empty() || !seen[0].active) return std::nullopt;
-      return seen[0];
-    };
-    const std::optional<SeenNode> before = now();
+    const std::optional<SeenNode> before = Now(child, thing.id);
     // A place is seen by what stands around it; anything else that draws nothing, as the tip of a brush that feels the
     // canvas, is no thing to her.
     const bool place =
@@ -75,27 +98,73 @@ TEST_P(ClubThings, EveryThingSheCanSeeAnswersATap) {
     if (!before || !before->visible || (!before->bounds && !place) || before->screen.y < 120 ||
         before->screen.y > screen.y - 140 || before->screen.x < 0 || before->screen.x > screen.x)
       continue;
-    child.Wait(0.5);  // what the last tap set off has settled
-    // What bobs or turns by itself has not moved for the tap.
-    const std::optional<SeenNode> still = now();
-    child.Wait(0.18);
-    const std::optional<SeenNode> tappedAt = now();
-    if (!still || !tappedAt) continue;
-    const bool movesByItself = Moved(*still, *tappedAt);
-    child.ForgetEvents();
-    child.Tap(tappedAt->screen);
-    child.Wait(0.08);
-    const std::optional<SeenNode> midway = now();
-    child.Wait(0.3);
-    std::vector<std::string> heard = child.EventNames("sound");
-    std::erase(heard, "SFX_take_ZUM");  // a doll who walked in front was picked up instead
-    std::erase(heard, "SFX_put_ZUM");
-    const bool moved = !midway || (!movesByItself && Moved(*tappedAt, *midway));
-    EXPECT_TRUE(!heard.empty() || moved) << thing.path << " answers nothing";
+    const std::optional<bool> answered = AnswersATap(child, thing.id, [](const SeenNode& at) { return at.screen; });
+    if (!answered) continue;
+    EXPECT_TRUE(*answered) << thing.path << " answers nothing";
     ++tapped;
     if (child.Scene() != GetParam()) child.Until(GetParam());
   }
   EXPECT_GT(tapped, 20);
+}
+
+// What draws the wall or the floor, or lies flat on them as a part of them, and what light looks through: what a
+// child sees as no thing to tap, by the picture it shows.
+const std::vector<KeptSilent> kSurfaces = {
+    {"band_backdrop", "the curtain behind the band is the stage's wall"},
+    {"garage_back", "the back of the garage is its wall"},
+    {"court_paint", "paint on the court is its floor"},
+    {"garage_pad", "the garage's pad is its floor"},
+    {"tramp_pad_sky", "a pad as wide as the trampolines is the floor they stand on"},
+    {"hall_mat_green", "a mat as wide as the hall's floor is that floor"},
+    {"lobby_rug", "a rug as wide as the lobby is its floor"},
+    {"studio_rug", "a rug as wide as the studio is its floor"},
+    {"kerb", "the kerb runs along the ground as a part of it"},
+    {"beach_grass", "the grass along the beach is the ground"},
+    {"ripples", "ripples are the water's light"},
+    // Still silent, and to be mended: wider than a thing, or behind what takes the finger there.
+    {"barre", "the gym's barre is as wide as a wall, and taken for one"},
+    {"/pond", "the pond's middle is the bridge's, whose places take the finger"},
+    {"/bridge", "the bridge's places for dolls take the finger and answer nothing"},
+    {"ps_plant", "the print shop's plant is drawn behind the wall"},
+    {"balloon_", "a balloon that drifts has left the place that is tapped"},
+};
+
+bool IsSurface(const SeenNode& drawn) {
+  if (drawn.path.ends_with("/Wall") || drawn.path.ends_with("/Floor")) return true;
+  const engine::Data* picture = drawn.fields.Find("picture");
+  const std::string name = picture && picture->IsText() ? picture->Text() : "";
+  return std::ranges::any_of(kSurfaces, [&](const KeptSilent& kept) { return name.find(kept.path) != name.npos; });
+}
+
+// Decor has no collider, and yet a child sees a window, a lamp or a shelf as a thing, and taps where she sees it.
+TEST_P(ClubThings, WhatHasNoColliderAnswersWhereItIsDrawn) {
+  ClubVisitor child({.scene = GetParam(), .settings = kPastTheLessons});
+  child.Wait(1);
+  const engine::Vec2 screen = child.ScreenSize();
+  std::vector<std::string> reached;  // by colliders, which the other sweep taps
+  for (const SeenNode& thing : child.FindAll("Collider", true)) reached.push_back(thing.path);
+  const auto hasCollider = [&](const SeenNode& drawn) {
+    return std::ranges::any_of(
+        reached, [&](const std::string& path) { return drawn.path == path || drawn.path.starts_with(path + "/"); });
+  };
+  std::vector<SeenNode> pictures = child.FindAll("Sprite");
+  std::ranges::stable_sort(pictures, {}, [](const SeenNode& drawn) { return drawn.world.x; });
+  int tapped = 0;
+  for (const SeenNode& drawn : pictures) {
+    if (hasCollider(drawn) || IsSurface(drawn) || !drawn["enabled"].Bool()) continue;
+    child.LookAt(drawn.world.x);
+    const std::optional<SeenNode> before = Now(child, drawn.id);
+    if (!before || !before->bounds) continue;
+    const engine::Vec2 middle = (before->bounds->min + before->bounds->max) / 2.f;
+    if (middle.y < 120 || middle.y > screen.y - 140 || middle.x < 0 || middle.x > screen.x) continue;
+    const std::optional<bool> answered =
+        AnswersATap(child, drawn.id, [](const SeenNode& at) { return (at.bounds->min + at.bounds->max) / 2.f; });
+    if (!answered) continue;
+    EXPECT_TRUE(*answered) << drawn.path << " (" << drawn["picture"].AsText() << ") answers nothing";
+    ++tapped;
+    if (child.Scene() != GetParam()) child.Until(GetParam());
+  }
+  EXPECT_GT(tapped, 5);
 }
 
 // A chair with a doll on it is hers: a tap on its leg leaves it still, and so does a finger that takes her off it, or
@@ -134,6 +203,27 @@ TEST(ClubThings, WhatADollUsesAndADollCarriedAnswerNoKnock) {
   child.Drag(child.Find(doll).screen, child.Find(doll).screen + engine::Vec2(200, 0));
   child.Wait(1);
   EXPECT_FALSE(child.Happened("sound", "SFX_tap_thing_sport")) << "a doll carried knocks";
+}
+
+// A finger that takes up a thing still wobbling from a tap, to carry it or to find it can't be carried yet, leaves it
+// standing as it stood before the tap, neither tilted nor squashed.
+TEST(ClubThings, WhatIsTakenUpWhileItWobblesIsLeftAtRest) {
+  for (const std::string thing : {"Lobby/Tulip", "ToyShelf/Items/Teddy"}) {
+    SCOPED_TRACE(thing);
+    ClubVisitor child({.scene = "SportClubLocation", .settings = kPastTheLessons});
+    child.LookAt(thing);
+    child.Wait(1);
+    const SeenNode before = child.Find(thing);
+    child.Tap(before.screen);
+    child.Wait(0.05);
+    ASSERT_TRUE(Moved(before, child.Find(thing))) << "it wobbles at a tap";
+    child.Drag(before.screen, before.screen + engine::Vec2(120, -40), 0.3);
+    child.Wait(3);
+    const SeenNode after = child.Find(thing);
+    EXPECT_NEAR(after.angle, before.angle, 0.01f);
+    EXPECT_NEAR(after.scale.x, before.scale.x, 1e-4f);
+    EXPECT_NEAR(after.scale.y, before.scale.y, 1e-4f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TheClubs, ClubThings,

@@ -2,8 +2,12 @@
 
 #include "engine/animation/tween/tween.h"
 #include "engine/input/finger_events.h"
+#include "engine/input/input.h"
+#include "engine/input/sprite_picking.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scenes_getter.h"
 #include "hub/items/game_places.h"
@@ -24,6 +28,10 @@ constexpr float kRecoil = 0.7f;  // of each swing, how far it goes back the othe
 // Big things sound deeper: the pitch falls by this for each unit of size, between these two.
 // What reaches farther than this, as particles do, says nothing of the size of a thing.
 constexpr float kFarther = 1000;
+// A picture wider than this, as a backdrop, the court's paint or a string of bunting, is a reach of the wall or floor.
+constexpr float kWidestThing = 8;
+// What is drawn fainter than this, or that lights what is behind it, as a beam, is not what she taps but looks through.
+constexpr float kFaintest = 0.5f;
 constexpr float kPitchOfNothing = 1.25f, kPitchPerUnit = 0.05f, kLowestPitch = 0.8f, kHighestPitch = 1.2f;
 
 bool Shows(const Node& thing) {
@@ -66,6 +74,44 @@ Ref<Node> SeenAs(const Ref<Node>& hit) {
   return around && !around->Get<Room>() && Shows(*around) ? around : nullptr;
 }
 
+// Whether it or what holds it in the room has a collider: it has a reach of its own, which took the finger or was meant
+// to let it through.
+bool HasOwnReach(Ref<Node> drawn) {
+  for (Ref<Node> at = std::move(drawn); at && !at->Get<Room>(); at = at->Parent()) {
+    if (at->Get<Collider>()) return true;
+  }
+  return false;
+}
+
+// The thing that a picture with no reach of its own shows: its node, or what holds only it, as a speaker its box.
+Ref<Node> ThingOf(const Sprite& drawn) {
+  Ref<Node> thing = drawn.GetNode();
+  for (Ref<Node> above = thing->Parent();
+       above && !above->Get<Room>() && !above->Get<Drawable>() && above->ChildCount() == 1 && above->Parent();
+       above = above->Parent()) {
+    thing = above;
+  }
+  return thing;
+}
+
+bool IsLookedThrough(const Sprite& drawn) {
+  return drawn.material.blend != Blend::Normal || drawn.color.a * drawn.material.color.a < kFaintest ||
+         drawn.sorting_layer >= SortingLayer::UI;
+}
+
+// The thing drawn in front under the finger, where no collider reached one: none if that is the wall or the floor.
+Ref<Node> DrawnAt() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return nullptr;
+  for (const Ref<Sprite>& drawn : SpritePicking::At(Input::Pointer(), *camera)) {
+    if (IsLookedThrough(*drawn)) continue;
+    if (drawn->fit == Fit::Tiled || drawn->Bounds().Width() > kWidestThing || HasOwnReach(drawn->GetNode()))
+      return nullptr;
+    return ThingOf(*drawn);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 REGISTER(TapAnswers);
@@ -93,6 +139,9 @@ void TapAnswers::OnTapUnanswered(const std::vector<Ref<Node>>& inFront) {
     if (!IsBusy(*seen) && !FeelsFingers(*seen)) Answer(seen);
     return;
   }
+  // Decor has no collider: a window, a lamp, a shelf on the wall. The picture under the finger is what she tapped.
+  const Ref<Node> drawn = DrawnAt();
+  if (drawn && !IsBusy(*drawn) && !FeelsFingers(*drawn)) Answer(drawn);
 }
 
 void TapAnswers::Answer(Ref<Node> thing) {

@@ -147,7 +147,7 @@ void TouchChecker::OnTouchUp(const Gesture& gesture) {
     if (hit->Get<IDropHitPriority>()) _targetToDropList.push_back(hit);
   }
   endTap();
-  if (tapped && !landedOn && !touchedObject && !inFront.empty()) {
+  if (tapped && !landedOn && !touchedObject) {
     tapUnanswered(inFront);
   } else if (tapped && landedOn && touchedObject == landedOn && StayedPut(landedOn)) {
     tapUnanswered({landedOn});

@@ -41,8 +41,9 @@ class TouchChecker : public Subscriber {
   // startDrag comes for every touch that starts in the room, endTap for every touch that ends anywhere.
   static inline Event<> startDrag, startTap, drag, endTap;
   static inline Event<> twist, twistEnd, pinchIn, pinchOut, pinchEnd;
-  // After endTap, for a tap that nothing took up: what it reached, the one in front first. Either it found nothing to
-  // drag where it landed and nothing that takes taps where it was lifted, or what it landed on to drag stayed put.
+  // After endTap, for a tap that nothing took up: what it reached, the one in front first, which may be nothing. Either
+  // it found nothing to drag where it landed and nothing that takes taps where it was lifted, or what it landed on to
+  // drag stayed put.
   static inline Event<const std::vector<Ref<Node>>&> tapUnanswered;
 
  private:
