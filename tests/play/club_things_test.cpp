@@ -113,6 +113,7 @@ const std::vector<KeptSilent> kSurfaces = {
     {"band_backdrop", "the curtain behind the band is the stage's wall"},
     {"garage_back", "the back of the garage is its wall"},
     {"court_paint", "paint on the court is its floor"},
+    {"rugby_lines", "the lines on the pitch are its ground"},
     {"garage_pad", "the garage's pad is its floor"},
     {"tramp_pad_sky", "a pad as wide as the trampolines is the floor they stand on"},
     {"hall_mat_green", "a mat as wide as the hall's floor is that floor"},
