@@ -8,6 +8,7 @@
 #include "engine/formats/files.h"
 #include "engine/render/texture.h"
 #include "support/player.h"
+#include "support/screen_size.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -113,10 +114,7 @@ TEST(ColoringCone, IsPaintedPartByPartThenGluedAndDressedInOneStripAtATime) {
 TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScreen) {
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
-    Player child({.scene = kGame,
-                  .settings = {{"ColoringConeTutorial", 1}},
-                  .arguments = {"--size", screen},
-                  .data_folder = screen});
+    Player child(AtScreenSize({.scene = kGame, .settings = {{"ColoringConeTutorial", 1}}}, screen));
     child.Wait(1);
     const engine::Rect whole{{0, 0}, child.ScreenSize()};
     const engine::Rect window = *child.Find("Corner/Window").bounds;

@@ -15,6 +15,24 @@ constexpr char kClub[] = "DanceClubLocation", kGame[] = "DanceClub_ConnectPair",
 constexpr char kMat[] = "EntryPointController:nextCabinet=DUVO";
 constexpr double kJudged = 0.6, kRested = 1.1;
 
+// The pads that are lit, and so can be pressed.
+std::vector<SeenNode> LitPadsOf(Player& child) {
+  std::vector<SeenNode> lit;
+  for (const SeenNode& pad : child.FindAll("InputButton")) {
+    if (child.Find("Sprite:path=" + pad.path + "/Face")["color"].Items()[0].Float() > 0.99f) lit.push_back(pad);
+  }
+  return lit;
+}
+
+// What an open pad shows in its window: a dancer's hair, or a bonus; nothing while it is shut.
+std::string WhatShows(Player& child, const SeenNode& pad) {
+  const std::vector<SeenNode> doll = child.FindAll("Skeleton:path=" + pad.path + "/Window/Doll");
+  if (!doll.empty()) return doll[0]["worn"].Items().at(0).Text();
+  const SeenNode icon = child.Find("Sprite:path=" + pad.path + "/Icon");
+  if (icon["enabled"].Bool()) return "bonus " + icon["picture"].AsText();
+  return "";
+}
+
 class ConnectPairPlay : public testing::Test {
  protected:
   void EnterFromTheClub() {
@@ -32,22 +50,8 @@ class ConnectPairPlay : public testing::Test {
     child.WaitForEvent("sound", "zumclub_52");
   }
 
-  // The pads that are lit, and so can be pressed.
-  std::vector<SeenNode> LitPads() {
-    std::vector<SeenNode> lit;
-    for (const SeenNode& pad : child.FindAll("InputButton")) {
-      if (child.Find("Sprite:path=" + pad.path + "/Face")["color"].Items()[0].Float() > 0.99f) lit.push_back(pad);
-    }
-    return lit;
-  }
-  // What an open pad shows in its window: a dancer's hair, or a bonus; nothing while it is shut.
-  std::string Shows(const SeenNode& pad) {
-    const std::vector<SeenNode> doll = child.FindAll("Skeleton:path=" + pad.path + "/Window/Doll");
-    if (!doll.empty()) return doll[0]["worn"].Items().at(0).Text();
-    const SeenNode icon = child.Find("Sprite:path=" + pad.path + "/Icon");
-    if (icon["enabled"].Bool()) return "bonus " + icon["picture"].AsText();
-    return "";
-  }
+  std::vector<SeenNode> LitPads() { return LitPadsOf(child); }
+  std::string Shows(const SeenNode& pad) { return WhatShows(child, pad); }
   bool IsBonus(const std::string& seen) { return seen.starts_with("bonus"); }
   // Presses a pad and looks at what it shows.
   std::string Open(const SeenNode& pad) {
@@ -208,21 +212,11 @@ class ConnectPairEnd : public testing::Test {
       game.Wait(1);
     }
 
-    std::vector<SeenNode> Lit() {
-      std::vector<SeenNode> lit;
-      for (const SeenNode& pad : game.FindAll("InputButton")) {
-        if (game.Find("Sprite:path=" + pad.path + "/Face")["color"].Items()[0].Float() > 0.99f) lit.push_back(pad);
-      }
-      return lit;
-    }
+    std::vector<SeenNode> Lit() { return LitPadsOf(game); }
     // What a pad shows once pressed: a dancer's hair, or a bonus.
     std::string Press(const SeenNode& pad) {
       game.Tap(pad.screen);
-      std::string seen;
-      if (const std::vector<SeenNode> doll = game.FindAll("Skeleton:path=" + pad.path + "/Window/Doll"); !doll.empty())
-        seen = doll[0]["worn"].Items().at(0).Text();
-      else
-        seen = "bonus " + game.Find("Sprite:path=" + pad.path + "/Icon")["picture"].AsText();
+      const std::string seen = WhatShows(game, pad);
       opened.insert(pad.path);
       if (seen.starts_with("bonus")) game.Wait(kRested);
       return seen;

@@ -12,6 +12,7 @@
 #include "engine/formats/files.h"
 #include "engine/render/texture.h"
 #include "support/club_visitor.h"
+#include "support/screen_size.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -274,19 +275,21 @@ TEST(NumbersPaintingLesson, WithNoLampLeftTheLessonStillEnds) {
   child.WaitToSee("NumberPaintingWinPanel", 4);
 }
 
+// From the chooser, past the lesson: the first picture, come to rest on its easel.
+void OpenTheFirstPicture(Player& child) {
+  child.Tap("Picture0");
+  child.Until(kPaint);
+  child.Wait(1);
+}
+
 // The lamp flies close enough to show the region that it finds among its neighbours, the picture a few screens high,
 // and not so close that one number stands over a wash of a few texels; at each shape, for a wide region and a small.
 // The zoom-out button that then shows stands clear of the boosters.
 TEST(NumbersPaintingLamp, ShowsTheRegionItFindsAmongItsNeighbours) {
   for (const char* screen : {"1024x768", "1600x720"}) {
     SCOPED_TRACE(screen);
-    Player child({.scene = kSelection,
-                  .settings = {{"NumbersPainting_Tutorial", 1}},
-                  .arguments = {"--size", screen},
-                  .data_folder = screen});
-    child.Tap("Picture0");
-    child.Until(kPaint);
-    child.Wait(1);
+    Player child(AtScreenSize({.scene = kSelection, .settings = {{"NumbersPainting_Tutorial", 1}}}, screen));
+    OpenTheFirstPicture(child);
     const engine::Rect whole{{0, 0}, child.ScreenSize()};
     const float full = child.Find("PartsHolder/Contour").bounds->Width();
     for (const char* number : {"3", "5"}) {
@@ -336,30 +339,18 @@ TEST(NumbersPaintingStudio, ItsThingsStandWholeAndClearOfTheInterfaceAtEveryShap
                                                "Studio/Paper"};
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
-    Player child({.scene = kSelection,
-                  .settings = {{"NumbersPainting_Tutorial", 1}},
-                  .arguments = {"--size", screen},
-                  .data_folder = screen});
-    child.Tap("Picture0");
-    child.Until(kPaint);
-    child.Wait(1);
-    const engine::Rect whole{{0, 0}, child.ScreenSize()};
+    Player child(AtScreenSize({.scene = kSelection, .settings = {{"NumbersPainting_Tutorial", 1}}}, screen));
+    OpenTheFirstPicture(child);
     std::vector<SeenNode> interface;
     for (const char* part : {"numbers_ui/Back", "numbers_ui/Boosters", "numbers_ui/Palette"})
       interface.push_back(child.Find(part));
-    int shown = 0;
-    for (const SeenNode& thing : child.FindAll("Sprite")) {
-      if (!thing.path.starts_with("Studio/") || !thing.bounds || under_everything.contains(thing.path) ||
-          thing.path.starts_with("Studio/Bunting"))
-        continue;
-      ++shown;
-      EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
-      for (const SeenNode& part : interface) {
-        ASSERT_TRUE(part.bounds);
-        EXPECT_FALSE(thing.bounds->Overlaps(*part.bounds)) << thing.path << " under " << part.path;
-      }
-    }
-    EXPECT_GE(shown, 2);
+    EXPECT_GE(ExpectWholeOrOffAndClearOf(child, "Sprite", interface,
+                                         [&](const SeenNode& thing) {
+                                           return !thing.path.starts_with("Studio/") ||
+                                                  under_everything.contains(thing.path) ||
+                                                  thing.path.starts_with("Studio/Bunting");
+                                         }),
+              2);
   }
 }
 

@@ -46,16 +46,21 @@ std::optional<Vec2> Behind(Player& child, const std::string& query, const engine
   return std::nullopt;
 }
 
-// The music-video maker with two dancers on the stage, recording: the back button's question lies over both, and
-// neither its No nor its Yes touches the dancer behind it, nor slides the dance panel in.
-void MusicVideoQuestion(ClubVisitor& child) {
-  studio::Studio studio(child);
+// A new show in the music-video maker, with these dancers pulled onto the left spot and then the right.
+void NewShowWith(ClubVisitor& child, studio::Studio& studio, std::initializer_list<const char*> dancers) {
   child.WaitToSee("Clips/List/NewClip");
   child.Tap("Clips/List/NewClip");
   child.Wait(1);
   child.Tap("Kinds/Dolls");
-  studio.PullOut("DollZuri", "LeftSpot/Stand");
-  studio.PullOut("DollLola", "RightSpot/Stand");
+  const char* spots[] = {"LeftSpot/Stand", "RightSpot/Stand"};
+  for (size_t spot = 0; const char* dancer : dancers) studio.PullOut(dancer, spots[spot++]);
+}
+
+// The music-video maker with two dancers on the stage, recording: the back button's question lies over both, and
+// neither its No nor its Yes touches the dancer behind it, nor slides the dance panel in.
+void MusicVideoQuestion(ClubVisitor& child) {
+  studio::Studio studio(child);
+  NewShowWith(child, studio, {"DollZuri", "DollLola"});
   const std::vector<SeenNode> dancers = child.FindAll("DollAction");
   ASSERT_EQ(dancers.size(), 2u);
   studio.StartRecording();
@@ -86,12 +91,7 @@ void MusicVideoQuestion(ClubVisitor& child) {
 // then. The dancer tapped once the question has gone starts one there and then, and the show holds that.
 void MusicVideoQuestionKeepsTheShow(ClubVisitor& child) {
   studio::Studio studio(child);
-  child.WaitToSee("Clips/List/NewClip");
-  child.Tap("Clips/List/NewClip");
-  child.Wait(1);
-  child.Tap("Kinds/Dolls");
-  studio.PullOut("DollZuri", "LeftSpot/Stand");
-  studio.PullOut("DollLola", "RightSpot/Stand");
+  NewShowWith(child, studio, {"DollZuri", "DollLola"});
   studio.StartRecording();
   const double recording = child.Time();
   child.Wait(1);
@@ -123,10 +123,15 @@ void MusicVideoQuestionKeepsTheShow(ClubVisitor& child) {
   EXPECT_EQ(started_within(tapped - kFrame, tapped + kFrame), 1) << "the tap on the dancer";
 }
 
-// A sticker left on the free painting's paper lies under the win panel, which a tap anywhere on it does not lift.
-void FreePaintingWinPanel(ClubVisitor& child) {
+// A stroke across the free painting's paper, so that it can be done.
+void PaintAStroke(Player& child) {
   const Vec3 paper = child.Find("Board/Paper").world;
   child.Drag(child.ScreenPoint(paper + Vec3(-3, 0, 0)), child.ScreenPoint(paper + Vec3(3, 1, 0)));
+}
+
+// A sticker left on the free painting's paper lies under the win panel, which a tap anywhere on it does not lift.
+void FreePaintingWinPanel(ClubVisitor& child) {
+  PaintAStroke(child);
   child.Tap("StickersButton");
   child.Wait(0.6);
   child.Tap("Stickers/Cat");
@@ -224,15 +229,19 @@ const PanelCase kPanels[] = {
     {"DollPanel", {.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}, DollPanel},
 };
 
-class PanelOverTheWorld : public testing::TestWithParam<PanelCase> {};
+// Each case plays from its own start, and is named by its name.
+class PanelCasePlay : public testing::TestWithParam<PanelCase> {
+ protected:
+  void Play() {
+    ClubVisitor child(GetParam().options);
+    GetParam().play(child);
+  }
+};
+std::string NameOf(const testing::TestParamInfo<PanelCase>& info) { return info.param.name; }
 
-TEST_P(PanelOverTheWorld, TakesTheTouchAlone) {
-  ClubVisitor child(GetParam().options);
-  GetParam().play(child);
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, PanelOverTheWorld, testing::ValuesIn(kPanels),
-                         [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+class PanelOverTheWorld : public PanelCasePlay {};
+TEST_P(PanelOverTheWorld, TakesTheTouchAlone) { Play(); }
+INSTANTIATE_TEST_SUITE_P(Each, PanelOverTheWorld, testing::ValuesIn(kPanels), NameOf);
 
 // The button in the first frame in which it shows, however small, looking at every frame.
 SeenNode AsItShows(Player& child, const std::string& query, double timeout = 10) {
@@ -249,11 +258,7 @@ SeenNode AsItShows(Player& child, const std::string& query, double timeout = 10)
 // first sees it, and the question goes.
 void QuestionGrowingIn(ClubVisitor& child) {
   studio::Studio studio(child);
-  child.WaitToSee("Clips/List/NewClip");
-  child.Tap("Clips/List/NewClip");
-  child.Wait(1);
-  child.Tap("Kinds/Dolls");
-  studio.PullOut("DollZuri", "LeftSpot/Stand");
+  NewShowWith(child, studio, {"DollZuri"});
   studio.StartRecording();
   child.Wait(1);
   child.Tap("Hud/Back");
@@ -268,8 +273,7 @@ void QuestionGrowingIn(ClubVisitor& child) {
 // The win panel's way on grows in after the diamonds are taken: her finger lands on its place as it begins to grow,
 // beside the speck that it is then, and the button, grown under it, takes the tap.
 void WinPanelButtonGrowingIn(ClubVisitor& child) {
-  const Vec3 paper = child.Find("Board/Paper").world;
-  child.Drag(child.ScreenPoint(paper + Vec3(-3, 0, 0)), child.ScreenPoint(paper + Vec3(3, 1, 0)));
+  PaintAStroke(child);
   child.Tap(child.WaitToSee("Done", 3));
   child.Tap(child.WaitToSee("Accept", 5));
   const SeenNode leave = AsItShows(child, "WIN PANEL-FreePaintingWin/Leave");
@@ -283,14 +287,8 @@ const PanelCase kComingIn[] = {
     {"WinPanel", kFreePainting, WinPanelButtonGrowingIn},
 };
 
-class ButtonComingIn : public testing::TestWithParam<PanelCase> {};
-
-TEST_P(ButtonComingIn, TakesATapFromTheMomentItShows) {
-  ClubVisitor child(GetParam().options);
-  GetParam().play(child);
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, ButtonComingIn, testing::ValuesIn(kComingIn),
-                         [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+class ButtonComingIn : public PanelCasePlay {};
+TEST_P(ButtonComingIn, TakesATapFromTheMomentItShows) { Play(); }
+INSTANTIATE_TEST_SUITE_P(Each, ButtonComingIn, testing::ValuesIn(kComingIn), NameOf);
 
 }  // namespace

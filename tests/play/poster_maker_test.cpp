@@ -184,6 +184,17 @@ TEST_F(PosterMaker, ADamagedStoreIsKeptAsideAndASecondVisitMakesTheNextPoster) {
   LeaveThePanel();
 }
 
+// Taps each of these pieces on from its category's list: the category, then the piece's place in the list.
+template <size_t N>
+void TapOn(Player& child, const std::pair<const char*, int> (&pieces)[N]) {
+  for (const auto& [category, index] : pieces) {
+    child.Tap(std::string("Categories/") + category);
+    child.Wait(0.2);
+    child.Tap(child.FindAll("MultiTouchElementFactory").at(size_t(index)));
+    child.Wait(0.3);
+  }
+}
+
 // A tap on a card beside the front one brings it to the front, and a tap on the front card chooses its theme, as its
 // button does. Tapped pieces come on spread over the paper, clear of one another. A piece dragged sideways out of the
 // list lands where the finger lifts, and one let go over the list again is not kept; dragged up or down, the list
@@ -213,12 +224,7 @@ TEST(PosterMakerTouches, TheFrontCardChoosesAndPiecesComeOnWhereTheyAreLetGoOrSp
 
   // Five taps, five pieces, none over another.
   const std::pair<const char*, int> kTaps[] = {{"Sticker", 0}, {"Sticker", 1}, {"Doll", 0}, {"Doll", 1}, {"Decor", 0}};
-  for (const auto& [category, index] : kTaps) {
-    child.Tap(std::string("Categories/") + category);
-    child.Wait(0.2);
-    child.Tap(child.FindAll("MultiTouchElementFactory").at(size_t(index)));
-    child.Wait(0.2);
-  }
+  TapOn(child, kTaps);
   const std::vector<SeenNode> tapped = child.FindAll("Board/element/Picture");
   ASSERT_EQ(tapped.size(), 5u);
   const engine::Rect paper = *child.Find("Board").bounds;
@@ -278,12 +284,7 @@ TEST(PosterMakerTouches, TappedPiecesLieWholeOnThePaper) {
   child.Tap("Tile*/Choose");
   child.Wait(1.5);
   const std::pair<const char*, int> kTaps[] = {{"Text", 0}, {"Text", 1}, {"Text", 2}, {"Sticker", 0}, {"Sticker", 1}};
-  for (const auto& [category, index] : kTaps) {
-    child.Tap(std::string("Categories/") + category);
-    child.Wait(0.2);
-    child.Tap(child.FindAll("MultiTouchElementFactory").at(size_t(index)));
-    child.Wait(0.3);
-  }
+  TapOn(child, kTaps);
   const std::vector<SeenNode> tapped = child.FindAll("Board/element/Picture");
   ASSERT_EQ(tapped.size(), std::size(kTaps));
   const engine::Rect paper = *child.Find("Board").bounds;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/club_visitor.h"
+#include "support/screen_size.h"
 
 namespace {
 
@@ -171,23 +172,14 @@ TEST_F(WaterColorSort, TheLessonAndFiveLevelsPayThirtyAndTheNextVisitStartsWitho
 // tiles, the table and the cloth run under everything.
 void ExpectTheRoomWholeAndClearOfTheButtons(Player& child) {
   const std::set<std::string> under_everything{"Workshop/Wall", "Workshop/Tiles", "Workshop/Table", "Workshop/Cloth"};
-  const engine::Rect whole{{0, 0}, child.ScreenSize()};
   std::vector<SeenNode> buttons;
   for (const char* button : {"Hud/Home", "Hud/Reload", "Hud/Rounds"}) {
     for (const SeenNode& found : child.FindAll(button)) buttons.push_back(found);
   }
   ASSERT_GE(buttons.size(), 2u);
-  int shown = 0;
-  for (const SeenNode& thing : child.FindAll("Workshop/*")) {
-    if (!thing.bounds || under_everything.contains(thing.path) || !thing.bounds->Overlaps(whole)) continue;
-    ++shown;
-    EXPECT_TRUE(whole.Contains(thing.bounds->min) && whole.Contains(thing.bounds->max)) << thing.path << " is cut";
-    for (const SeenNode& button : buttons) {
-      ASSERT_TRUE(button.bounds);
-      EXPECT_FALSE(thing.bounds->Overlaps(*button.bounds)) << thing.path << " under " << button.path;
-    }
-  }
-  EXPECT_GE(shown, 7);
+  EXPECT_GE(ExpectWholeOrOffAndClearOf(child, "Workshop/*", buttons,
+                                       [&](const SeenNode& thing) { return under_everything.contains(thing.path); }),
+            7);
 }
 
 TEST(WaterColorSortRoom, ShowsWholeOrNotAtAllAndClearOfTheButtonsAtEveryShapeInTheLessonAndWithFiveFlasks) {
