@@ -1,6 +1,8 @@
 // In winter every club has a fir by the room where it opens. A tap on it brings the camera to the tree and opens the
 // winter panel beside it; the club's own buttons make way while it is open and come back when it closes.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -285,11 +287,6 @@ TEST(WinterReception, ADollBackFromAGameIsShownAtHerMatAndNotAtTheTree) {
   }));
 }
 
-// The clubs whose tree stands clear of the doll selector (in the sport club the floor ends close below the tree, and
-// the selector covers its foot).
-constexpr const char* kClubsWithTheTreeClearOfTheSelector[] = {"DrawClubLocation", "DanceClubLocation",
-                                                               "WaterClubLocation"};
-
 // A club with its first dolls, at a shape of screen.
 PlayOptions ClubWithDolls(const std::string& club, const char* screen) {
   PlayOptions options = Visit(club);
@@ -307,11 +304,11 @@ std::vector<SeenNode> TreeAndItsParts(Player& player) {
   return tree;
 }
 
-// The tree, its presents, its snowman and its bubble stand clear of the doll selector and its button at every shape.
-// What stands at its foot and its bubble cover nothing in the room that takes a tap, such as the dance club's floor
-// pads; the fir itself may stand in front of what is behind it.
-TEST(WinterReception, TheTreeStandsClearOfTheDollSelectorAndOfWhatTakesATap) {
-  for (const char* club : kClubsWithTheTreeClearOfTheSelector) {
+// The tree, its presents, its snowman and its bubble stand whole on the screen, clear of the doll selector and its
+// button, of Home and of the diamonds, at every shape. What stands at its foot and its bubble cover nothing in the room
+// that takes a tap, such as the dance club's floor pads; the fir itself may stand in front of what is behind it.
+TEST(WinterReception, TheTreeStandsWholeClearOfTheInterfaceAndOfWhatTakesATap) {
+  for (const char* club : kClubs) {
     for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
       SCOPED_TRACE(fmt::format("{} at {}", club, screen));
       ClubVisitor child(ClubWithDolls(club, screen));
@@ -321,9 +318,14 @@ TEST(WinterReception, TheTreeStandsClearOfTheDollSelectorAndOfWhatTakesATap) {
       ASSERT_EQ(selector.size(), 1u);
       ASSERT_TRUE(selector[0].visible);
       const std::vector<SeenNode> tree = TreeAndItsParts(child);
+      const engine::Rect whole{{0, 0}, child.ScreenSize()};
       for (const SeenNode& part : tree) {
-        for (const char* button : {"characters_ui/Selector", "characters_ui/ShowHide"}) {
-          EXPECT_FALSE(part.bounds->Overlaps(*child.Find(button).bounds)) << part.path << " over " << button;
+        EXPECT_TRUE(whole.Contains(part.bounds->min) && whole.Contains(part.bounds->max))
+            << part.path << " is cut by the screen's edge: " << part.bounds->min.x << ", " << part.bounds->min.y
+            << " to " << part.bounds->max.x << ", " << part.bounds->max.y;
+        for (const char* button :
+             {"characters_ui/Selector", "characters_ui/ShowHide", "Hud/Home", "diamond_panel/Diamonds"}) {
+          EXPECT_FALSE(part.bounds->Overlaps(*child.Find(button).bounds)) << part.path << " under " << button;
         }
       }
       // The room's things, places and toys; the dolls and what they hold walk about.
@@ -360,7 +362,7 @@ std::optional<engine::Rect> Drawn(Player& player, const SeenNode& doll) {
 TEST(WinterReception, TheTreesBubbleHidesTheFaceOfNoDollBehindIt) {
   constexpr float kFrontOfTheFloor = -4.4f;  // near where the dolls who walk in a club stand nearest, at -4.5
   constexpr float kHead = 0.45f;             // of a doll's height, from the top
-  for (const char* club : kClubsWithTheTreeClearOfTheSelector) {
+  for (const char* club : kClubs) {
     for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
       for (const float along : {-1.1f, 0.f, 1.1f}) {
         SCOPED_TRACE(fmt::format("{} at {}, {} along the tree", club, screen, along));
@@ -443,6 +445,41 @@ TEST(WinterReception, ADollAtAnyDollSpotNearTheTreeShowsWhole) {
         for (const SeenNode& part : TreeAndItsParts(child)) {
           EXPECT_FALSE(part.bounds->Overlaps(*drawn)) << part.path << " over her, from " << drawn->min.x << ", "
                                                       << drawn->min.y << " to " << drawn->max.x << ", " << drawn->max.y;
+        }
+      }
+    }
+  }
+}
+
+// Wherever a club may put a diamond on its walls or floor, the diamond lies whole on the screen or off it, and clear of
+// Home and of the diamonds' count, as the club opens at every shape, in winter and on other days.
+TEST(WinterReception, NoDiamondWhereAClubOpensLiesUnderHomeOrTheCount) {
+  constexpr float kGem = 1.1f;  // across a diamond, in units, with a little room
+  for (const char* date : {kDecember, "2026-06-01T12:00:00"}) {
+    for (const char* club : kClubs) {
+      for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
+        SCOPED_TRACE(fmt::format("{} at {} on {}", club, screen, date));
+        PlayOptions options = Visit(club, date);
+        options.arguments.insert(options.arguments.end(), {"--size", screen});
+        options.data_folder = fmt::format("{}-{}-{}", club, screen, date[5]);
+        Player child(options);
+        child.Until(club);
+        child.Wait(3);
+        const engine::Rect whole{{0, 0}, child.ScreenSize()};
+        std::vector<SeenNode> spots = child.FindAll("Dolls/SimpleDiamonds/Spot");
+        std::ranges::copy(child.FindAll("Dolls/RewardDiamonds/Spot"), std::back_inserter(spots));
+        ASSERT_FALSE(spots.empty());
+        for (const SeenNode& spot : spots) {
+          const engine::Vec2 one = child.ScreenPoint(spot.world - engine::Vec3(kGem / 2, kGem / 2, 0)),
+                             other = child.ScreenPoint(spot.world + engine::Vec3(kGem / 2, kGem / 2, 0));
+          const engine::Rect gem{glm::min(one, other), glm::max(one, other)};
+          if (!gem.Overlaps(whole)) continue;
+          EXPECT_TRUE(whole.Contains(gem.min) && whole.Contains(gem.max))
+              << "a diamond at " << spot.world.x << ", " << spot.world.y << " is cut by the screen's edge";
+          for (const char* button : {"Hud/Home", "diamond_panel/Diamonds"}) {
+            EXPECT_FALSE(gem.Overlaps(*child.Find(button).bounds))
+                << "a diamond at " << spot.world.x << ", " << spot.world.y << " lies under " << button;
+          }
         }
       }
     }
