@@ -2,6 +2,7 @@
 // it, a dancer, a sticker, a club's things, feels nothing of a tap on the panel, in each place where one lies over
 // something that a finger moves. And a button that slides or grows in takes a tap from the moment it is seen.
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -200,6 +201,71 @@ void DollPanel(ClubVisitor& child) {
   EXPECT_GT(child.Find("Club/Camera").world.x, camera + 1);
 }
 
+// A finger held on a game's home button and slid off it over the game: the game reads where the finger is held each
+// frame, and feels nothing of one that landed on the interface, for as long as it stays down, nor does the button
+// take it once it is lifted away. A tap there then plays as ever.
+void HeldOnHome(ClubVisitor& child, const std::string& scene, const std::function<Vec2()>& slid_to,
+                const std::function<void()>& unmoved, const std::function<void()>& played) {
+  child.ForgetEvents();
+  child.Press("Hud/Home");
+  child.Wait(0.5);
+  const Vec2 over_the_game = slid_to();
+  child.MoveTo(over_the_game, 0.4);
+  child.Lift();
+  child.Wait(0.5);
+  EXPECT_EQ(child.Scene(), scene);
+  unmoved();
+  child.Tap(slid_to());
+  child.Wait(0.5);
+  played();
+}
+
+// The water gun neither turns towards the finger nor sprays.
+void WaterGunHome(ClubVisitor& child) {
+  child.Wait(6);
+  const float aimed = child.Find("water_gun/Body").angle;
+  HeldOnHome(
+      child, "WaterGun", [&] { return child.ScreenSize() * Vec2(0.7f, 0.58f); },
+      [&] {
+        EXPECT_FALSE(child.Happened("sound", "SFX_water_steam_loop"));
+        EXPECT_EQ(child.Find("water_gun/Body").angle, aimed);
+      },
+      [&] { EXPECT_TRUE(child.Happened("sound", "SFX_water_steam_loop")); });
+}
+
+// Her hair, as her figure in the crowd and her head in the panel wear it.
+std::string HairOf(const SeenNode& skeleton) {
+  for (const engine::Data& picture : skeleton["worn"].Items()) {
+    const std::string name = picture.Text();
+    if (name.starts_with("hair_") && !name.ends_with("_back") && !name.ends_with("_top")) return name;
+  }
+  return "";
+}
+
+// The wanted doll that the finger is lifted on is not found.
+void FindTheDollHome(ClubVisitor& child) {
+  child.Wait(5);
+  const std::string wanted = HairOf(child.Find("Hud/Heads/Head0/Mask/Head"));
+  const auto found = [&] { return child.Find("Hud/Heads/Head0/Mask/Head")["color"].Items().at(3).Float() < 0.9f; };
+  HeldOnHome(
+      child, "FindTheDoll",
+      [&] {
+        for (const SeenNode& figure : child.FindAll("Doll*/Figure")) {
+          if (figure.visible && HairOf(figure) == wanted) return child.LookAgain(figure).screen - Vec2(0, 60);
+        }
+        ADD_FAILURE() << "the wanted doll is in view";
+        return Vec2(640, 400);
+      },
+      [&] {
+        EXPECT_FALSE(child.Happened("sound", "SFX_ZUM_disappears"));
+        EXPECT_FALSE(found());
+      },
+      [&] {
+        EXPECT_TRUE(child.Happened("sound", "SFX_ZUM_disappears"));
+        EXPECT_TRUE(found());
+      });
+}
+
 struct PanelCase {
   const char* name;
   PlayOptions options;
@@ -227,6 +293,8 @@ const PanelCase kPanels[] = {
     {"WinterPanel", InWinter("DanceClubLocation"), WinterPanel},
     {"SettingsPanel", {.scene = "MainMenu"}, SettingsPanel},
     {"DollPanel", {.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}, DollPanel},
+    {"WaterGunHome", {.scene = "WaterGun", .settings = {{"ResourceCount-Diamonds", 100}}}, WaterGunHome},
+    {"FindTheDollHome", {.scene = "FindTheDoll", .settings = {{"ResourceCount-Diamonds", 100}}}, FindTheDollHome},
 };
 
 // Each case plays from its own start, and is named by its name.

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@ std::map<int, FingerRouter::Limit> kept_fingers;
 std::vector<Touch> seen_touches;
 const Touch* seen_pointer = nullptr;
 Vec2 seen_pointer_position;
+// The fingers that landed on the interface, by number, and what the world sees without them.
+std::set<int> interface_fingers;
+std::vector<Touch> world_touches;
+const Touch* world_pointer = nullptr;
 
 FingerRouter::Limit CurrentLimit() {
   return {.limited = finger_limit && finger_limit->IsActive(), .within = finger_limit};
@@ -59,9 +64,24 @@ void KeepFingers(const FingerRouter::Limit& limit) {
   if (seen_pointer) seen_pointer_position = seen_pointer->position;
 }
 
+// Where a finger lands decides whose it is until it lifts: the interface there is as it was last drawn, as for the
+// finger events.
+void SortOutInterfaceFingers() {
+  for (const Touch& touch : seen_touches) {
+    if (touch.phase == Touch::Phase::Began && Picking::OverUi(touch.position)) interface_fingers.insert(touch.finger);
+  }
+  world_touches.clear();
+  for (const Touch& touch : seen_touches) {
+    if (!interface_fingers.contains(touch.finger)) world_touches.push_back(touch);
+  }
+  world_pointer = seen_pointer && !interface_fingers.contains(seen_pointer->finger) ? seen_pointer : nullptr;
+}
+
 void ForgetLiftedFingers() {
   for (const Touch& touch : touch_screen.Touches()) {
-    if (touch.phase == Touch::Phase::Ended) kept_fingers.erase(touch.finger);
+    if (touch.phase != Touch::Phase::Ended) continue;
+    kept_fingers.erase(touch.finger);
+    interface_fingers.erase(touch.finger);
   }
 }
 
@@ -81,6 +101,7 @@ void AdvanceInput() {
   keyboard.Advance(Clock::RealDelta());
   const FingerRouter::Limit limit = CurrentLimit();
   KeepFingers(limit);
+  SortOutInterfaceFingers();
   if (const Touch* pointer = touch_screen.PointerTouch()) router.FollowPointer(*pointer, LimitOf(*pointer));
   for (const Touch& touch : touch_screen.Touches()) router.Follow(touch, LimitOf(touch));
   recognizer.Follow(seen_touches);
@@ -89,17 +110,26 @@ void AdvanceInput() {
 }
 FRAME_SYSTEM(Phase::Input, AdvanceInput);
 
-bool PointerIsIn(Touch::Phase phase) { return seen_pointer && seen_pointer->phase == phase; }
+const Touch* PointerFor(Input::Reader reader) {
+  return reader == Input::Reader::Interface ? seen_pointer : world_pointer;
+}
+
+bool PointerIsIn(Touch::Phase phase, Input::Reader reader) {
+  const Touch* pointer = PointerFor(reader);
+  return pointer && pointer->phase == phase;
+}
 
 }  // namespace
 
 Vec2 Input::Pointer() { return seen_pointer_position; }
-bool Input::PointerPressed() { return PointerIsIn(Touch::Phase::Began); }
-bool Input::PointerHeld() { return seen_pointer && !PointerReleased(); }
-bool Input::PointerReleased() { return PointerIsIn(Touch::Phase::Ended); }
+bool Input::PointerPressed(Reader reader) { return PointerIsIn(Touch::Phase::Began, reader); }
+bool Input::PointerHeld(Reader reader) { return PointerFor(reader) && !PointerReleased(reader); }
+bool Input::PointerReleased(Reader reader) { return PointerIsIn(Touch::Phase::Ended, reader); }
 bool Input::PointerOverUi() { return seen_pointer && Picking::OverUi(Pointer()); }
 
-std::span<const Touch> Input::Touches() { return seen_touches; }
+std::span<const Touch> Input::Touches(Reader reader) {
+  return reader == Reader::Interface ? seen_touches : world_touches;
+}
 void Input::SetMultiTouch(bool allowed) { touch_screen.multi_touch = allowed; }
 bool Input::MultiTouch() { return touch_screen.multi_touch; }
 void Input::LimitFingersTo(Ref<Node> node) { finger_limit = node; }

@@ -41,16 +41,22 @@ struct Touch {
 
 class Input {
  public:
-  // The pointer is the first finger. It does not hover, and it stays where that finger lifted.
+  // Who asks. The interface takes a finger that lands on it alone: for the world that finger is not down at all, from
+  // its landing to its lift, even where it slides off the interface or the interface goes meanwhile, while one that
+  // landed on the world stays the world's wherever it goes. The interface's own code sees every finger.
+  enum class Reader { World, Interface };
+
+  // The pointer is the first finger. It does not hover, and it stays where that finger lifted, whoever asks.
   static Vec2 Pointer();
-  static bool PointerPressed();  // in this frame
-  static bool PointerHeld();
-  static bool PointerReleased();  // in this frame
+  static bool PointerPressed(Reader reader = Reader::World);  // in this frame
+  static bool PointerHeld(Reader reader = Reader::World);
+  static bool PointerReleased(Reader reader = Reader::World);  // in this frame
+  // Whether the pointer is down over the interface now, wherever it landed.
   static bool PointerOverUi();
 
   // The fingers on the screen, oldest first, with those that lifted in this frame.
-  static std::span<const Touch> Touches();
-  static int TouchCount() { return static_cast<int>(Touches().size()); }
+  static std::span<const Touch> Touches(Reader reader = Reader::World);
+  static int TouchCount(Reader reader = Reader::World) { return static_cast<int>(Touches(reader).size()); }
   // Switched off, a finger that lands while another is down is ignored until it lifts.
   static void SetMultiTouch(bool allowed);
   static bool MultiTouch();

@@ -52,7 +52,7 @@ void TextField::OnFrame() {
     if (digits_only ? typed >= '0' && typed <= '9' : typed >= ' ') characters += typed;
     SetText(EncodeUtf8(characters));
   }
-  if (Input::PointerPressed() && !_rect->ContainsScreenPoint(Input::Pointer())) Unfocus();
+  if (Input::PointerPressed(Input::Reader::Interface) && !_rect->ContainsScreenPoint(Input::Pointer())) Unfocus();
 }
 
 void TextField::Show() {

@@ -29,7 +29,7 @@ class Test : public Component {
   }
 
   void AnswerFingers() {
-    const int fingers = Input::TouchCount();
+    const int fingers = Input::TouchCount(Input::Reader::Interface);
     if (fingers <= std::exchange(_fingers, fingers)) return;
     if (fingers > 1) {
       _tutorial->NextStep();

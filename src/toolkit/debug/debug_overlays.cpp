@@ -62,8 +62,8 @@ void FpsCounter::OnFrame() {
   if (Clock::Delta() > 0) _accum += Clock::Scale() / Clock::Delta();
   ++_framesCounter;
 
-  if (Input::PointerPressed() && _rect.Contains(Pointer())) _grip = Pointer() - _rect.Center();
-  if (!Input::PointerHeld()) _grip.reset();
+  if (Input::PointerPressed(Input::Reader::Interface) && _rect.Contains(Pointer())) _grip = Pointer() - _rect.Center();
+  if (!Input::PointerHeld(Input::Reader::Interface)) _grip.reset();
   if (_grip) _rect = Rect::Around(Pointer() - *_grip, _rect.Size());
   Show(fmt::format("{} FPS", int(_fps)), _rect, /*text_size=*/18, _color);
 }
@@ -126,9 +126,9 @@ void MemoryProfilerView::OnFrame() {
 
 void MemoryProfilerView::Drag(const Rect& area) {
   const Vec2 moved = Pointer() - std::exchange(m_mousePrevPosition, Pointer());
-  if (Input::PointerPressed()) {
+  if (Input::PointerPressed(Input::Reader::Interface)) {
     m_selected = area.Contains(Pointer());
-  } else if (!Input::PointerHeld() || !m_selected) {
+  } else if (!Input::PointerHeld(Input::Reader::Interface) || !m_selected) {
     m_holdTime = 0;
     m_selected = false;
   } else if ((m_holdTime += Clock::Delta()) > kHoldSeconds) {

@@ -57,13 +57,13 @@ void DragHandler::Reset() {
 
 void DragHandlerController::OnFrame() {
   if (!activated) return;
-  const bool one_finger = Input::TouchCount() <= 1;
-  if (Input::PointerPressed() && one_finger && isEntered) {
+  const bool one_finger = Input::TouchCount(Input::Reader::Interface) <= 1;
+  if (Input::PointerPressed(Input::Reader::Interface) && one_finger && isEntered) {
     draggedItem->OnBeginDrag();
     startOnItem = true;
   }
-  if (Input::PointerHeld() && one_finger && startOnItem) draggedItem->OnDrag();
-  if (Input::PointerReleased() && std::exchange(startOnItem, false)) {
+  if (Input::PointerHeld(Input::Reader::Interface) && one_finger && startOnItem) draggedItem->OnDrag();
+  if (Input::PointerReleased(Input::Reader::Interface) && std::exchange(startOnItem, false)) {
     draggedItem->OnEndDrag();
     draggedItem->Reset();
   }

@@ -27,7 +27,8 @@ void TouchActivity::Reset() {
 Routine TouchActivity::Watch() {
   while (true) {
     co_await NextPhysicsStep();
-    if (Input::PointerHeld() || Input::PointerReleased()) RegisterActivity();
+    if (Input::PointerHeld(Input::Reader::Interface) || Input::PointerReleased(Input::Reader::Interface))
+      RegisterActivity();
     if (!_useNonActivity || (_time += kPhysicsStep) < _timeForNonActivity) continue;
     _time = 0;
     OnNonActivity();

@@ -76,5 +76,6 @@ Tween ShowContentAnchored(Ref<ScrollView> scroll, Vec2 position, float duration,
 bool Game::Scripts::Utils::PointerUtils::IsPointerOverUIObject() { return Picking::OverUi(Input::Pointer()); }
 
 bool Game::Scripts::Utils::IsPointerOverUI() {
-  return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return Picking::OverUi(touch.position); });
+  return std::ranges::any_of(Input::Touches(Input::Reader::Interface),
+                             [](const Touch& touch) { return Picking::OverUi(touch.position); });
 }

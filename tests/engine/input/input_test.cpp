@@ -181,6 +181,40 @@ TEST_F(Fingers, AnOverlayThatHoldsTheFingersKeepsThemFromTheRest) {
   EXPECT_EQ(TakeCalls(), (Calls{"Ball entered", "Ball pressed", "Ball released", "Ball clicked", "Ball exited"}));
 }
 
+// A finger that lands on the interface is the interface's alone until it lifts, wherever it slides and whether or not
+// the interface stays; one that lands on the world is the world's, over the interface too. Both are where they are.
+TEST_F(Fingers, TheWorldSeesNoFingerThatLandedOnTheInterface) {
+  Load("- {node: Button, Knob: {}}");
+  static bool shown = true;
+  Picking::SetUiTest(
+      [](Vec2 screen) { return shown && screen.y > 600 ? Picked{World::FindNode("Button")} : Picked(); });
+  using enum Input::Reader;
+  PressAt({640, 700});
+  EXPECT_FALSE(Input::PointerPressed());
+  EXPECT_TRUE(Input::PointerPressed(Interface));
+  shown = false;
+  MoveTo(kMiddle);
+  PressAt(kRight, 1);
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_TRUE(Input::PointerHeld(Interface));
+  EXPECT_EQ(Input::Pointer(), kMiddle);
+  EXPECT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::TouchCount(Interface), 2);
+  LiftAt(kMiddle);
+  EXPECT_FALSE(Input::PointerReleased());
+  EXPECT_TRUE(Input::PointerReleased(Interface));
+  LiftAt(kRight, 1);
+
+  shown = true;
+  PressAt(kMiddle);
+  EXPECT_TRUE(Input::PointerPressed());
+  MoveTo({640, 700});
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_TRUE(Input::PointerOverUi());
+  LiftAt({640, 700});
+  EXPECT_TRUE(Input::PointerReleased());
+}
+
 TEST(Input, ThePointerIsTheFirstFingerAndNeverHovers) {
   PressAt({1, 1}, 7);
   EXPECT_TRUE(Input::PointerPressed());

@@ -87,7 +87,7 @@ void DraggableDecor::StartDragging(Vec3 initialMousePosition) {
 void DraggableDecor::OnFrame() {
   if (!_isDragging) return;
   GetNode()->SetPosition(FingerPoint() + _offset);
-  if (!Input::PointerHeld()) StopDragging();
+  if (!Input::PointerHeld(Input::Reader::Interface)) StopDragging();
 }
 
 void DraggableDecor::StopDragging() {

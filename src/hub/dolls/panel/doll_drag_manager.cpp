@@ -20,7 +20,7 @@ void DollDragManager::OnCreated() {
 }
 
 void DollDragManager::OnDragBegin(const FingerEvent& event) {
-  if (Input::TouchCount() > 1) return;
+  if (Input::TouchCount(Input::Reader::Interface) > 1) return;
   _finger = event.finger;
   _canDrag = std::abs(event.delta.y) > kLiftingSteepness * glm::length(event.delta);
   if (!_canDrag) return _scrollRect->OnDragBegin(event);
@@ -30,7 +30,7 @@ void DollDragManager::OnDragBegin(const FingerEvent& event) {
 
 void DollDragManager::OnDrag(const FingerEvent& event) {
   if (_finger != event.finger) return;
-  if (Input::TouchCount() > 1) {
+  if (Input::TouchCount(Input::Reader::Interface) > 1) {
     if (!_canDrag) _scrollRect->OnDragEnd(event);
     Release(event.position);
   } else if (_canDrag) {

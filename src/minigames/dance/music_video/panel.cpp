@@ -59,7 +59,7 @@ Vec2 UIBase::MovablePosition() const {
 
 void UIBase::OnDragBegin(const FingerEvent& event) {
   // A second finger's drag is ignored from its start to its end.
-  if (_finger || Input::TouchCount() > 1) return;
+  if (_finger || Input::TouchCount(Input::Reader::Interface) > 1) return;
   // The list stops scrolling while a picture is out over the stage, and its other entries wait.
   if (_scrollRect && !_scrollRect->horizontal) return;
   _finger = event.finger;
