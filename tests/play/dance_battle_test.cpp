@@ -169,6 +169,46 @@ TEST(DanceBattleRows, ACardOfTwoAtTheHeadOfEitherRowShowsWhole) {
   }
 }
 
+// A row at rest shows whole cards only, the one to answer and those to come that fit in it, never a piece of one at its
+// inner end; and an answered card, in either row, fades as it shrinks away, so that the bright card is always the one
+// to answer.
+TEST(DanceBattleRows, AtRestARowShowsWholeCardsAndEitherRowFadesTheAnsweredOne) {
+  constexpr float kFocus = 1.15f;  // how much the card to answer is enlarged
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    SCOPED_TRACE(size);
+    Player child({.scene = "DanceBattle", .arguments = {"--size", size}});
+    child.WaitToSee("Moves/Arms", 10);
+    child.WaitForEvent("sound", "zumclub_42");
+    std::set<std::string> atRest, faded;  // the rows seen so
+    for (int look = 0; look < 80 && child.Sees("Moves"); ++look) {
+      for (const std::string row : {"PlayerRow", "EnemyRow"}) {
+        const SeenNode origin = child.Find(row + "/Origin");
+        const std::optional<SeenNode> head = HeadOf(child, row);
+        const bool resting = head && glm::distance(head->screen, origin.screen) <= 1 &&
+                             head->scale.x >= (kFocus - 0.01f) * origin.scale.x;
+        const engine::Rect within{child.Find(row).bounds->min - 1.f, child.Find(row).bounds->max + 1.f};
+        for (const SeenNode& card : child.FindAll("AlphaGroup:path=" + row + "/Origin/Content/")) {
+          const float alpha = card["alpha"].Float(), grown = card.scale.x / origin.scale.x;
+          if (resting && alpha > 0.01f && grown > 0.99f && card.bounds && card.bounds->Overlaps(within)) {
+            atRest.insert(row);
+            EXPECT_TRUE(within.Contains(card.bounds->min) && within.Contains(card.bounds->max))
+                << row << " shows a card cut by its edge: it stands from " << card.bounds->min.x << " to "
+                << card.bounds->max.x << ", within " << within.min.x << " to " << within.max.x;
+          }
+          if (grown > 0.05f && grown < 0.8f) {  // an answered card, shrinking away
+            faded.insert(row);
+            EXPECT_LE(alpha, grown / kFocus + 0.15f) << row << "'s answered card stays bright as it shrinks";
+          }
+        }
+      }
+      if (look % 8 == 0) Answer(child, MovesOn(child, HeadOf(child, "PlayerRow")));
+      child.Wait(0.1);
+    }
+    EXPECT_EQ(atRest.size(), 2u) << "a row was never seen at rest";
+    EXPECT_EQ(faded.size(), 2u) << "a row was never seen with an answered card";
+  }
+}
+
 TEST_F(DanceBattlePlay, OneWhoOnlyWatchesIsShownTheMovesAndLoses) {
   EnterFromTheClub();
   child.WaitForEvent("sound", "zumclub_42");

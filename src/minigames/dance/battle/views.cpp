@@ -56,6 +56,8 @@ Ref<T> ActionView::Slot(std::vector<Ref<T>>& slots, size_t index, Ref<Node> cont
 
 void ActionView::SetAction(Card card) {
   _scale.Kill();
+  _fade.Kill();
+  _isWaiting = true;
   GetNode()->SetLocalScale(1);
   _action = std::move(card);
   for (const Ref<Image>& frame : _frames) frame->GetNode()->Deactivate();
@@ -76,13 +78,30 @@ void ActionView::SetAction(Card card) {
 }
 
 void ActionView::Focus() {
+  _fade.Kill();
+  _isWaiting = false;
   _canvasGroup->alpha = 1;
   _scale = Tween::Scale(GetNode(), kFocusScale, kFocusSeconds);
 }
 
+// An answered card fades as it shrinks, in either row, so that the bright one is always the card to answer.
 void ActionView::Unfocus() {
   _scale.Kill();
+  _fade.Kill();
+  _isWaiting = false;
   _scale = Tween::Scale(GetNode(), 0, kReleaseSeconds).Then(this, [this] { _isReadyForUsage = true; });
+  _fade = Tween::Field(_canvasGroup, &AlphaGroup::alpha, 0.f, kReleaseSeconds);
+}
+
+void ActionView::Rest(bool whole, float seconds) {
+  if (!_isWaiting) return;
+  const float alpha = whole ? _notActiveAlpha : 0.f;
+  _fade.Kill();
+  if (seconds <= 0 || _canvasGroup->alpha == alpha) {
+    _canvasGroup->alpha = alpha;
+    return;
+  }
+  _fade = Tween::Field(_canvasGroup, &AlphaGroup::alpha, alpha, seconds);
 }
 
 void ActionsViewContainer::CreateAndRegisterActionView(Card card) {
@@ -111,6 +130,7 @@ void ActionsViewContainer::SnapTo(const Card& card, bool force) {
   if (!_currentActionView) return;
   if (_withFocus) _currentActionView->Focus();
   const Vec2 at = _content->At() - Vec2(GetNode()->ToLocal(_currentActionView->GetNode()->Position()));
+  RestCardsToCome(at, force);
   if (force) {
     _scroll.Kill();
     _content->SetAt(at);
@@ -121,6 +141,24 @@ void ActionsViewContainer::SnapTo(const Card& card, bool force) {
                 this, [content = _content] { return content->At(); },
                 [content = _content](Vec2 value) { content->SetAt(value); }, at, kScrollSeconds)
                 .Ease(Ease::Linear);
+}
+
+// The row cuts what lies beyond it; rather than half a card at its inner end, it shows the cards that will stand
+// whole in it once the scroll ends, and hides the others until their turn brings them in.
+void ActionsViewContainer::RestCardsToCome(Vec2 at, bool force) {
+  const Ref<UiRect> row = UiRect::Of(GetNode()->Parent());
+  if (!row) return;
+  const Rect within = row->WorldArea();
+  const Vec2 shift = Vec2(GetNode()->ToWorld(at) - GetNode()->ToWorld(_content->At()));
+  constexpr float kSlack = 0.5f;
+  for (const Ref<ActionView>& view : _actionViews) {
+    if (view == _currentActionView) continue;
+    const Rect area = view->Rect()->WorldArea();
+    const Vec2 min = area.min + shift, max = area.max + shift;
+    const bool whole = min.x >= within.min.x - kSlack && max.x <= within.max.x + kSlack &&
+                       min.y >= within.min.y - kSlack && max.y <= within.max.y + kSlack;
+    view->Rest(whole, force ? 0.f : kScrollSeconds);
+  }
 }
 
 void ActionsViewContainer::Hide() {

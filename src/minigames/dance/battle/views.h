@@ -55,6 +55,8 @@ class ActionView : public Component {
 
   template <class T>
   Ref<T> Slot(std::vector<Ref<T>>& slots, size_t index, Ref<Node> container);
+  // A card to come shows only where it will stand whole in its row once the row comes to rest.
+  void Rest(bool whole, float seconds);
 
   Ref<Node> _framesContainer;
   Ref<Image> _frame;
@@ -69,10 +71,11 @@ class ActionView : public Component {
   std::vector<Ref<Image>> _frames, _icons;
   std::vector<Ref<Particle>> _particles;
   bool _isEmptyFrames = false;
-  Tween _scale;
+  Tween _scale, _fade;
   Ref<ActionInfoProvider> _actionInfoProvider;
   Card _action;
   bool _isReadyForUsage = true;
+  bool _isWaiting = false;  // shown for a card, neither current nor answered yet
 };
 
 // A dancer's row of cards, which scrolls so that the current one stands at its origin, enlarged.
@@ -97,6 +100,8 @@ class ActionsViewContainer : public Component {
   bool _emptyFrames = false;
   Vec2 _contentInitialPosition;
   Ref<AlphaGroup> _canvasGroup;
+
+  void RestCardsToCome(Vec2 at, bool force);
 
   Ref<ActionInfoProvider> _actionInfoProvider;
   Ref<ActionView> _currentActionView, _prevActionView;
