@@ -217,9 +217,9 @@ TEST_F(MusicVideoPlay, ASecondFingerLeavesThePulledPictureToTheFirst) {
   child.Tap("Clips/List/NewClip");
   child.Wait(1);
   child.Tap("Kinds/Dolls");
-  // The first two of the list, whose pictures rise clear of the dancers' places.
+  // The first two of the list, whose pictures are carried below the dancers' places, on every screen.
   const engine::Vec2 first = child.Find("DollCarmen").screen, second = child.Find("DollImani").screen;
-  const float high = 240;
+  const float high = first.y - studio::kLift;
   child.Press(first, 0);
   child.MoveTo({first.x, high}, 0.2, 0);
   ASSERT_EQ(child.FindAll("Carried/Picture").size(), 1u);

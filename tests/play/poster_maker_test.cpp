@@ -17,7 +17,6 @@ namespace {
 constexpr char kClub[] = "DrawClubLocation", kGame[] = "Scrapbooking";
 constexpr char kDiamonds[] = "ResourceCount-Diamonds", kPosters[] = "POSTERS_HOLDER";
 constexpr char kDoor[] = "EntryPointController:nextCabinet=SCRAP_BOOKING";
-constexpr float kPixelsPerUnit = 720 / 10.8f;  // at 1280 x 720
 
 class PosterMaker : public testing::Test {
  protected:
@@ -29,6 +28,8 @@ class PosterMaker : public testing::Test {
   }
 
   int Count(const std::string& query) { return int(child.FindAll(query).size()); }
+  // Of the world, on this screen.
+  float PixelsPerUnit() { return child.ScreenPoint({1, 0, 0}).x - child.ScreenPoint({0, 0, 0}).x; }
   int Pieces() { return Count("MultiTouchElement"); }
   // The picture on the card whose button shows.
   std::string FrontTheme() {
@@ -44,14 +45,14 @@ class PosterMaker : public testing::Test {
     return child.FindAll("MultiTouchElementFactory");
   }
 
-  // Puts a piece on and drags it by so many units from where it came.
-  void PutOn(const SeenNode& button, engine::Vec2 by) {
+  // Puts a piece on and drags it to a point of the paper, so many units from its middle, well inside it.
+  void PutOn(const SeenNode& button, engine::Vec2 at) {
     const int before = Pieces();
     child.Tap(button);
     child.Wait(0.2);
     ASSERT_EQ(Pieces(), before + 1);
     const SeenNode newest = child.FindAll("MultiTouchElement").back();
-    child.Drag(newest, newest.screen + engine::Vec2(by.x, -by.y) * kPixelsPerUnit);
+    child.Drag(newest, child.ScreenPoint(child.Find("Board").world + engine::Vec3(at, 0)));
     child.Wait(0.2);
   }
 
@@ -59,9 +60,9 @@ class PosterMaker : public testing::Test {
   void MakeAPoster() {
     child.Tap("Tile*/Choose");
     child.Wait(1.5);
-    PutOn(Buttons("Sticker")[0], {-1.5f, 1.5f});
-    PutOn(Buttons("Doll")[0], {1.5f, -1});
-    PutOn(Buttons("Decor")[1], {-1.5f, -1.5f});
+    PutOn(Buttons("Sticker")[0], {-2, 2});
+    PutOn(Buttons("Doll")[0], {1, -1.5f});
+    PutOn(Buttons("Decor")[1], {-2, -2});
     ASSERT_TRUE(child.Sees("Done"));
   }
 
@@ -100,12 +101,12 @@ TEST_F(PosterMaker, APosterMadeByTouchIsPaidSavedAndHangsOnTheClubsWall) {
   const std::string theme = chosen.substr(chosen.rfind("theme_") + 6);  // the pieces are the chosen theme's
   EXPECT_THAT(Shown("Board"), testing::EndsWith(theme + "_bg_1"));
 
-  // Three pieces, each dragged to its place; the done button comes with the third.
-  PutOn(Buttons("Sticker")[0], {-1.8f, 1.6f});
-  PutOn(Buttons("Doll")[1], {1.5f, -1});
+  // Three pieces, each dragged to its place well inside the paper; the done button comes with the third.
+  PutOn(Buttons("Sticker")[0], {-2, 2});
+  PutOn(Buttons("Doll")[1], {1, -1.5f});
   EXPECT_FALSE(child.Sees("Done"));
   const std::vector<SeenNode> decor = Buttons("Decor");
-  PutOn(decor[0], {-1.6f, -1.8f});
+  PutOn(decor[0], {-2, -2});
   EXPECT_TRUE(child.Sees("Done"));
 
   // Thrown off the board, a piece is gone and the done button with it, until another is put on.
@@ -113,13 +114,13 @@ TEST_F(PosterMaker, APosterMadeByTouchIsPaidSavedAndHangsOnTheClubsWall) {
   child.Wait(0.2);
   ASSERT_EQ(Pieces(), 4);
   const SeenNode thrown = child.FindAll("MultiTouchElement").back();
-  child.Drag(thrown, thrown.screen + engine::Vec2(0, 5.4f * kPixelsPerUnit));
+  child.Drag(thrown, {thrown.screen.x, child.Find("Board").bounds->max.y + 1.5f * PixelsPerUnit()});
   child.Wait(0.3);
   EXPECT_EQ(Pieces(), 3);
   EXPECT_TRUE(child.Sees("Done"));
 
   // A piece that is sold costs 10 and comes on with the tap that buys it.
-  PutOn(Buttons("Text")[2], {1.4f, 1.8f});
+  PutOn(Buttons("Text")[2], {1, 2});
   EXPECT_EQ(child.Setting(kDiamonds), 90);
   EXPECT_EQ(Pieces(), 4);
 
@@ -267,10 +268,13 @@ TEST(PosterMakerTouches, APieceDraggedQuickOrSlowLandsWhereTheFingerLifts) {
   child.Wait(0.2);
   child.Tap(child.FindAll("MultiTouchElementFactory").at(0));
   child.Wait(0.5);
-  for (const double seconds : {0.15, 1.0}) {
+  // Two points of the paper, far enough apart for a quick drag to leave the piece behind the finger.
+  const engine::Vec3 paper = child.Find("Board").world;
+  for (const auto& [seconds, on] :
+       {std::pair{0.15, engine::Vec3(-1.5f, 0.9f, 0)}, {1.0, engine::Vec3(0.3f, -0.3f, 0)}}) {
     SCOPED_TRACE(seconds);
     const SeenNode piece = child.FindAll("MultiTouchElement").back();
-    const engine::Vec2 drop = piece.screen + engine::Vec2(-120, -60);
+    const engine::Vec2 drop = child.ScreenPoint(paper + on);
     child.Drag(piece, drop, seconds);
     child.Wait(0.8);
     EXPECT_LT(glm::distance(child.LookAgain(piece).screen, drop), 8);

@@ -37,7 +37,7 @@ TEST(PlayServices, ASceneChangeWaitsForTheInterstitial) {
   EXPECT_EQ(player.Scene(), "MainMenu");
   player.Tap("InterstitialCard/Close");
   player.Until("Map", 2);
-  EXPECT_GT(player.WaitToSee("BannerAd/Picture").screen.x, 900);
+  EXPECT_GT(player.WaitToSee("BannerAd/Picture").screen.x, player.ScreenSize().x * 0.7f) << "at the right";
 }
 
 TEST(PlayServices, TheFilmPlaysToItsEndAgainAndIsSkipped) {
@@ -126,7 +126,9 @@ TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
     player.Tap("Toggle:path=/" + std::string(toggle));
     EXPECT_NE(IsOn(player, toggle), was) << toggle;
   }
-  player.Drag({900, 560}, {900, 100});
+  const engine::Vec2 screen = player.ScreenSize();
+  const float right = screen.x * 0.7f, low = screen.y * 0.83f, high = screen.y * 0.14f;
+  player.Drag({right, screen.y * 0.78f}, {right, high});
   player.Wait(1);
   EXPECT_EQ(player.Find("BannerScope/ReadyInfo").text, "Ready");
   TapAndWait(player, "Open Debugger 0");
@@ -141,15 +143,15 @@ TEST(PlayServices, EachSwitchOfTheTestersMenuHoldsAndDoesWhatItSays) {
   EXPECT_EQ(player.Find("InterstitialNetwork").text, "Last Interstitial: Clubtown(card)");
   TapAndWait(player, "BannerScope/Banner");
   TapAndWait(player, "Ad Right");
-  EXPECT_GT(player.Find("BannerAd/Picture").screen.x, 900);
-  EXPECT_GT(player.Find("BannerAd/Picture").screen.y, 600);
+  EXPECT_GT(player.Find("BannerAd/Picture").screen.x, right);
+  EXPECT_GT(player.Find("BannerAd/Picture").screen.y, low);
   TapAndWait(player, "Ad Bot|Top");  // to the top right, and the menu moves down out of its way
-  EXPECT_LT(player.Find("BannerAd/Picture").screen.y, 100);
-  EXPECT_GT(player.Find("BannerAd/Picture").screen.x, 900);
-  EXPECT_NEAR(player.Find("HiddenMenu/RectView").screen.y, 720 * (0.17 + 0.83 / 2), 2);
+  EXPECT_LT(player.Find("BannerAd/Picture").screen.y, high);
+  EXPECT_GT(player.Find("BannerAd/Picture").screen.x, right);
+  EXPECT_NEAR(player.Find("HiddenMenu/RectView").screen.y, screen.y * (0.17f + 0.83f / 2), 2);
   TapAndWait(player, "Ad Center");
-  EXPECT_NEAR(player.Find("BannerAd/Picture").screen.x, 640, 1);
-  player.Drag({900, 200}, {900, 700});  // the menu has made room for the banner above it
+  EXPECT_NEAR(player.Find("BannerAd/Picture").screen.x, screen.x / 2, 1);
+  player.Drag({right, screen.y * 0.28f}, {right, screen.y * 0.97f});  // the menu has made room for the banner above it
   player.Wait(1);
   player.Tap("Close");
   Arrive(player, "MainMenu");

@@ -45,7 +45,10 @@ class WinterCards : public testing::Test {
         [&] {
           cards = child.FindAll(kCards);
           std::erase_if(cards, [&](const SeenNode& card) { return matched.contains(card.id); });
-          return !cards.empty() && std::ranges::all_of(cards, [](const SeenNode& c) { return c.scale.x > 0.99f; });
+          // Against the quilt's own scale, which is the interface's on this screen.
+          const float full = child.Find("Hud/Quilt").scale.x;
+          return !cards.empty() &&
+                 std::ranges::all_of(cards, [full](const SeenNode& c) { return c.scale.x > 0.99f * full; });
         },
         10);
     return cards;
