@@ -1,11 +1,15 @@
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <zstd.h>
 
 #include "engine/core/frame.h"
+#include "engine/platform/application.h"
 #include "engine/platform/diagnostics.h"
 #include "engine/probe.h"
 #include "engine/render/camera.h"
@@ -679,6 +683,41 @@ TEST_F(Drawing, APageThatOnlyAScenesLeftBehindShowedLeavesTheDeviceAndComesBackA
   EXPECT_EQ(Renderer::TextureBytes(), everywhere + 32 * 32 * sizeof(Pixel))
       << "held as this scene shows it, not as large as the one left behind did";
 }
+
+// Only the system's own allocator gives back what it keeps; a sanitizer brings one of its own.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+
+// What the scenes left behind freed leaves the process with their pages, though a block still in use lies above it,
+// while a scene that stays keeps what its frames free for the next: the map after a tour of the town holds what the
+// map needs, not what the tour took and freed.
+TEST_F(Drawing, WhatAScenesLeftBehindFreedGoesBackToTheSystemWithItsPages) {
+  Application::ChooseMemoryBounds();
+  constexpr size_t kBlock = 64 << 10;
+  constexpr int kBlocks = 640;
+  constexpr double kFreedMb = kBlock * kBlocks / 1e6;
+  const auto resident_mb = [] { return MemoryUse::Read().resident / 1e6; };
+  World::LoadNow("first", Data::FromYaml("[]"));
+  Square(kBlue);
+  Renderer::Capture();
+  // On a thread of its own, as a scene's workers take and free theirs: all freed but the last, which stays in use.
+  void* still_used = nullptr;
+  std::thread([&] {
+    std::vector<void*> blocks(kBlocks);
+    for (void*& block : blocks) std::memset(block = std::malloc(kBlock), 1, kBlock);
+    still_used = std::malloc(64);
+    for (void* block : blocks) std::free(block);
+  }).join();
+  const double freed = resident_mb();
+
+  Renderer::Capture();
+  EXPECT_GT(resident_mb(), freed - kFreedMb / 4) << "a scene that stays keeps what was freed for its next frames";
+  World::LoadNow("second", Data::FromYaml("[]"));
+  Renderer::Capture();
+  EXPECT_LT(resident_mb(), freed - kFreedMb * 3 / 4) << "of " << kFreedMb << " MB freed by the scene left behind";
+  std::free(still_used);
+}
+
+#endif
 
 TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
   // Four stripes of one unit: red, green, blue, red.

@@ -446,6 +446,11 @@ void GraphicsDevice::Prepare(std::span<const DrawList* const> lists, bool only_t
       const auto seen = std::ranges::find(shown, page, &PageOf);
       if (seen == shown.end() || IsHeldLarger(*page, *seen)) LetGo(*page);
     }
+    // What the scenes left behind freed goes back to the system with their pages. Left to the allocator, each arena
+    // keeps its top for the next frame, and a free block under one still in use stays resident for good.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
   }
   std::vector<LayerToSend> layers;
   std::vector<const Page*> to_store;
