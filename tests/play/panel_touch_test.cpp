@@ -266,6 +266,42 @@ void FindTheDollHome(ClubVisitor& child) {
       });
 }
 
+// The numbers still to be coloured on the paint-by-numbers picture.
+size_t NumbersLeft(Player& child) {
+  return std::ranges::count_if(child.FindAll("WorldText"), [](const SeenNode& label) {
+    return label.path.find("Puzzle_") != std::string::npos && label["enabled"].Bool();
+  });
+}
+
+// Paint by numbers' magic brush follows the held finger over the picture and colours what it passes: a finger that
+// lands on the palette's bar, beside its numbers, and slides up over the picture leaves the brush where it was and
+// colours nothing. A stroke on the picture then colours as ever.
+void MagicBrushUnderThePalette(ClubVisitor& child) {
+  child.Tap("Picture2");
+  child.Until("NumbersPainting");
+  child.Wait(1);
+  child.Tap("Color1");
+  child.Wait(0.3);
+  child.Tap("Boosters/Brush");
+  child.Wait(0.3);
+  const size_t left = NumbersLeft(child);
+  const Vec3 brush = child.Find("Brush").world;
+  const engine::Rect bar = *child.Find("numbers_ui/Palette").bounds;
+  const Vec2 middle = child.ScreenSize() / 2.f;
+  child.Press(Vec2(bar.max.x - 30, bar.Center().y));
+  child.Wait(0.2);
+  child.MoveTo(middle + Vec2(150, 100), 0.3);
+  child.MoveTo(middle + Vec2(-150, -100), 0.3);
+  child.MoveTo(middle + Vec2(150, -150), 0.3);
+  child.Lift();
+  child.Wait(0.5);
+  EXPECT_EQ(NumbersLeft(child), left);
+  EXPECT_NEAR(glm::distance(child.Find("Brush").world, brush), 0, 1e-3f);
+  child.Stroke({middle + Vec2(150, 100), middle + Vec2(-150, -100), middle + Vec2(150, -150)}, 0.3);
+  child.Wait(0.5);
+  EXPECT_LT(NumbersLeft(child), left);
+}
+
 struct PanelCase {
   const char* name;
   PlayOptions options;
@@ -294,6 +330,9 @@ const PanelCase kPanels[] = {
     {"SettingsPanel", {.scene = "MainMenu"}, SettingsPanel},
     {"DollPanel", {.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}, DollPanel},
     {"WaterGunHome", {.scene = "WaterGun", .settings = {{"ResourceCount-Diamonds", 100}}}, WaterGunHome},
+    {"MagicBrushUnderThePalette",
+     {.scene = "NumbersPainting_SelectPicture", .settings = {{"NumbersPainting_Tutorial", 1}}},
+     MagicBrushUnderThePalette},
     {"FindTheDollHome", {.scene = "FindTheDoll", .settings = {{"ResourceCount-Diamonds", 100}}}, FindTheDollHome},
 };
 
