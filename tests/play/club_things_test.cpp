@@ -122,12 +122,6 @@ const std::vector<KeptSilent> kSurfaces = {
     {"kerb", "the kerb runs along the ground as a part of it"},
     {"beach_grass", "the grass along the beach is the ground"},
     {"ripples", "ripples are the water's light"},
-    // Still silent, and to be mended: wider than a thing, or behind what takes the finger there.
-    {"barre", "the gym's barre is as wide as a wall, and taken for one"},
-    {"/pond", "the pond's middle is the bridge's, whose places take the finger"},
-    {"/bridge", "the bridge's places for dolls take the finger and answer nothing"},
-    {"ps_plant", "the print shop's plant is drawn behind the wall"},
-    {"balloon_", "a balloon that drifts has left the place that is tapped"},
 };
 
 bool IsSurface(const SeenNode& drawn) {
@@ -225,6 +219,35 @@ TEST(ClubThings, WhatIsTakenUpWhileItWobblesIsLeftAtRest) {
     EXPECT_NEAR(after.scale.x, before.scale.x, 1e-4f);
     EXPECT_NEAR(after.scale.y, before.scale.y, 1e-4f);
   }
+}
+
+// A balloon filled at the stall is held by its string alone, and answers a tap on itself where she sees it: as it
+// floats under the roof, and as it flies off once she lets it go, though it has risen from where her finger came down.
+TEST(ClubThings, ABalloonFilledAtTheStallAnswersATapAsItFloatsAndAsItFlies) {
+  ClubVisitor child({.scene = "WaterClubLocation", .settings = kPastTheLessons});
+  child.LookAt("BalloonStall/GasTank");
+  child.Wait(1);
+  const std::string balloon = "BalloonStall/pink_balloon";
+  const int64_t skin = child.Find(balloon + "/Balloon/Skin").id, handle = child.Find(balloon + "/Rope").id;
+  child.Drag(child.Find(balloon + "/Balloon").screen, child.Find("BalloonStall/GasTank").screen, 0.6);
+  child.Wait(5.5);  // it fills, and rises to the roof
+  const auto answers = [&](const char* where) {
+    const SeenNode before = *Now(child, skin);
+    ASSERT_TRUE(before.bounds) << where;
+    child.ForgetEvents();
+    child.Tap((before.bounds->min + before.bounds->max) / 2.f);
+    child.Wait(0.05);
+    const SeenNode midway = *Now(child, skin);
+    EXPECT_TRUE(std::abs(midway.angle - before.angle) > 0.2f || glm::distance(midway.scale, before.scale) > 0.005f)
+        << "a balloon " << where << " keeps still at a tap";
+    child.Wait(0.3);
+    EXPECT_TRUE(child.Happened("sound", "SFX_tap_thing_water")) << "a balloon " << where << " is silent";
+  };
+  answers("under the roof");
+  child.Wait(1);
+  const engine::Vec2 held = Now(child, handle)->screen, screen = child.ScreenSize();
+  child.Drag(held, {held.x - 0.2f * screen.x, 0.8f * screen.y}, 0.6);
+  answers("flying off");
 }
 
 INSTANTIATE_TEST_SUITE_P(TheClubs, ClubThings,

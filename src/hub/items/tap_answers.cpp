@@ -28,8 +28,15 @@ constexpr float kRecoil = 0.7f;  // of each swing, how far it goes back the othe
 // Big things sound deeper: the pitch falls by this for each unit of size, between these two.
 // What reaches farther than this, as particles do, says nothing of the size of a thing.
 constexpr float kFarther = 1000;
-// A picture wider than this, as a backdrop, the court's paint or a string of bunting, is a reach of the wall or floor.
-constexpr float kWidestThing = 8;
+// A picture as wide as this share of its room, as a backdrop or a stage's riser, is a reach of the wall or the floor;
+// so is one as wide as the smaller share that is drawn straight over them, under all that stands there, as a rug or
+// the paint of a court. A barre or a pond, as wide but drawn over the wall, is a thing.
+constexpr float kWallShare = 0.5f, kFlatShare = 0.25f;
+constexpr int kFlatOrder = 1;
+constexpr float kRoomWidth = 30;  // of what stands in no room, as a pillar between two
+// A finger is broader than the point that it reports: a tap this many pixels beside a thin thing, a balloon's string,
+// is a tap on it, where it would otherwise land on the wall.
+constexpr float kFingerRadius = 14;
 // What is drawn fainter than this, or that lights what is behind it, as a beam, is not what she taps but looks through.
 constexpr float kFaintest = 0.5f;
 constexpr float kPitchOfNothing = 1.25f, kPitchPerUnit = 0.05f, kLowestPitch = 0.8f, kHighestPitch = 1.2f;
@@ -74,11 +81,12 @@ Ref<Node> SeenAs(const Ref<Node>& hit) {
   return around && !around->Get<Room>() && Shows(*around) ? around : nullptr;
 }
 
-// Whether it or what holds it in the room has a collider: it has a reach of its own, which took the finger or was meant
-// to let it through.
+// Whether it or what holds it in the room has a working collider: it has a reach of its own, which took the finger or
+// let it through. One that is off, as a full balloon's, which is held only by its string, leaves it to what is drawn.
 bool HasOwnReach(Ref<Node> drawn) {
   for (Ref<Node> at = std::move(drawn); at && !at->Get<Room>(); at = at->Parent()) {
-    if (at->Get<Collider>()) return true;
+    const auto collider = at->Get<Collider>();
+    if (collider && collider->IsEnabled()) return true;
   }
   return false;
 }
@@ -94,20 +102,43 @@ Ref<Node> ThingOf(const Sprite& drawn) {
   return thing;
 }
 
+bool IsSurface(const Sprite& drawn) {
+  if (drawn.fit == Fit::Tiled) return true;
+  const auto room = drawn.GetNode()->FindAbove<Room>();
+  const float across = room ? room->width : kRoomWidth, width = drawn.Bounds().Width();
+  const bool flat = drawn.sorting_layer == SortingLayer::Background && drawn.order <= kFlatOrder;
+  return width >= kWallShare * across || (flat && width >= kFlatShare * across);
+}
+
 bool IsLookedThrough(const Sprite& drawn) {
   return drawn.material.blend != Blend::Normal || drawn.color.a * drawn.material.color.a < kFaintest ||
          drawn.sorting_layer >= SortingLayer::UI;
 }
 
-// The thing drawn in front under the finger, where no collider reached one: none if that is the wall or the floor.
+// The thing drawn in front at a point of the screen: none if that is the wall or the floor, or what has a reach of its
+// own.
+Ref<Node> DrawnAt(Vec2 screen, const Camera& camera) {
+  for (const Ref<Sprite>& drawn : SpritePicking::At(screen, camera)) {
+    if (IsLookedThrough(*drawn)) continue;
+    if (IsSurface(*drawn) || HasOwnReach(drawn->GetNode())) return nullptr;
+    return ThingOf(*drawn);
+  }
+  return nullptr;
+}
+
+// The thing drawn under the finger, where no collider reached one; or, where the finger's middle found only the wall or
+// the floor, the nearest that its edge covers.
 Ref<Node> DrawnAt() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return nullptr;
-  for (const Ref<Sprite>& drawn : SpritePicking::At(Input::Pointer(), *camera)) {
-    if (IsLookedThrough(*drawn)) continue;
-    if (drawn->fit == Fit::Tiled || drawn->Bounds().Width() > kWidestThing || HasOwnReach(drawn->GetNode()))
-      return nullptr;
-    return ThingOf(*drawn);
+  const Vec2 finger = Input::Pointer();
+  if (Ref<Node> thing = DrawnAt(finger, *camera)) return thing;
+  constexpr int kAround = 8;
+  for (const float distance : {kFingerRadius / 2, kFingerRadius}) {
+    for (int step = 0; step < kAround; ++step) {
+      const float angle = 2 * kPi * step / kAround;
+      if (Ref<Node> thing = DrawnAt(finger + distance * Vec2(std::cos(angle), std::sin(angle)), *camera)) return thing;
+    }
   }
   return nullptr;
 }
@@ -124,6 +155,7 @@ void TapAnswers::OnEnabled() {
 }
 
 void TapAnswers::SettleTouched() {
+  _pressedOn = TouchChecker::touchedObject ? nullptr : DrawnAt();
   std::erase_if(_wobbles, [](const Wobble& wobble) { return !wobble.turn.IsActive() && !wobble.squash.IsActive(); });
   for (const Wobble& wobble : _wobbles) {
     if (wobble.thing != TouchChecker::touchedObject) continue;
@@ -136,11 +168,17 @@ void TapAnswers::OnTapUnanswered(const std::vector<Ref<Node>>& inFront) {
   for (const Ref<Node>& hit : inFront) {
     const Ref<Node> seen = SeenAs(hit);
     if (!seen) continue;
-    if (!IsBusy(*seen) && !FeelsFingers(*seen)) Answer(seen);
+    if (IsBusy(*seen) || FeelsFingers(*seen)) return;
+    // A place that draws nothing of its own, as the spot on a bridge that a doll jumps from, takes the finger for what
+    // is dropped there: the tap is on what is drawn there, the bridge, or on the place where that is only the floor.
+    const Ref<Node> drawn = Shows(*seen) || seen->Get<ITapHitPriority>() ? nullptr : DrawnAt();
+    Answer(drawn && !IsBusy(*drawn) && !FeelsFingers(*drawn) ? drawn : seen);
     return;
   }
-  // Decor has no collider: a window, a lamp, a shelf on the wall. The picture under the finger is what she tapped.
-  const Ref<Node> drawn = DrawnAt();
+  // Decor has no collider: a window, a lamp, a shelf on the wall. The picture under the finger is what she tapped, and
+  // what drifts, as a balloon, is what lay under it as it came down.
+  Ref<Node> drawn = std::exchange(_pressedOn, nullptr);
+  if (!drawn) drawn = DrawnAt();
   if (drawn && !IsBusy(*drawn) && !FeelsFingers(*drawn)) Answer(drawn);
 }
 

@@ -34,6 +34,7 @@ class TapAnswers : public Subscriber {
   };
   LocationType _club = LocationType::NONE;
   std::vector<Wobble> _wobbles;
+  Ref<Node> _pressedOn;  // the thing drawn where the finger came down
 };
 
 }  // namespace Location
