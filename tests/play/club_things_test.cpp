@@ -221,6 +221,30 @@ TEST(ClubThings, WhatIsTakenUpWhileItWobblesIsLeftAtRest) {
   }
 }
 
+// The bridge over the pond has a spot at each end that a doll is dropped on to jump from, and that draws nothing: a tap
+// there is on the bridge, which wobbles and knocks.
+TEST(ClubThings, TheBridgeAnswersATapOnTheSpotsThatDollsJumpFrom) {
+  ClubVisitor child({.scene = "WaterClubLocation", .settings = kPastTheLessons});
+  const std::string bridge = "Pond/Bridge/Look/Arch";
+  child.LookAt(bridge);
+  child.Wait(1);
+  const std::vector<SeenNode> spots = child.FindAll("Pond/BridgePoint");
+  ASSERT_EQ(spots.size(), 2u);
+  for (const SeenNode& spot : spots) {
+    SCOPED_TRACE(spot.path);
+    const SeenNode before = child.Find(bridge);
+    // Where the spot reaches over the top of the arch, on its inner half, clear of the grotto before the arch's end.
+    const engine::Vec2 size = before.bounds->max - before.bounds->min;
+    const float top = before.bounds->min.y + size.y / 4, middle = before.bounds->min.x + size.x / 2;
+    child.ForgetEvents();
+    child.Tap(engine::Vec2(spot.screen.x + std::copysign(size.x / 16, middle - spot.screen.x), top));
+    child.Wait(0.08);
+    EXPECT_TRUE(Moved(before, child.Find(bridge))) << "the bridge keeps still";
+    child.Wait(0.5);
+    EXPECT_TRUE(child.Happened("sound", "SFX_tap_thing_water")) << "the bridge is silent";
+  }
+}
+
 // A balloon filled at the stall is held by its string alone, and answers a tap on itself where she sees it: as it
 // floats under the roof, and as it flies off once she lets it go, though it has risen from where her finger came down.
 TEST(ClubThings, ABalloonFilledAtTheStallAnswersATapAsItFloatsAndAsItFlies) {
