@@ -1,5 +1,5 @@
 // A doll's wish in the clubs where she is handed a tool for a place of its own: away from that place she holds it as
-// long as she likes, and her thought of something else goes while she does.
+// long as she likes, in her hand whatever she does meanwhile, and her thought of something else goes while she does.
 #include <algorithm>
 #include <optional>
 
@@ -11,6 +11,14 @@ namespace {
 
 struct Tool {
   const char *button, *club, *tool;
+  // The picture of it that she holds. She wears the headphones, and a brush shows in her hand only at the easel.
+  const char* in_hand;
+};
+
+// A picture that a doll shows, and where.
+struct Part {
+  std::string slot, picture;
+  engine::Rect bounds;
 };
 
 // Her wish's cloud, grown or shrinking, and the doll under it.
@@ -46,6 +54,22 @@ class HandedATool : public testing::TestWithParam<Tool> {
     return *found;
   }
 
+  // What she draws, back to front.
+  std::vector<Part> PartsOf(const std::string& doll) {
+    const engine::Vec2 feet(child.Find(doll).world);
+    const std::vector<SeenNode> skeletons = child.FindAll("Skeleton");
+    const auto hers = std::ranges::min_element(
+        skeletons, {}, [&](const SeenNode& skeleton) { return glm::distance(engine::Vec2(skeleton.world), feet); });
+    std::vector<Part> parts;
+    for (const engine::Data& part : (*hers)["drawn"].Items()) {
+      const auto& box = part["bounds"].Items();
+      parts.push_back({part["slot"].Text(),
+                       part["picture"].Text(),
+                       {{box[0].Float(), box[1].Float()}, {box[2].Float(), box[3].Float()}}});
+    }
+    return parts;
+  }
+
   ClubVisitor child{{.scene = "Map", .settings = PastTheSportLessons({{"MapTutorial", 1}})}};
 };
 
@@ -63,15 +87,28 @@ TEST_P(HandedATool, AwayFromItsPlaceSheHoldsItAndHerWishesCloudGoes) {
   EXPECT_LT(glm::distance(child.Find(GetParam().tool).world, child.Find(thought->doll).world), 4)
       << "she, and no other";
   EXPECT_LT(child.Find(thought->cloud).scale.x, 0.01f);
-  child.Wait(10);
+  // Her idles take her hands behind her back, to her hair and to her hips: the tool stays in hers, before her.
+  for (int look = 0; look < 24 && GetParam().in_hand; ++look) {
+    child.Wait(0.5);
+    const std::vector<Part> parts = PartsOf(thought->doll);
+    const auto tool = std::ranges::find(parts, std::string(GetParam().in_hand), &Part::picture);
+    const auto torso = std::ranges::find(parts, std::string("torso"), &Part::slot);
+    ASSERT_NE(tool, parts.end()) << "at " << child.Time() << " s she shows no " << GetParam().in_hand;
+    EXPECT_GT(tool, torso) << "at " << child.Time() << " s it is behind her";
+    EXPECT_TRUE(std::any_of(
+        torso, parts.end(),
+        [&](const Part& part) { return part.slot.starts_with("hand_") && part.bounds.Overlaps(tool->bounds); }))
+        << "at " << child.Time() << " s it is out of her hands, or they are behind her";
+  }
+  if (!GetParam().in_hand) child.Wait(12);
   EXPECT_LT(child.Find(thought->cloud).scale.x, 0.01f) << "for as long as she holds it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Clubs, HandedATool,
-                         testing::Values(Tool{"Clubs/Art", "DrawClubLocation", "PlayerBrush"},
-                                         Tool{"Clubs/Art", "DrawClubLocation", "PaperAndPencil"},
-                                         Tool{"Clubs/Dance", "DanceClubLocation", "Headphones"},
-                                         Tool{"Clubs/Dance", "DanceClubLocation", "Microphone"}),
+                         testing::Values(Tool{"Clubs/Art", "DrawClubLocation", "PlayerBrush", nullptr},
+                                         Tool{"Clubs/Art", "DrawClubLocation", "PaperAndPencil", "paper"},
+                                         Tool{"Clubs/Dance", "DanceClubLocation", "Headphones", nullptr},
+                                         Tool{"Clubs/Dance", "DanceClubLocation", "Microphone", "microphone"}),
                          [](const testing::TestParamInfo<Tool>& info) {
                            std::string name = info.param.tool;
                            std::erase(name, '/');

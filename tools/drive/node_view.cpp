@@ -160,6 +160,32 @@ Data Describe(Node& node) {
   return description;
 }
 
+namespace {
+
+// Each picture that a skeleton shows, back to front, with its slot and where it lies on the screen.
+Data DrawnParts(const Puppet& puppet, const Drawable& drawn) {
+  Data::List parts;
+  const Mat4& transform = drawn.DrawTransform();
+  const std::optional<const Camera*> camera = CameraOf(drawn, transform * Vec4(drawn.LocalBox().Center(), 1));
+  if (!camera) return parts;
+  for (const Puppet::ShownPart& part : puppet.ShownParts()) {
+    std::optional<Rect> bounds;
+    for (const Vec3& corner : part.corners) {
+      const Vec3 world = transform * Vec4(corner, 1);
+      const Vec2 point = *camera ? Vec2((*camera)->WorldToScreen(world)) : Vec2(world);
+      bounds = bounds ? bounds->Including(point) : Rect{point, point};
+    }
+    const Vec2 top_left = Flipped({bounds->min.x, bounds->max.y}),
+               bottom_right = Flipped({bounds->max.x, bounds->min.y});
+    parts.emplace_back(Data::Map{{"slot", std::string(part.slot)},
+                                 {"picture", part.attachment->name},
+                                 {"bounds", Data::List{top_left.x, top_left.y, bottom_right.x, bottom_right.y}}});
+  }
+  return parts;
+}
+
+}  // namespace
+
 Data Describe(Vec2 point) { return Data::List{Flipped(point).x, Flipped(point).y}; }
 
 Data FieldsOf(Component& component) {
@@ -174,6 +200,7 @@ Data FieldsOf(Component& component) {
     Data::List worn;
     for (const auto& attachment : puppet->Worn().All()) worn.emplace_back(attachment->name);
     fields.Set("worn", std::move(worn));
+    if (const auto* drawn = dynamic_cast<const Drawable*>(&component)) fields.Set("drawn", DrawnParts(*puppet, *drawn));
   }
   return fields;
 }

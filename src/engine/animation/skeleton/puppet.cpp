@@ -235,7 +235,8 @@ void Puppet::SetFlipX(bool flip) {
   if (std::exchange(_flip_x, flip) != flip) _laid_out = false;
 }
 
-// From the bottom up: the rest pose, the stance of the skin, the habits, the tracks.
+// From the bottom up: the rest pose, the stance of the skin, the habits, the tracks, and the skin's grip on what it
+// holds unless a track plays what is made for a prop.
 void Puppet::UpdatePose() const {
   if (std::exchange(_posed, true)) return;
   const Rig& rig = _prepared->GetRig();
@@ -247,6 +248,13 @@ void Puppet::UpdatePose() const {
     habit.Apply(habit.duration > 0 ? float(std::fmod(_habit_time, habit.duration)) : 0, _pose);
   }
   for (const Track& track : _tracks) track.Apply(rig, _pose);
+  const auto for_a_prop = [](const Track& track) {
+    const TrackHandle entry = track.Current();
+    return entry && !entry->_animation->props.empty();
+  };
+  if (std::ranges::none_of(_tracks, for_a_prop)) {
+    for (const auto& [channel, value] : _worn.Grip()) _pose.at(channel) = value;
+  }
   _bones.resize(rig.bones.size());
   rig.Solve(_pose, _bones);
 }
@@ -298,8 +306,11 @@ void Puppet::UpdateParts() const {
     const Placement placement = MirroredIf(_flip_x, InUnits(_bones[rig.slots[slot].bone] * attachment->placement));
     const auto [low, high] = picture->TrimmedBounds();
     const auto corner = [&](float x, float y) { return WithZ(placement * Vec2(x, y)); };
-    _parts.push_back(
-        {picture, {corner(low.x, low.y), corner(high.x, low.y), corner(high.x, high.y), corner(low.x, high.y)}, color});
+    _parts.push_back({slot,
+                      attachment,
+                      picture,
+                      {corner(low.x, low.y), corner(high.x, low.y), corner(high.x, high.y), corner(low.x, high.y)},
+                      color});
   }
   if (!_parts.empty()) _bounds = {_parts.front().corners[0], _parts.front().corners[0]};
   for (const Part& part : _parts) {
@@ -315,6 +326,14 @@ Rect Puppet::PoseBounds() const {
 void Puppet::DrawPose(Batch& batch) const {
   UpdateParts();
   for (const Part& part : _parts) batch.Add(*part.picture, part.corners, part.color);
+}
+
+std::vector<Puppet::ShownPart> Puppet::ShownParts() const {
+  UpdateParts();
+  std::vector<ShownPart> shown;
+  for (const Part& part : _parts)
+    shown.push_back({_prepared->GetRig().slots[part.slot].name, part.attachment, part.corners});
+  return shown;
 }
 
 }  // namespace engine

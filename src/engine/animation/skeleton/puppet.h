@@ -74,6 +74,14 @@ class Puppet : private Track::Listener {
   Rect PoseBounds() const;
   // Submits its pictures, in units from the pivot.
   void DrawPose(Batch& batch) const;
+  // What it draws, back to front: each slot that shows a picture, with the attachment and the picture's corners in
+  // units from the pivot.
+  struct ShownPart {
+    std::string_view slot;
+    const Attachment* attachment;
+    std::array<Vec3, 4> corners;
+  };
+  std::vector<ShownPart> ShownParts() const;
   // Moves time on. The components do this for themselves.
   void Advance(float seconds);
 
@@ -106,6 +114,8 @@ class Puppet : private Track::Listener {
     mutable const Attachment* chosen = nullptr;              // and what it gave
   };
   struct Part {
+    int slot;
+    const Attachment* attachment;
     const Picture* picture;
     std::array<Vec3, 4> corners;
     Color color;

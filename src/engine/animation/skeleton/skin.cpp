@@ -29,6 +29,7 @@ std::shared_ptr<const Attachment> Skin::Find(int slot, std::string_view name) co
 void Skin::Add(const Skin& other) {
   for (const auto& attachment : other._attachments) Add(attachment);
   AddStance(other._stance);
+  AddGrip(other._grip);
 }
 
 void Skin::Add(std::shared_ptr<const Attachment> attachment) {
@@ -41,15 +42,27 @@ void Skin::Add(std::shared_ptr<const Attachment> attachment) {
   _attachments.push_back(std::move(attachment));
 }
 
-void Skin::AddStance(std::span<const ChannelValue> values) {
+namespace {
+
+// The later value of a channel wins.
+void Merge(std::vector<ChannelValue>& into, std::span<const ChannelValue> values) {
   for (const ChannelValue& value : values) {
-    const auto held = std::ranges::find(_stance, value.channel, &ChannelValue::channel);
-    if (held == _stance.end()) {
-      _stance.push_back(value);
+    const auto held = std::ranges::find(into, value.channel, &ChannelValue::channel);
+    if (held == into.end()) {
+      into.push_back(value);
     } else {
       *held = value;
     }
   }
+}
+
+}  // namespace
+
+void Skin::AddStance(std::span<const ChannelValue> values) { Merge(_stance, values); }
+
+void Skin::AddGrip(std::span<const ChannelValue> values) {
+  Merge(_stance, values);
+  Merge(_grip, values);
 }
 
 }  // namespace engine

@@ -42,16 +42,20 @@ class Skin {
   std::shared_ptr<const Attachment> Find(int slot, std::string_view name) const;
   // What the skin changes in the rest pose: a head in three-quarter view moves the face aside.
   std::span<const ChannelValue> Stance() const { return _stance; }
+  // How a prop is held, over whatever is played that is made for no prop of its own: the hand that a microphone is in
+  // stays before her while she idles with her hands behind her back. It is part of the stance too.
+  std::span<const ChannelValue> Grip() const { return _grip; }
 
   // Where both fill one placeholder of one slot, the later wins.
   void Add(const Skin& other);
   void Add(std::shared_ptr<const Attachment> attachment);
   void AddStance(std::span<const ChannelValue> values);
+  void AddGrip(std::span<const ChannelValue> values);
 
  private:
   std::string _name;
   Attachments _attachments;
-  std::vector<ChannelValue> _stance;
+  std::vector<ChannelValue> _stance, _grip;
 };
 
 }  // namespace engine

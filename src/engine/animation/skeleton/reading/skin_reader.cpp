@@ -17,7 +17,7 @@ std::string_view FolderOf(std::string_view file) {
 // The picture that a skin's first slot shows at rest.
 std::string FirstPicture(const Data& description) {
   for (const auto& [slot, contents] : description.Members()) {
-    if (slot == "with" || slot == "pose") continue;
+    if (slot == "with" || slot == "pose" || slot == "holds") continue;
     Words words(contents.IsMap() && !contents.Members().empty() ? contents.Members().front().second : contents);
     if (!words.AtEnd()) return words.Take();
   }
@@ -95,6 +95,8 @@ const Skin& SkinReader::Named(const std::string& name, const Data& where) {
       for (Words words(contents); !words.AtEnd();) skin.Add(Named(Substitute(words.Take(), source.bindings), contents));
     } else if (key == "pose") {
       skin.AddStance(_poses.Read(contents));
+    } else if (key == "holds") {
+      skin.AddGrip(_poses.Read(contents));
     } else {
       for (int slot : _poses.Slots(key, contents)) Fill(skin, slot, contents, source.bindings);
     }
