@@ -185,4 +185,24 @@ TEST(DJGameLook, TheDjStandsLargeBehindHerDeckAndHerNotesShowFromTheStart) {
   }
 }
 
+// On either stage and at every shape, once the tune plays, what the stage shows is whole on the screen, and its disco
+// balls and speakers hang and stand clear of the way home, the score and the two bars; the wall behind and the floor
+// lights of the lanes are not looked at.
+TEST(DJGameLook, TheStageShowsWholeAndClearOfTheInterfaceAtEveryShape) {
+  for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
+    for (const char* stage : {"DJGame", "DJWinterGame"}) {
+      SCOPED_TRACE(std::string(stage) + " at " + size);
+      Player child(AtScreenSize({.scene = stage}, size));
+      child.WaitForEvent("sound", "zumclub_44");
+      child.Wait(1);
+      std::vector<SeenNode> interface;
+      for (const char* part : {"Hud/Home", "Hud/ScorePanel", "Hud/Progress", "Hud/Meter"})
+        interface.push_back(child.Find(part));
+      const std::string looked_at = "Sprite:path=DiscoBalls/";
+      EXPECT_EQ(ExpectWholeOrOffAndClearOf(child, looked_at, interface, [](const SeenNode&) { return false; }), 2);
+      ExpectWholeOrOffAndClearOf(child, "Sprite:path=Speakers/", interface, [](const SeenNode&) { return false; });
+    }
+  }
+}
+
 }  // namespace

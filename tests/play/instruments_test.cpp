@@ -1,15 +1,12 @@
 // The four instruments of the dance club's band room, played by touch: the piano's keys, its melody task with the
 // cheer at its end and the melody heard back; a strum across the guitar's strings, in the open and on a chord; the
 // trumpet's valves; the drum kit's pads; the backing tracks on and off; the bar from each instrument to each other;
-// home to the band room; and what the top edge of each room crosses.
+// home to the band room; and what each room shows at each shape of screen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/formats/files.h"
-#include "engine/render/texture.h"
 #include "support/club_visitor.h"
 #include "support/screen_size.h"
-#include "support/test_folder.h"
 
 namespace {
 
@@ -261,40 +258,35 @@ TEST(InstrumentsBar, LeadsFromEachInstrumentToEachOtherAndHome) {
   child.Until(kClub);
 }
 
-// What the top edge of the screen crosses in each room, at each shape: the pale wall, and what is hung from the edge
-// itself, as the drapes are; no lamp or other thing of the room cut in two. The string lights hang whole under it.
-TEST(InstrumentsRooms, TheTopEdgeCutsNothingAtEveryShape) {
+// What each room shows at each shape, by the bounds that its pictures are drawn in: every picture whole on the screen
+// and clear of the way home and the instruments' bar, but for what runs on past the edges on purpose (the wall, a strip
+// wider than the screen, the drapes hung from the top, the stage's glow and the spotlights' beams from above it). The
+// string lights hang whole under the top edge, between the way home and the bar.
+TEST(InstrumentsRooms, EachPictureShowsWholeAndClearOfTheButtonsAtEveryShape) {
   for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
     for (const char* instrument : {"Piano", "Guitar", "Trumpet", "Drums"}) {
       SCOPED_TRACE(std::string(instrument) + " at " + size);
       Player child(AtScreenSize({.scene = instrument}, size));
       child.Wait(1);
-      const engine::Vec2 screen = child.ScreenSize();
-      std::vector<bool> hung(size_t(screen.x));
-      for (const SeenNode& thing : child.FindAll("Sprite")) {
-        if (!thing.bounds || std::abs(thing.bounds->min.y) > 1) continue;
-        for (int x = std::max(0, int(thing.bounds->min.x)); x < std::min(int(screen.x), int(thing.bounds->max.x)); ++x)
-          hung[x] = true;
-      }
-      const std::filesystem::path file = TestFolder() / "top.png";
-      child.Shot(file);
-      const auto shot = engine::Texture::Decode(engine::ReadFile(file).value());
-      std::vector<int> cut;  // where the top row shows something saturated, which only a thing could be
-      for (int x = 0; x < int(screen.x); ++x) {
-        const auto& pixel = shot->Pixels()[(shot->Size().y - 1) * shot->Size().x + x];
-        if (!hung[x] && std::min({pixel.r, pixel.g, pixel.b}) < 150) cut.push_back(x);
-      }
-      EXPECT_THAT(cut, IsEmpty()) << "at these pixels of the top row";
+      const auto runs_on = [&](const SeenNode& thing) {
+        return thing.path == "Room" || thing.bounds->Width() > child.ScreenSize().x || thing.path.ends_with("Drape") ||
+               thing.path == "Stage/Glow" || thing.path.starts_with("Stage/Spotlights/");
+      };
+      std::vector<SeenNode> buttons = child.FindAll("Button:path=Bar/");
+      buttons.push_back(child.Find("Hud/Home"));
+      ASSERT_EQ(buttons.size(), 5u);
+      EXPECT_GT(ExpectWholeOrOffAndClearOf(child, "Sprite", buttons, runs_on), 5);
       const SeenNode lights = child.Find("Lights");
-      ASSERT_TRUE(lights.bounds);
-      EXPECT_GT(lights.bounds->min.y, 1);
-      EXPECT_LT(lights.bounds->max.y, screen.y / 6) << "they hang at the top";
+      ASSERT_TRUE(lights.bounds && lights.visible);
+      EXPECT_LT(lights.bounds->min.y, child.ScreenSize().y / 40) << "they hang from the top";
+      EXPECT_GT(lights.bounds->Width(), child.ScreenSize().x / 5) << "across the top";
     }
   }
 }
 
 // The drums and the trumpet play on a stage at every shape: a drape hangs from the top at each side of the screen, and
-// the trumpet's stand stands on its riser and holds the horn under its loop, between the valves and the bell.
+// the trumpet's stand stands on its riser and holds the horn under its loop, between the valves and the bell, with the
+// backing tracks' buttons clear of its foot.
 TEST(InstrumentsRooms, TheDrumsAndTheTrumpetPlayOnAStageAtEveryShape) {
   for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
     for (const char* instrument : {"Trumpet", "Drums"}) {
@@ -320,6 +312,11 @@ TEST(InstrumentsRooms, TheDrumsAndTheTrumpetPlayOnAStageAtEveryShape) {
       EXPECT_LT(stand.bounds->min.y, body.bounds->max.y) << "the horn rests on it";
       EXPECT_GT(stand.screen.y, riser.bounds->min.y) << "its foot on the riser";
       EXPECT_LT(stand.screen.y, riser.bounds->max.y) << "its foot on the riser";
+      const std::vector<SeenNode> tracks = child.FindAll("Sprite:path=Backing/");
+      EXPECT_EQ(tracks.size(), 6u) << "three buttons and their glows";
+      for (const SeenNode& track : tracks) {
+        EXPECT_FALSE(track.bounds->Overlaps(*stand.bounds)) << track.path << " over the stand's foot";
+      }
     }
   }
 }
