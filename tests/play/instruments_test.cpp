@@ -260,8 +260,8 @@ TEST(InstrumentsBar, LeadsFromEachInstrumentToEachOtherAndHome) {
 
 // What each room shows at each shape, by the bounds that its pictures are drawn in: every picture whole on the screen
 // and clear of the way home and the instruments' bar, but for what runs on past the edges on purpose (the wall, a strip
-// wider than the screen, the drapes hung from the top, the stage's glow and the spotlights' beams from above it). The
-// string lights hang whole under the top edge, between the way home and the bar.
+// along the floor wider than the screen, the drapes hung from the top, the stage's glow and the spotlights' beams from
+// above it). The string lights hang whole under the top edge, between the way home and the bar.
 TEST(InstrumentsRooms, EachPictureShowsWholeAndClearOfTheButtonsAtEveryShape) {
   for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
     for (const char* instrument : {"Piano", "Guitar", "Trumpet", "Drums"}) {
@@ -269,8 +269,10 @@ TEST(InstrumentsRooms, EachPictureShowsWholeAndClearOfTheButtonsAtEveryShape) {
       Player child(AtScreenSize({.scene = instrument}, size));
       child.Wait(1);
       const auto runs_on = [&](const SeenNode& thing) {
-        return thing.path == "Room" || thing.bounds->Width() > child.ScreenSize().x || thing.path.ends_with("Drape") ||
-               thing.path == "Stage/Glow" || thing.path.starts_with("Stage/Spotlights/");
+        const bool floor_strip =
+            thing.bounds->Width() > child.ScreenSize().x && thing.bounds->min.y > child.ScreenSize().y / 2;
+        return thing.path == "Room" || floor_strip || thing.path.ends_with("Drape") || thing.path == "Stage/Glow" ||
+               thing.path.starts_with("Stage/Spotlights/");
       };
       std::vector<SeenNode> buttons = child.FindAll("Button:path=Bar/");
       buttons.push_back(child.Find("Hud/Home"));
