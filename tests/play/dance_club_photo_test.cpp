@@ -175,4 +175,27 @@ TEST_F(DanceClubPictures, APhotoIsTakenPrintedAndHungInAFrame) {
   child.Shot(TestFolder() / "printed.png");
 }
 
+// Before the first photo the printer has nothing to print: a tap wobbles it with a soft knock, and no sheet comes out.
+TEST_F(DanceClubPictures, ThePrinterPrintsNoBlankSheetBeforeAnyPhoto) {
+  ASSERT_TRUE(child.Setting("DanceClub_Photo").IsNull());
+  child.LookAt("Printer/Printer");
+  const SeenNode printer = child.Find("Printer/Printer"), sheet = child.Find("Printer/Papers/Print");
+  child.ForgetEvents();
+  child.Tap("Printer/Printer");
+  child.Wait(0.1);
+  EXPECT_GT(std::abs(child.LookAgain(printer).angle - printer.angle), 0.2f) << "it wobbles";
+  EXPECT_TRUE(child.Happened("sound", "SFX_tap_thing_dance"));
+  child.Wait(4.5);
+  EXPECT_FALSE(child.Happened("sound", "SFX_printing_photo"));
+  EXPECT_NEAR(child.LookAgain(sheet).world.y, sheet.world.y, 0.01f) << "no sheet comes out";
+  EXPECT_FALSE(child.Find("BoxCollider:path=Papers/Print")["enabled"].Bool());
+
+  // Once a photo is taken, the same tap prints it.
+  child.TapOn("PhotoStand/Tripod", 1.5);
+  child.TapOn("Printer/Printer", 4.5);
+  EXPECT_TRUE(child.Happened("sound", "SFX_printing_photo"));
+  EXPECT_LT(child.LookAgain(sheet).world.y, sheet.world.y - 0.5f) << "its print comes out";
+  EXPECT_TRUE(child.Find("BoxCollider:path=Papers/Print")["enabled"].Bool());
+}
+
 }  // namespace

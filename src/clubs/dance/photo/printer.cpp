@@ -1,6 +1,7 @@
 #include "clubs/dance/photo/printer.h"
 
 #include "clubs/shared/photo.h"
+#include "hub/location/touch_checker.h"
 #include "media/audio/location_sounds.h"
 
 namespace Location::DanceClub {
@@ -38,7 +39,7 @@ void PrinterController::OnCreated() {
 }
 
 void PrinterController::PrinterOn() {
-  if (printingInProcess) return;
+  if (printingInProcess || !HasPhoto()) return;
   printingInProcess = true;
   printerFrameImage->SetImage(photoSprite->picture);
   Tween::MoveLocalY(paperUp, kPaperOut, kPrintSeconds);
@@ -58,6 +59,11 @@ void PrinterController::PrinterReset() {
 
 void PrinterActivity::Action(Ref<ActivityTaker>) {
   isActive = false;  // every tap acts
+  if (!controller->HasPhoto()) {
+    // Nothing to print yet: it wobbles and knocks, as a thing with no answer of its own does, and stays silent.
+    TouchChecker::tapUnanswered({GetNode()});
+    return;
+  }
   controller->PrinterOn();
   LocationSounds::PlayTakerSound(TakerType::PRINTER_MACHINE);
 }

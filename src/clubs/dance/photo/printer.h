@@ -55,10 +55,11 @@ class PrinterController : public Component {
 
   static constexpr float kPaperOut = -0.8f, kPrintSeconds = 3, kSecondPartDelay = 1;
 
-  // Ignored while it prints, or while its print is out.
+  // Ignored while it prints, or while its print is out, and before the first photo: it prints no blank sheet.
   void PrinterOn();
   void PrinterReset();
   bool IsPrinting() const { return printingInProcess; }
+  bool HasPhoto() const { return bool(photoSprite->picture); }
 
  private:
   void OnCreated() override;
