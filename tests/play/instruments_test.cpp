@@ -261,7 +261,8 @@ TEST(InstrumentsBar, LeadsFromEachInstrumentToEachOtherAndHome) {
 // What each room shows at each shape, by the bounds that its pictures are drawn in: every picture whole on the screen
 // and clear of the way home and the instruments' bar, but for what runs on past the edges on purpose (the wall, a strip
 // along the floor wider than the screen, the drapes hung from the top, the stage's glow and the spotlights' beams from
-// above it). The string lights hang whole under the top edge, between the way home and the bar.
+// above it). The wall fills the screen, and the string lights hang whole under the top edge, between the way home and
+// the bar.
 TEST(InstrumentsRooms, EachPictureShowsWholeAndClearOfTheButtonsAtEveryShape) {
   for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
     for (const char* instrument : {"Piano", "Guitar", "Trumpet", "Drums"}) {
@@ -278,6 +279,9 @@ TEST(InstrumentsRooms, EachPictureShowsWholeAndClearOfTheButtonsAtEveryShape) {
       buttons.push_back(child.Find("Hud/Home"));
       ASSERT_EQ(buttons.size(), 5u);
       EXPECT_GT(ExpectWholeOrOffAndClearOf(child, "Sprite", buttons, runs_on), 5);
+      const SeenNode room = child.Find("Room");
+      ASSERT_TRUE(room.bounds);
+      EXPECT_TRUE(room.bounds->Contains({0, 0}) && room.bounds->Contains(child.ScreenSize())) << "the wall fills it";
       const SeenNode lights = child.Find("Lights");
       ASSERT_TRUE(lights.bounds && lights.visible);
       EXPECT_LT(lights.bounds->min.y, child.ScreenSize().y / 40) << "they hang from the top";
