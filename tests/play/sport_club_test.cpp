@@ -178,7 +178,11 @@ TEST_F(SportClub, TheBowlerSwingsTheBallInHerOwnHand) {
 
 TEST_F(SportClub, TwoDollsBowlInTurnsAndAreScored) {
   Enter(ann, "Balls/Ball0", "Lane");
-  Enter(bea, "Balls/Ball1", "Lane");
+  // The second is handed her ball at the lane, wherever she had wandered off to meanwhile: a doll who sits in front
+  // of the court's net, say, lets a ball let go over her fall into the net.
+  child.Bring(bea, "Lane");
+  ASSERT_FALSE(child.IsFree(bea));
+  child.Bring("Balls/Ball1", bea);
   child.Wait(0.3);
   child.Tap("StartButton");
   child.LookAt("Lane");

@@ -192,11 +192,13 @@ TEST(WinterReception, TheGlideAsAClubOpensGivesWayToACarryAndASwipe) {
                                                    {"DanceClubLocation", "DANCE_CLUB"},
                                                    {"SportClubLocation", "SPORT_CLUB"},
                                                    {"WaterClubLocation", "WATER_CLUB"}};
+  // Points from the middle of the top edge of the screen, in screen heights: the same stretch of the club on any
+  // shape. The carry ends at the right edge, which pulls the room along.
   const struct {
     const char* gesture;
-    engine::Vec2 from, to;  // a query for the carried doll stands for `from`
+    engine::Vec2 from, to;  // the carried doll stands for `from`
     float pulled;           // how far the camera has gone to the right half a second later, at least
-  } kGestures[] = {{"carry", {}, {1250, 380}, 3}, {"swipe", {1000, 150}, {400, 150}, 5}};
+  } kGestures[] = {{"carry", {}, {}, 3}, {"swipe", {0.5f, 0.21f}, {-0.33f, 0.21f}, 5}};
   for (const char* club : kClubs) {
     for (const auto& [gesture, from, to, pulled] : kGestures) {
       SCOPED_TRACE(std::string(club) + " " + gesture);
@@ -206,13 +208,16 @@ TEST(WinterReception, TheGlideAsAClubOpensGivesWayToACarryAndASwipe) {
       child.Until(club);
       child.Wait(0.1);
       const float start = CameraAt(child).x;
+      const engine::Vec2 screen = child.ScreenSize();
+      const auto point = [&](engine::Vec2 at) { return engine::Vec2(screen.x / 2, 0) + at * screen.y; };
       if (std::string(gesture) == "carry") {
         child.Press("PersonageActivity");
-        child.MoveTo(engine::Vec2(640, 300), 0.1);
+        child.MoveTo(point({0, 0.42f}), 0.1);
+        child.MoveTo({screen.x - 30, 0.53f * screen.y}, 0.1);
       } else {
-        child.Press(from);
+        child.Press(point(from));
+        child.MoveTo(point(to), 0.1);
       }
-      child.MoveTo(to, 0.1);
       // Smoothly on, never back.
       float last = CameraAt(child).x;
       for (int step = 0; step < 8; ++step) {
