@@ -157,6 +157,20 @@ TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScr
     // The strips' buttons show her cone under each strip too.
     child.Wait(2.5);
     EXPECT_TRUE(painted("StripsPanel/Beads/Cone", "strips")) << "the strip's button shows a bare cone";
+
+    // Once a strip is on, the done button stands clear of the cone and of everything on the table and the wall.
+    child.Tap("StripsPanel/Beads");
+    const SeenNode done = child.WaitToSee("Hud/Done", 2);
+    child.Wait(0.5);
+    const engine::Rect button = *child.LookAgain(done).bounds;
+    for (const std::string query : {"Corner/*", "Cone/Parts/*"}) {
+      for (const SeenNode& thing : child.FindAll(query)) {
+        const bool under_all = thing.path.ends_with("Wall") || thing.path.ends_with("Lights") ||
+                               thing.path.find("Table") != std::string::npos;
+        if (!under_all && thing.bounds)
+          EXPECT_FALSE(thing.bounds->Overlaps(button)) << "the button is over " << thing.path;
+      }
+    }
   }
 }
 

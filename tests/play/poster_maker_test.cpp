@@ -281,6 +281,28 @@ TEST(PosterMakerTouches, APieceDraggedQuickOrSlowLandsWhereTheFingerLifts) {
   }
 }
 
+// Each category's buttons stand in the middle of the list, row by row, the backgrounds' too: a short last row
+// leaves no hole beside it.
+TEST(PosterMakerTouches, EachCategorysButtonsStandInTheMiddleOfTheListWithNoHole) {
+  Player child({.scene = kGame});
+  child.Wait(1.5);
+  child.Tap("Tile*/Choose");
+  child.Wait(1.5);
+  const float middle = child.Find("Items/List").bounds->Center().x;
+  for (const char* category : {"Background", "Sticker", "Doll", "Decor", "Text"}) {
+    SCOPED_TRACE(category);
+    child.Tap(std::string("Categories/") + category);
+    child.Wait(0.3);
+    std::map<int, std::pair<float, float>> rows;  // by the top of each row, how far it reaches either side
+    for (const SeenNode& button : child.FindAll("ContentButton")) {
+      auto [row, added] = rows.try_emplace(int(std::lround(button.bounds->min.y)), button.bounds->min.x, button.bounds->max.x);
+      row->second = {std::min(row->second.first, button.bounds->min.x), std::max(row->second.second, button.bounds->max.x)};
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [top, reach] : rows) EXPECT_NEAR((reach.first + reach.second) / 2, middle, 3) << "the row at " << top;
+  }
+}
+
 // A tapped piece lies whole on the paper wherever it comes on, the wide ribbon of the signs in a corner too.
 TEST(PosterMakerTouches, TappedPiecesLieWholeOnThePaper) {
   Player child({.scene = kGame});

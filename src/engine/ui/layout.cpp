@@ -36,17 +36,22 @@ std::vector<Layout::Placed> Layout::Measure(std::optional<Vec2> child_size, Vec2
   }
   extent = {};
   Vec2 pen;
+  const int across = std::max(columns, 1), count = int(children.size());
+  const bool centring = flow == Flow::grid && rows <= 0 && centre_last_row && count > 0;
+  const int last_row = (count - 1) / across, short_by = across - (count - last_row * across);
   for (int i = 0; auto& [rect, box] : children) {
     const Vec2 size = box.Size();
     const Vec2 room = flow == Flow::grid  ? largest
                       : flow == Flow::row ? Vec2(size.x, largest.y)
                                           : Vec2(largest.x, size.y);
-    const int across = std::max(columns, 1);
     if (flow == Flow::grid)
       pen = (room + spacing) * (rows > 0 ? Vec2(i / rows, i % rows) : Vec2(i % across, i / across));
+    if (centring && i / across == last_row) pen.x += (room.x + spacing.x) * float(short_by) / 2;
     box.min = Vec2(pen.x, -pen.y - room.y) + (room - size) * align;
     box.max = box.min + size;
     extent = glm::max(extent, pen + room);
+    // The columns are all there, though the children of a single row are fewer.
+    if (centring) extent.x = std::max(extent.x, (room.x + spacing.x) * float(across) - spacing.x);
     pen += (room + spacing) * (flow == Flow::row ? Vec2(1, 0) : Vec2(0, 1));
     ++i;
   }

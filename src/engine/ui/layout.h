@@ -11,7 +11,7 @@ NAMED_ENUM(Flow, row, column, grid);
 
 class Layout : public Component, public UiContent {
  public:
-  AUTHORED(Layout, Component, flow, spacing, padding, align, columns, rows, cell, share);
+  AUTHORED(Layout, Component, flow, spacing, padding, align, columns, rows, cell, share, centre_last_row);
 
   // Puts the children in their places now, and not only at the end of the frame.
   void Rebuild();
@@ -27,6 +27,7 @@ class Layout : public Component, public UiContent {
   int rows = 0;              // unless it has a fixed number of rows and grows sideways
   std::optional<Vec2> cell;  // the size that every child is given
   bool share = false;        // the children of a row or column fill it in equal parts
+  bool centre_last_row = false;  // a grid's last row that is not full stands in the middle of the columns, leaving no hole
 
  private:
   struct Placed {
