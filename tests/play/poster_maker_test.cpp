@@ -295,11 +295,14 @@ TEST(PosterMakerTouches, EachCategorysButtonsStandInTheMiddleOfTheListWithNoHole
     child.Wait(0.3);
     std::map<int, std::pair<float, float>> rows;  // by the top of each row, how far it reaches either side
     for (const SeenNode& button : child.FindAll("ContentButton")) {
-      auto [row, added] = rows.try_emplace(int(std::lround(button.bounds->min.y)), button.bounds->min.x, button.bounds->max.x);
-      row->second = {std::min(row->second.first, button.bounds->min.x), std::max(row->second.second, button.bounds->max.x)};
+      auto [row, added] =
+          rows.try_emplace(int(std::lround(button.bounds->min.y)), button.bounds->min.x, button.bounds->max.x);
+      row->second = {std::min(row->second.first, button.bounds->min.x),
+                     std::max(row->second.second, button.bounds->max.x)};
     }
     ASSERT_EQ(rows.size(), 2u);
-    for (const auto& [top, reach] : rows) EXPECT_NEAR((reach.first + reach.second) / 2, middle, 3) << "the row at " << top;
+    for (const auto& [top, reach] : rows)
+      EXPECT_NEAR((reach.first + reach.second) / 2, middle, 3) << "the row at " << top;
   }
 }
 

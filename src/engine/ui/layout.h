@@ -27,7 +27,8 @@ class Layout : public Component, public UiContent {
   int rows = 0;              // unless it has a fixed number of rows and grows sideways
   std::optional<Vec2> cell;  // the size that every child is given
   bool share = false;        // the children of a row or column fill it in equal parts
-  bool centre_last_row = false;  // a grid's last row that is not full stands in the middle of the columns, leaving no hole
+  bool centre_last_row =
+      false;  // a grid's last row that is not full stands in the middle of the columns, leaving no hole
 
  private:
   struct Placed {
