@@ -282,6 +282,30 @@ void OpenTheFirstPicture(Player& child) {
   child.Wait(1);
 }
 
+// The room round the easel is drawn from the game's own pages, and not from the drawing club's large one, which the
+// lamp's flight would otherwise make again larger and keep held; from the choice of a picture to the lamp's close view.
+TEST(NumbersPaintingLamp, KeepsNoPageOfTheClubWhileItFlies) {
+  PlayOptions options = AtScreenSize({.scene = kSelection, .settings = {{"NumbersPainting_Tutorial", 1}}}, "1600x720");
+  options.arguments.push_back("--draw");
+  Player child(options);
+  std::vector<std::string> pages;
+  const auto made = [&](double seconds) {
+    const engine::Data answer = child.Do("frames", {{"seconds", seconds}});
+    for (const engine::Data& frame : answer["frames"].Items())
+      for (const engine::Data& texture : frame["textures"].Items()) pages.push_back(texture["page"].Text());
+  };
+  made(0.5);
+  child.Tap("Picture0");
+  made(2);
+  ASSERT_EQ(child.Scene(), kPaint);
+  child.Tap("Color3");
+  made(0.4);
+  child.Tap("Boosters/Lamp");
+  made(kLampFlight + 1);
+  EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("numbers_painting"))) << "the game's pages were seen made";
+  EXPECT_THAT(pages, testing::Not(testing::Contains(testing::StartsWith("clubs/draw"))));
+}
+
 // The lamp flies close enough to show the region that it finds among its neighbours, the picture a few screens high,
 // and not so close that one number stands over a wash of a few texels; at each shape, for a wide region and a small.
 // The zoom-out button that then shows stands clear of the boosters.
