@@ -109,16 +109,20 @@ TEST(ColoringCone, IsPaintedPartByPartThenGluedAndDressedInOneStripAtATime) {
 }
 
 // The card that asks whether the cone is done shows the cone as she has painted it, and the glue tube stands whole on
-// the screen as it presses onto the cone's tip, at every shape of screen, as does the room's window; the strips'
-// buttons then show her cone under their strips.
+// the screen as it presses onto the cone's tip, at every shape of screen; the room's things stand whole or are left
+// out, and its window stands whole. The strips' buttons then show her cone under their strips.
 TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScreen) {
   for (const char* screen : {"1024x768", "1280x720", "1600x720"}) {
     SCOPED_TRACE(screen);
     Player child(AtScreenSize({.scene = kGame, .settings = {{"ColoringConeTutorial", 1}}}, screen));
     child.Wait(1);
     const engine::Rect whole{{0, 0}, child.ScreenSize()};
-    const engine::Rect window = *child.Find("Corner/Window").bounds;
-    EXPECT_TRUE(whole.Contains(window.min) && whole.Contains(window.max)) << "the window is cut";
+    const auto under_all = [](const SeenNode& thing) {
+      return thing.path.ends_with("Wall") || thing.path.ends_with("Lights") ||
+             thing.path.find("Table") != std::string::npos;
+    };
+    EXPECT_GE(ExpectWholeOrOffAndClearOf(child, "Corner/*", {}, under_all), 3) << "the window, the stand and more";
+    EXPECT_TRUE(child.Find("Corner/Window").bounds) << "the window is left out";
     child.Tap("Tubes/Tube3/Look");
     std::vector<int> all(kParts);
     std::iota(all.begin(), all.end(), 0);
