@@ -149,6 +149,30 @@ TEST(PointerSystem, NothingIsEnteredWithoutAFinger) {
   EXPECT_EQ(calls, "down, enter, down, enter, ");
 }
 
+// Under an interface that covers the screen, a finger that lands on it presses a key in the world only for a system
+// that casts through the interface.
+TEST(PointerSystem, TheInterfaceTakesTheFingerUnlessTheSystemCastsThroughIt) {
+  using Game::Scripts::PointerSystem::PointerEventRelay;
+  for (const bool through : {false, true}) {
+    SCOPED_TRACE(through);
+    LoadWithCamera(fmt::format(
+        R"({{node: System, PointerSystem: {{}}, CameraMousePositionRaycaster: {{RaycastCamera: $, CastOverUI: {}}},
+        PointerSystemAwakeInitializer: {{}}, PointerDownPointerUpRaycastHitsHandler: {{}},
+        PointerEnterPointerExitRaycastHitsHandler: {{}}}},
+        {{node: Key, BoxCollider: {{}}, PointerEventRelay: {{}}}},
+        {{node: Hud, Canvas: {{}}, children: [{{node: Cover, UiRect: {{anchor: fill}}, Image: {{}}}}]}})",
+        through));
+    std::string calls;
+    const Ref<PointerEventRelay> relay = The<PointerEventRelay>("Key");
+    relay->OnPointerDownEvent.Add(relay, [&] { calls += "down, "; });
+    relay->OnPointerUpEvent.Add(relay, [&] { calls += "up, "; });
+    relay->OnPointerEnterEvent.Add(relay, [&] { calls += "enter, "; });
+    TapAt(OnScreen({0, 0}));
+    RunFrames();
+    EXPECT_EQ(calls, through ? "down, enter, up, " : "");
+  }
+}
+
 TEST(MultiTouch, ATwistStopsAtANegativeLimit) {
   LoadWithCamera("{node: Sticker, MultiTouchController: {}}");
   The<Additions::Utils::MultiTouchController>("Sticker")->SetTarget(World::FindNode("Sticker"), 1, 1, -30, 30);

@@ -37,7 +37,7 @@ void PointerSystem::Initialize(Ref<IRaycaster> raycaster, std::vector<Ref<IRayca
 
 void PointerSystem::OnFrame() {
   const Hits hits = _raycaster->GetRaycastHits();
-  for (const Ref<IRaycastHitsHandler>& handler : _raycastHitsHandlers) handler->Handle(hits);
+  for (const Ref<IRaycastHitsHandler>& handler : _raycastHitsHandlers) handler->Handle(hits, _raycaster->FingersOf());
 }
 
 void PointerSystemAwakeInitializer::OnCreated() {
@@ -58,18 +58,18 @@ Hits CameraMousePositionRaycasterHighestSortingGroupOrder::GetRaycastHits() {
   return best ? Hits{best->GetNode()} : hits;
 }
 
-void PointerDownPointerUpRaycastHitsHandler::Handle(const Hits& raycastHits) {
+void PointerDownPointerUpRaycastHitsHandler::Handle(const Hits& raycastHits, Input::Reader fingers) {
   for (const Ref<Node>& node : raycastHits) {
-    if (Input::PointerPressed()) Tell(node, &IPointerDown::OnPointerDown);
-    if (Input::PointerReleased()) Tell(node, &IPointerUp::OnPointerUp);
+    if (Input::PointerPressed(fingers)) Tell(node, &IPointerDown::OnPointerDown);
+    if (Input::PointerReleased(fingers)) Tell(node, &IPointerUp::OnPointerUp);
   }
 }
 
-void PointerEnterPointerExitRaycastHitsHandler::Handle(const Hits& raycastHits) {
+void PointerEnterPointerExitRaycastHitsHandler::Handle(const Hits& raycastHits, Input::Reader fingers) {
   // Without a finger on the screen the pointer only marks where the last one lifted: what lies there, or comes to lie
   // there, is not entered.
   const Hits none;
-  const Hits& hits = Input::PointerHeld() || Input::PointerPressed() ? raycastHits : none;
+  const Hits& hits = Input::PointerHeld(fingers) || Input::PointerPressed(fingers) ? raycastHits : none;
   for (const Ref<Node>& node : hits) {
     if (std::ranges::count(_enteredPointers, node) == 0)
       Tell(_enteredPointers.emplace_back(node), &IPointerEnter::OnPointerEnter);

@@ -2,6 +2,7 @@
 // The system, one raycaster and any handlers stand on one node, with the initializer that ties them together.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
 
@@ -31,10 +32,12 @@ struct IPointerExit {
 struct IRaycaster {
   virtual ~IRaycaster() = default;
   virtual Hits GetRaycastHits() = 0;
+  // Whose fingers it follows: one that casts through the interface also feels a finger that landed on it.
+  virtual Input::Reader FingersOf() const { return Input::Reader::World; }
 };
 struct IRaycastHitsHandler {
   virtual ~IRaycastHitsHandler() = default;
-  virtual void Handle(const Hits& raycastHits) = 0;
+  virtual void Handle(const Hits& raycastHits, Input::Reader fingers) = 0;
 };
 
 class PointerSystem : public Component {
@@ -63,6 +66,7 @@ class CameraMousePositionRaycaster : public Component, public IRaycaster {
   AUTHORED(CameraMousePositionRaycaster, Component, CastOverUI, RaycastCamera);
 
   Hits GetRaycastHits() override;
+  Input::Reader FingersOf() const override { return CastOverUI ? Input::Reader::Interface : Input::Reader::World; }
 
   bool CastOverUI = false;
   Ref<Camera> RaycastCamera;
@@ -82,14 +86,14 @@ class PointerDownPointerUpRaycastHitsHandler : public Component, public IRaycast
  public:
   AUTHORED(PointerDownPointerUpRaycastHitsHandler, Component);
 
-  void Handle(const Hits& raycastHits) override;
+  void Handle(const Hits& raycastHits, Input::Reader fingers) override;
 };
 
 class PointerEnterPointerExitRaycastHitsHandler : public Component, public IRaycastHitsHandler {
  public:
   AUTHORED(PointerEnterPointerExitRaycastHitsHandler, Component);
 
-  void Handle(const Hits& raycastHits) override;
+  void Handle(const Hits& raycastHits, Input::Reader fingers) override;
 
  private:
   Hits _enteredPointers;
