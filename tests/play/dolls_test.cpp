@@ -344,3 +344,23 @@ TEST(DollsPlay, ADollLetDownOverTheLaneStandsInFrontOfItWhereTheFingerWas) {
   EXPECT_NEAR(dolls[0].world.x, spot.world.x, 0.6f);
   EXPECT_LT(dolls[0].world.y, spot.world.y - 0.9f);  // the lane reaches 1 below it
 }
+
+// A doll taken up in the room swings after the finger that carries her: to one side, to the other, and at rest.
+TEST(DollsPlay, ADollCarriedInTheRoomSwingsAfterTheFinger) {
+  Child child(
+      AfterTheLessons({{"LocationCharactersSkins_SPORT_CLUB",
+                        engine::ToJson(Game::Scripts::SaveModule::CharactersSkinsSave{{{1000, "Mine", {}}}})}}));
+  child.OpenPanel();
+  child.BringIn("AvatarContainer");
+  const std::vector<SeenNode> dolls = child.Dolls();
+  ASSERT_THAT(dolls, SizeIs(1));
+  const engine::Vec2 held = dolls[0].screen + engine::Vec2(0, -60);
+  child.Press(dolls[0]);
+  child.MoveTo(held, 0.2);
+  child.ForgetEvents();
+  child.MoveTo(held + engine::Vec2(-250, 0), 0.3);
+  child.MoveTo(held + engine::Vec2(250, 0), 0.5);
+  child.Wait(0.4);  // held still
+  EXPECT_THAT(child.EventNames("animation"), testing::IsSupersetOf({"moveZUM_Lf", "moveZUM_Rt", "moveZUM_idle"}));
+  child.Lift();
+}
