@@ -104,10 +104,9 @@ TEST_P(TheFloorOf, ShowsADollInFrontOfAllThatStandsBehindHer) {
   EXPECT_GT(seen, static_cast<int>(points.size()) / 3) << "most of the floor is free";
 }
 
-// The water club is not among them yet: its shop's carousel and cash box, its balloon stall and the tube mouth of
-// the shore's slide are still drawn over a doll who stands in front of them.
 INSTANTIATE_TEST_SUITE_P(Clubs, TheFloorOf,
-                         testing::Values("SportClubLocation", "DrawClubLocation", "DanceClubLocation"),
+                         testing::Values("SportClubLocation", "DrawClubLocation", "DanceClubLocation",
+                                         "WaterClubLocation"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

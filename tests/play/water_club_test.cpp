@@ -98,6 +98,36 @@ TEST_F(WaterClubPlay, EachHillWantsALifebuoyAndEndsInAPool) {
   }
 }
 
+// A doll on the lighthouse's tube slide goes into the tube behind its mouth, as she would into a real one, though she
+// keeps the order of a doll on the floor and the mouth reaches lower on the screen than her seat as she comes to it.
+TEST_F(WaterClubPlay, ARiderGoesIntoTheTubeBehindItsMouth) {
+  child.Carry(ann, [&] { return child.ScreenPoint({43, 0, 0}); });  // out of the way
+  const std::string mouth = child.Find("YellowHill/LeftHill/TubeMouth").path;
+  const std::vector<SeenNode> points = child.FindAll("YellowHill/LeftHill/Way/Point");
+  ASSERT_GT(points.size(), 3u);
+  const engine::Vec3 from = points[2].world, in = points[3].world;  // the last bend before the tube, and its inside
+  int behind = 0;
+  for (int ride = 0; ride < 6 && behind == 0; ++ride) {
+    child.Carry(bea, "YellowHill");
+    child.Wait(1);
+    child.Carry("YellowHill/Stack/LentBuoy", bea);
+    const std::string buoy = Spot(child.Find("Waist/LentBuoy")).where.Text();
+    child.Carry(bea, "YellowHill");
+    ASSERT_FALSE(child.IsFree(bea));
+    for (int step = 0; step < 1200 && !child.IsFree(bea); ++step) {
+      child.Wait(0.02);
+      const engine::Vec3 seat = child.Find(bea).world;
+      if (seat.x < from.x || seat.x > in.x || seat.y < in.y - 0.01f) continue;  // down the other slide too
+      const std::vector<SeenNode> over = child.DrawnOver(bea);
+      const bool covered = std::ranges::any_of(over, [&](const SeenNode& node) { return node.path == mouth; });
+      EXPECT_TRUE(covered) << "she is drawn over the tube's mouth at " << seat.x << ", " << seat.y;
+      behind += covered;
+    }
+    child.Snatch(buoy);
+  }
+  EXPECT_GT(behind, 0) << "she slid into the tube";
+}
+
 // Looked at from in front, both slides of each hill show whole on a 4:3 screen: where each starts, every point she
 // slides through, and the pools she lands in.
 TEST(WaterClubSlides, BothSlidesOfAHillShowWholeAtFourByThree) {

@@ -5,7 +5,9 @@
 #include <tuple>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/drawable.h"
+#include "engine/render/mask.h"
 
 namespace engine {
 namespace {
@@ -16,20 +18,100 @@ Picking::ColliderTest collider_test = nullptr;
 // Layer, order, nearness, lowness and tree order, as the renderer compares them.
 using Rank = std::tuple<SortingLayer, int, float, float, int>;
 
-// The ranks of the groups round a node, outermost first, and then its own. What it shows may hang below it.
-std::vector<Rank> StackingOf(const Node& node, const Camera& camera) {
+struct Stacking {
+  std::vector<Rank> ranks;  // of the groups round a node, outermost first, and then its own
+  const Node* top;          // what sorts among the world's things for it: its outermost group's node, or its own
+  const SortGroup* outermost = nullptr;
+};
+
+// What it shows may hang below it.
+Stacking StackingOf(const Node& node, const Camera& camera) {
   const auto rank = [&](const Node& of, SortingLayer layer, int order, bool by_height) {
     return Rank(layer, order, -camera.WorldToScreen(of.Position()).z, by_height ? -of.Position().y : 0, of.TreeOrder());
   };
   const Ref<Drawable> drawable = node.FindBelow<Drawable>();
   const Node& shown = drawable ? drawable->RawNode() : node;
-  std::vector<Rank> ranks = {drawable ? rank(shown, drawable->sorting_layer, drawable->order, false)
-                                      : rank(shown, SortingLayer::Default, 0, false)};
+  Stacking stacking{.ranks = {drawable ? rank(shown, drawable->sorting_layer, drawable->order, false)
+                                       : rank(shown, SortingLayer::Default, 0, false)},
+                    .top = &shown};
   for (const Ref<SortGroup>& group : shown.FindAllAbove<SortGroup>()) {
     if (!group->IsLive()) continue;
-    ranks.insert(ranks.begin(), rank(group->RawNode(), group->sorting_layer, group->order, group->by_height));
+    stacking.ranks.insert(stacking.ranks.begin(),
+                          rank(group->RawNode(), group->sorting_layer, group->order, group->by_height));
+    stacking.top = &group->RawNode();
+    stacking.outermost = group.Get();
   }
-  return ranks;
+  return stacking;
+}
+
+std::optional<Rect> ReachOf(const Node& top, const SortGroup* group) {
+  std::optional<Rect> reach;
+  if (!group) {
+    if (const Ref<Drawable> drawable = top.Get<Drawable>(); drawable && drawable->IsLive()) {
+      floors::Reach(reach, drawable->Bounds());
+    }
+    return reach;
+  }
+  for (const Ref<Drawable>& drawable : top.FindAllBelow<Drawable>()) {
+    if (drawable->IsLive() && !drawable.As<Mask>()) floors::Reach(reach, drawable->Bounds());
+  }
+  return reach;
+}
+
+// Back to front, as the renderer draws them: ties keep the order given, the later on top.
+std::vector<Ref<Node>> BackToFront(const std::vector<Ref<Node>>& nodes, const Camera& camera) {
+  struct Entry {
+    Stacking stacking;
+    int given;
+    Ref<Node> node;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(nodes.size());
+  for (const Ref<Node>& node : nodes) entries.push_back({StackingOf(*node, camera), int(entries.size()), node});
+  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+    return a.stacking.ranks != b.stacking.ranks ? a.stacking.ranks < b.stacking.ranks : a.given > b.given;
+  });
+  // One on foot is in front of what stands further back, as the renderer has it: she moves on past the last of it,
+  // with what meets her and does not stand behind her.
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const SortGroup* floor = entries[i].stacking.outermost;
+    const Node* top = entries[i].stacking.top;
+    size_t block_end = i + 1;
+    while (block_end < entries.size() && entries[block_end].stacking.top == top) ++block_end;
+    const std::optional<Rect> her = floor && floor->on_foot ? ReachOf(*top, floor) : std::nullopt;
+    if (!her) {
+      i = block_end - 1;
+      continue;
+    }
+    const SortingLayer layer = floor->sorting_layer;
+    const float foot = top->Position().y;
+    const auto reach_of = [](const Entry& entry) { return ReachOf(*entry.stacking.top, entry.stacking.outermost); };
+    const auto is_behind = [&](const Entry& entry) {
+      const SortGroup* outermost = entry.stacking.outermost;
+      if (outermost && outermost->by_height) return false;
+      const std::optional<Rect> reach = reach_of(entry);
+      return reach && floors::IsBehind(*reach, foot, *her);
+    };
+    size_t last = block_end - 1;
+    for (size_t j = block_end; j < entries.size() && std::get<0>(entries[j].stacking.ranks.front()) == layer; ++j) {
+      if (is_behind(entries[j])) last = j;
+    }
+    if (last < block_end) {
+      i = block_end - 1;
+      continue;
+    }
+    const auto stays_under =
+        std::stable_partition(entries.begin() + block_end, entries.begin() + last + 1, [&](const Entry& entry) {
+          const std::optional<Rect> reach = reach_of(entry);
+          return is_behind(entry) || !reach || !reach->Overlaps(*her);
+        });
+    const auto moved_on = std::rotate(entries.begin() + i, entries.begin() + block_end, stays_under);
+    i = size_t(moved_on - entries.begin()) + (block_end - i) - 1;
+  }
+  std::vector<Ref<Node>> ordered;
+  ordered.reserve(entries.size());
+  for (const Entry& entry : entries) ordered.push_back(entry.node);
+  return ordered;
 }
 
 }  // namespace
@@ -50,17 +132,14 @@ Picked Picking::Colliders(Vec2 screen, bool (*wanted)(Node&)) {
       return !camera->layers.Contains(node->GetLayer()) || (wanted && !wanted(*node));
     });
     if (nodes.empty()) continue;
-    return {std::ranges::max(nodes, {}, [&](const Ref<Node>& node) { return StackingOf(*node, *camera); }), camera};
+    return {BackToFront(nodes, *camera).back(), camera};
   }
   return {};
 }
 
 void Picking::FrontFirst(std::vector<Ref<Node>>& nodes, const Camera& camera) {
-  std::vector<std::pair<std::vector<Rank>, Ref<Node>>> ranked;
-  ranked.reserve(nodes.size());
-  for (const Ref<Node>& node : nodes) ranked.emplace_back(StackingOf(*node, camera), node);
-  std::ranges::stable_sort(ranked, std::greater<>(), [](const auto& each) { return each.first; });
-  for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = ranked[i].second;
+  nodes = BackToFront(nodes, camera);
+  std::ranges::reverse(nodes);
 }
 
 }  // namespace engine

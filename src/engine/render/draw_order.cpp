@@ -28,6 +28,12 @@ float Sortable(float value) { return std::isnan(value) ? 0 : value; }
 
 }  // namespace
 
+void floors::Reach(std::optional<Rect>& reach, const Rect& part) {
+  // An empty box is only a point, as that of particles none of which are alive, and a boundless one says nothing.
+  if (part.Width() <= 0 || part.Height() <= 0 || part.Width() > 1e5f || part.Height() > 1e5f) return;
+  reach = reach ? reach->Including(part.min).Including(part.max) : part;
+}
+
 bool DrawOrder::Place::operator<(const Place& other) const {
   if (layer != other.layer) return layer < other.layer;
   if (order != other.order) return order < other.order;
@@ -62,6 +68,7 @@ void DrawOrder::Submit(const View& view, Batch& batch) {
   _batch = &batch;
   _places.clear();
   _masks_in_force.clear();
+  _reaches.assign(_found.size(), std::nullopt);
   SubmitRange(0, int(_found.size()), {});
   DrawWaitingOverSolids();
 }
@@ -85,6 +92,7 @@ void DrawOrder::SubmitRange(int begin, int end, const std::vector<Mask*>& outer_
   }
   const size_t end_place = _places.size();
   std::sort(_places.begin() + first_place, _places.end());
+  if (begin == 0) PutFloorsInFront(first_place, end_place);  // the top of the world, in no group
 
   std::vector<Mask*> masks = outer_masks;
   for (size_t i = first_place; i < end_place; ++i) {
@@ -98,6 +106,51 @@ void DrawOrder::SubmitRange(int begin, int end, const std::vector<Mask*>& outer_
     found.group ? SubmitRange(place.index + 1, found.end, masks) : SubmitOne(*found.drawable, masks);
   }
   _places.resize(first_place);
+}
+
+// She is moved on past the last thing that stands behind her, and what meets her and does not stand behind her moves on
+// with her, so that it stays over her. Nothing else changes places with another.
+void DrawOrder::PutFloorsInFront(size_t first, size_t end) {
+  const auto places = _places.begin();
+  for (size_t i = first; i < end; ++i) {
+    const SortGroup* group = _found[_places[i].index].group;
+    if (!group || !group->on_foot) continue;
+    const std::optional<Rect> her = ReachOf(_places[i]);
+    if (!her) continue;
+    const float foot = Sortable(group->RawNode().Position().y);
+    const SortingLayer layer = _places[i].layer;
+    const auto is_behind = [&](const Place& place) {
+      if (place.lowness != kNotOnFloor) return false;
+      const std::optional<Rect>& reach = ReachOf(place);
+      return reach && floors::IsBehind(*reach, foot, *her);
+    };
+    size_t last = i;
+    for (size_t j = i + 1; j < end && _places[j].layer == layer; ++j) {
+      if (is_behind(_places[j])) last = j;
+    }
+    if (last == i) continue;
+    const auto stays_under = std::stable_partition(places + i + 1, places + last + 1, [&](const Place& place) {
+      const std::optional<Rect>& reach = ReachOf(place);
+      return is_behind(place) || !reach || !reach->Overlaps(*her);
+    });
+    std::rotate(places + i, places + i + 1, stays_under);
+    i = size_t(stays_under - places) - 1;
+  }
+}
+
+const std::optional<Rect>& DrawOrder::ReachOf(const Place& place) {
+  std::optional<std::optional<Rect>>& known = _reaches[place.index];
+  if (known) return *known;
+  std::optional<Rect> reach;
+  const Found& found = _found[place.index];
+  if (found.group) {
+    for (int i = place.index + 1; i < found.end; ++i) {
+      if (_found[i].drawable) floors::Reach(reach, _found[i].drawable->Bounds());
+    }
+  } else {
+    floors::Reach(reach, found.drawable->Bounds());
+  }
+  return *(known = reach);
 }
 
 void DrawOrder::SubmitOne(Drawable& drawable, const std::vector<Mask*>& masks) {

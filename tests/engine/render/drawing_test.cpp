@@ -279,6 +279,19 @@ TEST_F(Drawing, GroupsSortAsOneAndThoseOnAFloorByHeight) {
   EXPECT_THAT(At(0, 0), Is(kRed));
 }
 
+// Her foot at y -2: the blue square stands behind her, all of it above her foot, and the green one in front.
+TEST_F(Drawing, OneOnFootIsInFrontOfWhatStandsBehindHerWhateverItsOrder) {
+  const Ref<SortGroup> her = Make<SortGroup>({0, -2, 0});
+  Square(kRed, {}, her->GetNode());
+  Square(kBlue, {0, 1, 0})->order = 5;
+  Square(kGreen, {2, -3, 0})->order = 3;
+  EXPECT_THAT(At(-1, -0.5f), Is(kBlue));
+  her->on_foot = true;
+  EXPECT_THAT(At(-1, -0.5f), Is(kRed));
+  EXPECT_THAT(At(1, -2.5f), Is(kGreen)) << "what stands in front of her keeps its order";
+  EXPECT_THAT(At(1, 2), Is(kBlue));
+}
+
 TEST_F(Drawing, MasksAddUpAndKeepToTheirRangeAndGroup) {
   const Ref<Sprite> sprite = Square(kRed, {}, {}, 10);
   sprite->masking = Masking::Inside;

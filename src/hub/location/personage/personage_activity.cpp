@@ -27,6 +27,12 @@ void PersonageActivity::Initialize() {
   InitilizeLimitPositions(_doll->PositionsLimitter());
 }
 
+// She is on her feet on the floor while the club's persons hold her, as she walks, stands or goes to a seat; on a place
+// she sorts by the orders that its states give her.
+void PersonageActivity::OnLateFrame() {
+  if (sortingGroup) sortingGroup->on_foot = startParent && GetNode()->Parent() == startParent;
+}
+
 void PersonageActivity::Action(Ref<ActivityTaker> taker) {
   currentTaker = taker;
   if (taker->InActivityPosition()) GetNode()->SetParent(taker->InActivityPosition());

@@ -52,6 +52,7 @@ class PersonageActivity : public MovableActivity {
  private:
   void OnCreated() override;
   void OnFirstFrame() override {}  // her controller says when
+  void OnLateFrame() override;
 
   void LetGoOfEverything();
   void SetDown();
