@@ -122,6 +122,12 @@ TEST(ColoringCone, TheDoneCardShowsThePaintedConeAndTheGlueTubePressesWholeOnScr
              thing.path.find("Table") != std::string::npos;
     };
     EXPECT_GE(ExpectWholeOrOffAndClearOf(child, "Corner/*", {}, under_all), 3) << "the window, the stand and more";
+    // The paint tubes stand before the table: the scissors, the ruler and the mitten lie beside them, not under them.
+    for (const char* beside : {"Corner/Scissors", "Corner/Ruler", "Corner/Mitten"}) {
+      const engine::Rect thing = *child.Find(beside).bounds;
+      for (const SeenNode& tube : child.FindAll("Tubes/*"))
+        EXPECT_FALSE(tube.bounds->Overlaps(thing)) << beside << " lies under " << tube.path;
+    }
     EXPECT_TRUE(child.Find("Corner/Window").bounds) << "the window is left out";
     child.Tap("Tubes/Tube3/Look");
     std::vector<int> all(kParts);
