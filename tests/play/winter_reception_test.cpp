@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -132,6 +135,35 @@ TEST(WinterReception, ATapOnTheTreesBubbleOpensThePanel) {
     EXPECT_FALSE(child.Happened("sound", "winter_panel_show"));
     ExpectCameraAtTree(child);
   });
+}
+
+// Once open, the panel's board and its close button stand whole on the screen with room to spare from its edges, at
+// every shape and beside a notch, so that a finger can reach all of the button.
+TEST(WinterReception, ThePanelAndItsCloseButtonStandWholeClearOfTheScreensEdges) {
+  const std::vector<std::vector<std::string>> shapes = {
+      {"--size", "1024x768"}, {"--size", "1280x720"}, {"--size", "1600x720"}, {"--size", "1024x768", "--notch", "60"}};
+  for (const std::vector<std::string>& shape : shapes) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(shape, " ")));
+    PlayOptions options = Visit("DrawClubLocation");
+    options.arguments.insert(options.arguments.end(), shape.begin(), shape.end());
+    options.data_folder = fmt::format("{}", fmt::join(shape, ""));
+    ClubVisitor child(options);
+    child.Until("DrawClubLocation");
+    child.Wait(2);
+    child.Tap("Reception/Tree");
+    child.WaitForEvent("sound", "winter_panel_show");
+    child.Wait(1.5);
+    constexpr float kClear = 8;
+    const engine::Vec2 screen = child.ScreenSize();
+    const engine::Rect inside{{kClear, kClear}, {screen.x - kClear, screen.y - kClear}};
+    for (const char* part : {"Menu/Board", "Menu/Close"}) {
+      const SeenNode seen = child.Find(part);
+      ASSERT_TRUE(seen.visible && seen.bounds) << part;
+      EXPECT_TRUE(inside.Contains(seen.bounds->min) && inside.Contains(seen.bounds->max))
+          << part << " is at the screen's edge: " << seen.bounds->min.x << ", " << seen.bounds->min.y << " to "
+          << seen.bounds->max.x << ", " << seen.bounds->max.y << " on " << screen.x << " by " << screen.y;
+    }
+  }
 }
 
 TEST(WinterReception, ThePanelsTabsAndSetButtonsEachShowTheirOwn) {
