@@ -186,8 +186,8 @@ TEST(DJGameLook, TheDjStandsLargeBehindHerDeckAndHerNotesShowFromTheStart) {
 }
 
 // On either stage and at every shape, once the tune plays, what the stage shows is whole on the screen, and its disco
-// balls and speakers hang and stand clear of the way home, the score and the two bars; the wall behind and the floor
-// lights of the lanes are not looked at.
+// balls, rings and speakers hang and stand clear of the way home, the score and the two bars; the wall behind and the
+// floor lights of the lanes are not looked at.
 TEST(DJGameLook, TheStageShowsWholeAndClearOfTheInterfaceAtEveryShape) {
   for (const char* size : {"1024x768", "1280x720", "1600x720"}) {
     for (const char* stage : {"DJGame", "DJWinterGame"}) {
@@ -201,6 +201,9 @@ TEST(DJGameLook, TheStageShowsWholeAndClearOfTheInterfaceAtEveryShape) {
       const std::string looked_at = "Sprite:path=DiscoBalls/";
       EXPECT_EQ(ExpectWholeOrOffAndClearOf(child, looked_at, interface, [](const SeenNode&) { return false; }), 2);
       ExpectWholeOrOffAndClearOf(child, "Sprite:path=Speakers/", interface, [](const SeenNode&) { return false; });
+      // The neon rings on the wall: the two beside the arch show at every shape, the others only where they are whole.
+      EXPECT_GE(
+          ExpectWholeOrOffAndClearOf(child, "Sprite:path=Rings/", interface, [](const SeenNode&) { return false; }), 2);
     }
   }
 }
