@@ -158,6 +158,15 @@ void FingerRouter::Finger::HoverOver(Ref<Node> node) {
   }
 }
 
+void FingerRouter::LetGo() {
+  for (auto& [number, finger] : _fingers) {
+    Send(std::exchange(finger.press_receiver, {}), &PressListener::OnFingerUp, finger.event);
+    finger.click_receiver = {};
+    finger.beside_a_tap = false;
+  }
+  Send(std::exchange(_pressed_collider, {}), &ColliderPressListener::OnColliderReleased);
+}
+
 void FingerRouter::FollowPointer(const Touch& touch, const Limit& limit) {
   if (touch.phase == Touch::Phase::Began) {
     _pressed_collider = PressableColliderAt(touch.position, limit);

@@ -22,6 +22,8 @@ class FingerRouter {
   void Follow(const Touch& touch, const Limit& limit = {});
   // The touch that is the pointer, for the presses on colliders.
   void FollowPointer(const Touch& touch, const Limit& limit = {});
+  // The fingers down let go of what they pressed, which hears them lift now; their lifts tap nothing.
+  void LetGo();
   // False when no listener is there to take it.
   static bool TurnWheel(float notches, Vec2 position, const Limit& limit = {});
 

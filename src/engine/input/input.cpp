@@ -133,6 +133,7 @@ std::span<const Touch> Input::Touches(Reader reader) {
 void Input::SetMultiTouch(bool allowed) { touch_screen.multi_touch = allowed; }
 bool Input::MultiTouch() { return touch_screen.multi_touch; }
 void Input::LimitFingersTo(Ref<Node> node) { finger_limit = node; }
+void Input::LetGoOfPresses() { router.LetGo(); }
 
 float Input::Wheel() { return wheel_notches; }
 Vec2 Input::WheelPosition() { return wheel_position; }

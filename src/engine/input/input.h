@@ -66,6 +66,9 @@ class Input {
   // down before goes on as it began, and one that landed meanwhile stays kept from the rest until it lifts.
   // No node leaves all of the screen to the fingers again, as does one that is gone, or off for as long as it is off.
   static void LimitFingersTo(Ref<Node> node);
+  // What the fingers down have pressed is going away (its scene is being left): as they lift they tap nothing, the
+  // interface's buttons nor the colliders. A finger that lands afterwards taps as ever.
+  static void LetGoOfPresses();
 
   // Notches turned in this frame, positive away from the player; 0 while Shift makes the wheel twist.
   static float Wheel();

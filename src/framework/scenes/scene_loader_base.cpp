@@ -1,5 +1,6 @@
 #include "framework/scenes/scene_loader_base.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "framework/agents/coroutine_handler.h"
 #include "framework/core/ads_interop.h"
@@ -62,6 +63,8 @@ Ref<TransitionHandler> SceneLoaderBase::ApplyTransition(Owned<TransitionHandler>
     Note("Apply {}: {}", KindOf(*handler), handler->target_scene);
     const auto [first, last] = read_aheads().equal_range(handler->target_scene);
     Running() = std::move(handler);
+    // The scene being left takes no more taps: another finger on another of its buttons would ask for a second way.
+    Input::LetGoOfPresses();
     for (auto read = first; read != last; ++read) Shielded("Reading ahead for " + read->first, read->second);
   }
   return GetTransitionHandler();
