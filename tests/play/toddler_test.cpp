@@ -554,6 +554,17 @@ TEST(Toddler, NeverFollowsAFingerToWhatIsCovered) {
   toddler.GoToTheMap();
 }
 
+// A run that once ended with a second way out of paint by numbers' pictures: three fingers lay on three of them,
+// and each one lifted asked for the painting again while the first way there was under way.
+TEST(Toddler, TakesOneWayOutOfAListOfPictures) {
+  constexpr int kSeed = 40148;
+  Player player(OptionsFor(Named("NumbersPainting_SelectPicture"), kSeed));
+  GoIn(player, Named("NumbersPainting_SelectPicture"));
+  Toddler toddler(player, kSeed);
+  toddler.Play(900);
+  toddler.GoToTheMap();
+}
+
 TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   Player player(OptionsFor(Named("SportClubLocation"), 1));
   Toddler toddler(player, 1);
