@@ -565,6 +565,16 @@ TEST(Toddler, TakesOneWayOutOfAListOfPictures) {
   toddler.GoToTheMap();
 }
 
+// A winter run of a new player that once ended with a second way out of a club: three fingers lay on the club, and
+// two lifted on two ways out, the second while the first was under way.
+TEST(Toddler, TakesOneWayOutOfAClub) {
+  constexpr int kSeed = 40211;
+  Player player(OptionsFor(Named("WinterFirstSportLessons"), kSeed));
+  Toddler toddler(player, kSeed);
+  toddler.Play(900);
+  toddler.GoToTheMap();
+}
+
 TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   Player player(OptionsFor(Named("SportClubLocation"), 1));
   Toddler toddler(player, 1);
