@@ -544,36 +544,29 @@ TEST(Toddler, IsLetLooseInEverySceneOfTheGame) {
   }
 }
 
-// A long winter run of a new player that once ended stuck in the cone: its question covered the cone while the
-// lesson's finger still pointed at it, and she followed the finger for good.
-TEST(Toddler, NeverFollowsAFingerToWhatIsCovered) {
-  constexpr int kSeed = 50158;
-  Player player(OptionsFor(Named("WinterFirstSportLessons"), kSeed));
-  Toddler toddler(player, kSeed);
-  toddler.Play(1800);
+// A run that once failed, played again on its seed to its end and home to the map; `goes_in` when the visit is
+// entered as the toddler's runs enter it.
+void PlayAgainToTheMap(const char* visit, int seed, double seconds, bool goes_in = false) {
+  Player player(OptionsFor(Named(visit), seed));
+  if (goes_in) GoIn(player, Named(visit));
+  Toddler toddler(player, seed);
+  toddler.Play(seconds);
   toddler.GoToTheMap();
 }
+
+// A long winter run of a new player that once ended stuck in the cone: its question covered the cone while the
+// lesson's finger still pointed at it, and she followed the finger for good.
+TEST(Toddler, NeverFollowsAFingerToWhatIsCovered) { PlayAgainToTheMap("WinterFirstSportLessons", 50158, 1800); }
 
 // A run that once ended with a second way out of paint by numbers' pictures: three fingers lay on three of them,
 // and each one lifted asked for the painting again while the first way there was under way.
 TEST(Toddler, TakesOneWayOutOfAListOfPictures) {
-  constexpr int kSeed = 40148;
-  Player player(OptionsFor(Named("NumbersPainting_SelectPicture"), kSeed));
-  GoIn(player, Named("NumbersPainting_SelectPicture"));
-  Toddler toddler(player, kSeed);
-  toddler.Play(900);
-  toddler.GoToTheMap();
+  PlayAgainToTheMap("NumbersPainting_SelectPicture", 40148, 900, /*goes_in=*/true);
 }
 
 // A winter run of a new player that once ended with a second way out of a club: three fingers lay on the club, and
 // two lifted on two ways out, the second while the first was under way.
-TEST(Toddler, TakesOneWayOutOfAClub) {
-  constexpr int kSeed = 40211;
-  Player player(OptionsFor(Named("WinterFirstSportLessons"), kSeed));
-  Toddler toddler(player, kSeed);
-  toddler.Play(900);
-  toddler.GoToTheMap();
-}
+TEST(Toddler, TakesOneWayOutOfAClub) { PlayAgainToTheMap("WinterFirstSportLessons", 40211, 900); }
 
 TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   Player player(OptionsFor(Named("SportClubLocation"), 1));
