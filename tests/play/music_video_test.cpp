@@ -211,6 +211,36 @@ TEST_F(MusicVideoLesson, FollowsADancerTakenOffHerSpotAndGoesOnToItsEnd) {
   EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);
 }
 
+// Back is tapped while the lesson's show plays, and the show ends under "Go to back?". Once she stays, the lesson asks
+// its own question, and its finger points at the answer (it pointed at the closed box, and the lesson never ended).
+TEST_F(MusicVideoLesson, AsksItsQuestionOnceHerOwnIsAnswered) {
+  child.WaitToSee("Clips/List/NewClip");
+  UpToTheFirstLight();
+  TapWhereShown("TrussLeft");
+  TapWhereShown("TrussMiddle");
+  FingerAt("RightSpot/Aim");
+  studio.Walk("DollAction:character=Zuri", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
+  child.Wait(0.5);
+  TapWhereShown("LeftSpot/Aim");
+  TapWhereShown("Dances/dancing_5");
+  studio.Walk("DollAction:character=Lola", child.Find("WalkTo").world, 1.5);
+  child.WaitForEvent("sound", "zumclub_50", 10);
+  TapWhereShown("StopPanel/Finish");
+  TapWhereShown("Player/Buttons/Play");
+  child.Tap("Hud/Back");
+  child.WaitFor("her question", [&] { return child.Find("Question/Box/Title").text == "Go to back?"; });
+  child.Wait(60);  // the show has ended under it
+  EXPECT_EQ(child.Find("Question/Box/Title").text, "Go to back?");
+  child.Tap("Question/Box/Answers/No");
+  child.WaitFor(
+      "the lesson's question",
+      [&] { return child.Find("Question/Box/Title").text == "Do you want remove this clip?"; }, 5);
+  TapWhereShown("Question/Box/Answers/Yes");
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);
+  EXPECT_FALSE(child.Sees("Finger"));
+}
+
 // A second finger that pulls at another entry while one picture is out moves nothing, and takes nothing back.
 TEST_F(MusicVideoPlay, ASecondFingerLeavesThePulledPictureToTheFirst) {
   EnterFromTheClub();

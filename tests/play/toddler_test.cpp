@@ -545,9 +545,11 @@ TEST(Toddler, IsLetLooseInEverySceneOfTheGame) {
 }
 
 // A run that once failed, played again on its seed to its end and home to the map; `goes_in` when the visit is
-// entered as the toddler's runs enter it.
-void PlayAgainToTheMap(const char* visit, int seed, double seconds, bool goes_in = false) {
-  Player player(OptionsFor(Named(visit), seed));
+// entered as the toddler's runs enter it, `size` the screen's when it was not the usual one.
+void PlayAgainToTheMap(const char* visit, int seed, double seconds, bool goes_in = false, const char* size = nullptr) {
+  PlayOptions options = OptionsFor(Named(visit), seed);
+  if (size) options.arguments.insert(options.arguments.end(), {"--size", size});
+  Player player(options);
   if (goes_in) GoIn(player, Named(visit));
   Toddler toddler(player, seed);
   toddler.Play(seconds);
@@ -567,6 +569,13 @@ TEST(Toddler, TakesOneWayOutOfAListOfPictures) {
 // A winter run of a new player that once ended with a second way out of a club: three fingers lay on the club, and
 // two lifted on two ways out, the second while the first was under way.
 TEST(Toddler, TakesOneWayOutOfAClub) { PlayAgainToTheMap("WinterFirstSportLessons", 40211, 900); }
+
+// A run on a long phone that once ended stuck in the music video's lesson: she had tapped back as its show played,
+// and the show ended under "Go to back?". The lesson's finger pointed at that box's yes, and at nothing once she had
+// said no, and her parent followed it for good.
+TEST(Toddler, NeverFollowsAFingerToAClosedQuestion) {
+  PlayAgainToTheMap("MainMenu", 60266, 900, /*goes_in=*/false, "1600x720");
+}
 
 TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   Player player(OptionsFor(Named("SportClubLocation"), 1));

@@ -407,8 +407,7 @@ void MusicVideoController::ShowWinPanel() {
 void MusicVideoController::ShowChoiceFrame() {
   if (InTutorial()) {
     Log::Info("Final");
-    AskToClearClip();
-    if (InTutorial()) _musicVideoTutorial->NextStep();
+    AskTheLessonsQuestion();
   } else if (!_isSavedVideo) {
     Log::Info("Show Canvas Frame");
     _photoFrameController->ShowFramePanel();
@@ -419,6 +418,16 @@ void MusicVideoController::ShowChoiceFrame() {
     _isSavedVideo = false;
     ReleaseBackKey();
   }
+}
+
+// The lesson ends on its question, and its finger points at the answer. A question that she asked herself as the show
+// ended ("Go to back?") is answered first: had the lesson asked then, the box would have kept the other question, and
+// the finger would point at an answer that is not the lesson's, and at nothing once that box has closed.
+void MusicVideoController::AskTheLessonsQuestion() {
+  _lessonsQuestionWaits = _askPanel->Showing();
+  if (_lessonsQuestionWaits) return;
+  AskToClearClip();
+  if (InTutorial()) _musicVideoTutorial->NextStep();
 }
 
 void MusicVideoController::AskToClearClip() {
@@ -450,6 +459,7 @@ void MusicVideoController::ReturnToVideoStories() {
 }
 
 void MusicVideoController::ResetClipSettings() {
+  _lessonsQuestionWaits = false;
   _playController->Stop();
   _panelMoverStopRec->HidePanel();
   _animatePanel->HidePanel();
@@ -471,10 +481,16 @@ void MusicVideoController::ResetClipSettings() {
 void MusicVideoController::AskToReturn() {
   if (_recordingController->IsRecording() || _recordingController->GetClip().ClipTime() > 0) {
     // Cancelling leaves every button as it was.
-    _askPanel->Show(Question(kGoBack), Callback<>(this, [this] {
-                      _buttonsManager->ResetButton();
-                      ReturnToVideoStories();
-                    }));
+    _askPanel->Show(
+        Question(kGoBack),
+        Callback<>(this,
+                   [this] {
+                     _buttonsManager->ResetButton();
+                     ReturnToVideoStories();
+                   }),
+        Callback<>(this, [this] {
+          if (_lessonsQuestionWaits && InTutorial()) AskTheLessonsQuestion();
+        }));
   } else {
     _buttonsManager->ResetButton();
     ReturnToVideoStories();

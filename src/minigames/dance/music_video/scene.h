@@ -171,6 +171,7 @@ class MusicVideoController : public Component {
   void SaveClip(std::string text);
   void ShowWinPanel();
   void ShowChoiceFrame();
+  void AskTheLessonsQuestion();
   void AskToClearClip();
   void PlayVideoFromSave(std::shared_ptr<Clip> clip);
   void ReturnToVideoStories();
@@ -209,6 +210,7 @@ class MusicVideoController : public Component {
   bool _isSavedVideo = false;
   Callback<Key> _backKey;  // held while the editor or a stored clip is shown: it answers as the back button
   bool _saved = false;     // the clip is stored, and the scene is on its way out
+  bool _lessonsQuestionWaits = false;  // for the box to close on another question
 };
 
 // The first visit: a finger leads through one whole clip, which is thrown away at the end.
