@@ -233,8 +233,8 @@ TEST_F(MusicVideoLesson, AsksItsQuestionOnceHerOwnIsAnswered) {
   EXPECT_EQ(child.Find("Question/Box/Title").text, "Go to back?");
   child.Tap("Question/Box/Answers/No");
   child.WaitFor(
-      "the lesson's question",
-      [&] { return child.Find("Question/Box/Title").text == "Do you want remove this clip?"; }, 5);
+      "the lesson's question", [&] { return child.Find("Question/Box/Title").text == "Do you want remove this clip?"; },
+      5);
   TapWhereShown("Question/Box/Answers/Yes");
   child.Wait(1);
   EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);

@@ -481,16 +481,15 @@ void MusicVideoController::ResetClipSettings() {
 void MusicVideoController::AskToReturn() {
   if (_recordingController->IsRecording() || _recordingController->GetClip().ClipTime() > 0) {
     // Cancelling leaves every button as it was.
-    _askPanel->Show(
-        Question(kGoBack),
-        Callback<>(this,
-                   [this] {
-                     _buttonsManager->ResetButton();
-                     ReturnToVideoStories();
-                   }),
-        Callback<>(this, [this] {
-          if (_lessonsQuestionWaits && InTutorial()) AskTheLessonsQuestion();
-        }));
+    _askPanel->Show(Question(kGoBack),
+                    Callback<>(this,
+                               [this] {
+                                 _buttonsManager->ResetButton();
+                                 ReturnToVideoStories();
+                               }),
+                    Callback<>(this, [this] {
+                      if (_lessonsQuestionWaits && InTutorial()) AskTheLessonsQuestion();
+                    }));
   } else {
     _buttonsManager->ResetButton();
     ReturnToVideoStories();

@@ -210,7 +210,8 @@ class MusicVideoController : public Component {
   bool _isSavedVideo = false;
   Callback<Key> _backKey;  // held while the editor or a stored clip is shown: it answers as the back button
   bool _saved = false;     // the clip is stored, and the scene is on its way out
-  bool _lessonsQuestionWaits = false;  // for the box to close on another question
+  // The lesson's last question waits for the box to close on another.
+  bool _lessonsQuestionWaits = false;
 };
 
 // The first visit: a finger leads through one whole clip, which is thrown away at the end.
