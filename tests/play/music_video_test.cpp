@@ -132,6 +132,24 @@ class MusicVideoLesson : public testing::Test {
     TapWhereShown("RecordPanel/Record");
     FingerAt("TrussLeft");
   }
+  // On from there, as the finger shows, to the step that shows the play button.
+  void UpToThePlay() {
+    UpToTheFirstLight();
+    TapWhereShown("TrussLeft");
+    TapWhereShown("TrussMiddle");
+    // Zuri to the guitar, Lola a dance and a walk.
+    FingerAt("RightSpot/Aim");
+    studio.Walk("DollAction:character=Zuri", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
+    child.Wait(0.5);
+    TapWhereShown("LeftSpot/Aim");
+    TapWhereShown("Dances/dancing_5");
+    studio.Walk("DollAction:character=Lola", child.Find("WalkTo").world, 1.5);
+    child.WaitForEvent("sound", "zumclub_50", 10);
+    TapWhereShown("StopPanel/Finish");
+  }
+  std::string Question() { return child.Find("Question/Box/Title").text; }
+  // The box stands open, or opens: a closed one is only shrunk away.
+  bool Asks() { return child.Find("Question/Box").scale.x > 0.5f; }
 
   Player child{{.scene = kScene, .settings = {{kDiamonds, 100}}}};
   Studio studio{child};
@@ -139,18 +157,7 @@ class MusicVideoLesson : public testing::Test {
 
 TEST_F(MusicVideoLesson, LeadsThroughOneWholeClipAndKeepsNothing) {
   child.WaitToSee("Clips/List/NewClip");
-  UpToTheFirstLight();
-  TapWhereShown("TrussLeft");
-  TapWhereShown("TrussMiddle");
-  // Zuri to the guitar, Lola a dance and a walk.
-  FingerAt("RightSpot/Aim");
-  studio.Walk("DollAction:character=Zuri", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
-  child.Wait(0.5);
-  TapWhereShown("LeftSpot/Aim");
-  TapWhereShown("Dances/dancing_5");
-  studio.Walk("DollAction:character=Lola", child.Find("WalkTo").world, 1.5);
-  child.WaitForEvent("sound", "zumclub_50", 10);
-  TapWhereShown("StopPanel/Finish");
+  UpToThePlay();
   TapWhereShown("Player/Buttons/Play");
   // At the end of the show, the question.
   child.WaitFor(
@@ -215,17 +222,7 @@ TEST_F(MusicVideoLesson, FollowsADancerTakenOffHerSpotAndGoesOnToItsEnd) {
 // its own question, and its finger points at the answer (it pointed at the closed box, and the lesson never ended).
 TEST_F(MusicVideoLesson, AsksItsQuestionOnceHerOwnIsAnswered) {
   child.WaitToSee("Clips/List/NewClip");
-  UpToTheFirstLight();
-  TapWhereShown("TrussLeft");
-  TapWhereShown("TrussMiddle");
-  FingerAt("RightSpot/Aim");
-  studio.Walk("DollAction:character=Zuri", child.Find("BandLeft").world + engine::Vec3(0, -1, 0));
-  child.Wait(0.5);
-  TapWhereShown("LeftSpot/Aim");
-  TapWhereShown("Dances/dancing_5");
-  studio.Walk("DollAction:character=Lola", child.Find("WalkTo").world, 1.5);
-  child.WaitForEvent("sound", "zumclub_50", 10);
-  TapWhereShown("StopPanel/Finish");
+  UpToThePlay();
   TapWhereShown("Player/Buttons/Play");
   child.Tap("Hud/Back");
   child.WaitFor("her question", [&] { return child.Find("Question/Box/Title").text == "Go to back?"; });
@@ -239,6 +236,26 @@ TEST_F(MusicVideoLesson, AsksItsQuestionOnceHerOwnIsAnswered) {
   child.Wait(1);
   EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);
   EXPECT_FALSE(child.Sees("Finger"));
+}
+
+// The device's back key, pressed where the lesson dims all but the play button, asks "Go to back?", and she answers it
+// by touch: the box stands over the dimming (it stood under it, and its buttons took no finger). Her no leads on to
+// the play button and the lesson's end.
+TEST_F(MusicVideoLesson, HerBackKeysQuestionAtADimmedStepIsAnsweredByTouch) {
+  child.WaitToSee("Clips/List/NewClip");
+  UpToThePlay();
+  FingerAt("Player/Buttons/Play");
+  child.PressKey("Escape");
+  child.WaitFor("her question", [&] { return Question() == "Go to back?" && Asks(); });
+  child.Wait(0.6);
+  child.Tap("Question/Box/Answers/No");
+  child.Wait(0.6);
+  EXPECT_FALSE(Asks());
+  TapWhereShown("Player/Buttons/Play");
+  child.WaitFor("the lesson's question", [&] { return Question() == "Do you want remove this clip?"; }, 60);
+  TapWhereShown("Question/Box/Answers/Yes");
+  child.Wait(1);
+  EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);
 }
 
 // A second finger that pulls at another entry while one picture is out moves nothing, and takes nothing back.
