@@ -258,6 +258,25 @@ TEST_F(MusicVideoLesson, HerBackKeysQuestionAtADimmedStepIsAnsweredByTouch) {
   EXPECT_EQ(child.Setting("MusicVideo_Tutorial"), 1);
 }
 
+// Back tapped as Zuri is to be taken to the guitar, and "Go to back?" left unanswered until the clock runs out: the
+// lesson goes back to the list, and the question goes with it (it stayed, over the list).
+TEST_F(MusicVideoLesson, TheClockRunningOutTakesHerQuestionAwayWithTheLesson) {
+  child.WaitToSee("Clips/List/NewClip");
+  UpToTheFirstLight();
+  TapWhereShown("TrussLeft");
+  TapWhereShown("TrussMiddle");
+  FingerAt("RightSpot/Aim");
+  child.Tap("Hud/Back");
+  child.WaitFor("her question", [&] { return Question() == "Go to back?" && Asks(); });
+  child.WaitToSee("Clips/List/NewClip", 70);
+  child.Wait(1);
+  EXPECT_FALSE(Asks()) << "still asks " << Question();
+  child.Tap("Clips/List/NewClip");
+  child.Wait(1);
+  TapWhereShown("Kinds/Dolls");
+  FingerAt("DollZuri");
+}
+
 // A second finger that pulls at another entry while one picture is out moves nothing, and takes nothing back.
 TEST_F(MusicVideoPlay, ASecondFingerLeavesThePulledPictureToTheFirst) {
   EnterFromTheClub();

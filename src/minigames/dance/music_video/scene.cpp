@@ -447,6 +447,8 @@ void MusicVideoController::PlayVideoFromSave(std::shared_ptr<Clip> clip) {
 }
 
 void MusicVideoController::ReturnToVideoStories() {
+  // A question of the editor's, left open as the lesson's recording ran out, does not stay over the list.
+  _askPanel->Hide();
   if (InTutorial()) {
     _musicVideoTutorial->ResetStates();
     _musicVideoTutorial->Stop();
