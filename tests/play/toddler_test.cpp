@@ -577,6 +577,10 @@ TEST(Toddler, NeverFollowsAFingerToAClosedQuestion) {
   PlayAgainToTheMap("MainMenu", 60266, 900, /*goes_in=*/false, "1600x720");
 }
 
+// A winter run that once ended stuck on the memory cards' win panel: the clock had run out on a deal with pairs gone
+// from it, and the gone cards, unseen over the panel, took every tap on its buttons.
+TEST(Toddler, LeavesTheMemoryCardsWhateverTheClockEndedOn) { PlayAgainToTheMap("WinterDanceClub", 70369, 900); }
+
 TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   Player player(OptionsFor(Named("SportClubLocation"), 1));
   Toddler toddler(player, 1);

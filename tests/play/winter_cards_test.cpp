@@ -117,6 +117,21 @@ class WinterCards : public testing::Test {
     }
   }
 
+  // Turns this card up with each of the others in turn until its partner shows, and so pairs it.
+  void PairUp(const std::vector<SeenNode>& cards, const SeenNode& card) {
+    for (const SeenNode& other : cards) {
+      if (other.id == card.id) continue;
+      const std::string mine = TurnUp(card), theirs = TurnUp(other);
+      if (mine == theirs) {
+        matched.insert(card.id);
+        matched.insert(other.id);
+        return;
+      }
+      child.Wait(kTurn);
+    }
+    FAIL() << "the card has no partner";
+  }
+
   ClubVisitor child{InDecember()};
   std::set<int64_t> matched;
 };
@@ -154,6 +169,23 @@ TEST_F(WinterCards, PairsOverDealsOfTwoThreeAndFourThenTheClockPaysTwentyAndLead
   Deal();
   child.Tap("Home");
   child.Until(kClub);
+}
+
+// The clock runs out on a deal with a pair gone from it, where the win panel's buttons lie over the gone cards: they
+// take her taps, and the first takes her back to the club (the gone cards took them, and the panel stayed for good).
+TEST_F(WinterCards, TheWinPanelTakesTheTapsOverCardsThatHaveGone) {
+  OpenFromTheTree(child);
+  for (const size_t size : {4u, 6u}) {
+    SCOPED_TRACE(size);
+    FindAllPairs(Deal());
+  }
+  const std::vector<SeenNode> cards = Deal();
+  ASSERT_EQ(cards.size(), 8u);
+  // The lowest card on the right, where the panel's buttons come.
+  PairUp(cards,
+         *std::ranges::max_element(cards, {}, [](const SeenNode& card) { return card.screen.x + card.screen.y; }));
+  child.WaitToSee("WinterEvent", 60);
+  child.LeaveWinPanel(kGame, kClub);
 }
 
 // Opened straight by its name, with no club behind it, the home button leads to the map.

@@ -89,8 +89,13 @@ void Card::Turn(bool up) {
   });
 }
 
+// It grows over its neighbours as it fades, and takes no finger from then on: gone from sight at the top of the quilt,
+// it would take the taps meant for what comes over it, the clock's win panel among them.
 void Card::CurrentHideAnimation() {
-  if (sortingGroup) sortingGroup->order = kMatchedOrder;
+  if (sortingGroup) {
+    sortingGroup->order = kMatchedOrder;
+    sortingGroup->catches = false;
+  }
   button->SetEnabled(false);
   Tween::Scale(GetNode(), kMatchedScale, kShowSeconds).Ease(Ease::InOutQuad);
   for (const Ref<engine::Image>& image : images) {
