@@ -581,6 +581,10 @@ TEST(Toddler, NeverFollowsAFingerToAClosedQuestion) {
 // from it, and the gone cards, unseen over the panel, took every tap on its buttons.
 TEST(Toddler, LeavesTheMemoryCardsWhateverTheClockEndedOn) { PlayAgainToTheMap("WinterDanceClub", 70369, 900); }
 
+// A run that once ended in a club's doll maker, which is left only by finishing the doll: her parent knew no way out
+// but the club's home button, which the maker covers.
+TEST(Toddler, LeavesTheDollMakerByFinishingTheDoll) { PlayAgainToTheMap("Scrapbooking", 81140, 900); }
+
 TEST(Toddler, AimsAtWhatReactsWithEveryKindOfTouch) {
   Player player(OptionsFor(Named("SportClubLocation"), 1));
   Toddler toddler(player, 1);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kFingers = 3;
 constexpr double kParentsPatience = 300;
-constexpr std::array kWaysOut{"Accept", "Leave", "Close", "Cancel", "Resume", "Home", "Back", "Exit", "Menu/Play"};
+// The doll maker has no way back: it is left by finishing the doll, and it covers the club's own.
+constexpr std::array kWaysOut{"Accept", "Leave", "Close", "Cancel",    "Resume",
+                              "Home",   "Back",  "Exit",  "Menu/Play", "Creation/Complete"};
 
 }  // namespace
 
